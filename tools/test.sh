@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds everything and passes every test:
+#  - clang with AddressSanitizer and UndefinedBehaviorSanitizer: unit tests, benchmarks built, fuzz targets run;
+#  - g++ with warnings as errors: the same code must build cleanly there too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+jobs=$(nproc)
+fuzz_seconds=${QX_FUZZ_SECONDS:-20}
+
+cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
+      -DQX_WERROR=ON -DQX_TESTS=ON -DQX_BENCH=ON >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+      -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BENCH=ON >/dev/null
+cmake --build build/gcc -j "$jobs"
+cmake --build build/test -j "$jobs"
+
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# Each fuzz target runs for a bounded time; a crash fails the run.
+for target in build/test/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=build/test/fuzz-corpus/$name
+  mkdir -p "$corpus"
+  seeds=fuzz/seeds/${name#fuzz_}
+  args=("$corpus")
+  [ -d "$seeds" ] && args+=("$seeds")
+  echo "fuzzing $name for ${fuzz_seconds}s"
+  ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1 \
+    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix=build/test/ "${args[@]}" \
+      > "build/test/$name.log" 2>&1 || { tail -n 60 "build/test/$name.log"; echo "fuzz target $name failed"; exit 1; }
+  grep -E "^(#[0-9]+ +DONE|Done)" "build/test/$name.log" | tail -n 1 || true
+done
+echo "all tests and fuzz targets passed"
