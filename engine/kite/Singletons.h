@@ -1,7 +1,8 @@
 // Reset hooks of the singletons, so that every test case starts from nothing.
 //
 // Each singleton (of the engine or of the game) registers a hook that destroys
-// it; Singletons::resetAll() runs the hooks in the reverse order of their
+// it, from its getInstance() when it is first made (a static initialiser in a
+// static library may never be linked in); Singletons::resetAll() runs the hooks in the reverse order of their
 // registration, so later layers are torn down before the layers they stand on.
 #pragma once
 
@@ -17,9 +18,3 @@ public:
 };
 
 }  // namespace kite
-
-// Registers a reset hook from a source file at start-up.
-#define KITE_REGISTER_RESET(name, fn)                                         \
-    namespace {                                                              \
-    const bool kite_reset_registered_##name = (::kite::Singletons::registerReset(#name, fn), true); \
-    }
