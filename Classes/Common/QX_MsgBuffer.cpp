@@ -6,11 +6,13 @@
 
 #include "QX_Log.h"
 
-QX_MsgBuffer::QX_MsgBuffer() : cursor_(0) {}
+QX_MsgBuffer::QX_MsgBuffer() : cursor_(0) { content_.reserve(kInitialCapacity); }
 
 void QX_MsgBuffer::appendBigEndian(unsigned long long value, unsigned int width) {
-    for (unsigned int i = width; i > 0; --i)
-        content_.push_back(static_cast<unsigned char>((value >> (8 * (i - 1))) & 0xFFu));
+    unsigned char bytes[8];
+    for (unsigned int i = 0; i < width; ++i)
+        bytes[i] = static_cast<unsigned char>((value >> (8 * (width - 1 - i))) & 0xFFu);
+    content_.insert(content_.end(), bytes, bytes + width);
 }
 
 bool QX_MsgBuffer::WriteBegin() {
@@ -76,8 +78,9 @@ unsigned int QX_MsgBuffer::remaining() const {
 
 bool QX_MsgBuffer::readBigEndian(void* out, unsigned int width) {
     if (remaining() < width) return false;
+    const unsigned char* p = content_.data() + cursor_;
     unsigned long long value = 0;
-    for (unsigned int i = 0; i < width; ++i) value = (value << 8) | content_[cursor_ + i];
+    for (unsigned int i = 0; i < width; ++i) value = (value << 8) | p[i];
     switch (width) {
         case 1: { uint8_t v = static_cast<uint8_t>(value); std::memcpy(out, &v, 1); break; }
         case 2: { uint16_t v = static_cast<uint16_t>(value); std::memcpy(out, &v, 2); break; }

@@ -20,6 +20,8 @@ class QX_MsgBuffer {
 public:
     static const unsigned int kMaxFieldLength = 65535;
     static const unsigned int kMaxFrameLength = 65535;
+    // Room made up front: most messages fit, so they never regrow.
+    static const unsigned int kInitialCapacity = 256;
 
     QX_MsgBuffer();
 
