@@ -15,6 +15,7 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 cmake --build build/gcc -j "$jobs"
 cmake --build build/test -j "$jobs"
 
+ctest --test-dir build/gcc --output-on-failure -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # Each fuzz target runs for a bounded time; a crash fails the run.

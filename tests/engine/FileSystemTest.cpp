@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "TempDirs.h"
+#include "kite/FileSystem.h"
+
+namespace {
+
+using kite::FileSystem;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    qx_test::TempDirs dirs;
+    FileSystem* fs = FileSystem::getInstance();
+};
+
+TEST_F(FileSystemTest, ResolvesThroughSearchPathsInOrderThenTheNameItself) {
+    dirs.writeResource("texture/a.png", "tex");
+    dirs.writeResource("a.png", "root");
+    dirs.writeResource("b.png", "b");
+    std::string patch = dirs.writable() + "external_path/";
+    FileSystem::createDirectory(patch);
+    FileSystem::writeFile(patch + "a.png", std::string("patched"));
+
+    fs->addSearchPath("texture");
+    fs->addSearchPath("texture/");  // the same path: kept once
+    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"texture/"}));
+    EXPECT_EQ(fs->fullPathForFilename("a.png"), dirs.root() + "texture/a.png");
+    EXPECT_EQ(fs->fullPathForFilename("b.png"), dirs.root() + "b.png");
+    EXPECT_EQ(fs->fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(fs->fullPathForFilename(""), "");
+    EXPECT_EQ(fs->fullPathForFilename("texture"), "");  // a directory is not a file
+    EXPECT_EQ(fs->fullPathForFilename(dirs.root() + "b.png"), dirs.root() + "b.png");
+
+    FileSystem::insertSearchPathFront(patch);  // absolute: used as it is
+    EXPECT_EQ(fs->getStringFromFile("a.png"), "patched");
+    FileSystem::removeSearchPath(patch);
+    EXPECT_EQ(fs->getStringFromFile("a.png"), "tex");
+    fs->setSearchPaths({});
+    EXPECT_EQ(fs->getStringFromFile("a.png"), "root");
+    EXPECT_TRUE(fs->isFileExist("b.png"));
+    EXPECT_FALSE(fs->isFileExist("c.png"));
+}
+
+TEST_F(FileSystemTest, ReadsWholeFilesIncludingBinaryAndEmptyOnes) {
+    std::string binary("\x00\x01\xff\x00z", 5);
+    dirs.writeResource("config/bin.cb", binary);
+    dirs.writeResource("empty.xml", "");
+    std::vector<unsigned char> data;
+    ASSERT_TRUE(fs->getFileData("config/bin.cb", data));
+    EXPECT_EQ(std::string(data.begin(), data.end()), binary);
+    EXPECT_TRUE(fs->getFileData("empty.xml", data));
+    EXPECT_TRUE(data.empty());
+    data.push_back(1);
+    EXPECT_FALSE(fs->getFileData("nothing.xml", data));
+    EXPECT_TRUE(data.empty());
+}
+
+TEST_F(FileSystemTest, WritableDirectoryAndDirectoryHelpers) {
+    EXPECT_EQ(fs->getWritablePath(), dirs.writable());
+    EXPECT_EQ(fs->getWritablePath().back(), '/');
+    std::string deep = dirs.writable() + "MsgCache/1001/sub";
+    ASSERT_TRUE(FileSystem::createDirectory(deep));
+    struct stat st;
+    ASSERT_EQ(stat(deep.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(FileSystem::createDirectory(deep));  // already there
+    ASSERT_TRUE(FileSystem::writeFile(deep + "/f", std::string("one")));
+    ASSERT_TRUE(FileSystem::writeFile(deep + "/f", std::string("two")));  // replaced whole
+    std::vector<unsigned char> data;
+    ASSERT_TRUE(FileSystem::readFile(deep + "/f", data));
+    EXPECT_EQ(std::string(data.begin(), data.end()), "two");
+    EXPECT_FALSE(FileSystem::removeFile(deep));  // not a file
+    EXPECT_TRUE(FileSystem::removeFile(deep + "/f"));
+    EXPECT_FALSE(FileSystem::removeFile(deep + "/f"));
+    FileSystem::writeFile(deep + "/g", std::string("x"));
+    ASSERT_TRUE(FileSystem::removeDirectory(dirs.writable() + "MsgCache/"));
+    EXPECT_FALSE(FileSystem::isDirectoryExist(dirs.writable() + "MsgCache"));
+    EXPECT_FALSE(FileSystem::removeDirectory(dirs.writable() + "MsgCache"));
+    EXPECT_FALSE(FileSystem::writeFile(dirs.writable() + "no/such/dir/f", std::string("x")));
+}
+
+TEST_F(FileSystemTest, RemovingADirectoryDoesNotFollowLinksOut) {
+    std::string outside = dirs.root() + "keep.txt";
+    FileSystem::writeFile(outside, std::string("k"));
+    std::string dir = dirs.writable() + "cache";
+    FileSystem::createDirectory(dir);
+    ASSERT_EQ(symlink(dirs.root().c_str(), (dir + "/link").c_str()), 0);
+    EXPECT_TRUE(FileSystem::removeDirectory(dir));
+    EXPECT_TRUE(FileSystem::isRegularFile(outside));
+}
+
+TEST_F(FileSystemTest, ConfinedPathRefusesNamesThatLeaveTheRoot) {
+    struct Case { const char* relative; bool ok; };
+    const Case cases[] = {
+        {"1001/msg.cb", true}, {"a..b", true}, {"./x", true}, {"..", false}, {"../x", false},
+        {"a/../../x", false},  {"a/..", false}, {"/etc/passwd", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        std::string out = "stale";
+        EXPECT_EQ(FileSystem::confinedPath("/base", c.relative, out), c.ok) << c.relative;
+        EXPECT_EQ(out, c.ok ? std::string("/base/") + c.relative : std::string()) << c.relative;
+    }
+    std::string out;
+    EXPECT_FALSE(FileSystem::confinedPath("/base", std::string("a\0/../../x", 10), out));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kite/ObjectArray.h"
+#include "kite/StringObject.h"
+
+namespace {
+
+using kite::Object;
+using kite::ObjectArray;
+using kite::StringObject;
+
+struct Item : Object {
+    Item(int k, int t) : key(k), tag(t) {}
+    int key;
+    int tag;
+};
+
+class ObjectArrayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kite::AutoreleasePool::drain();
+        baseline = Object::liveCount();
+    }
+    void TearDown() override {
+        kite::AutoreleasePool::drain();
+        EXPECT_EQ(Object::liveCount(), baseline) << "objects leaked or freed twice";
+    }
+    std::vector<int> tags(ObjectArray* a) {
+        std::vector<int> out;
+        for (Object* o : a->items()) out.push_back(static_cast<Item*>(o)->tag);
+        return out;
+    }
+    Item* make(int key, int tag) {
+        Item* i = new Item(key, tag);
+        i->autorelease();
+        return i;
+    }
+    long baseline = 0;
+};
+
+TEST_F(ObjectArrayTest, HoldsOneReferencePerSlotAndReleasesOnEveryRemoval) {
+    ObjectArray* a = ObjectArray::createWithCapacity(4);
+    a->retain();
+    EXPECT_GE(a->capacity(), 4u);
+    Item* x = new Item(0, 1);
+    EXPECT_TRUE(a->addObject(x));
+    EXPECT_TRUE(a->addObject(x));  // the same object twice: two references
+    EXPECT_EQ(x->retainCount(), 3u);
+    x->release();
+    EXPECT_TRUE(a->removeObject(x));  // first match only
+    EXPECT_EQ(a->count(), 1u);
+    EXPECT_EQ(x->retainCount(), 1u);
+    long live = Object::liveCount();
+    a->removeAllObjects();
+    EXPECT_EQ(Object::liveCount(), live - 1);
+    EXPECT_FALSE(a->addObject(nullptr));
+    EXPECT_EQ(a->count(), 0u);
+    a->release();
+}
+
+TEST_F(ObjectArrayTest, InsertRemoveAndLookupFollowIndexes) {
+    ObjectArray* a = ObjectArray::create();
+    Item* one = make(0, 1);
+    Item* two = make(0, 2);
+    Item* three = make(0, 3);
+    a->addObject(two);
+    a->insertObject(one, 0);       // queue front
+    a->insertObject(three, 2);     // at count(): append
+    EXPECT_FALSE(a->insertObject(one, 4));
+    EXPECT_EQ(tags(a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a->indexOfObject(three), 2u);
+    EXPECT_EQ(a->indexOfObject(make(0, 9)), ObjectArray::npos);
+    EXPECT_TRUE(a->containsObject(two));
+    EXPECT_EQ(a->lastObject(), three);
+    EXPECT_EQ(a->objectAtIndex(3), nullptr);
+    EXPECT_TRUE(a->exchangeObjectAtIndex(0, 2));
+    EXPECT_FALSE(a->exchangeObjectAtIndex(0, 3));
+    EXPECT_EQ(tags(a), (std::vector<int>{3, 2, 1}));
+    EXPECT_TRUE(a->removeFirstObject());
+    EXPECT_TRUE(a->removeLastObject());
+    EXPECT_EQ(tags(a), (std::vector<int>{2}));
+    EXPECT_FALSE(a->removeObjectAtIndex(1));
+    EXPECT_TRUE(a->removeObjectAtIndex(0));
+    EXPECT_FALSE(a->removeFirstObject());
+    EXPECT_FALSE(a->removeLastObject());
+    EXPECT_EQ(a->lastObject(), nullptr);
+}
+
+TEST_F(ObjectArrayTest, IterationRunsOverASnapshotThatKeepsElementsAlive) {
+    ObjectArray* a = ObjectArray::create();
+    for (int i = 1; i <= 3; ++i) {
+        Item* item = new Item(0, i);
+        a->addObject(item);
+        item->release();  // the array holds the only reference
+    }
+    std::vector<int> seen;
+    for (Object* o : a->items()) {
+        a->removeAllObjects();  // every element would die here without the snapshot
+        seen.push_back(static_cast<Item*>(o)->tag);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a->count(), 0u);
+}
+
+TEST_F(ObjectArrayTest, StableSortKeepsEqualKeysInArrivalOrder) {
+    ObjectArray* a = ObjectArray::create();
+    const int keys[] = {3, 1, 2, 1, 3, 2, 1};
+    for (int i = 0; i < 7; ++i) a->addObject(make(keys[i], i));
+    a->stableSort([](Object* x, Object* y) { return static_cast<Item*>(x)->key < static_cast<Item*>(y)->key; });
+    EXPECT_EQ(tags(a), (std::vector<int>{1, 3, 6, 2, 5, 0, 4}));
+}
+
+TEST_F(ObjectArrayTest, ElementsAreHeterogeneousAndTypeCheckable) {
+    ObjectArray* a = ObjectArray::create();
+    a->addObject(make(0, 1));
+    a->addObject(StringObject::create("x"));
+    EXPECT_NE(dynamic_cast<Item*>(a->objectAtIndex(0)), nullptr);
+    EXPECT_EQ(dynamic_cast<Item*>(a->objectAtIndex(1)), nullptr);
+    EXPECT_NE(dynamic_cast<StringObject*>(a->objectAtIndex(1)), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempDirs.h"
+#include "kite/FileSystem.h"
+#include "kite/Log.h"
+#include "kite/SettingsStore.h"
+
+namespace {
+
+using kite::SettingsStore;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    qx_test::TempDirs dirs;
+    std::string file() const { return dirs.writable() + SettingsStore::kFileName; }
+};
+
+TEST_F(SettingsStoreTest, TypedValuesWithDefaults) {
+    SettingsStore* s = SettingsStore::getInstance();
+    EXPECT_FALSE(s->getBoolForKey("musicOff"));
+    EXPECT_TRUE(s->getBoolForKey("musicOff", true));
+    EXPECT_EQ(s->getIntegerForKey("PreLevel", 7), 7);
+    EXPECT_FLOAT_EQ(s->getFloatForKey("f", 0.5f), 0.5f);
+    EXPECT_EQ(s->getStringForKey("PACKEAGE", "com/x/"), "com/x/");
+
+    s->setBoolForKey("musicOff", true);
+    s->setIntegerForKey("PreLevel", -42);
+    s->setFloatForKey("speed", 0.1f);
+    s->setStringForKey("UserName", "玩家一");
+    EXPECT_TRUE(s->getBoolForKey("musicOff"));
+    EXPECT_EQ(s->getIntegerForKey("PreLevel"), -42);
+    EXPECT_FLOAT_EQ(s->getFloatForKey("speed"), 0.1f);
+    EXPECT_EQ(s->getStringForKey("UserName"), "玩家一");
+    // A value of another type reads as the default, never as garbage.
+    EXPECT_EQ(s->getIntegerForKey("UserName", 3), 3);
+    EXPECT_TRUE(s->getBoolForKey("PreLevel", true));
+    EXPECT_FLOAT_EQ(s->getFloatForKey("UserName", 2.0f), 2.0f);
+}
+
+TEST_F(SettingsStoreTest, FlushPersistsEveryKindOfKeyAndValueAcrossInstances) {
+    SettingsStore* s = SettingsStore::getInstance();
+    s->setIntegerForKey("speedup1001", 2);
+    s->setStringForKey("key with <markup> & \"quotes\"", "a<b>&c\n  second line ");
+    s->setStringForKey("", "empty key");
+    s->setBoolForKey("soundOff", false);
+    EXPECT_TRUE(s->isDirty());
+    ASSERT_TRUE(s->flush());
+    EXPECT_FALSE(s->isDirty());
+    EXPECT_TRUE(kite::FileSystem::isRegularFile(file()));
+
+    SettingsStore::discardInstance();
+    s = SettingsStore::getInstance();
+    EXPECT_EQ(s->getIntegerForKey("speedup1001"), 2);
+    EXPECT_EQ(s->getStringForKey("key with <markup> & \"quotes\""), "a<b>&c\n  second line ");
+    EXPECT_EQ(s->getStringForKey(""), "empty key");
+    EXPECT_FALSE(s->getBoolForKey("soundOff", true));
+}
+
+TEST_F(SettingsStoreTest, UnflushedChangesAreKeptOnlyByAnOrderlyExit) {
+    SettingsStore::getInstance()->setIntegerForKey("FeedBackTime", 5);
+    SettingsStore::discardInstance();  // a test reset: nothing written
+    EXPECT_FALSE(SettingsStore::getInstance()->hasKey("FeedBackTime"));
+    SettingsStore::getInstance()->setIntegerForKey("FeedBackTime", 6);
+    SettingsStore::destroyInstance();  // application exit: flushed
+    EXPECT_EQ(SettingsStore::getInstance()->getIntegerForKey("FeedBackTime"), 6);
+}
+
+TEST_F(SettingsStoreTest, CorruptOrForeignFilesGiveAnEmptyStoreAndALogLine) {
+    const char* contents[] = {"<settings><entry key=\"a\">1</entry>", "not xml at all", "<other/>", ""};
+    for (const char* c : contents) {
+        SettingsStore::discardInstance();
+        ASSERT_TRUE(kite::FileSystem::writeFile(file(), std::string(c)));
+        kite::LogCapture capture;
+        SettingsStore* s = SettingsStore::getInstance();
+        EXPECT_FALSE(s->hasKey("a")) << c;
+        EXPECT_TRUE(capture.hasFragment("SettingsStore")) << c;
+        s->setStringForKey("a", "2");
+        EXPECT_TRUE(s->flush());
+    }
+    SettingsStore::discardInstance();
+    EXPECT_EQ(SettingsStore::getInstance()->getStringForKey("a"), "2");
+}
+
+TEST_F(SettingsStoreTest, ResetForTestsEmptiesTheStoreAndItsFile) {
+    SettingsStore* s = SettingsStore::getInstance();
+    s->setBoolForKey("isGameInitOver", true);
+    s->flush();
+    s->resetForTests();
+    EXPECT_FALSE(s->hasKey("isGameInitOver"));
+    EXPECT_FALSE(kite::FileSystem::isRegularFile(file()));
+}
+
+}  // namespace
