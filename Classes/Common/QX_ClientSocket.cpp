@@ -1,0 +1,130 @@
+#include "QX_ClientSocket.h"
+
+#include "QX_Log.h"
+#include "SocketChannel.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "kite/Director.h"
+#include "kite/ResumeMark.h"
+#include "kite/Scheduler.h"
+#include "kite/Singletons.h"
+
+namespace {
+QX_ClientSocket* g_instance = nullptr;
+}
+
+QX_ClientSocket* QX_ClientSocket::getInstance() {
+    if (g_instance == nullptr) {
+        g_instance = new QX_ClientSocket();
+        kite::Singletons::registerReset("QX_ClientSocket", [] { QX_ClientSocket::destroyInstance(); });
+    }
+    return g_instance;
+}
+
+void QX_ClientSocket::destroyInstance() {
+    QX_ClientSocket* client = g_instance;
+    if (client == nullptr) return;
+    g_instance = nullptr;
+    client->teardown();
+    client->release();
+}
+
+bool QX_ClientSocket::isAlive() { return g_instance != nullptr; }
+
+QX_ClientSocket::QX_ClientSocket()
+    : channel_(std::make_shared<SocketChannel>()), port_(0), reconnectLevel_(0), scheduled_(false) {
+    scheduleDispatcher();
+}
+
+QX_ClientSocket::~QX_ClientSocket() {
+    teardown();
+    mark_.reset();
+}
+
+void QX_ClientSocket::teardown() {
+    unscheduleDispatcher();
+    // Threads still running end at their next look at the stop flag; the
+    // channel stays alive for them until the last one lets go.
+    if (!channel_->stopped()) channel_->shutdown();
+}
+
+void QX_ClientSocket::setServerIP(const char* host) {
+    host_ = host ? host : "";
+    channel_->setServer(host_, port_);
+}
+
+void QX_ClientSocket::setServerPort(int port) {
+    port_ = port;
+    channel_->setServer(host_, port_);
+}
+
+bool QX_ClientSocket::lazyInitThreadSemphore() { return channel_->startSendThread(); }
+
+bool QX_ClientSocket::Send(SocketRequest* request) {
+    if (request == nullptr) return true;
+    return channel_->queueRequest(request);
+}
+
+void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handler, kite::Object* owner) {
+    channel_->registerCallback(static_cast<unsigned short>(id), handler, owner);
+}
+
+void QX_ClientSocket::unregisterResponseObject(int id, kite::Object* owner) {
+    channel_->unregisterCallback(static_cast<unsigned short>(id), owner);
+}
+
+void QX_ClientSocket::clearResponseObjects() { channel_->clearCallbacks(); }
+
+bool QX_ClientSocket::isConnected() const { return channel_->linkUp(); }
+
+void QX_ClientSocket::setLinkDown() { channel_->dropLink(); }
+
+size_t QX_ClientSocket::registeredCount() const { return channel_->callbackCount(); }
+
+size_t QX_ClientSocket::queuedResponseCount() const { return channel_->queuedReplies(); }
+
+int QX_ClientSocket::ioThreadCount() { return SocketChannel::ioThreadCount(); }
+
+void QX_ClientSocket::dispatchResponseCallbacks(float) {
+    bool empty = true;
+    SocketResponse* response = channel_->takeReply(&empty);
+    // Paused before the handler runs: a handler may destroy this client.
+    if (empty) pauseDispatcher();
+    if (response == nullptr) return;
+    retain();
+    SocketRequest* request = response->getRequest();
+    if (request && request->getOwner() && request->getFunc()) {
+        kite::Object* owner = request->getOwner();
+        SocketResponseHandler func = request->getFunc();
+        (owner->*func)(this, response);
+    }
+    response->release();
+    release();
+}
+
+void QX_ClientSocket::scheduleDispatcher() {
+    // The dispatcher starts paused; the receive side's mark resumes it.
+    mark_.reset(new kite::ResumeMark(this));
+    channel_->setResumeMark(mark_.get());
+    kite::Director::getInstance()->scheduler()->schedule(
+        this, KITE_TICK(QX_ClientSocket::dispatchResponseCallbacks), 0.0f, true);
+    scheduled_ = true;
+}
+
+void QX_ClientSocket::unscheduleDispatcher() {
+    // From here on no thread of this client touches the mark.
+    channel_->setResumeMark(nullptr);
+    if (!scheduled_) return;
+    scheduled_ = false;
+    if (kite::Director* d = kite::Director::existing()) d->scheduler()->unscheduleAll(this);
+}
+
+void QX_ClientSocket::pauseDispatcher() {
+    if (!scheduled_) return;
+    if (kite::Director* d = kite::Director::existing()) d->scheduler()->pauseTarget(this);
+}
+
+bool QX_ClientSocket::isDispatcherPaused() const {
+    kite::Director* d = kite::Director::existing();
+    return !scheduled_ || d == nullptr || d->scheduler()->isTargetPaused(const_cast<QX_ClientSocket*>(this));
+}

@@ -1,0 +1,10 @@
+#include "SocketResponse.h"
+
+SocketResponse::SocketResponse(SocketRequest* request)
+    : request_(request), filled_(false), createTime_(std::time(nullptr)) {
+    if (request_) request_->retain();
+}
+
+SocketResponse::~SocketResponse() {
+    if (request_) request_->release();
+}

@@ -1,0 +1,38 @@
+// The tutorial manager.
+//
+// Only what the windows and the core call stands so far, and no tutorial is
+// loaded: there is no current step, so every query answers "nothing to do"
+// (nothing can be triggered, no step is to be skipped, no step has a template)
+// and the tutorial counts as finished (getSkipTutorial is true). The open-dialog
+// flag is real state: setHasTutorialDilog sets it and trigpetComplete clears it.
+#pragma once
+
+class QX_TutorialTemplete;
+
+class QX_TutorialMgr {
+public:
+    static QX_TutorialMgr* getInstance();
+    static void destroyInstance();
+
+    // Whether a tutorial dialog is open.
+    bool getHasTutorialDilog() const { return hasTutorialDialog_; }
+    void setHasTutorialDilog(bool open) { hasTutorialDialog_ = open; }
+
+    // Completes the current step. Without a current step only the open-dialog
+    // flag is cleared.
+    void trigpetComplete();
+    // True when the current step points at a node with this tag and may fire now.
+    bool canTrigpetByTagID(int tag) const;
+    // The number of steps to skip at once (0 when none).
+    int GataOpenSkip() const;
+    // The id of the current step (0: none).
+    int getCurStepID() const { return 0; }
+    // The template of a step, or null.
+    const QX_TutorialTemplete* getTempleteByID(int id) const;
+    // True once the tutorial is finished or skipped.
+    bool getSkipTutorial() const { return true; }
+
+private:
+    QX_TutorialMgr() = default;
+    bool hasTutorialDialog_ = false;
+};

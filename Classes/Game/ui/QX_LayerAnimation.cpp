@@ -1,0 +1,50 @@
+#include "QX_LayerAnimation.h"
+
+#include "QX_LayerUnTouchable.h"
+#include "QX_Log.h"
+#include "kite/LayoutReader.h"
+
+QX_LayerAnimation* QX_LayerAnimation::create(const char* layoutFile) {
+    QX_LayerAnimation* layer = new QX_LayerAnimation();
+    if (!layer->init(layoutFile)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool QX_LayerAnimation::init(const char* layoutFile) {
+    if (layoutFile == nullptr || !kite::Layer::init()) return false;
+    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
+    kite::Node* root = reader->readNodeGraphFromFile(layoutFile);
+    if (root == nullptr) {
+        QX_LOG("QX_LayerAnimation: the layout %s cannot be read", layoutFile);
+        return false;
+    }
+    QX_LayerUnTouchable* blocker = QX_LayerUnTouchable::create();
+    if (blocker != nullptr) addChild(blocker);
+    addChild(root);
+    animations_ = reader->getTimelineManager();
+    return true;
+}
+
+void QX_LayerAnimation::runAnimation(const char* timeline) {
+    if (timeline == nullptr || !animations_) return;
+    animations_->runSequence(timeline);
+}
+
+void QX_LayerAnimation::runAnimationWithCallBack(const char* timeline, kite::Object* target,
+                                                 kite::NodeHandler selector) {
+    if (timeline == nullptr || !animations_) return;
+    target_ = target;
+    selector_ = selector;
+    animations_->setCompletionCallback(this, KITE_CALL(QX_LayerAnimation::onAnimationCompleted));
+    animations_->runSequence(timeline);
+}
+
+void QX_LayerAnimation::onAnimationCompleted() {
+    kite::RefPtr<QX_LayerAnimation> hold(this);
+    if (animations_) animations_->clearCompletionCallback();
+    if (target_ != nullptr && selector_ != nullptr) (target_->*selector_)(this);
+}

@@ -1,0 +1,86 @@
+#include "QX_MessageBox3.h"
+
+#include "kite/CallAction.h"
+#include "kite/DelayAction.h"
+#include "kite/Director.h"
+#include "kite/FadeOutAction.h"
+#include "kite/LayoutReader.h"
+#include "kite/SequenceAction.h"
+#include "kite/TouchDispatcher.h"
+#include "kite/TtfLabel.h"
+
+const kite::LayoutDeclaration& QX_MessageBox3::declaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_MessageBox3>()
+            .member("message", &QX_MessageBox3::message, kite::LayoutNodeKind::TtfLabel)
+            .build();
+    return decl;
+}
+
+bool QX_MessageBox3::init() {
+    if (!kite::Layer::init()) return false;
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
+    kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);
+    if (root == nullptr) return false;
+    timelines_ = reader->getTimelineManager();
+    addChild(root);
+    return true;
+}
+
+void QX_MessageBox3::startWaiting(float seconds) {
+    runAction(kite::SequenceAction::create({kite::DelayAction::create(seconds),
+                                            kite::FadeOutAction::create(kFadeSeconds),
+                                            kite::CallAction::create(this, KITE_CALL(QX_MessageBox3::MessageOver))}));
+}
+
+void QX_MessageBox3::startBlocking(float seconds) {
+    removeAllChildren(true);
+    message = nullptr;
+    runAction(kite::SequenceAction::create({kite::DelayAction::create(seconds),
+                                            kite::CallAction::create(this, KITE_CALL(QX_MessageBox3::MessageOver))}));
+}
+
+void QX_MessageBox3::startWaiting(float seconds, kite::Object* target, kite::CallHandler selector) {
+    target_ = target;
+    selector_ = selector;
+    if (timelines_) timelines_->runSequence("Default Timeline");
+    runAction(kite::SequenceAction::create({kite::DelayAction::create(seconds),
+                                            kite::FadeOutAction::create(kFadeSeconds),
+                                            kite::CallAction::create(this, KITE_CALL(QX_MessageBox3::onTimeUp))}));
+}
+
+void QX_MessageBox3::onTimeUp() {
+    kite::RefPtr<QX_MessageBox3> hold(this);
+    if (target_ != nullptr && selector_ != nullptr) (target_->*selector_)();
+    MessageOver();
+}
+
+void QX_MessageBox3::MessageOver() {
+    kite::RefPtr<QX_MessageBox3> hold(this);
+    if (timelines_) timelines_->clearCompletionCallback();
+    removeFromParent(true);
+}
+
+// ---- Layout hooks
+
+bool QX_MessageBox3::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    return target == this && memberName != nullptr && declaration().bindMember(this, memberName, node);
+}
+
+kite::ObjectHandler QX_MessageBox3::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
+
+kite::ControlHandler QX_MessageBox3::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
+
+const kite::LayoutDeclaration* QX_MessageBox3::layoutDeclaration() const { return &declaration(); }
+
+// ---- Touch
+
+void QX_MessageBox3::registerTouch() {
+    kite::Director::getInstance()->touchDispatcher()->addOneByOne(this, touchPriority(), true);
+    setTouchRegistered(true);
+}
+
+bool QX_MessageBox3::touchBegan(kite::Touch*) { return true; }

@@ -1,0 +1,65 @@
+// The waiting indicator and the invisible touch blocker.
+//
+// Layout "res/message_layer_responsetime.ccbi" with the label "message"; no
+// handlers. The box takes every touch (one-by-one at priority -128,
+// swallowing) until it removes itself:
+//  - startWaiting(s): after s seconds it fades out in 0.2 s and removes itself;
+//  - startBlocking(s): every visible child is removed at once, and after s
+//    seconds the box removes itself without a fade;
+//  - startWaiting(s, target, selector): the layout's "Default Timeline" runs;
+//    after s seconds the box fades out, calls the target's selector (no
+//    argument) and removes itself. The box holds a reference to itself while
+//    the callback runs, so the callback may remove every box.
+// MessageOver() is the removal: it clears the layout's completion callback and
+// removes the box with cleanup.
+#pragma once
+
+#include "kite/Handler.h"
+#include "kite/Layer.h"
+#include "kite/LayoutDeclaration.h"
+#include "kite/LayoutInterfaces.h"
+#include "kite/TimelineManager.h"
+
+namespace kite {
+class TtfLabel;
+}
+
+class QX_MessageBox3 : public kite::Layer,
+                       public kite::LayoutMemberAssigner,
+                       public kite::LayoutHandlerResolver,
+                       public kite::LayoutDeclarationSource {
+public:
+    KITE_CREATE(QX_MessageBox3)
+    bool init() override;
+
+    void startWaiting(float seconds);
+    void startBlocking(float seconds);
+    void startWaiting(float seconds, kite::Object* target, kite::CallHandler selector);
+    void MessageOver();
+
+    // Layout hooks.
+    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
+    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    // Touch: every touch is claimed and swallowed.
+    void registerTouch() override;
+    bool touchBegan(kite::Touch* touch) override;
+
+    kite::TtfLabel* getMessageLabel() const { return message; }
+    kite::TimelineManager* getTimelineManager() const { return timelines_.get(); }
+
+    static constexpr const char* kLayoutFile = "res/message_layer_responsetime.ccbi";
+    static constexpr int kTouchPriority = -128;
+    static constexpr float kFadeSeconds = 0.2f;
+
+private:
+    static const kite::LayoutDeclaration& declaration();
+    void onTimeUp();
+
+    kite::TtfLabel* message = nullptr;
+    kite::RefPtr<kite::TimelineManager> timelines_;
+    kite::Object* target_ = nullptr;
+    kite::CallHandler selector_ = nullptr;
+};

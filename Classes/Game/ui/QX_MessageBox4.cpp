@@ -1,0 +1,50 @@
+#include "QX_MessageBox4.h"
+
+#include "kite/LayoutReader.h"
+#include "kite/TtfLabel.h"
+
+const kite::LayoutDeclaration& QX_MessageBox4::declaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_MessageBox4>()
+            .member("text_message", &QX_MessageBox4::text_message, kite::LayoutNodeKind::TtfLabel)
+            .build();
+    return decl;
+}
+
+bool QX_MessageBox4::init() {
+    if (!kite::Layer::init()) return false;
+    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
+    kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);
+    if (root == nullptr) return false;
+    timelines_ = reader->getTimelineManager();
+    addChild(root);
+    return true;
+}
+
+void QX_MessageBox4::show(const char* text) {
+    if (text_message != nullptr) text_message->setString(text ? text : "");
+    if (!timelines_) return;
+    timelines_->setCompletionCallback(this, KITE_CALL(QX_MessageBox4::MessageOver));
+    timelines_->runSequence(kTimeline);
+}
+
+void QX_MessageBox4::MessageOver() {
+    kite::RefPtr<QX_MessageBox4> hold(this);
+    if (timelines_) timelines_->clearCompletionCallback();
+    removeFromParent(true);
+}
+
+void QX_MessageBox4::onExit() {
+    kite::Layer::onExit();
+    if (timelines_) timelines_->clearCompletionCallback();
+}
+
+bool QX_MessageBox4::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    return target == this && memberName != nullptr && declaration().bindMember(this, memberName, node);
+}
+
+kite::ObjectHandler QX_MessageBox4::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
+
+kite::ControlHandler QX_MessageBox4::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
+
+const kite::LayoutDeclaration* QX_MessageBox4::layoutDeclaration() const { return &declaration(); }

@@ -1,0 +1,47 @@
+// The toast: a line of text that plays the layout's "Default Timeline" and
+// removes itself when it completes (MessageOver). Touches pass through.
+//
+// Layout "res/message_layer_title.ccbi" with the label "text_message"; no
+// handlers. Leaving the scene clears the completion callback.
+#pragma once
+
+#include "kite/Layer.h"
+#include "kite/LayoutDeclaration.h"
+#include "kite/LayoutInterfaces.h"
+#include "kite/TimelineManager.h"
+
+namespace kite {
+class TtfLabel;
+}
+
+class QX_MessageBox4 : public kite::Layer,
+                       public kite::LayoutMemberAssigner,
+                       public kite::LayoutHandlerResolver,
+                       public kite::LayoutDeclarationSource {
+public:
+    KITE_CREATE(QX_MessageBox4)
+    bool init() override;
+
+    // Sets the text and starts the timeline, with the box as completion target.
+    void show(const char* text);
+    void MessageOver();
+    void onExit() override;
+
+    // Layout hooks.
+    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
+    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    kite::TtfLabel* getTextLabel() const { return text_message; }
+    kite::TimelineManager* getTimelineManager() const { return timelines_.get(); }
+
+    static constexpr const char* kLayoutFile = "res/message_layer_title.ccbi";
+    static constexpr const char* kTimeline = "Default Timeline";
+
+private:
+    static const kite::LayoutDeclaration& declaration();
+
+    kite::TtfLabel* text_message = nullptr;
+    kite::RefPtr<kite::TimelineManager> timelines_;
+};

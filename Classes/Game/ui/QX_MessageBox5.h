@@ -1,0 +1,77 @@
+// The text-entry box: a title, an edit box ("Account", at most 24 characters,
+// white text) and an OK button ("m_onOk2", handler "onConfirmClicked2") over a
+// full-screen menu item without a callback that blocks every touch beneath.
+//
+// Layout "res/message_layer_exitbox.ccbi", with the title label "m_title".
+// When editing ends every U+2006 (six-per-em space) is taken out of the text.
+// OK hands the text to the delegate's setString and removes the box.
+//
+// The box's own touch handling is off; its forwarding to the OK button (began,
+// then moved and ended when the button accepted) works only when switched on.
+// So that the OK button can be pressed at all, it is put one step ahead of the
+// blocking menu (priority -129). The delegate is not retained; when it is an
+// engine object that died while the box was open, OK hands it nothing.
+#pragma once
+
+#include <string>
+
+#include "QX_MessageEditDeleate.h"
+#include "kite/EditBox.h"
+#include "kite/Layer.h"
+#include "kite/LayoutDeclaration.h"
+#include "kite/LayoutInterfaces.h"
+
+namespace kite {
+class ControlButton;
+class TtfLabel;
+}  // namespace kite
+
+class QX_MessageBox5 : public kite::Layer,
+                       public kite::LayoutMemberAssigner,
+                       public kite::LayoutHandlerResolver,
+                       public kite::LayoutDeclarationSource,
+                       public kite::EditBoxDelegate {
+public:
+    KITE_CREATE(QX_MessageBox5)
+    bool init() override;
+
+    void fill(const char* title, const char* placeholder, const char* okLabel, QX_MessageEditDeleate* delegate);
+    void onConfirmClicked2(kite::Object* sender, unsigned int events);
+
+    // Edit box.
+    void editBoxEditingDidEnd(kite::EditBox* box) override;
+    void editBoxReturn(kite::EditBox* box) override;
+
+    // Layout hooks.
+    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
+    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    // Touch forwarding (only while the box's touch handling is on).
+    bool touchBegan(kite::Touch* touch) override;
+    void touchMoved(kite::Touch* touch) override;
+    void touchEnded(kite::Touch* touch) override;
+
+    kite::TtfLabel* getTitleLabel() const { return m_title; }
+    kite::ControlButton* getOkButton() const { return m_onOk2; }
+    kite::EditBox* getEditBox() const { return Account; }
+
+    // Takes every U+2006 out of a UTF-8 text.
+    static std::string withoutSixPerEmSpaces(const std::string& text);
+
+    static constexpr const char* kLayoutFile = "res/message_layer_exitbox.ccbi";
+    static constexpr int kMaxChars = 24;
+    static constexpr int kOkPriority = -129;
+
+private:
+    static const kite::LayoutDeclaration& declaration();
+
+    kite::TtfLabel* m_title = nullptr;
+    kite::ControlButton* m_onOk2 = nullptr;
+    kite::EditBox* Account = nullptr;
+    QX_MessageEditDeleate* delegate_ = nullptr;
+    kite::WeakRef<kite::Object> delegateObject_;  // the delegate as an engine object, when it is one
+    bool delegateTracked_ = false;
+    bool okBegan_ = false;
+};

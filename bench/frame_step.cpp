@@ -1,0 +1,73 @@
+// One headless frame step over a busy scene: 10 000 nodes, 1 000 running
+// actions and 1 000 scheduled ticks. The goal is under 1 % of a 16.7 ms frame
+// (167 us) on one core.
+#include <benchmark/benchmark.h>
+
+#include "kite/Director.h"
+#include "kite/MoveToAction.h"
+#include "kite/Node.h"
+#include "kite/Scene.h"
+#include "kite/Singletons.h"
+#include "kite/View.h"
+
+namespace {
+
+class Ticking : public kite::Node {
+public:
+    void tick(float dt) { total += dt; }
+    float total = 0;
+};
+
+void buildScene(int nodes, int actions, int ticks) {
+    kite::Director* d = kite::Director::getInstance();
+    kite::View* v = kite::View::create(kite::Size(640, 960));
+    v->setDesignResolution(kite::Size(640, 960));
+    d->setView(v);
+    kite::Scene* scene = kite::Scene::create();
+    d->runFirstScene(scene);
+    const int groups = 100;
+    std::vector<kite::Node*> all;
+    all.reserve(nodes);
+    for (int g = 0; g < groups; ++g) {
+        kite::Node* group = kite::Node::create();
+        scene->addChild(group, g % 7, g);
+        all.push_back(group);
+        for (int i = 1; i < nodes / groups; ++i) {
+            kite::Node* n = new Ticking();
+            n->autorelease();
+            group->addChild(n, i % 5, i);
+            all.push_back(n);
+        }
+    }
+    for (int i = 0; i < actions; ++i)
+        all[(i * 7) % all.size()]->runAction(kite::MoveToAction::create(1.0e5f, kite::Point(100, 100)));
+    int made = 0;
+    for (kite::Node* n : all) {
+        if (made == ticks) break;
+        if (auto* t = dynamic_cast<Ticking*>(n)) {
+            t->schedule(KITE_TICK(Ticking::tick), 0.0f);
+            ++made;
+        }
+    }
+    kite::AutoreleasePool::drain();
+}
+
+void BM_FrameStep(benchmark::State& state) {
+    buildScene(10000, 1000, 1000);
+    kite::Director* d = kite::Director::getInstance();
+    for (auto _ : state) d->step(1.0f / 60.0f);
+    kite::Singletons::resetAll();
+    kite::AutoreleasePool::drain();
+}
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameStepIdleTree(benchmark::State& state) {
+    buildScene(10000, 0, 0);
+    kite::Director* d = kite::Director::getInstance();
+    for (auto _ : state) d->step(1.0f / 60.0f);
+    kite::Singletons::resetAll();
+    kite::AutoreleasePool::drain();
+}
+BENCHMARK(BM_FrameStepIdleTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "kite/NodeSoundDelegate.h"
+
+namespace kite {
+
+void NodeSoundDelegate::execute(Node*) {}
+
+}  // namespace kite

@@ -1,0 +1,14 @@
+#include "kite/Scene.h"
+
+#include "kite/Director.h"
+
+namespace kite {
+
+bool Scene::init() {
+    setIgnoresAnchorForPosition(true);
+    setAnchor(Point(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->winSize());
+    return true;
+}
+
+}  // namespace kite

@@ -1,0 +1,242 @@
+// Touch dispatch: priority order (equal priorities: last registered first),
+// claims and swallowing, changes from inside a handler, layers, and view
+// coordinates.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "kite/Layer.h"
+#include "kite/Log.h"
+#include "kite/TouchDispatcher.h"
+#include "kite/TouchDriver.h"
+#include "kite/View.h"
+
+namespace {
+
+using kite::Point;
+using kite::Touch;
+typedef std::vector<std::string> Trail;
+
+class Probe : public kite::OneByOneTouchDelegate {
+public:
+    Probe(Trail* t, std::string n, bool claims) : trail(t), name(std::move(n)), claims(claims) {}
+    bool touchBegan(Touch*) override {
+        trail->push_back(name + ":began");
+        if (onBegan) onBegan();
+        return claims;
+    }
+    void touchMoved(Touch*) override {
+        trail->push_back(name + ":moved");
+        if (onMoved) onMoved();
+    }
+    void touchEnded(Touch*) override { trail->push_back(name + ":ended"); }
+    void touchCancelled(Touch*) override { trail->push_back(name + ":cancelled"); }
+    Trail* trail;
+    std::string name;
+    bool claims;
+    std::function<void()> onBegan, onMoved;
+};
+
+class Group : public kite::AllAtOnceTouchDelegate {
+public:
+    explicit Group(Trail* t) : trail(t) {}
+    void touchesBegan(const std::vector<Touch*>& ts) override { trail->push_back("all:began" + std::to_string(ts.size())); }
+    void touchesMoved(const std::vector<Touch*>&) override { trail->push_back("all:moved"); }
+    void touchesEnded(const std::vector<Touch*>&) override { trail->push_back("all:ended"); }
+    Trail* trail;
+};
+
+class TouchTest : public qxtest::FramePumpTest {
+protected:
+    kite::TouchDispatcher* td() const { return director()->touchDispatcher(); }
+    Trail trail;
+};
+
+TEST_F(TouchTest, LowerPriorityFirstAndAmongEqualsTheLastRegistered) {
+    Probe zero(&trail, "0", false), menu(&trail, "-128 menu", false), one(&trail, "1", false),
+        modal(&trail, "-128 modal", false), runner(&trail, "-200", false);
+    td()->addOneByOne(&zero, 0, true);
+    td()->addOneByOne(&menu, -128, true);
+    td()->addOneByOne(&one, 1, true);
+    td()->addOneByOne(&modal, -128, true);
+    td()->addOneByOne(&runner, -200, false);
+    tap(Point(10, 10));
+    EXPECT_EQ(trail, (Trail{"-200:began", "-128 modal:began", "-128 menu:began", "0:began", "1:began"}));
+}
+
+struct ClaimCase {
+    const char* name;
+    bool firstClaims, firstSwallows, secondClaims;
+    Trail trail;  // of a drag of one move
+};
+
+TEST_F(TouchTest, ClaimsAndSwallowing) {
+    const ClaimCase cases[] = {
+        {"claimed and swallowed", true, true, true, {"a:began", "a:moved", "a:ended"}},
+        {"claimed without swallowing goes on",
+         true,
+         false,
+         true,
+         {"a:began", "b:began", "a:moved", "b:moved", "a:ended", "b:ended"}},
+        {"unclaimed passes on", false, true, true, {"a:began", "b:began", "b:moved", "b:ended"}},
+        {"nobody claims: the group gets it",
+         false,
+         true,
+         false,
+         {"a:began", "b:began", "all:began1", "all:moved", "all:ended"}},
+    };
+    for (const ClaimCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        trail.clear();
+        Probe a(&trail, "a", c.firstClaims), b(&trail, "b", c.secondClaims);
+        Group all(&trail);
+        td()->addOneByOne(&b, 0, true);
+        td()->addOneByOne(&a, -1, c.firstSwallows);
+        td()->addAllAtOnce(&all, -500);  // still after every one-by-one delegate
+        drag(Point(0, 0), Point(10, 0), 1);
+        EXPECT_EQ(trail, c.trail);
+        td()->removeAll();
+    }
+}
+
+TEST_F(TouchTest, ChangesInsideHandlersAreSafe) {
+    // A delegate removed by an earlier one in the same touch gets nothing.
+    {
+        trail.clear();
+        Probe a(&trail, "a", true), b(&trail, "b", true);
+        td()->addOneByOne(&b, 0, true);
+        td()->addOneByOne(&a, -1, false);
+        a.onBegan = [&] { td()->remove(&b); };
+        tap(Point(1, 1));
+        EXPECT_EQ(trail, (Trail{"a:began", "a:ended"}));
+        td()->removeAll();
+    }
+    // A claimer removed mid-touch gets no further event.
+    {
+        trail.clear();
+        Probe a(&trail, "a", true);
+        td()->addOneByOne(&a, 0, true);
+        a.onMoved = [&] { td()->remove(&a); };
+        drag(Point(0, 0), Point(0, 5), 2);
+        EXPECT_EQ(trail, (Trail{"a:began", "a:moved"}));
+        td()->removeAll();
+    }
+    // A priority change in place keeps the claim; the new order holds from the next touch.
+    {
+        trail.clear();
+        Probe a(&trail, "a", true), b(&trail, "b", false);
+        td()->addOneByOne(&a, -1, false);
+        td()->addOneByOne(&b, 0, false);
+        a.onBegan = [&] { td()->setPriority(&a, 5); };
+        tap(Point(1, 1));
+        EXPECT_EQ(trail, (Trail{"a:began", "b:began", "a:ended"}));
+        a.onBegan = nullptr;
+        trail.clear();
+        tap(Point(1, 1));
+        EXPECT_EQ(trail, (Trail{"b:began", "a:began", "a:ended"}));
+        td()->removeAll();
+    }
+    // A delegate added in a handler is asked from the next touch on.
+    {
+        trail.clear();
+        Probe a(&trail, "a", false), late(&trail, "late", false);
+        td()->addOneByOne(&a, 0, true);
+        a.onBegan = [&] { td()->addOneByOne(&late, -10, true); };
+        tap(Point(1, 1));
+        EXPECT_EQ(trail, (Trail{"a:began"}));
+        a.onBegan = nullptr;
+        trail.clear();
+        tap(Point(1, 1));
+        EXPECT_EQ(trail, (Trail{"late:began", "a:began"}));
+        td()->removeAll();
+    }
+}
+
+class TouchLayer : public kite::Layer {
+public:
+    KITE_CREATE(TouchLayer)
+    bool touchBegan(Touch* t) override {
+        began.push_back(touchToNodeSpace(t));
+        return true;
+    }
+    void touchMoved(Touch* t) override { deltas.push_back(t->delta()); }
+    void touchEnded(Touch* t) override { ended.push_back(t->location()); }
+    void touchesBegan(const std::vector<Touch*>& ts) override { groupBegan += static_cast<int>(ts.size()); }
+    std::vector<Point> began, deltas, ended;
+    int groupBegan = 0;
+};
+
+TEST_F(TouchTest, LayersRegisterWhileRunningAndTouchEnabled) {
+    TouchLayer* l = TouchLayer::create();
+    l->setPosition(100, 200);
+    l->setTouchEnabled(true);
+    l->setTouchPriority(-128);
+    EXPECT_FALSE(l->isTouchRegistered());
+    scene()->addChild(l);
+    EXPECT_TRUE(td()->isRegistered(static_cast<kite::OneByOneTouchDelegate*>(l)));
+    EXPECT_EQ(td()->priorityOf(l), -128);
+    l->setTouchPriority(3);
+    l->setSwallowsTouches(false);
+    EXPECT_EQ(td()->priorityOf(l), 3);
+    EXPECT_FALSE(td()->swallowsOf(l));
+
+    drag(Point(110, 220), Point(130, 220), 2);
+    ASSERT_EQ(l->began.size(), 1u);
+    EXPECT_EQ(l->began[0], Point(10, 20));
+    EXPECT_EQ(l->deltas, (std::vector<Point>{Point(10, 0), Point(10, 0)}));
+    EXPECT_EQ(l->ended, (std::vector<Point>{Point(130, 220)}));
+
+    l->setTouchMode(kite::TouchMode::AllAtOnce);
+    tap(Point(1, 1));
+    EXPECT_EQ(l->groupBegan, 1);
+    EXPECT_EQ(l->began.size(), 1u);
+
+    l->removeFromParent();
+    EXPECT_EQ(td()->delegateCount(), 0u);
+}
+
+TEST_F(TouchTest, ALayerDestroyedWhileRegisteredIsForgotten) {
+    {
+        kite::RefPtr<TouchLayer> l = TouchLayer::create();
+        l->setTouchEnabled(true);
+        l->registerTouch();  // registered by hand, outside any tree
+    }
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(td()->delegateCount(), 0u);
+    tap(Point(1, 1));
+}
+
+TEST_F(TouchTest, ViewCoordinatesPointDownAndMapThroughTheDesignArea) {
+    Probe p(&trail, "p", true);
+    td()->addOneByOne(&p, 0, true);
+    Point world, view;
+    p.onBegan = [&] {
+        Touch* t = td()->touchOf(7);
+        world = t->location();
+        view = t->viewLocation();
+    };
+    kite::TouchDriver::tapInView(Point(100, 60), 7);
+    EXPECT_EQ(world, Point(100, 900));
+    EXPECT_EQ(view, Point(100, 60));
+    tap(Point(0, 0), 7);
+    EXPECT_EQ(view, Point(0, 960));
+    EXPECT_EQ(td()->touchOf(7), nullptr) << "dropped after its end";
+}
+
+TEST_F(TouchTest, EventsOfUnknownTouchesAreIgnored) {
+    Probe p(&trail, "p", true);
+    td()->addOneByOne(&p, 0, true);
+    kite::LogCapture logs;
+    touchMove(Point(1, 1), 3);
+    touchBegin(Point(1, 1), 4);
+    touchBegin(Point(1, 1), 4);
+    touchCancel(Point(1, 1), 4);
+    EXPECT_TRUE(logs.has("TouchDispatcher: no touch 3; event ignored"));
+    EXPECT_TRUE(logs.has("TouchDispatcher: touch 4 began twice; ignored"));
+    EXPECT_EQ(trail, (Trail{"p:began", "p:cancelled"}));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "EngineFixture.h"
+
+#include "kite/Object.h"
+#include "kite/Singletons.h"
+#include "kite/TouchDriver.h"
+#include "kite/View.h"
+
+namespace qxtest {
+
+void EngineTest::resetEngine() {
+    kite::AutoreleasePool::drain();
+    kite::Singletons::resetAll();
+    kite::AutoreleasePool::drain();
+}
+
+void EngineTest::SetUp() {
+    resetEngine();
+    baseline_ = kite::Object::liveCount();
+}
+
+void EngineTest::TearDown() {
+    resetEngine();
+    if (leakCheck_) {
+        EXPECT_EQ(kite::Object::liveCount(), baseline_) << "objects made during the case are still alive";
+    }
+}
+
+long EngineTest::liveObjectsSinceStart() const { return kite::Object::liveCount() - baseline_; }
+
+void FramePumpTest::SetUp() {
+    EngineTest::SetUp();
+    kite::Director* d = kite::Director::getInstance();
+    kite::View* view = kite::View::create(kite::Size(640, 960));
+    view->setDesignResolution(kite::Size(640, 960));
+    d->setView(view);
+    d->runFirstScene(kite::Scene::create());
+    kite::AutoreleasePool::drain();
+}
+
+void FramePumpTest::touchBegin(const kite::Point& p, int id) { kite::TouchDriver::begin(p, id); }
+void FramePumpTest::touchMove(const kite::Point& p, int id) { kite::TouchDriver::move(p, id); }
+void FramePumpTest::touchEnd(const kite::Point& p, int id) { kite::TouchDriver::end(p, id); }
+void FramePumpTest::touchCancel(const kite::Point& p, int id) { kite::TouchDriver::cancel(p, id); }
+void FramePumpTest::tap(const kite::Point& p, int id) { kite::TouchDriver::tap(p, id); }
+void FramePumpTest::drag(const kite::Point& from, const kite::Point& to, int steps, int id) {
+    kite::TouchDriver::drag(from, to, steps, id);
+}
+void FramePumpTest::tapInView(const kite::Point& p, int id) { kite::TouchDriver::tapInView(p, id); }
+void FramePumpTest::dragInView(const kite::Point& from, const kite::Point& to, int steps, int id) {
+    kite::TouchDriver::dragInView(from, to, steps, id);
+}
+
+}  // namespace qxtest

@@ -1,0 +1,59 @@
+// Test fixtures of the engine stand-in, shared by every suite.
+//
+//  - EngineTest: every case starts and ends from nothing: all singletons are
+//    reset (kite::Singletons::resetAll) and the autorelease pool drained before
+//    and after it. With setLeakCheck(true), the tear-down also expects that no
+//    object made during the case is still alive (kite::Object::liveCount).
+//  - FramePumpTest: an EngineTest with a headless director: a 640 x 960 view
+//    (design 640 x 960, "show all"), a running test scene, frame stepping and
+//    touch injection at world or view points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "kite/Director.h"
+#include "kite/Geometry.h"
+#include "kite/Scene.h"
+
+namespace qxtest {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Expect at tear-down that every object made during the case is gone.
+    void setLeakCheck(bool on) { leakCheck_ = on; }
+    // Resets every singleton and drains the pool (as between cases).
+    static void resetEngine();
+    // Objects alive now, beyond those alive when the case started.
+    long liveObjectsSinceStart() const;
+
+private:
+    long baseline_ = 0;
+    bool leakCheck_ = false;
+};
+
+class FramePumpTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    kite::Director* director() const { return kite::Director::getInstance(); }
+    kite::Scene* scene() const { return director()->runningScene(); }
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void step(float dt = kFrame) { director()->step(dt); }
+    void advance(float seconds, float dt = kFrame) { director()->advance(seconds, dt); }
+    void runFrames(int n) { director()->runFrames(n); }
+
+    // Touch injection (world points unless named "InView").
+    void touchBegin(const kite::Point& p, int id = 0);
+    void touchMove(const kite::Point& p, int id = 0);
+    void touchEnd(const kite::Point& p, int id = 0);
+    void touchCancel(const kite::Point& p, int id = 0);
+    void tap(const kite::Point& p, int id = 0);
+    void drag(const kite::Point& from, const kite::Point& to, int steps = 4, int id = 0);
+    void tapInView(const kite::Point& p, int id = 0);
+    void dragInView(const kite::Point& from, const kite::Point& to, int steps = 4, int id = 0);
+};
+
+}  // namespace qxtest

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "kite/FileSystem.h"
+#include "kite/LayoutRegistry.h"
+#include "kite/Log.h"
+#include "kite/Menu.h"
+#include "kite/SpriteFrameCache.h"
+#include "kite/UiTestDriver.h"
+#include "TestWindow.h"
+#include "UiSceneFixture.h"
+
+using namespace kite;
+
+namespace {
+// The in-memory form of the same small window.
+LayoutDocument windowModel() {
+    LayoutDocument doc;
+    doc.timelines.push_back(LayoutTimeline{"open", 0.5f, "", false});
+    doc.root = LayoutNodeDesc::make(LayoutNodeKind::Layer);
+    LayoutNodeDesc title = LayoutNodeDesc::make(LayoutNodeKind::TtfLabel, "m_title");
+    title.text = "标题";
+    title.fontSize = 30;
+    doc.root.add(title);
+    LayoutNodeDesc item = LayoutNodeDesc::make(LayoutNodeKind::MenuItem, "m_close");
+    item.handlerName = "onCloseClick";
+    item.contentSize = Size(40, 40);
+    item.position = Point(600, 920);
+    LayoutNodeDesc menu = LayoutNodeDesc::make(LayoutNodeKind::Menu);
+    menu.add(item);
+    doc.root.add(menu);
+    LayoutNodeDesc ok = LayoutNodeDesc::make(LayoutNodeKind::ControlButton, "m_ok");
+    ok.handlerName = "onOk";
+    ok.contentSize = Size(120, 60);
+    ok.position = Point(320, 100);
+    doc.root.add(ok);
+    return doc;
+}
+}  // namespace
+
+class LayoutReaderTest : public UiSceneTest {
+protected:
+    void SetUp() override {
+        UiSceneTest::SetUp();
+        FileSystem::getInstance()->setResourceRoot(QX_TEST_FIXTURES "/layouts");
+        SpriteFrameCache::getInstance()->addFrameForTest("close.png", Size(40, 40));
+        SpriteFrameCache::getInstance()->addFrameForTest("icon.png", Size(20, 20));
+    }
+    // Binds, presses both handlers and plays "open" to completion.
+    void checkWindow(TestWindow* w, const char* source) {
+        ASSERT_NE(w, nullptr) << source;
+        scene->addChild(w);
+        ASSERT_NE(w->m_title, nullptr) << source;
+        ASSERT_NE(w->m_close, nullptr) << source;
+        ASSERT_NE(w->m_ok, nullptr) << source;
+        UiTestDriver::pressMenuItem(w->m_close);
+        UiTestDriver::pressButton(w->m_ok);
+        EXPECT_EQ(w->calls, (std::vector<std::string>{"close", "ok"})) << source;
+        ASSERT_TRUE(w->timelines) << source;
+        std::vector<std::string> ended;
+        w->timelines->setCompletionFunction([&](const std::string& n) { ended.push_back(n); });
+        ASSERT_TRUE(w->timelines->runSequence("open")) << source;
+        Director::getInstance()->runFrames(29);
+        EXPECT_TRUE(ended.empty()) << source;
+        Director::getInstance()->runFrames(1);  // 30 frames of 1/60 s: 0.5 s
+        EXPECT_EQ(ended, std::vector<std::string>{"open"}) << source;
+        w->removeFromParent();
+    }
+};
+
+TEST_F(LayoutReaderTest, AWindowFromEachOfTheThreeSourcesBindsAndPlays) {
+    LayoutRegistry::getInstance()->registerLayout("res/test_window_model", windowModel());
+    checkWindow(TestWindow::create("res/test_window_model.ccbi"), "model");
+    checkWindow(TestWindow::create("res/test_window_xml"), "xml");
+    LayoutReader::setDeclaredLayoutMode(true);
+    checkWindow(TestWindow::create("res/test_window_declared"), "declared");
+}
+
+TEST_F(LayoutReaderTest, AMissingLayoutFailsTheWindowUnlessDeclaredModeIsOn) {
+    LogCapture cap;
+    EXPECT_EQ(TestWindow::create("res/test_window_declared"), nullptr);
+    EXPECT_TRUE(cap.has("LayoutReader: layout res/test_window_declared.ccbi not found"));
+    // A file that exists but is invalid fails even in declared mode.
+    LayoutReader::setDeclaredLayoutMode(true);
+    EXPECT_EQ(TestWindow::create("res/test_broken"), nullptr);
+    EXPECT_TRUE(cap.hasFragment("test_broken.ccbi is not a valid layout"));
+    LayoutReader* r = LayoutReader::create();
+    EXPECT_EQ(r->readNodeGraphFromFile("res/anything", nullptr), nullptr);  // no owner, no declaration
+    EXPECT_EQ(r->readNodeGraphFromFile(nullptr, nullptr), nullptr);
+}
+
+TEST_F(LayoutReaderTest, NameRuleAndSearchPaths) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"res/a", "res/a.ccbi"}, {"res/a.ccbi", "res/a.ccbi"}, {"eff_x_0.ccb", "eff_x_0.ccb.ccbi"}, {"", ".ccbi"}};
+    for (const Case& c : cases) EXPECT_EQ(LayoutRegistry::layoutFileName(c.in), c.out) << c.in;
+
+    LayoutRegistry::getInstance()->registerLayout("res/eff_node_dead.ccbi", windowModel());
+    LayoutReader* r = LayoutReader::create();
+    LogCapture cap;
+    EXPECT_EQ(r->readNodeGraphFromFile("eff_node_dead.ccbi"), nullptr);  // without the prefix: not yet
+    FileSystem::getInstance()->addSearchPath("res");
+    EXPECT_NE(r->readNodeGraphFromFile("eff_node_dead.ccbi"), nullptr);
+    EXPECT_NE(r->readNodeGraphFromFile("test_part"), nullptr);  // a file through the search path too
+}
+
+TEST_F(LayoutReaderTest, MembersNobodyTakesAreLoggedAndTheReadGoesOn) {
+    LayoutDocument doc = windowModel();
+    doc.root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "m_unknown"));
+    doc.root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "m_title"));  // the wrong type for m_title
+    LayoutRegistry::getInstance()->registerLayout("res/w", doc);
+    LogCapture cap;
+    TestWindow* w = TestWindow::create("res/w");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(cap.has("LayoutReader: member \"m_unknown\" of res/w.ccbi binds to nothing"));
+    EXPECT_TRUE(cap.has("LayoutReader: member \"m_title\" of res/w.ccbi binds to nothing"));
+    EXPECT_NE(w->m_title, nullptr);  // the label bound before stays
+    EXPECT_EQ(w->m_icon, nullptr);   // expected but absent: stays null
+
+    // Without an owner nothing binds and nothing is logged.
+    cap.clear();
+    LayoutReader* r = LayoutReader::create();
+    Node* root = r->readNodeGraphFromFile("res/w");
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(cap.hasFragment("binds to nothing"));
+    ASSERT_EQ(r->memberRecords().size(), 5u);
+    EXPECT_EQ(r->memberRecords()[0].kind, LayoutNodeKind::TtfLabel);
+    EXPECT_EQ(r->menuHandlerNames(), std::vector<std::string>{"onCloseClick"});
+    EXPECT_EQ(r->controlHandlerNames(), std::vector<std::string>{"onOk"});
+
+    // Every read with the same owner binds again.
+    const int before = w->assignCalls;
+    w->m_title = nullptr;
+    ASSERT_NE(LayoutReader::create()->readNodeGraphFromFile("res/w", w), nullptr);
+    EXPECT_NE(w->m_title, nullptr);
+    EXPECT_EQ(w->assignCalls, before + 5);
+}
+
+TEST_F(LayoutReaderTest, PropertiesSoundFileNestedLayoutsAndAutoPlay) {
+    TestWindow* w = TestWindow::create("res/test_window_xml");
+    ASSERT_NE(w, nullptr);
+    scene->addChild(w);
+    EXPECT_STREQ(w->m_title->getString(), "标题");
+    EXPECT_EQ(w->m_title->getFontSize(), 30);
+    EXPECT_EQ(w->m_title->tag(), 11);
+    EXPECT_EQ(w->m_title->position(), Point(320, 900));
+    EXPECT_EQ(w->m_ok->getTitleForState(ControlState::Normal), "确定");
+    ASSERT_NE(w->m_icon, nullptr);  // bound from inside the nested layout
+    EXPECT_EQ(w->m_icon->contentSize(), Size(20, 20));
+    Node* nestedRoot = w->m_icon->parent();
+    EXPECT_EQ(nestedRoot->position(), Point(10, 20));
+    EXPECT_EQ(nestedRoot->zOrder(), 3);
+    // The layout's own click sound.
+    UiTestDriver::pressMenuItem(w->m_close);
+    EXPECT_EQ(events(), (std::vector<std::string>{"sound:sound/close.mp3"}));
+    // "Default Timeline" plays on load.
+    EXPECT_EQ(w->timelines->runningSequenceName(), "Default Timeline");
+    Director::getInstance()->advance(0.25f);
+    EXPECT_EQ(w->timelines->lastCompletedSequenceName(), "Default Timeline");
+
+    // A layout that includes itself stops at the first repeat, with an empty node there.
+    LogCapture cap;
+    Node* loop = LayoutReader::create()->readNodeGraphFromFile("res/test_loop", nullptr);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(cap.hasFragment("includes itself"));
+    ASSERT_EQ(loop->childCount(), 1u);
+    EXPECT_EQ(loop->children()[0]->childCount(), 0u);
+    // A nested layout that is missing leaves an empty node; the members around it still bind.
+    LayoutDocument doc = windowModel();
+    LayoutNodeDesc gone = LayoutNodeDesc::make(LayoutNodeKind::NestedLayout, "m_icon");
+    gone.nestedFile = "res/none";
+    doc.root.add(gone);
+    LayoutRegistry::getInstance()->registerLayout("res/with_gone", doc);
+    TestWindow* w2 = TestWindow::create("res/with_gone");
+    ASSERT_NE(w2, nullptr);
+    EXPECT_NE(w2->m_title, nullptr);
+    EXPECT_TRUE(cap.has("LayoutReader: layout res/none.ccbi not found"));
+}
+
+TEST_F(LayoutReaderTest, CustomClassesComeFromTheLoaderLibrary) {
+    struct Custom : Layer, LayoutLoadListener {
+        int loaded = 0;
+        size_t childrenWhenLoaded = 0;
+        void onNodeLoaded(Node* n, LayoutReader*) override {
+            ++loaded;
+            childrenWhenLoaded = n->childCount();
+        }
+    };
+    Custom* made = nullptr;
+    LayoutLoaderLibrary::shared()->registerLoader("QX_Custom", [&made]() -> Node* {
+        made = createAutoreleased<Custom>();
+        return made;
+    });
+    LayoutDocument doc;
+    LayoutNodeDesc custom = LayoutNodeDesc::make(LayoutNodeKind::Layer);
+    custom.className = "QX_Custom";
+    custom.add(LayoutNodeDesc::make(LayoutNodeKind::Node));
+    doc.root.add(custom);
+    LayoutNodeDesc unknown = LayoutNodeDesc::make(LayoutNodeKind::Sprite);
+    unknown.className = "QX_Nobody";
+    doc.root.add(unknown);
+    LogCapture cap;
+    Node* root = LayoutReader::create()->readNodeGraphFromDocument(doc, nullptr);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(root->children()[0], made);
+    EXPECT_EQ(made->loaded, 1);
+    EXPECT_EQ(made->childrenWhenLoaded, 1u);
+    EXPECT_TRUE(cap.hasFragment("no loader for class QX_Nobody, made as Sprite"));
+    EXPECT_EQ(LayoutReader::kindOfNode(root->children()[1]), LayoutNodeKind::Sprite);
+
+    // A factory whose init fails: the node is made as its kind.
+    LayoutLoaderLibrary::shared()->registerLoader("QX_Custom", []() -> Node* { return nullptr; });
+    root = LayoutReader::create()->readNodeGraphFromDocument(doc, nullptr);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(LayoutReader::kindOfNode(root->children()[0]), LayoutNodeKind::Layer);
+    EXPECT_TRUE(cap.hasFragment("the loader of class QX_Custom made nothing, made as Layer"));
+}
+
+TEST_F(LayoutReaderTest, TheCheckerComparesAFixtureWithTheDeclaration) {
+    LayoutDocument doc;
+    std::string resolved;
+    ASSERT_TRUE(LayoutReader::findDocument("res/test_window_xml", &doc, &resolved));
+    std::vector<std::string> missing, unknown;
+    EXPECT_TRUE(TestWindow::declaration().checkLayout(doc, &missing, &unknown));  // m_icon comes from the nested part
+    doc = windowModel();
+    doc.root.add(LayoutNodeDesc::make(LayoutNodeKind::Node, "m_extra"));
+    EXPECT_FALSE(TestWindow::declaration().checkLayout(doc, &missing, &unknown));
+    EXPECT_EQ(missing, std::vector<std::string>{"m_icon"});
+    EXPECT_EQ(unknown, std::vector<std::string>{"m_extra"});
+}
+
+TEST_F(LayoutReaderTest, TheTimelineManagerOutlivesItsReaderAndForgetsADeadRoot) {
+    LayoutRegistry::getInstance()->registerLayout("res/w", windowModel());
+    RefPtr<TimelineManager> m;
+    {
+        RefPtr<Node> root;
+        LayoutReader* r = LayoutReader::create();
+        root = r->readNodeGraphFromFile("res/w");
+        m = r->getTimelineManager();
+        AutoreleasePool::drain();  // the reader is gone
+        EXPECT_EQ(m->getRootNode(), root.get());
+    }
+    AutoreleasePool::drain();
+    EXPECT_EQ(m->getRootNode(), nullptr);
+    EXPECT_TRUE(m->runSequence("open"));
+    Director::getInstance()->advance(0.5f);
+    EXPECT_EQ(m->lastCompletedSequenceName(), "open");
+}

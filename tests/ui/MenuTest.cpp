@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "kite/ImageMenuItem.h"
+#include "kite/Menu.h"
+#include "kite/Sprite.h"
+#include "kite/SpriteFrameCache.h"
+#include "kite/TouchDriver.h"
+#include "kite/UiTestDriver.h"
+#include "UiSceneFixture.h"
+
+using namespace kite;
+
+class MenuTest : public UiSceneTest {
+protected:
+    // A menu at (0, 0) with one 100 x 50 item centred at (200, 300).
+    MenuItem* addItem(Menu** menuOut = nullptr) {
+        MenuItem* item = MenuItem::create(clicks.get(), KITE_OBJECT_CALL(Clicks::onItem));
+        item->setContentSize(Size(100, 50));
+        item->setPosition(200, 300);
+        Menu* menu = Menu::createWithItems({item});
+        menu->setPosition(0, 0);
+        scene->addChild(menu);
+        if (menuOut) *menuOut = menu;
+        return item;
+    }
+};
+
+TEST_F(MenuTest, TheCallbackRunsFirstThenTheSound) {
+    MenuItem* item = addItem();
+    EXPECT_TRUE(item->isPlaySound());
+    UiTestDriver::pressMenuItem(item);
+    EXPECT_EQ(events(), (std::vector<std::string>{"item", "sound:"}));  // no file: the default click
+
+    events().clear();
+    item->setSoundFile("sound/click2.mp3");
+    UiTestDriver::pressMenuItem(item);
+    EXPECT_EQ(events(), (std::vector<std::string>{"item", "sound:sound/click2.mp3"}));
+
+    events().clear();
+    item->setPlaySound(false);
+    item->activate();
+    EXPECT_EQ(events(), std::vector<std::string>{"item"});
+}
+
+TEST_F(MenuTest, NothingHappensUnlessTheTouchEndsOnAnEnabledVisibleItem) {
+    struct Case {
+        const char* why;
+        void (*arrange)(Menu*, MenuItem*);
+        void (*touch)(MenuItem*);
+    } cases[] = {
+        {"disabled item", [](Menu*, MenuItem* i) { i->setEnabled(false); },
+         [](MenuItem* i) { UiTestDriver::pressMenuItem(i); }},
+        {"invisible item", [](Menu*, MenuItem* i) { i->setVisible(false); },
+         [](MenuItem* i) { UiTestDriver::pressMenuItem(i); }},
+        {"invisible menu", [](Menu* m, MenuItem*) { m->setVisible(false); },
+         [](MenuItem* i) { UiTestDriver::pressMenuItem(i); }},
+        {"disabled menu", [](Menu* m, MenuItem*) { m->setEnabled(false); },
+         [](MenuItem* i) { UiTestDriver::pressMenuItem(i); }},
+        {"touch outside", [](Menu*, MenuItem*) {}, [](MenuItem*) { TouchDriver::tap(Point(10, 10)); }},
+        {"released outside", [](Menu*, MenuItem*) {},
+         [](MenuItem* i) {
+             TouchDriver::begin(UiTestDriver::worldCentre(i));
+             TouchDriver::move(Point(600, 600));
+             TouchDriver::end(Point(600, 600));
+         }},
+        {"cancelled", [](Menu*, MenuItem*) {},
+         [](MenuItem* i) {
+             TouchDriver::begin(UiTestDriver::worldCentre(i));
+             TouchDriver::cancel(UiTestDriver::worldCentre(i));
+         }},
+    };
+    for (const Case& c : cases) {
+        Menu* menu = nullptr;
+        MenuItem* item = addItem(&menu);
+        c.arrange(menu, item);
+        c.touch(item);
+        EXPECT_TRUE(events().empty()) << c.why;
+        EXPECT_FALSE(item->isSelected()) << c.why;
+        menu->removeFromParent();
+        events().clear();
+    }
+}
+
+TEST_F(MenuTest, TheNoSwallowSwitchLetsTheTouchReachTheMenuBelow) {
+    for (bool swallow : {true, false}) {
+        MenuItem* lower = addItem();
+        Menu* upperMenu = nullptr;
+        MenuItem* upper = addItem(&upperMenu);  // registered later at -128: goes first
+        upper->setTarget(clicks.get(), KITE_OBJECT_CALL(Clicks::onOther));
+        upper->setPlaySound(false);
+        lower->setPlaySound(false);
+        upperMenu->setSwallowsTouches(swallow);
+        UiTestDriver::pressMenuItem(upper);
+        if (swallow)
+            EXPECT_EQ(events(), std::vector<std::string>{"other"});
+        else
+            EXPECT_EQ(events(), (std::vector<std::string>{"other", "item"}));
+        scene->removeAllChildren();
+        events().clear();
+    }
+}
+
+TEST_F(MenuTest, ImageItemsShowTheirStateImageAndScaleUnlessSwitchedOff) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addFrameForTest("n.png", Size(80, 40));
+    frames->addFrameForTest("s.png", Size(80, 40));
+    frames->addFrameForTest("d.png", Size(80, 40));
+    ImageMenuItem* item = ImageMenuItem::createWithFrameNames("n.png", "s.png", "d.png", clicks.get(),
+                                                              KITE_OBJECT_CALL(Clicks::onItem));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->contentSize(), Size(80, 40));
+    auto shown = [&] {
+        std::string s;
+        if (item->getNormalImage()->isVisible()) s += "n";
+        if (item->getSelectedImage()->isVisible()) s += "s";
+        if (item->getDisabledImage()->isVisible()) s += "d";
+        return s;
+    };
+    EXPECT_EQ(shown(), "n");
+    item->selected();
+    EXPECT_EQ(shown(), "s");
+    EXPECT_FLOAT_EQ(item->scaleX(), 1.1f);
+    item->unselected();
+    EXPECT_FLOAT_EQ(item->scaleX(), 1.0f);
+    item->setPressScaling(false);
+    item->selected();
+    EXPECT_EQ(shown(), "s");
+    EXPECT_FLOAT_EQ(item->scaleX(), 1.0f);
+    item->unselected();
+    item->setEnabled(false);
+    EXPECT_EQ(shown(), "d");
+    // The normal image can take another image's frame.
+    item->setNormalSpriteFrame(frames->spriteFrameByName("d.png"));
+    EXPECT_EQ(static_cast<Sprite*>(item->getNormalImage())->displayFrame(), frames->spriteFrameByName("d.png"));
+    EXPECT_EQ(ImageMenuItem::createWithFrameNames("none.png", "", "", nullptr, nullptr), nullptr);
+}
+
+TEST_F(MenuTest, ACallbackMayRemoveTheMenuItPressed) {
+    struct Remover : Object {
+        Menu* menu = nullptr;
+        void onItem(Object*) {
+            menu->removeFromParent();
+            AutoreleasePool::drain();
+            EventLog::events().push_back("removed");
+        }
+    };
+    RefPtr<Remover> r = RefPtr<Remover>::adopt(new Remover());
+    Menu* menu = nullptr;
+    MenuItem* item = addItem(&menu);
+    r->menu = menu;
+    item->setTarget(r.get(), KITE_OBJECT_CALL(Remover::onItem));
+    UiTestDriver::pressMenuItem(item);
+    EXPECT_EQ(events(), (std::vector<std::string>{"removed", "sound:"}));
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "kite/ScrollView.h"
+#include "kite/Sprite.h"
+#include "kite/SpriteFrameCache.h"
+#include "kite/TextureCache.h"
+#include "kite/TouchDriver.h"
+#include "UiSceneFixture.h"
+
+using namespace kite;
+
+class ScrollViewTest : public UiSceneTest {};
+
+TEST_F(ScrollViewTest, OffsetsLimitsDelegateAndSwallowing) {
+    struct Counter : ScrollViewDelegate {
+        int scrolls = 0;
+        void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
+        void scrollViewDidZoom(ScrollView*) override {}
+    } counter;
+    ScrollView* v = ScrollView::create(Size(200, 100));
+    v->setDirection(ScrollDirection::Vertical);
+    v->setContentSize(Size(200, 400));
+    v->setDelegate(&counter);
+    v->setPosition(20, 30);
+    scene->addChild(v);
+    EXPECT_EQ(v->contentSize(), Size(200, 100));  // the node is the view
+    EXPECT_EQ(v->getContentSize(), Size(200, 400));
+    EXPECT_EQ(v->minContainerOffset(), Point(0, -300));
+    EXPECT_EQ(v->maxContainerOffset(), Point(0, 0));
+    v->setContentOffset(v->minContainerOffset());  // show the top
+    EXPECT_EQ(counter.scrolls, 1);
+    EXPECT_EQ(v->getVisibleRect(), Rect(20, 30, 200, 100));
+
+    // Drags move along the direction only, clamped to the limits.
+    TouchDriver::drag(Point(50, 50), Point(90, 1000));
+    EXPECT_EQ(v->getContentOffset(), Point(0, 0));
+    EXPECT_GT(counter.scrolls, 1);
+
+    // Swallowing: a later layer below in priority sees the touch only when the view lets it go.
+    struct Sink : Layer {
+        int began = 0;
+        bool touchBegan(Touch*) override { return ++began, true; }
+    };
+    Sink* sink = createAutoreleased<Sink>();
+    sink->setTouchPriority(1);
+    sink->setTouchEnabled(true);
+    scene->addChild(sink);
+    TouchDriver::tap(Point(50, 50));
+    EXPECT_EQ(sink->began, 0);
+    v->setSwallowsTouches(false);
+    TouchDriver::tap(Point(50, 50));
+    EXPECT_EQ(sink->began, 1);
+    TouchDriver::tap(Point(500, 500));  // outside the view: the view claims nothing
+    EXPECT_EQ(sink->began, 2);
+}
+
+TEST_F(ScrollViewTest, TheDirectorPurgesUnusedFramesAndTextures) {
+    TextureCache::getInstance()->registerImageSize("a.png", Size(4, 4));
+    SpriteFrame* kept = SpriteFrame::createWithTexture(TextureCache::getInstance()->addImage("a.png"));
+    SpriteFrameCache::getInstance()->addSpriteFrame(kept, "a");
+    SpriteFrameCache::getInstance()->addFrameForTest("b", Size(1, 1));
+    Sprite* s = Sprite::createWithSpriteFrameName("a");
+    scene->addChild(s);
+    AutoreleasePool::drain();
+    Director::getInstance()->purgeCaches();
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasFrame("a"));
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasFrame("b"));
+    EXPECT_NE(TextureCache::getInstance()->textureForKey("a.png"), nullptr);
+    s->removeFromParent();
+    AutoreleasePool::drain();
+    Director::getInstance()->purgeCaches();
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasFrame("a"));
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey("a.png"), nullptr);
+}
