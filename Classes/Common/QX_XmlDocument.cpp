@@ -1,0 +1,69 @@
+#include "QX_XmlDocument.h"
+
+#include <cstring>
+
+QX_XmlDocument* QX_XmlDocument::adopt(xmlDoc* doc) {
+    if (doc == nullptr) return nullptr;
+    QX_XmlDocument* d = new QX_XmlDocument();
+    d->doc_ = doc;
+    return d;
+}
+
+QX_XmlDocument* QX_XmlDocument::copyOf(const xmlNode* node) {
+    if (node == nullptr) return nullptr;
+    xmlDoc* doc = xmlNewDoc(BAD_CAST "1.0");
+    if (doc == nullptr) return nullptr;
+    xmlNode* copy = xmlDocCopyNode(const_cast<xmlNode*>(node), doc, 1);
+    if (copy == nullptr) {
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    QX_XmlDocument* d = adopt(doc);
+    d->detached_ = copy;
+    return d;
+}
+
+QX_XmlDocument::~QX_XmlDocument() {
+    names_.clear();
+    if (detached_) xmlFreeNode(detached_);
+    if (doc_) xmlFreeDoc(doc_);
+}
+
+kite::StringObject* QX_XmlDocument::nameOf(const xmlChar* name) {
+    auto it = names_.find(name);
+    if (it != names_.end()) return it->second.get();
+    auto* s = new kite::StringObject();
+    s->init(name ? reinterpret_cast<const char*>(name) : "");
+    auto ref = kite::RefPtr<kite::StringObject>::adopt(s);
+    names_.emplace(name, ref);
+    return s;
+}
+
+std::string QX_XmlDocument::attributeValue(const xmlAttr* attr) {
+    std::string value;
+    if (attr == nullptr) return value;
+    const xmlNode* c = attr->children;
+    // The usual case: one text node.
+    if (c && c->next == nullptr && c->type == XML_TEXT_NODE) {
+        if (c->content) value = reinterpret_cast<const char*>(c->content);
+        return value;
+    }
+    for (; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content) value += reinterpret_cast<const char*>(c->content);
+        } else if (c->type == XML_ENTITY_REF_NODE && c->name) {
+            value += '&';
+            value += reinterpret_cast<const char*>(c->name);
+            value += ';';
+        }
+    }
+    return value;
+}
+
+const xmlAttr* QX_XmlDocument::findAttribute(const xmlNode* node, const char* name) {
+    if (node == nullptr || name == nullptr || node->type != XML_ELEMENT_NODE) return nullptr;
+    for (const xmlAttr* a = node->properties; a; a = a->next) {
+        if (a->name && std::strcmp(reinterpret_cast<const char*>(a->name), name) == 0) return a;
+    }
+    return nullptr;
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConfigFixture.h"
+#include "DescriptionCommonUnit.h"
+#include "QX_DescriptionCommonTable.h"
+#include "QX_GameInfo.h"
+#include "kite/FileSystem.h"
+#include "kite/Log.h"
+
+namespace {
+
+class Description : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        writePlain("config/description/config.xml",
+                   "<config>\n"
+                   "  <file path=\"BGM.xml\"/>\n"
+                   "  <file path=\"popup_message.xml\"/>\n"
+                   "  <file name=\"ignored.xml\" path=\"ignored.xml\"/>\n"
+                   "  <file path=\"BGM.xml\"/>\n"
+                   "  <file path=\"sub/currency.xml\"/>\n"
+                   "  <file path=\"../secret.xml\"/>\n"
+                   "  <file path=\"missing.xml\"/>\n"
+                   "</config>\n");
+        writeScrambled("config/description/BGM.cb",
+                       "<BGM>\n"
+                       "  <sound id=\"0\" filepath=\"music/main.mp3\" loop=\"TRUE\"/>\n"
+                       "  <sound key=\"7\" filepath=\"music/login.mp3\" filepath=\"dup\" loop=\"yes\"/>\n"
+                       "  <sound id=\"7\" filepath=\"music/second.mp3\"/>\n"
+                       "  <sound id=\"65540\" filepath=\"wrapped\" count=\" -12x\"/>\n"
+                       "  <empty/>\n"
+                       "</BGM>\n");
+        writePlain("config/description/popup_message.xml",
+                   "<popup>\n"
+                   "  <msg id=\"23\" 汉语=\"提示\"/>\n"
+                   "  <msg id=\"5\" 汉语=\"等级不足\"/>\n"
+                   "</popup>\n");
+        writePlain("config/description/sub/currency.xml", "<c><i id=\"1\" Icon=\"gold.png\"/></c>");
+        writePlain("config/description/ignored.xml", "<c><i id=\"1\" Icon=\"never\"/></c>");
+        writePlain("config/secret.xml", "<c><i id=\"1\" Icon=\"outside\"/></c>");
+    }
+    void TearDown() override {
+        QX_GameInfo::setToastHook(nullptr);
+        QX_GameInfo::setConfirmHook(nullptr);
+        ConfigFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Description, LookupsByFileIdAndColumn) {
+    struct Case {
+        const char* file;
+        unsigned short id;
+        const char* column;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"BGM.xml", 0, "filepath", "music/main.mp3"},
+        {"BGM.xml", 7, "filepath", "music/login.mp3"},  // id from a first attribute of any name; first entry wins
+        {"BGM.xml", 4, "filepath", "wrapped"},          // 65540 wraps to 4
+        {"BGM.xml", 0, "id", ""},                       // the id is not a column
+        {"BGM.xml", 0, "absent", ""},
+        {"BGM.xml", 99, "filepath", ""},
+        {"popup_message.xml", 5, "汉语", "等级不足"},
+        {"sub/currency.xml", 1, "Icon", "gold.png"},
+        {"ignored.xml", 1, "Icon", ""},                 // its first attribute is not "path"
+        {"../secret.xml", 1, "Icon", ""},               // climbs out of the folder: refused
+        {"missing.xml", 1, "Icon", ""},
+        {"unlisted.xml", 1, "Icon", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QX_GameInfo::GetConfigValue(c.file, c.id, c.column), c.value) << c.file << " " << c.id << " " << c.column;
+    }
+    EXPECT_EQ(QX_GameInfo::GetDescription("popup_message.xml", 23), "提示");
+    EXPECT_EQ(QX_GameInfo::GetConfigCommon("BGM.xml", 99), nullptr);
+    EXPECT_NE(QX_GameInfo::GetConfigCommon("BGM.xml", 0), nullptr);
+}
+
+TEST_F(Description, SelectedValueConversions) {
+    DescriptionCommonUnit* main = QX_GameInfo::GetConfigCommon("BGM.xml", 0);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->queryValue("loop"), "TRUE");
+    EXPECT_TRUE(main->toBoolean());
+    EXPECT_EQ(main->toString(), "true");  // lower-cased in place
+    EXPECT_EQ(main->valueOf("loop"), "TRUE");
+
+    DescriptionCommonUnit* login = QX_GameInfo::GetConfigCommon("BGM.xml", 7);
+    ASSERT_NE(login, nullptr);
+    login->queryValue("loop");
+    EXPECT_FALSE(login->toBoolean());
+    login->queryValue("absent");
+    EXPECT_EQ(login->toString(), "");
+    EXPECT_EQ(login->toInt(), 0);
+    EXPECT_FALSE(login->contains("absent"));
+    EXPECT_TRUE(login->contains("filepath"));
+
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (const Case& c : {Case{"42", 42}, Case{" -12x", -12}, Case{"+7", 7}, Case{"abc", 0}, Case{"", 0},
+                          Case{"99999999999", 2147483647}, Case{"-99999999999", -2147483647 - 1}}) {
+        EXPECT_EQ(DescriptionCommonUnit::parseInt(c.text), c.value) << c.text;
+    }
+    DescriptionCommonUnit unit;
+    unit.insertPair("k", "first");
+    unit.insertPair("k", "second");
+    EXPECT_EQ(unit.queryValue("k"), "first");
+}
+
+TEST_F(Description, TablesLoadOnceAndMissingIndexLoadsNothing) {
+    QX_DescriptionCommonTable* table = QX_DescriptionCommonTable::getInstance();
+    EXPECT_TRUE(table->hasTable("BGM.xml"));
+    EXPECT_TRUE(table->hasTable("missing.xml"));  // listed, so looked up, but empty
+    EXPECT_FALSE(table->hasTable("../secret.xml"));
+    // Listed again: nothing is reloaded, so entries stay the same objects.
+    DescriptionCommonUnit* before = table->getDesCommon("BGM.xml", 0);
+    table->loadDesCommon("BGM.xml");
+    EXPECT_EQ(table->getDesCommon("BGM.xml", 0), before);
+
+    QX_DescriptionCommonTable::destroyInstance();
+    kite::FileSystem::removeFile(root() + "config/description/config.xml");
+    kite::LogCapture log;
+    EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 0, "filepath"), "");
+    EXPECT_TRUE(log.has("[read xml failed:config/description/config.xml]"));
+}
+
+TEST_F(Description, MessageShortcutsReachTheMessageBoxes) {
+    std::vector<std::string> toasts;
+    std::vector<std::vector<std::string>> boxes;
+    QX_GameInfo::setToastHook([&](const std::string& text) { toasts.push_back(text); });
+    QX_GameInfo::setConfirmHook([&](const std::string& title, const std::string& text, const std::string& caption) {
+        boxes.push_back({title, text, caption});
+    });
+    QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
+    QX_GameInfo::ShowWndTip("popup_message.xml", 5, "确定", kite::Point(3, 4));
+    EXPECT_EQ(toasts, std::vector<std::string>({"等级不足"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::vector<std::string>({"提示", "等级不足", "确定"}));
+
+    QX_GameInfo::setToastHook(nullptr);
+    kite::LogCapture log;
+    QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
+    EXPECT_TRUE(log.has("[tip] 等级不足"));
+}
