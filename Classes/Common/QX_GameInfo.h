@@ -1,12 +1,11 @@
 // Lookups in the description tables (QX_DescriptionCommonTable) by file name
 // as listed in the index ("BGM.xml", "popup_message.xml"), entry id and column.
 //
-// The two message-box shortcuts hand their texts to the message-box front
-// end through hooks that it installs; until a hook is set the text is only
-// logged.
+// The two message-box shortcuts show their texts through the message-box
+// service (QX_Message): a toast, or a one-button confirm box without a
+// callback. Without a running scene QX_Message drops the box with a log line.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "DescriptionCommonUnit.h"
@@ -17,20 +16,16 @@ public:
     // The column that holds localized texts.
     static std::string g_language;
 
-    // A toast with a text.
-    using ToastHook = std::function<void(const std::string& text)>;
-    // The confirm box: title, text, the one button's caption; no cancel button, no callback.
-    using ConfirmHook = std::function<void(const std::string& title, const std::string& text, const std::string& caption)>;
-    static void setToastHook(ToastHook hook);
-    static void setConfirmHook(ConfirmHook hook);
-
     // "" when the file, the entry or the column is absent.
     static std::string GetConfigValue(const std::string& file, unsigned short id, const std::string& column);
     static std::string GetDescription(const std::string& file, unsigned short id);
     // The entry itself, or null.
     static DescriptionCommonUnit* GetConfigCommon(const std::string& file, unsigned short id);
+    // The entry's localized text as a toast.
     static void ShowWndTipLite(const std::string& file, unsigned short id);
-    // Title: entry 23 of popup_message.xml. The point is not used.
+    // The confirm box: title entry 23 of popup_message.xml, the entry's
+    // localized text, one button labelled caption, no cancel button and no
+    // callback. The point is not used.
     static void ShowWndTip(const std::string& file, unsigned short id, const std::string& caption,
                            const kite::Point& point = kite::Point());
 };

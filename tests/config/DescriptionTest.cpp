@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ConfigFixture.h"
 #include "DescriptionCommonUnit.h"
+#include "EngineFixture.h"
 #include "QX_DescriptionCommonTable.h"
 #include "QX_GameInfo.h"
+#include "QX_Message.h"
+#include "QX_MessageBox2.h"
+#include "QX_MessageBox4.h"
+#include "TempDirs.h"
+#include "kite/ControlButton.h"
 #include "kite/FileSystem.h"
 #include "kite/Log.h"
+#include "kite/TtfLabel.h"
+#include "kite/UiTestDriver.h"
 
 namespace {
 
@@ -42,11 +51,6 @@ protected:
         writePlain("config/description/sub/currency.xml", "<c><i id=\"1\" Icon=\"gold.png\"/></c>");
         writePlain("config/description/ignored.xml", "<c><i id=\"1\" Icon=\"never\"/></c>");
         writePlain("config/secret.xml", "<c><i id=\"1\" Icon=\"outside\"/></c>");
-    }
-    void TearDown() override {
-        QX_GameInfo::setToastHook(nullptr);
-        QX_GameInfo::setConfirmHook(nullptr);
-        ConfigFixture::TearDown();
     }
 };
 
@@ -130,21 +134,47 @@ TEST_F(Description, TablesLoadOnceAndMissingIndexLoadsNothing) {
     EXPECT_TRUE(log.has("[read xml failed:config/description/config.xml]"));
 }
 
-TEST_F(Description, MessageShortcutsReachTheMessageBoxes) {
-    std::vector<std::string> toasts;
-    std::vector<std::vector<std::string>> boxes;
-    QX_GameInfo::setToastHook([&](const std::string& text) { toasts.push_back(text); });
-    QX_GameInfo::setConfirmHook([&](const std::string& title, const std::string& text, const std::string& caption) {
-        boxes.push_back({title, text, caption});
-    });
-    QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
-    QX_GameInfo::ShowWndTip("popup_message.xml", 5, "确定", kite::Point(3, 4));
-    EXPECT_EQ(toasts, std::vector<std::string>({"等级不足"}));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], std::vector<std::string>({"提示", "等级不足", "确定"}));
+namespace {
 
-    QX_GameInfo::setToastHook(nullptr);
-    kite::LogCapture log;
+// A running scene with the layouts of the confirm box and the toast, and a
+// small popup_message table.
+class DescriptionShortcuts : public qxtest::FramePumpTest {
+protected:
+    void SetUp() override {
+        qxtest::FramePumpTest::SetUp();
+        dirs_ = std::make_unique<qx_test::TempDirs>();
+        for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile}) {
+            std::vector<unsigned char> bytes;
+            ASSERT_TRUE(kite::FileSystem::readFile(std::string(QX_TEST_FIXTURES "/layouts/") + layout, bytes));
+            dirs_->writeResource(layout, std::string(bytes.begin(), bytes.end()));
+        }
+        dirs_->writeResource("config/description/config.xml", "<config><file path=\"popup_message.xml\"/></config>");
+        dirs_->writeResource("config/description/popup_message.xml",
+                             "<popup><msg id=\"23\" 汉语=\"提示\"/><msg id=\"5\" 汉语=\"等级不足\"/></popup>");
+    }
+    void TearDown() override {
+        qxtest::FramePumpTest::TearDown();
+        dirs_.reset();
+    }
+    std::unique_ptr<qx_test::TempDirs> dirs_;
+};
+
+}  // namespace
+
+TEST_F(DescriptionShortcuts, ShowTheToastAndTheOneButtonBoxOnTheRunningScene) {
     QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
-    EXPECT_TRUE(log.has("[tip] 等级不足"));
+    auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_STREQ(toast->getTextLabel()->getString(), "等级不足");
+
+    QX_GameInfo::ShowWndTip("popup_message.xml", 5, "确定", kite::Point(3, 4));
+    auto* box = dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->getTitleLabel()->getString(), "提示");
+    EXPECT_STREQ(box->getTextLabel()->getString(), "等级不足");
+    EXPECT_TRUE(box->getOk2Button()->isVisible());
+    EXPECT_FALSE(box->getCancelButton()->isVisible());
+    EXPECT_EQ(box->getOk2Button()->getTitleForState(kite::ControlState::Normal), "确定");
+    kite::UiTestDriver::pressButton(box->getOk2Button());  // no callback: the box just closes
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
 }
