@@ -2,6 +2,7 @@
 
 #include "QX_Log.h"
 #include "SocketChannel.h"
+#include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/Director.h"
@@ -32,8 +33,15 @@ void QX_ClientSocket::destroyInstance() {
 bool QX_ClientSocket::isAlive() { return g_instance != nullptr; }
 
 QX_ClientSocket::QX_ClientSocket()
-    : channel_(std::make_shared<SocketChannel>()), port_(0), reconnectLevel_(0), scheduled_(false) {
+    : channel_(std::make_shared<SocketChannel>()),
+      port_(0),
+      reconnectLevel_(0),
+      scheduled_(false),
+      heartBit_(nullptr) {
     scheduleDispatcher();
+    heartBit_ = new SocketHeartBit(this);
+    channel_->setReconnectFlag(heartBit_->reconnectingFlag());
+    heartBit_->start();
 }
 
 QX_ClientSocket::~QX_ClientSocket() {
@@ -43,6 +51,11 @@ QX_ClientSocket::~QX_ClientSocket() {
 
 void QX_ClientSocket::teardown() {
     unscheduleDispatcher();
+    if (SocketHeartBit* heartBit = heartBit_) {
+        heartBit_ = nullptr;
+        heartBit->detach();
+        heartBit->release();
+    }
     // Threads still running end at their next look at the stop flag; the
     // channel stays alive for them until the last one lets go.
     if (!channel_->stopped()) channel_->shutdown();
@@ -74,6 +87,10 @@ void QX_ClientSocket::unregisterResponseObject(int id, kite::Object* owner) {
 }
 
 void QX_ClientSocket::clearResponseObjects() { channel_->clearCallbacks(); }
+
+unsigned int QX_ClientSocket::getServerTime() const {
+    return heartBit_ ? static_cast<unsigned int>(heartBit_->getServerTime()) : 0u;
+}
 
 bool QX_ClientSocket::isConnected() const { return channel_->linkUp(); }
 

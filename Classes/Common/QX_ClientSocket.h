@@ -14,6 +14,9 @@
 // into the engine: it only raises the client's resume mark (one atomic store),
 // which the director turns into a resume at the start of the next frame.
 //
+// The client owns the heart-beat (SocketHeartBit): made and scheduled with the
+// client, ended with it; getServerTime() reads its clock.
+//
 // The socket is shut down at once when the link is given up or the client is
 // destroyed, and closed when the last thread using it has ended.
 //
@@ -34,6 +37,7 @@
 #include "kite/Object.h"
 
 class SocketChannel;
+class SocketHeartBit;
 class SocketRequest;
 class SocketResponse;
 namespace kite {
@@ -68,7 +72,9 @@ public:
     int getCanAutoConnect() const { return reconnectLevel_; }
 
     // The server clock in Unix seconds; 0 while the client has no heart-beat.
-    unsigned int getServerTime() const { return 0; }
+    unsigned int getServerTime() const;
+    // The heart-beat made with this client (null once the client was ended).
+    SocketHeartBit* getHeartBit() const { return heartBit_; }
 
     // The link-up flag: true from a successful connect until the link is lost.
     bool isConnected() const;
@@ -102,4 +108,5 @@ private:
     int reconnectLevel_;
     std::unique_ptr<kite::ResumeMark> mark_;
     bool scheduled_;
+    SocketHeartBit* heartBit_;
 };

@@ -204,6 +204,11 @@ void SocketChannel::raiseMark() {
 
 // ---------------------------------------------------------------- link
 
+void SocketChannel::setReconnectFlag(std::shared_ptr<std::atomic<bool>> flag) {
+    std::lock_guard<std::mutex> lock(requestMutex_);
+    reconnecting_ = std::move(flag);
+}
+
 bool SocketChannel::linkUp() {
     std::lock_guard<std::mutex> lock(requestMutex_);
     return current_ && current_->linkUp();
@@ -260,8 +265,17 @@ bool SocketChannel::connectRoutine(SocketConnection& connection) {
     int port = 0;
     {
         std::unique_lock<std::mutex> lock(requestMutex_);
-        while (host_.empty() && !stop_.load()) {
-            QX_LOG("ip:%s", host_.c_str());
+        // The server choice sets the host and then the port; a wake-up on the host alone must not
+        // connect to port 0, so a host without a port waits one more poll (or until the port is set).
+        bool waitedForPort = false;
+        while (!stop_.load()) {
+            if (host_.empty()) {
+                QX_LOG("ip:%s", host_.c_str());
+                requestWake_.wait_for(lock, std::chrono::seconds(1));
+                continue;
+            }
+            if (port_ != 0 || waitedForPort) break;
+            waitedForPort = true;
             requestWake_.wait_for(lock, std::chrono::seconds(1));
         }
         if (stop_.load()) return false;
@@ -378,6 +392,7 @@ void SocketChannel::sendThreadMain(const std::shared_ptr<SocketConnection>& conn
         std::lock_guard<std::mutex> lock(requestMutex_);
         dropped.swap(requests_);
         if (current_ == connection) current_.reset();
+        if (reconnecting_ && !stop_.load()) reconnecting_->store(false);
     }
     for (SocketRequest* r : dropped) r->release();
     QX_LOG("socket写入线程退出");

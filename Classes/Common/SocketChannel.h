@@ -82,6 +82,10 @@ public:
     // length field is below 5 (the link must then close).
     bool consumeReceived(SocketFrameReader& reader, const unsigned char* data, size_t length);
 
+    // The heart-beat's reconnecting flag, cleared when a send thread ends
+    // while the client lives.
+    void setReconnectFlag(std::shared_ptr<std::atomic<bool>> flag);
+
     // True while the current connection is up.
     bool linkUp();
     // Declares the current link lost (the connection is shut down).
@@ -113,6 +117,7 @@ private:
     std::shared_ptr<SocketConnection> current_;
     std::string host_;
     int port_;
+    std::shared_ptr<std::atomic<bool>> reconnecting_;
 
     std::mutex replyMutex_;
     std::vector<SocketCallback*> registry_;

@@ -3,8 +3,9 @@
 // Rules:
 //  - A class is named by its path ("com/example/Helper"), a method by its name
 //    and JNI signature ("(Ljava/lang/String;I)Z").
-//  - Static calls go to the class; instance calls go to the singleton read
-//    from the class's static field `instance` (of the class's own type).
+//  - Static calls go to the class; instance calls go to the singleton that
+//    the class's static method `instance` returns (JNI signature "()L" + the
+//    class path + ";"), asked afresh before every call.
 //  - A missing class, field or method is skipped silently: the call does
 //    nothing and the caller gets false, 0 or "". Every implementation checks
 //    and clears a pending Java exception after each lookup and call, so one
@@ -66,7 +67,7 @@ public:
     virtual std::string callStaticString(const std::string& classPath, const std::string& method,
                                          const std::string& signature, const JavaArgs& args = JavaArgs()) = 0;
 
-    // Instance methods of the class's `instance` singleton.
+    // Instance methods of the singleton that the class's static instance() returns.
     virtual bool callInstanceVoid(const std::string& classPath, const std::string& method,
                                   const std::string& signature, const JavaArgs& args = JavaArgs()) = 0;
     virtual bool callInstanceBoolean(const std::string& classPath, const std::string& method,

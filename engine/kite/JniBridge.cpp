@@ -119,11 +119,12 @@ JniBridge::Result JniBridge::call(bool instance, Ret ret, const std::string& c, 
     jobject target = nullptr;
     jmethodID method = nullptr;
     if (instance) {
-        std::string selfType = "L" + c + ";";
-        jfieldID field = e->GetStaticFieldID(cls, "instance", selfType.c_str());
-        if (clearException(e) || !field) { cleanup(); return r; }
-        target = e->GetStaticObjectField(cls, field);
-        if (clearException(e) || !target) { cleanup(); return r; }
+        // The singleton comes from the class's static method instance(), "()L<class>;".
+        std::string getter = "()L" + c + ";";
+        jmethodID instanceMethod = e->GetStaticMethodID(cls, "instance", getter.c_str());
+        if (clearException(e) || !instanceMethod) { cleanup(); return r; }
+        target = e->CallStaticObjectMethod(cls, instanceMethod);
+        if (clearException(e, true) || !target) { cleanup(); return r; }
         locals.push_back(target);
         method = e->GetMethodID(cls, m.c_str(), sig.c_str());
     } else {

@@ -12,6 +12,9 @@
 //    mismatch is refused with a log line (a wrong jvalue would crash the VM).
 //  - Strings cross as UTF-16 (NewString / GetStringChars), so every Unicode
 //    character, not only the modified-UTF-8 subset, survives both ways.
+//  - Instance calls get their target from the class's static method
+//    instance() ("()L<class path>;") before each call; a null singleton is
+//    a missing one.
 //  - After every lookup and call a pending exception is cleared, and the call
 //    answers false, 0 or "". A failed lookup (missing class, field or method)
 //    is cleared silently; an exception thrown by the called method itself is

@@ -13,6 +13,7 @@
 #include "LoopbackGameServer.h"
 #include "QX_ClientSocket.h"
 #include "SocketFrameDriver.h"
+#include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/Log.h"
@@ -63,6 +64,9 @@ protected:
         setLeakCheck(true);  // no request, response or registration outlives its client
         ASSERT_TRUE(server.listening());
         socket = QX_ClientSocket::getInstance();
+        // These cases watch the client's own traffic and registry: the
+        // heart-beat it owns stays quiet here (it has tests of its own).
+        kite::Director::getInstance()->scheduler()->pauseTarget(socket->getHeartBit());
     }
 
     void TearDown() override {
@@ -74,6 +78,8 @@ protected:
     }
 
     void pointAtServer() {
+        // In the order the server choice uses: the host wakes a waiting send thread,
+        // which must still connect to the port set right after it.
         socket->setServerIP(server.host());
         socket->setServerPort(server.port());
     }

@@ -1,0 +1,71 @@
+#include "AppDelegate.h"
+
+#include "NSDebugSpace.h"
+#include "QX_AppHooks.h"
+#include "QX_EventMgr.h"
+#include "QX_GameInfo.h"
+#include "QX_Log.h"
+#include "kite/Clock.h"
+#include "kite/Director.h"
+#include "kite/FileSystem.h"
+#include "kite/Random.h"
+#include "kite/Scene.h"
+#include "kite/SettingsStore.h"
+#include "kite/SoundPlayer.h"
+#include "kite/View.h"
+
+AppDelegate::AppDelegate(kite::View* view) : view_(view) {}
+
+AppDelegate::~AppDelegate() = default;
+
+AppDelegate* AppDelegate::current() { return dynamic_cast<AppDelegate*>(kite::Application::current()); }
+
+kite::Size AppDelegate::designSizeFor(const kite::Size& frame) {
+    if (frame.height > 0 && frame.width / frame.height <= 0.5625f) return kite::Size(640, 1136);
+    return kite::Size(640, 960);
+}
+
+bool AppDelegate::onLaunch() {
+    kite::Director* director = kite::Director::getInstance();
+    if (view_) director->setView(view_.get());
+    director->setShowStats(false);
+    director->setFrameInterval(1.0f / 60.0f);
+    kite::Random::seed(static_cast<unsigned long>(kite::Clock::nowSeconds()));
+    kite::FileSystem::getInstance()->addSearchPath("texture");
+    if (kite::View* view = director->view())
+        view->setDesignResolution(designSizeFor(view->frameSize()), kite::FitPolicy::ShowAll);
+    kite::SettingsStore* settings = kite::SettingsStore::getInstance();
+    settings->setBoolForKey("isGameInitOver", false);
+    settings->setBoolForKey("ischeckedupdate", false);
+    kite::Random::seed(static_cast<unsigned long>(kite::Clock::nowSeconds()));
+    NSDebugSpace::beginDebugCode();
+    NSDebugSpace::endDebugCode();
+    director->runFirstScene(kite::Scene::create());
+    goLogin();
+    return true;
+}
+
+void AppDelegate::goLogin() {
+    QX_LOG("goLogin");
+    QX_AppHooks::playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 7, "filepath"), true);
+    kite::Director* director = kite::Director::getInstance();
+    kite::Scene* scene = QX_AppHooks::makeLoginScene();
+    if (director->runningScene()) director->replaceScene(scene);
+    else director->runFirstScene(scene);
+}
+
+void AppDelegate::onEnterBackground() {
+    kite::Director::getInstance()->stopLoop();
+    kite::SoundPlayer::getInstance()->pauseBackgroundMusic();
+    kite::SoundPlayer::getInstance()->pauseAllEffects();
+    if (kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", false)) {
+        QX_LOG("background: the event manager saves its events");
+        QX_EventMgr::getInstence()->saveEvent();
+    }
+}
+
+void AppDelegate::onEnterForeground() {
+    kite::Director::getInstance()->startLoop();
+    if (QX_AppHooks::isMusicOn()) kite::SoundPlayer::getInstance()->resumeBackgroundMusic();
+    if (QX_AppHooks::isSoundOn()) kite::SoundPlayer::getInstance()->resumeAllEffects();
+}

@@ -1,0 +1,7 @@
+#include "ButtonSd.h"
+
+ButtonSd* ButtonSd::create() {
+    ButtonSd* d = new ButtonSd();
+    d->autorelease();
+    return d;
+}

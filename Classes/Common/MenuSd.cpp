@@ -1,0 +1,7 @@
+#include "MenuSd.h"
+
+MenuSd* MenuSd::create() {
+    MenuSd* d = new MenuSd();
+    d->autorelease();
+    return d;
+}

@@ -1,0 +1,6 @@
+#include "NSDebugSpace.h"
+
+namespace NSDebugSpace {
+void beginDebugCode() {}
+void endDebugCode() {}
+}  // namespace NSDebugSpace

@@ -1,0 +1,87 @@
+// Links from the core runtime to parts that other subsystems supply: the
+// login screens, the audio front end, the player record and the server list.
+// Each link is a settable hook with a safe default, so the application runs
+// (and its lifecycle is testable) before those parts are connected; the
+// subsystem that owns a part installs its hook when it lands.
+//
+// Defaults:
+//  - makeLoginScene: a plain scene (the login background scene's place).
+//  - playBackGround: the audio front end plays the file (QX_Audio, no fade).
+//  - isMusicOn / isSoundOn: the audio front end's music and sound switches
+//    (read from the settings "musicOff" / "soundOff").
+//  - destroySessionData: nothing (the player record and the server list).
+//  - roleFacts / serverFacts: an empty record (uid 0, level 0, no night mute).
+//  - payList: empty.
+//  - mealEnergyStart: no meal-time energy event.
+// resetHooks() puts every default back (also the singleton reset of tests).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kite {
+class Scene;
+}
+
+class QX_AppHooks {
+public:
+    // What the SDK bridge and the reminders read of the player record.
+    struct RoleFacts {
+        unsigned long long uid = 0;
+        std::string name;
+        int level = 0;
+        int sex = 0;
+        bool pushNightMute = false;
+        int energy = 0;
+        int maxEnergy = 0;
+        long long nextEnergyTime = 0;  // Unix seconds
+        int adventure = 0;
+        int maxAdventure = 0;
+        long long nextAdventureTime = 0;  // Unix seconds
+    };
+    // The selected game server of the server list.
+    struct ServerFacts {
+        int id = 0;
+        std::string name;
+    };
+    // One pay template of the player record's pay list.
+    struct PayEntry {
+        int id = 0;
+        int price = 0;
+    };
+
+    typedef std::function<kite::Scene*()> SceneFactory;
+    typedef std::function<void(const std::string& file, bool loop)> MusicHook;
+    typedef std::function<bool()> SwitchHook;
+    typedef std::function<void()> VoidHook;
+    typedef std::function<RoleFacts()> RoleHook;
+    typedef std::function<ServerFacts()> ServerHook;
+    typedef std::function<std::vector<PayEntry>()> PayListHook;
+    // Meal-time energy event `index` (0 noon, 1 evening): its start as seconds
+    // after midnight in the server's zone; false when there is no such event.
+    typedef std::function<bool(int index, int& startSecondOfDay)> MealHook;
+
+    static void setLoginSceneFactory(SceneFactory f);
+    static void setPlayBackGroundHook(MusicHook f);
+    static void setMusicSwitchHook(SwitchHook f);
+    static void setSoundSwitchHook(SwitchHook f);
+    static void setSessionTeardownHook(VoidHook f);
+    static void setRoleFactsHook(RoleHook f);
+    static void setServerFactsHook(ServerHook f);
+    static void setPayListHook(PayListHook f);
+    static void setMealEnergyHook(MealHook f);
+    static void resetHooks();
+
+    // A new autoreleased login background scene (never null).
+    static kite::Scene* makeLoginScene();
+    static void playBackGround(const std::string& file, bool loop);
+    static bool isMusicOn();
+    static bool isSoundOn();
+    // Destroys the player record and the server list.
+    static void destroySessionData();
+    static RoleFacts roleFacts();
+    static ServerFacts serverFacts();
+    static std::vector<PayEntry> payList();
+    static bool mealEnergyStart(int index, int& startSecondOfDay);
+};

@@ -1,0 +1,96 @@
+// The native side of the platform's login and payment SDK (Java class
+// GVSDKManager under the setting "PACKEAGE"; every call first gets the Java
+// singleton with its static method `instance`).
+//
+// Rules:
+//  - The delegate is the window that registered last, not retained: the first
+//    login page (a QX_GVLoginListener) or the pay shop window. Windows
+//    unregister in their destructors.
+//  - The SDK token is a credential: it is never logged (only that one arrived
+//    and its length). It is kept whole, whatever its length.
+//  - logout() deletes the singleton while it runs (distroy); nothing touches
+//    its members after that, and the rest of the logout runs from statics.
+//  - The JNI callbacks post their calls to the main thread and find the
+//    singleton there (getInstance), so a call posted before a logout never
+//    reaches a deleted manager.
+//  - The role just created is reported once: sendCreatRole clears the mark.
+#pragma once
+
+#include <string>
+
+#include "kite/Geometry.h"
+#include "kite/Object.h"
+
+namespace kite {
+class StringObject;
+}
+
+class QX_GVMgr : public kite::Object {
+public:
+    static QX_GVMgr* getInstance();
+    // Deletes the singleton (with its token and delegate).
+    static void distroy();
+    static bool isAlive();
+
+    // The Java class path of GVSDKManager.
+    static std::string sdkClassPath();
+
+    virtual void goLogin(const char* account);  // does nothing
+    virtual void login(kite::StringObject* token);
+    virtual void onBuyFail();
+    virtual void onBuyCancle();
+    virtual void EnterBackGroud();
+    virtual void EnterFront();
+
+    void registDelegate(kite::Object* delegate) { delegate_ = delegate; }
+    void unregistDelegate(kite::Object* delegate) {
+        if (delegate_ == delegate) delegate_ = nullptr;
+    }
+    kite::Object* getDelegate() const { return delegate_; }
+
+    // Asks the SDK to log in.
+    void goLogin();
+    bool hasLogin() const { return !token_.empty(); }
+    // Asks the SDK to log out, then logout().
+    void goLogout();
+    // Ends the session when an SDK token of 2 characters or more is held.
+    void logout();
+    // Starts a purchase: value is the decimal amount, or for kinds 0 and 1 a
+    // pay template id whose non-zero price replaces it.
+    void setPay(const char* value, int kind);
+    void removeLoading();
+    void creatRole() { roleCreated_ = true; }
+    void sendCreatRole();
+    void enterGame();
+    void roleLevelUp();
+    int getCurrentLoginState() const { return 0; }
+    bool isAutoLogin() const { return false; }
+    // Runs the running scene's enter hook again.
+    void onGuestToNormal();
+
+    // Nothing to do on this platform.
+    void goBuylist() {}
+    void goRegist() {}
+    void openUC() {}
+    void openBBS() {}
+    void openFAQ() {}
+    void checkSuccess(const char*) {}
+    void setIsShowFloatButton(bool) {}
+    void setIsShowFloatButton(const kite::Point&) {}
+    void onBuySuccess(const char*, int, const char*) {}
+
+    // For tests: the token held (never log it).
+    const std::string& tokenForTests() const { return token_; }
+
+private:
+    QX_GVMgr() = default;
+    ~QX_GVMgr() override = default;
+    void reportRole(const char* method);
+    // Ends the game in progress and shows the login background (the statics
+    // of login and logout).
+    static void backToLogin(bool popToRoot);
+
+    kite::Object* delegate_ = nullptr;
+    std::string token_;
+    bool roleCreated_ = false;
+};

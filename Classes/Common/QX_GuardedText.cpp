@@ -1,0 +1,5 @@
+#include "QX_GuardedText.h"
+
+namespace NSDataExchange {
+QX_GuardedText g_LocationName;
+}

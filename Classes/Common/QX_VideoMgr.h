@@ -1,0 +1,19 @@
+// The target of the two video callbacks: the video, when the Java side plays
+// one, is followed by the login screens. No state.
+#pragma once
+
+#include "kite/Object.h"
+
+class QX_VideoMgr : public kite::Object {
+public:
+    static QX_VideoMgr* getInstance();
+    static void destroyInstance();
+
+    // Both run the application delegate's goLogin (nothing without a delegate).
+    void playVideo();
+    void onFinishVideo();
+
+private:
+    QX_VideoMgr() = default;
+    ~QX_VideoMgr() override = default;
+};

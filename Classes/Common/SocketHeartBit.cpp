@@ -1,0 +1,212 @@
+#include "SocketHeartBit.h"
+
+#include <cmath>
+#include <string>
+
+#include "HeartBitReconnectLink.h"
+#include "QX_AppHooks.h"
+#include "QX_Audio.h"
+#include "QX_ClientSocket.h"
+#include "QX_GameInfo.h"
+#include "QX_Log.h"
+#include "QX_Message.h"
+#include "QX_MessageBox2.h"
+#include "QX_TutorialMgr.h"
+#include "SocketHandler.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "kite/Director.h"
+#include "kite/Scene.h"
+#include "kite/Scheduler.h"
+#include "kite/SettingsStore.h"
+#include "kite/Singletons.h"
+
+namespace {
+
+SocketHeartBit::SceneFactory& reconnectFactory() {
+    static SocketHeartBit::SceneFactory factory;
+    return factory;
+}
+
+const char* forcedLogoutText(unsigned char reason) {
+    switch (reason) {
+        case 1: return "帐号异地登录强制下线";
+        case 2: return "帐号被封禁强制下线";
+        default: return "帐号强制下线，未知原因";
+    }
+}
+
+// Back to the root scene, which the new scene replaces.
+void replaceRootWith(kite::Scene* scene) {
+    kite::Director* director = kite::Director::getInstance();
+    director->popToRootScene();
+    director->replaceScene(scene);
+}
+
+}  // namespace
+
+void SocketHeartBit::setReconnectSceneFactory(SceneFactory factory) {
+    kite::Singletons::registerReset("SocketHeartBit.reconnectScene", [] { reconnectFactory() = nullptr; });
+    reconnectFactory() = std::move(factory);
+}
+
+kite::Scene* SocketHeartBit::makeReconnectScene() {
+    kite::Scene* scene = reconnectFactory() ? reconnectFactory()() : nullptr;
+    return scene ? scene : kite::Scene::create();
+}
+
+SocketHeartBit::SocketHeartBit(QX_ClientSocket* client)
+    : client_(client),
+      serverTime_(0),
+      timer_(kHeartBitSeconds),
+      unanswered_(0),
+      fraction_(0.0f),
+      reconnecting_(std::make_shared<std::atomic<bool>>(false)),
+      boxShown_(false),
+      forcedLogoutRegistered_(false),
+      sendAutoconnect_(false),
+      scheduled_(false) {}
+
+SocketHeartBit::~SocketHeartBit() { detach(); }
+
+void SocketHeartBit::start() {
+    if (scheduled_) return;
+    kite::Director::getInstance()->scheduler()->schedule(this, KITE_TICK(SocketHeartBit::Tick), 0.0f, false);
+    scheduled_ = true;
+}
+
+void SocketHeartBit::detach() {
+    if (scheduled_) {
+        scheduled_ = false;
+        if (kite::Director* d = kite::Director::existing()) d->scheduler()->unscheduleAll(this);
+    }
+    if (client_) {
+        client_->unregisterResponseObject(kHeartBitReplyId, this);
+        client_->unregisterResponseObject(kForcedLogoutId, this);
+        client_ = nullptr;
+    }
+}
+
+void SocketHeartBit::Tick(float dt) {
+    if (!(dt > 0.0f)) dt = 0.0f;  // also a NaN
+    timer_ += dt;
+    fraction_ += dt;
+    if (fraction_ > 1.0f) {
+        float whole = std::floor(fraction_);
+        serverTime_ += static_cast<int>(whole);
+        fraction_ -= whole;
+    }
+    if (client_ == nullptr) return;
+    // The link as this frame found it: a link given up by this frame's
+    // heart-beat raises the box on the next frame.
+    const bool linkUp = client_->isConnected();
+    if (timer_ > kHeartBitSeconds && linkUp) {
+        timer_ = 0.0f;
+        sendaccount_heart();
+    }
+    if (reconnecting_->load() || boxShown_) return;
+    if (client_ == nullptr || client_->getCanAutoConnect() == 0 || linkUp) return;
+    raiseDisconnectBox();
+}
+
+void SocketHeartBit::raiseDisconnectBox() {
+    boxShown_ = true;
+    QX_Message* messages = QX_Message::sharedQX_Message();
+    messages->removeALLMessage();
+    QX_TutorialMgr::getInstance()->trigpetComplete();
+    HeartBitReconnectLink* link = HeartBitReconnectLink::create(this);
+    if (link == nullptr) {
+        QX_LOG("heart-beat: the disconnect box's link cannot be made");
+        return;
+    }
+    QX_MessageBox2* box = messages->showMessage("", "服务器断开, 请重新连接", "确定", link,
+                                                KITE_OBJECT_CALL(HeartBitReconnectLink::onClicked));
+    if (box) box->addChild(link);
+}
+
+bool SocketHeartBit::sendaccount_heart() {
+    if (client_ == nullptr) return true;
+    if (unanswered_ < kMaxUnanswered) {
+        ++unanswered_;
+    } else {
+        QX_LOG("heart-beat: %d heart-beats without a reply: the link is lost", unanswered_);
+        client_->setLinkDown();
+    }
+    client_->registerResponseObject(kHeartBitReplyId, QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), this);
+    if (!forcedLogoutRegistered_) {
+        forcedLogoutRegistered_ = true;
+        client_->registerResponseObject(kForcedLogoutId, QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), this);
+    }
+    SocketRequest* request = new SocketRequest();
+    QX_MsgBuffer* buffer = request->getMsgBuffer();
+    buffer->WriteBegin();
+    buffer->writeU8(0);
+    buffer->writeU16(kHeartBitId);
+    buffer->WriteEnd();
+    request->setReplyId(kHeartBitReplyId);
+    client_->Send(request);
+    request->release();
+    return true;
+}
+
+void SocketHeartBit::onMsgRecv(kite::Object*, SocketResponse* response) {
+    if (response == nullptr) return;
+    QX_MsgBuffer* buffer = response->getMsgBuffer();
+    buffer->setReadPos(0);
+    unsigned short id = 0;
+    buffer->skipU16().skipU8();
+    if (!buffer->readU16(&id)) {
+        QX_LOG("heart-beat: a reply without a message id");
+        return;
+    }
+    switch (id) {
+        case kHeartBitReplyId: onHeartBitReply(response); break;
+        case kForcedLogoutId: onForcedLogout(response); break;
+        default: QX_LOG("unkown proto id: %d\n", static_cast<int>(id)); break;
+    }
+}
+
+void SocketHeartBit::onHeartBitReply(SocketResponse* response) {
+    if (client_ && QX_ClientSocket::isAlive()) client_->unregisterResponseObject(kHeartBitReplyId, this);
+    unanswered_ = 0;
+    unsigned int raw = 0;
+    int time = 0;
+    if (response->getMsgBuffer()->readU32(&raw)) time = static_cast<int>(raw);
+    if (time != 0) {
+        fraction_ = 0.0f;
+        serverTime_ = time;
+    } else {
+        QX_LOG("server time < 0: %d\n", time);
+    }
+    if (!reconnecting_->load()) return;
+    reconnecting_->store(false);
+    if (client_ == nullptr || client_->getCanAutoConnect() < 2) {
+        replaceRootWith(QX_AppHooks::makeLoginScene());
+        std::string music = QX_GameInfo::GetConfigValue("BGM.xml", kLoginMusicEntry, "filepath");
+        QX_Audio::getInstance()->playBackGround(music.c_str(), true, 0.0f);
+    } else {
+        replaceRootWith(makeReconnectScene());
+    }
+}
+
+void SocketHeartBit::onForcedLogout(SocketResponse* response) {
+    unsigned char reason = 0;
+    if (!response->getMsgBuffer()->readU8(&reason)) QX_LOG("heart-beat: forced logout without a reason");
+    QX_Message::sharedQX_Message()->showMessage(forcedLogoutText(reason));
+}
+
+void SocketHeartBit::onReconnectClicked(kite::Object*) { returnToLogin(); }
+
+void SocketHeartBit::returnToLogin() {
+    kite::SettingsStore::getInstance()->setBoolForKey("isGameInitOver", false);
+    replaceRootWith(QX_AppHooks::makeLoginScene());
+}
+
+void SocketHeartBit::sendautoconnect() {
+    boxShown_ = false;
+    reconnecting_->store(true);
+    if (client_) client_->clearResponseObjects();
+    // The registration of 10007 went with the others.
+    forcedLogoutRegistered_ = false;
+    sendaccount_heart();
+}

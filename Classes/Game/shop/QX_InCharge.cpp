@@ -1,0 +1,5 @@
+#include "QX_InCharge.h"
+
+namespace NSDataExchange {
+bool g_bInCharge = false;
+}

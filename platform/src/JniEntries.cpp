@@ -1,0 +1,127 @@
+#include "QX_JniEntries.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "AppDelegate.h"
+#include "QX_GVMgr.h"
+#include "QX_GuardedText.h"
+#include "QX_Log.h"
+#include "QX_VideoMgr.h"
+#include "kite/Director.h"
+#include "kite/Scene.h"
+#include "kite/SettingsStore.h"
+#include "kite/StringObject.h"
+#include "kite/View.h"
+
+namespace qxplatform {
+
+const char* const kPackagePath = "com/quenor/common/";
+
+namespace {
+
+AppDelegate* g_delegate = nullptr;
+const void* g_lastScene = nullptr;
+unsigned long long g_sceneChanges = 0;
+
+std::string className(const void* object, const std::type_info& type) {
+    if (!object) return std::string();
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+// The director exists from native init on; a callback before it is dropped
+// (no scene could run it), and this thread never makes the director.
+void postMain(std::function<void()> call) {
+    kite::Director* director = kite::Director::existing();
+    if (!director) {
+        QX_LOG("a Java callback before native init was dropped");
+        return;
+    }
+    director->postToRunningScene(std::move(call));
+}
+
+}  // namespace
+
+bool nativeInit(int width, int height) {
+    kite::SettingsStore::getInstance()->setStringForKey("PACKEAGE", kPackagePath);
+    kite::Director* director = kite::Director::getInstance();
+    if (director->hasView() || g_delegate) return false;
+    kite::View* view = kite::View::create(kite::Size(static_cast<float>(width), static_cast<float>(height)));
+    g_delegate = new AppDelegate(view);
+    g_delegate->run();
+    return true;
+}
+
+void nativeRender() {
+    kite::Director* director = kite::Director::getInstance();
+    director->step(director->frameInterval());
+    const void* scene = director->runningScene();
+    if (scene != g_lastScene) {
+        g_lastScene = scene;
+        ++g_sceneChanges;
+    }
+}
+
+unsigned long long sceneChangeCount() { return g_sceneChanges; }
+
+std::string runningSceneName() {
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    return scene ? className(scene, typeid(*scene)) : std::string();
+}
+
+void nativeOnPause() {
+    if (g_delegate) g_delegate->onEnterBackground();
+}
+
+void nativeOnResume() {
+    if (g_delegate) g_delegate->onEnterForeground();
+}
+
+void onSdkLogin(const std::string& token) {
+    QX_LOG("SDK login callback: a token of %u bytes, posted to the main thread", static_cast<unsigned>(token.size()));
+    postMain([token] { QX_GVMgr::getInstance()->login(kite::StringObject::create(token)); });
+}
+
+void onPayFail() {
+    postMain([] { QX_GVMgr::getInstance()->onBuyFail(); });
+}
+
+void onPayCancel() {
+    postMain([] { QX_GVMgr::getInstance()->onBuyCancle(); });
+}
+
+void onGoLogout() {
+    postMain([] { QX_GVMgr::getInstance()->goLogout(); });
+}
+
+void onRemoveLoading() {
+    postMain([] { QX_GVMgr::getInstance()->removeLoading(); });
+}
+
+void onPlayVideo() {
+    postMain([] { QX_VideoMgr::getInstance()->playVideo(); });
+}
+
+void onFinishVideo() {
+    postMain([] { QX_VideoMgr::getInstance()->onFinishVideo(); });
+}
+
+void onCityName(const std::string& name) { NSDataExchange::g_LocationName.set(name); }
+
+AppDelegate* appDelegate() { return g_delegate; }
+
+void destroyAppDelegateForTests() {
+    delete g_delegate;
+    g_delegate = nullptr;
+    g_lastScene = nullptr;
+    g_sceneChanges = 0;
+}
+
+}  // namespace qxplatform

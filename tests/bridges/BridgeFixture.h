@@ -1,0 +1,62 @@
+// The common fixture of the bridge tests: a recording Java bridge, temporary
+// folders, and every singleton (and the application delegate) reset around
+// each case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QX_GuardedText.h"
+#include "QX_JniEntries.h"
+#include "TempDirs.h"
+#include "kite/FakeJavaBridge.h"
+#include "kite/Object.h"
+#include "kite/Singletons.h"
+
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        dirs_.reset(new qx_test::TempDirs());
+        java_ = kite::FakeJavaBridge::installNew();
+    }
+    void TearDown() override {
+        reset();
+        dirs_.reset();
+    }
+    static void reset() {
+        qxplatform::destroyAppDelegateForTests();
+        kite::AutoreleasePool::drain();
+        kite::Singletons::resetAll();
+        kite::AutoreleasePool::drain();
+        NSDataExchange::g_LocationName.set("");
+    }
+
+    // The music table: entry 0 the main music, entry 7 the login music.
+    void writeMusicTable() const {
+        dirs_->writeResource("config/description/config.xml", "<config><file path=\"BGM.xml\"/></config>\n");
+        dirs_->writeResource("config/description/BGM.xml",
+                             "<BGM><sound id=\"0\" filepath=\"music/main.mp3\"/>"
+                             "<sound id=\"7\" filepath=\"music/login.mp3\"/></BGM>\n");
+    }
+
+    // The found calls to one method, as "arg,arg,..." texts.
+    std::vector<std::string> argsOf(const std::string& cls, const std::string& method) const {
+        std::vector<std::string> out;
+        for (const auto& c : java_->callsTo(cls, method)) {
+            std::string line;
+            for (size_t i = 0; i < c.args.size(); ++i) {
+                if (i) line += ",";
+                const kite::JavaArg& a = c.args[i];
+                line += a.kind == kite::JavaArg::Kind::String ? a.s : std::to_string(a.i);
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    std::unique_ptr<qx_test::TempDirs> dirs_;
+    kite::FakeJavaBridge* java_ = nullptr;
+};

@@ -1,0 +1,126 @@
+// The heart-beat tests' fixture: a running scene, a fresh resource root (the
+// sound table, the layouts of the confirm box and the toast, an empty
+// settings store), the loopback game server and the socket client with its
+// heart-beat. The login and reconnect scene factories record what they make.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "LoopbackGameServer.h"
+#include "QX_AppHooks.h"
+#include "QX_ClientSocket.h"
+#include "QX_Message.h"
+#include "QX_MessageBox2.h"
+#include "QX_MessageBox4.h"
+#include "SocketHeartBit.h"
+#include "SocketRequest.h"
+#include "SoundTables.h"
+#include "TempDirs.h"
+#include "kite/Scene.h"
+
+typedef LoopbackGameServer::Bytes Bytes;
+typedef LoopbackGameServer::Script Script;
+
+class HeartBitTest : public qxtest::FramePumpTest {
+protected:
+    void SetUp() override {
+        qxtest::FramePumpTest::SetUp();
+        setLeakCheck(true);  // the heart-beat, its requests and registrations go with the client
+        dirs_ = std::make_unique<qx_test::TempDirs>();
+        qxtest::SoundTables::write(*dirs_);
+        for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
+            dirs_->writeResource(layout, readFixture(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
+        QX_AppHooks::setLoginSceneFactory([this] { return made(loginScenes); });
+        SocketHeartBit::setReconnectSceneFactory([this] { return made(reconnectScenes); });
+        ASSERT_TRUE(server.listening());
+        socket = QX_ClientSocket::getInstance();
+    }
+    void TearDown() override {
+        QX_ClientSocket::destroyInstance();
+        server.stop();
+        EXPECT_TRUE(waitFor([] { return QX_ClientSocket::ioThreadCount() == 0; })) << "I/O threads still running";
+        loginScenes.clear();
+        reconnectScenes.clear();
+        qxtest::FramePumpTest::TearDown();
+        dirs_.reset();
+    }
+
+    SocketHeartBit* heartBit() const { return socket->getHeartBit(); }
+
+    // Connects with one request of the login kind; waits (no frames) for the
+    // link and for the server to have accepted it.
+    void connect() {
+        const int accepted = server.connectionCount();
+        socket->setServerIP(server.host());
+        socket->setServerPort(server.port());
+        SocketRequest* r = SocketRequest::create();
+        QX_MsgBuffer* b = r->getMsgBuffer();
+        b->WriteBegin();
+        b->writeU8(0);
+        b->writeU16(10001);
+        b->WriteEnd();
+        ASSERT_TRUE(socket->Send(r));
+        kite::AutoreleasePool::drain();
+        ASSERT_TRUE(waitFor([this] { return socket->isConnected(); }));
+        ASSERT_TRUE(server.waitForConnections(accepted + 1));
+    }
+
+    // Waits on this thread (no frames) until the condition holds.
+    static bool waitFor(const std::function<bool()>& condition,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        auto end = std::chrono::steady_clock::now() + timeout;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Waits until `n` replies are queued, then runs frames until they are delivered.
+    bool deliver(size_t n = 1) {
+        if (!waitFor([&] { return socket->queuedResponseCount() >= n; })) return false;
+        for (int i = 0; i < 10 && socket->queuedResponseCount() > 0; ++i) step();
+        return socket->queuedResponseCount() == 0;
+    }
+
+    static Bytes timeReply(unsigned int seconds) {
+        return LoopbackGameServer::frame(10014, {static_cast<unsigned char>(seconds >> 24),
+                                                 static_cast<unsigned char>(seconds >> 16),
+                                                 static_cast<unsigned char>(seconds >> 8),
+                                                 static_cast<unsigned char>(seconds)});
+    }
+
+    QX_MessageBox2* box() const { return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag)); }
+    QX_MessageBox4* toast() const {
+        return dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
+    }
+
+    LoopbackGameServer server;
+    QX_ClientSocket* socket = nullptr;
+    std::vector<kite::Scene*> loginScenes;
+    std::vector<kite::Scene*> reconnectScenes;
+    std::unique_ptr<qx_test::TempDirs> dirs_;
+
+private:
+    static kite::Scene* made(std::vector<kite::Scene*>& into) {
+        kite::Scene* s = kite::Scene::create();
+        into.push_back(s);
+        return s;
+    }
+    static std::string readFixture(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
