@@ -2,6 +2,7 @@
 
 #include "NSDebugSpace.h"
 #include "QX_AppHooks.h"
+#include "QX_Audio.h"
 #include "QX_EventMgr.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
@@ -47,7 +48,7 @@ bool AppDelegate::onLaunch() {
 
 void AppDelegate::goLogin() {
     QX_LOG("goLogin");
-    QX_AppHooks::playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 7, "filepath"), true);
+    QX_Audio::getInstance()->playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 7, "filepath").c_str(), true, 0.0f);
     kite::Director* director = kite::Director::getInstance();
     kite::Scene* scene = QX_AppHooks::makeLoginScene();
     if (director->runningScene()) director->replaceScene(scene);
@@ -66,6 +67,6 @@ void AppDelegate::onEnterBackground() {
 
 void AppDelegate::onEnterForeground() {
     kite::Director::getInstance()->startLoop();
-    if (QX_AppHooks::isMusicOn()) kite::SoundPlayer::getInstance()->resumeBackgroundMusic();
-    if (QX_AppHooks::isSoundOn()) kite::SoundPlayer::getInstance()->resumeAllEffects();
+    if (QX_Audio::getInstance()->getBackGroundOpen()) kite::SoundPlayer::getInstance()->resumeBackgroundMusic();
+    if (QX_Audio::getInstance()->getEffectsoundOpen()) kite::SoundPlayer::getInstance()->resumeAllEffects();
 }

@@ -1,7 +1,5 @@
 #include "QX_AppHooks.h"
 
-#include "QX_Audio.h"
-
 #include "kite/Scene.h"
 #include "kite/Singletons.h"
 
@@ -9,9 +7,6 @@ namespace {
 
 struct Hooks {
     QX_AppHooks::SceneFactory loginScene;
-    QX_AppHooks::MusicHook music;
-    QX_AppHooks::SwitchHook musicOn;
-    QX_AppHooks::SwitchHook soundOn;
     QX_AppHooks::VoidHook teardown;
     QX_AppHooks::RoleHook role;
     QX_AppHooks::ServerHook server;
@@ -30,9 +25,6 @@ Hooks& hooks() {
 }  // namespace
 
 void QX_AppHooks::setLoginSceneFactory(SceneFactory f) { hooks().loginScene = std::move(f); }
-void QX_AppHooks::setPlayBackGroundHook(MusicHook f) { hooks().music = std::move(f); }
-void QX_AppHooks::setMusicSwitchHook(SwitchHook f) { hooks().musicOn = std::move(f); }
-void QX_AppHooks::setSoundSwitchHook(SwitchHook f) { hooks().soundOn = std::move(f); }
 void QX_AppHooks::setSessionTeardownHook(VoidHook f) { hooks().teardown = std::move(f); }
 void QX_AppHooks::setRoleFactsHook(RoleHook f) { hooks().role = std::move(f); }
 void QX_AppHooks::setServerFactsHook(ServerHook f) { hooks().server = std::move(f); }
@@ -44,24 +36,6 @@ void QX_AppHooks::resetHooks() { hooks() = Hooks(); }
 kite::Scene* QX_AppHooks::makeLoginScene() {
     kite::Scene* scene = hooks().loginScene ? hooks().loginScene() : nullptr;
     return scene ? scene : kite::Scene::create();
-}
-
-void QX_AppHooks::playBackGround(const std::string& file, bool loop) {
-    if (hooks().music) {
-        hooks().music(file, loop);
-        return;
-    }
-    QX_Audio::getInstance()->playBackGround(file.c_str(), loop, 0.0f);
-}
-
-bool QX_AppHooks::isMusicOn() {
-    if (hooks().musicOn) return hooks().musicOn();
-    return QX_Audio::getInstance()->getBackGroundOpen();
-}
-
-bool QX_AppHooks::isSoundOn() {
-    if (hooks().soundOn) return hooks().soundOn();
-    return QX_Audio::getInstance()->getEffectsoundOpen();
 }
 
 void QX_AppHooks::destroySessionData() {

@@ -1,14 +1,11 @@
 // Links from the core runtime to parts that other subsystems supply: the
-// login screens, the audio front end, the player record and the server list.
+// login screens, the player record and the server list.
 // Each link is a settable hook with a safe default, so the application runs
 // (and its lifecycle is testable) before those parts are connected; the
 // subsystem that owns a part installs its hook when it lands.
 //
 // Defaults:
 //  - makeLoginScene: a plain scene (the login background scene's place).
-//  - playBackGround: the audio front end plays the file (QX_Audio, no fade).
-//  - isMusicOn / isSoundOn: the audio front end's music and sound switches
-//    (read from the settings "musicOff" / "soundOff").
 //  - destroySessionData: nothing (the player record and the server list).
 //  - roleFacts / serverFacts: an empty record (uid 0, level 0, no night mute).
 //  - payList: empty.
@@ -52,8 +49,6 @@ public:
     };
 
     typedef std::function<kite::Scene*()> SceneFactory;
-    typedef std::function<void(const std::string& file, bool loop)> MusicHook;
-    typedef std::function<bool()> SwitchHook;
     typedef std::function<void()> VoidHook;
     typedef std::function<RoleFacts()> RoleHook;
     typedef std::function<ServerFacts()> ServerHook;
@@ -63,9 +58,6 @@ public:
     typedef std::function<bool(int index, int& startSecondOfDay)> MealHook;
 
     static void setLoginSceneFactory(SceneFactory f);
-    static void setPlayBackGroundHook(MusicHook f);
-    static void setMusicSwitchHook(SwitchHook f);
-    static void setSoundSwitchHook(SwitchHook f);
     static void setSessionTeardownHook(VoidHook f);
     static void setRoleFactsHook(RoleHook f);
     static void setServerFactsHook(ServerHook f);
@@ -75,9 +67,6 @@ public:
 
     // A new autoreleased login background scene (never null).
     static kite::Scene* makeLoginScene();
-    static void playBackGround(const std::string& file, bool loop);
-    static bool isMusicOn();
-    static bool isSoundOn();
     // Destroys the player record and the server list.
     static void destroySessionData();
     static RoleFacts roleFacts();

@@ -2,7 +2,6 @@
 
 #include "ButtonSd.h"
 #include "MenuSd.h"
-#include "QX_AppHooks.h"
 #include "QX_Log.h"
 #include "QX_VolumeFadeIn.h"
 #include "QX_VolumeFadeOut.h"
@@ -41,11 +40,6 @@ void QX_Audio::installHooks() {
                                          []() -> kite::ClickSoundDelegate* { return MenuSd::create(); });
     kite::ClickSoundDelegate::setFactory(kite::ClickSoundKind::Button,
                                          []() -> kite::ClickSoundDelegate* { return ButtonSd::create(); });
-    QX_AppHooks::setPlayBackGroundHook([](const std::string& file, bool loop) {
-        QX_Audio::getInstance()->playBackGround(file.c_str(), loop, 0.0f);
-    });
-    QX_AppHooks::setMusicSwitchHook([] { return QX_Audio::getInstance()->getBackGroundOpen(); });
-    QX_AppHooks::setSoundSwitchHook([] { return QX_Audio::getInstance()->getEffectsoundOpen(); });
 }
 
 void QX_Audio::playBackGround(const char* file, bool loop, float fadeSeconds) {

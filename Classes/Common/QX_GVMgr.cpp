@@ -2,6 +2,7 @@
 
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
+#include "QX_Audio.h"
 #include "QX_ClientSocket.h"
 #include "QX_GVLoginListener.h"
 #include "QX_GameInfo.h"
@@ -93,7 +94,7 @@ void QX_GVMgr::logout() {
     distroy();
     // `this` is gone: from here on only statics.
     backToLogin(true);
-    QX_AppHooks::playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 0, "filepath"), true);
+    QX_Audio::getInstance()->playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 0, "filepath").c_str(), true, 0.0f);
 }
 
 void QX_GVMgr::setPay(const char* value, int kind) {

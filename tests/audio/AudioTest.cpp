@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "AudioFixture.h"
-#include "QX_AppHooks.h"
 #include "QX_VolumeFadeIn.h"
 #include "QX_VolumeFadeOut.h"
 #include "kite/Log.h"
@@ -125,16 +124,4 @@ TEST_F(AudioTest, VolumeFadesScaleFromTheVolumeOfTheirFirstStep) {
     audio()->setBackgroundMusicVolume(0.9f);
     in->step(0.25f);  // 0.5 + (0.9 - 0.5) * 0.75
     EXPECT_NEAR(audio()->getBackgroundMusicVolume(), 0.8f, 1e-4);
-}
-
-TEST_F(AudioTest, TheApplicationHooksGoThroughTheSwitches) {
-    settings()->setBoolForKey("musicOff", true);
-    audio();
-    QX_AppHooks::playBackGround("music/login.mp3", true);
-    EXPECT_EQ(player()->musicState(), SoundPlayer::MusicState::Stopped);
-    EXPECT_EQ(audio()->currentMusic(), "music/login.mp3");
-    EXPECT_FALSE(QX_AppHooks::isMusicOn());
-    EXPECT_TRUE(QX_AppHooks::isSoundOn());
-    audio()->setEffectsoundOpen(false);
-    EXPECT_FALSE(QX_AppHooks::isSoundOn());
 }

@@ -31,9 +31,6 @@ protected:
             loginScenes_.push_back(s);
             return s;
         });
-        QX_AppHooks::setPlayBackGroundHook([this](const std::string& file, bool loop) {
-            music_.push_back(file + (loop ? " loop" : ""));
-        });
     }
     kite::Director* director() { return kite::Director::getInstance(); }
     void frame() { director()->step(1.0f / 60); }
@@ -45,7 +42,6 @@ protected:
     }
 
     std::vector<kite::Scene*> loginScenes_;  // not retained: compare only
-    std::vector<std::string> music_;
 };
 
 TEST_F(AppLifecycleTest, NativeInitLaunchesOnceWithTheDesignSizeOfTheSurface) {
@@ -82,7 +78,7 @@ TEST_F(AppLifecycleTest, LaunchWritesItsSettingsAndShowsTheLoginBackgroundWithTh
     EXPECT_FLOAT_EQ(director()->frameInterval(), 1.0f / 60);
     EXPECT_FALSE(director()->showsStats());
     EXPECT_TRUE(log.has("goLogin"));
-    EXPECT_EQ(music_, std::vector<std::string>{"music/login.mp3 loop"});
+    EXPECT_EQ(music(), std::vector<std::string>{"music/login.mp3 loop"});
     // The empty scene runs first; the login background takes over on the first frame.
     ASSERT_EQ(loginScenes_.size(), 1u);
     EXPECT_NE(director()->runningScene(), loginScenes_[0]);
@@ -96,7 +92,6 @@ TEST_F(AppLifecycleTest, LaunchWritesItsSettingsAndShowsTheLoginBackgroundWithTh
 
 TEST_F(AppLifecycleTest, TheLoginMusicGoesThroughTheAudioFrontEndByDefault) {
     writeMusicTable();
-    QX_AppHooks::setPlayBackGroundHook(nullptr);
     ASSERT_TRUE(qxplatform::nativeInit(768, 1024));
     EXPECT_EQ(QX_Audio::getInstance()->currentMusic(), "music/login.mp3");
     EXPECT_TRUE(QX_Audio::getInstance()->currentMusicLoops());
@@ -104,6 +99,7 @@ TEST_F(AppLifecycleTest, TheLoginMusicGoesThroughTheAudioFrontEndByDefault) {
 }
 
 TEST_F(AppLifecycleTest, ASecondNativeInitOnlyRefreshesThePackagePath) {
+    writeMusicTable();
     ASSERT_TRUE(qxplatform::nativeInit(720, 1280));
     AppDelegate* first = qxplatform::appDelegate();
     frame();
@@ -116,7 +112,7 @@ TEST_F(AppLifecycleTest, ASecondNativeInitOnlyRefreshesThePackagePath) {
     frame();
     EXPECT_EQ(director()->runningScene(), login);
     EXPECT_EQ(loginScenes_.size(), 1u);
-    EXPECT_EQ(music_.size(), 1u);
+    EXPECT_EQ(music().size(), 1u);
     EXPECT_EQ(director()->view()->frameSize().width, 720);
 }
 
@@ -127,13 +123,13 @@ TEST_F(AppLifecycleTest, VideoCallbacksShowTheLoginBackgroundAfreshOnALaterFrame
     for (int round = 0; round < 2; ++round) {
         kite::Scene* before = director()->runningScene();
         size_t scenes = loginScenes_.size();
-        size_t tracks = music_.size();
+        size_t tracks = music().size();
         fromJavaThread(round == 0 ? qxplatform::onPlayVideo : qxplatform::onFinishVideo);
         EXPECT_EQ(loginScenes_.size(), scenes) << "nothing runs on the Java thread";
         frame();  // the posted call runs: the new scene is asked for
         ASSERT_EQ(loginScenes_.size(), scenes + 1);
-        ASSERT_EQ(music_.size(), tracks + 1);
-        EXPECT_EQ(music_.back(), "music/login.mp3 loop");
+        ASSERT_EQ(music().size(), tracks + 1);
+        EXPECT_EQ(music().back(), "music/login.mp3 loop");
         frame();  // and it enters
         EXPECT_NE(director()->runningScene(), before);
         EXPECT_EQ(director()->runningScene(), loginScenes_.back());

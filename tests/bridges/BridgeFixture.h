@@ -11,6 +11,7 @@
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
 #include "TempDirs.h"
+#include "kite/SoundPlayer.h"
 #include "kite/FakeJavaBridge.h"
 #include "kite/Object.h"
 #include "kite/Singletons.h"
@@ -40,6 +41,15 @@ protected:
         dirs_->writeResource("config/description/BGM.xml",
                              "<BGM><sound id=\"0\" filepath=\"music/main.mp3\"/>"
                              "<sound id=\"7\" filepath=\"music/login.mp3\"/></BGM>\n");
+    }
+
+    // The tracks the sound recorder was asked to play, as "file" or "file loop".
+    static std::vector<std::string> music() {
+        std::vector<std::string> out;
+        const std::string play = "playMusic ";
+        for (const std::string& line : kite::SoundPlayer::getInstance()->callLog())
+            if (line.compare(0, play.size(), play) == 0) out.push_back(line.substr(play.size()));
+        return out;
     }
 
     // The found calls to one method, as "arg,arg,..." texts.

@@ -51,9 +51,6 @@ protected:
             ++loginScenes_;
             return kite::Scene::create();
         });
-        QX_AppHooks::setPlayBackGroundHook([this](const std::string& file, bool loop) {
-            music_.push_back(file + (loop ? " loop" : ""));
-        });
     }
     // A running scene with a popup (the waiting indicator's tag) on it.
     kite::Scene* sceneWithPopup() {
@@ -69,7 +66,6 @@ protected:
     static constexpr int kToastTag = 654322;
     int teardowns_ = 0;
     int loginScenes_ = 0;
-    std::vector<std::string> music_;
 };
 
 TEST_F(SdkBridgeTest, SetPayResolvesTemplatePricesOnlyForKinds0And1) {
@@ -205,7 +201,7 @@ TEST_F(SdkBridgeTest, LogoutNeedsAnSdkLoginThenDeletesTheManagerAndReturnsToLogi
     EXPECT_EQ(teardowns_, 1);
     EXPECT_EQ(loginScenes_, 1);
     EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
-    EXPECT_EQ(music_, std::vector<std::string>{"music/main.mp3 loop"});
+    EXPECT_EQ(music(), std::vector<std::string>{"music/main.mp3 loop"});
     // A fresh manager: no token, no delegate.
     EXPECT_FALSE(QX_GVMgr::getInstance()->hasLogin());
     EXPECT_EQ(QX_GVMgr::getInstance()->getDelegate(), nullptr);

@@ -96,6 +96,30 @@ TEST_F(ResWindowTest, ChildPushAndPopClearsTheSubLayer) {
     }
 }
 
+TEST_F(ResWindowTest, EveryMoveShowsTheHeaderByTheWindowThatEndsOnTop) {
+    QX_LayerRoleInfoHeader* header = addHomeWithHeader();
+    RefPtr<QX_ResWindow> holder = QX_ResWindow::create();
+    scene()->addChild(holder.get());
+    RefPtr<QX_ResWindow> t = QX_ResWindow::create();
+    holder->addChild(t.get());
+    t->setShowRoleInfoPanel(true);
+
+    // A child push follows the child, its pop (also without redraw) the window beneath.
+    QX_ResWindow* child = QX_ResWindow::create();
+    t->pushWindow(child, false);
+    EXPECT_FALSE(header->isVisible());
+    child->popWindow(false);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(t->getSubLayer(), nullptr);
+
+    // A replace follows the incoming window.
+    QX_ResWindow* x = QX_ResWindow::create();
+    t->replaceLayer(x, false);
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_EQ(x->parent(), holder.get());
+    EXPECT_EQ(holder->getSubLayer(), x);
+}
+
 TEST_F(ResWindowTest, ARootWindowCannotBeReplaced) {
     QX_LayerRoleInfoHeader* header = addHomeWithHeader();
     struct Case {
