@@ -128,7 +128,10 @@ int GetFileMD5Code(const char* path, int* length, char* out) {
         md5.update(chunk, n);
         if (length != nullptr) *length += static_cast<int>(n);
     }
+    // A read that fails before the end (a folder, an I/O error) gives no digest.
+    bool failed = std::ferror(file) != 0;
     std::fclose(file);
+    if (failed) return -1;
     unsigned char digest[16];
     md5.finish(digest);
     toHex(digest, out);

@@ -28,5 +28,6 @@ private:
 // terminator into out (33 bytes).
 void GetMD5Code(const void* data, int length, char* out);
 // Reads the file in chunks of 1024 bytes, adding each chunk's size to *length,
-// and writes its digest into out as above; -1 when the file cannot be opened, else 0.
+// and writes its digest into out as above; -1 (out untouched) when the file
+// cannot be opened or read to its end, else 0.
 int GetFileMD5Code(const char* path, int* length, char* out);

@@ -6,7 +6,8 @@
 //   qx_host [--library PATH] [--width W] [--height H] [--frames N | --seconds S]
 //
 // There is no Java VM here: the library gets none, so every Java call is
-// skipped as on a device without the Java side.
+// skipped as on a device without the Java side. Exits 0 after the run, and 1
+// when the library cannot be loaded or lacks one of its entries.
 #include <dlfcn.h>
 #include <jni.h>
 
@@ -64,14 +65,14 @@ int main(int argc, char** argv) {
     void* lib = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "host: cannot load the library: %s\n", dlerror());
-        return 0;
+        return 1;
     }
     OnLoadFn onLoad = symbol<OnLoadFn>(lib, "JNI_OnLoad");
     InitFn init = symbol<InitFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeInit");
     FrameFn render = symbol<FrameFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeRender");
     CountFn changes = symbol<CountFn>(lib, "qx_library_scene_changes");
     NameFn sceneName = symbol<NameFn>(lib, "qx_library_running_scene");
-    if (!onLoad || !init || !render || !changes || !sceneName) return 0;
+    if (!onLoad || !init || !render || !changes || !sceneName) return 1;
 
     std::printf("host: JNI_OnLoad gives version 0x%08x\n", static_cast<unsigned>(onLoad(nullptr, nullptr)));
     std::printf("host: native init with a %d x %d surface\n", width, height);

@@ -67,4 +67,6 @@ TEST(MD5, FileDigest) {
     EXPECT_EQ(std::string(out), QX_MD5::hex(body.data(), body.size()));
     std::remove(path);
     EXPECT_EQ(GetFileMD5Code("/nonexistent/qx", &length, out), -1);
+    // A folder opens on this system but cannot be read: no digest either.
+    EXPECT_EQ(GetFileMD5Code("/tmp", &length, out), -1);
 }
