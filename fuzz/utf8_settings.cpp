@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the UTF-8 helpers and to the settings-file reader.
+// Feeds arbitrary bytes to the UTF-8 helpers and to the settings-file reader,
+// and round-trips them through the settings file as a key and a value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kite::SettingsStore* s = kite::SettingsStore::getInstance();
     (void)s->getIntegerForKey("a");
     (void)s->getFloatForKey("a");
+
+    // Any bytes, as a key and as a value, come back unchanged after a flush.
+    s->resetForTests();
+    const std::string other = text == "other" ? "another" : "other";
+    s->setStringForKey(text, text);
+    s->setStringForKey(other, "kept");
+    if (!s->flush()) std::abort();
+    kite::SettingsStore::discardInstance();
+    s = kite::SettingsStore::getInstance();
+    if (s->getStringForKey(text) != text || s->getStringForKey(other) != "kept") std::abort();
     kite::SettingsStore::discardInstance();
     return 0;
 }

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "kite/FileSystem.h"
 #include "kite/Log.h"
 #include "kite/Singletons.h"
+#include "kite/Utf8.h"
 
 namespace kite {
 
@@ -21,6 +23,66 @@ namespace {
 SettingsStore* g_instance = nullptr;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// True when XML 1.0 can carry the text as it is: valid UTF-8 made only of the
+// characters XML allows (no NUL or other control characters but tab, line feed
+// and carriage return; no U+FFFE or U+FFFF).
+bool xmlCarries(const std::string& text) {
+    if (!Utf8::isValid(text)) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return false;
+    }
+    return true;
+}
+
+std::string toHex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 0x0F]);
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool fromHex(const char* text, std::string& out) {
+    out.clear();
+    const size_t n = std::strlen(text);
+    if (n % 2 != 0) return false;
+    for (size_t i = 0; i < n; i += 2) {
+        const int hi = hexDigit(text[i]), lo = hexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
+// Reads an entry's key or value: the plain attribute or content, or the hex form.
+bool readField(xmlNodePtr n, const char* plainAttribute, const char* hexAttribute, std::string& out) {
+    if (xmlChar* hex = xmlGetProp(n, X(hexAttribute))) {
+        const bool ok = fromHex(reinterpret_cast<const char*>(hex), out);
+        xmlFree(hex);
+        return ok;
+    }
+    xmlChar* plain = plainAttribute ? xmlGetProp(n, X(plainAttribute)) : xmlNodeGetContent(n);
+    out.clear();
+    if (!plain) return plainAttribute == nullptr;  // a missing key fails; missing content is ""
+    out = reinterpret_cast<const char*>(plain);
+    xmlFree(plain);
+    return true;
+}
 
 }  // namespace
 
@@ -70,12 +132,12 @@ void SettingsStore::load() {
     }
     for (xmlNodePtr n = root->children; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, X("entry")) != 0) continue;
-        xmlChar* key = xmlGetProp(n, X("key"));
-        if (!key) continue;
-        xmlChar* value = xmlNodeGetContent(n);
-        values_[reinterpret_cast<const char*>(key)] = value ? reinterpret_cast<const char*>(value) : "";
-        xmlFree(key);
-        if (value) xmlFree(value);
+        std::string key, value;
+        if (!readField(n, "key", "hexKey", key) || !readField(n, nullptr, "hexValue", value)) {
+            log("SettingsStore: %s: an entry that cannot be read is skipped", path.c_str());
+            continue;
+        }
+        values_[key] = value;
     }
     xmlFreeDoc(doc);
 }
@@ -86,8 +148,15 @@ bool SettingsStore::flush() {
     xmlDocSetRootElement(doc, root);
     for (const auto& kv : values_) {
         // xmlNewTextChild escapes the content; xmlNewProp escapes the attribute.
-        xmlNodePtr e = xmlNewTextChild(root, nullptr, X("entry"), X(kv.second.c_str()));
-        xmlNewProp(e, X("key"), X(kv.first.c_str()));
+        // Text XML cannot carry goes in hex, so one odd value never makes the
+        // whole file unreadable.
+        const bool plainValue = xmlCarries(kv.second);
+        xmlNodePtr e = xmlNewTextChild(root, nullptr, X("entry"), plainValue ? X(kv.second.c_str()) : nullptr);
+        if (xmlCarries(kv.first))
+            xmlNewProp(e, X("key"), X(kv.first.c_str()));
+        else
+            xmlNewProp(e, X("hexKey"), X(toHex(kv.first).c_str()));
+        if (!plainValue) xmlNewProp(e, X("hexValue"), X(toHex(kv.second).c_str()));
     }
     xmlChar* text = nullptr;
     int size = 0;

@@ -18,6 +18,10 @@
 // File format:
 //   <?xml version="1.0" encoding="UTF-8"?>
 //   <settings><entry key="musicOff">false</entry>...</settings>
+//   A key or value that XML cannot carry as text (invalid UTF-8, NUL or other
+//   control characters) is written in hex instead: the attribute hexKey in place
+//   of key, the attribute hexValue in place of the content. An entry that cannot
+//   be read is skipped with a log line; the others are kept.
 #pragma once
 
 #include <map>

@@ -69,6 +69,7 @@ bool TimelineManager::runSequence(const char* name) {
     }
     running_ = i;
     elapsed_ = 0;
+    clock_.reset();
     startTicking();
     return true;
 }
@@ -99,8 +100,13 @@ void TimelineManager::finishNow() {
 }
 
 void TimelineManager::update(float dt) {
+    // Direct steps carry their fractions of a tick over, as frame steps do.
+    advanceBy(clock_.advance(static_cast<double>(dt)));
+}
+
+void TimelineManager::advanceBy(int64_t micros) {
     if (running_ < 0) return;
-    if (dt > 0) elapsed_ += toMicros(dt);
+    if (micros > 0) elapsed_ += micros;
     if (elapsed_ >= sequences_[size_t(running_)].duration) complete();
 }
 
@@ -129,11 +135,14 @@ void TimelineManager::complete() {
     if (delegate) delegate->timelineCompleted(name);
 }
 
-void TimelineManager::tick(float dt) { update(dt); }
+// The scheduler hands over whole ticks as seconds: rounding gives them back exactly.
+void TimelineManager::tick(float dt) { advanceBy(toMicros(dt)); }
 
 void TimelineManager::startTicking() {
-    if (ticking_) return;
-    Director::getInstance()->scheduler()->schedule(this, KITE_TICK(TimelineManager::tick), 0.0f, false);
+    Scheduler* scheduler = Director::getInstance()->scheduler();
+    // Asked of the scheduler itself: a director made anew since knows nothing of the old schedule.
+    if (scheduler->isScheduled(this, KITE_TICK(TimelineManager::tick))) return;
+    scheduler->schedule(this, KITE_TICK(TimelineManager::tick), 0.0f, false);
     ticking_ = true;
 }
 

@@ -16,7 +16,9 @@
 //  - finishNow() completes the running sequence at once, exactly as if its
 //    duration had elapsed (a test hook).
 //  - While a sequence runs the manager ticks under the scheduler (it is not a
-//    node, so it never pauses); tests may also call update() directly.
+//    node, so it never pauses); tests may also call update() directly, whose
+//    deltas count like frame deltas (60 calls of 1/60 s, or 30 of 1/30 s, make
+//    exactly 1 s).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include "kite/Handler.h"
 #include "kite/LayoutModel.h"
 #include "kite/Object.h"
+#include "kite/Ticks.h"
 
 namespace kite {
 
@@ -87,6 +90,7 @@ private:
     void startTicking();
     void stopTicking();
     void tick(float dt);
+    void advanceBy(int64_t micros);
 
     std::vector<Sequence> sequences_;
     int running_ = -1;
@@ -98,6 +102,7 @@ private:
     TimelineDelegate* delegate_ = nullptr;
     WeakRef<Object> root_;
     bool ticking_ = false;
+    FrameClock clock_;  // fractions of a tick carried between direct update() calls
 };
 
 }  // namespace kite

@@ -58,6 +58,29 @@ TEST_F(SettingsStoreTest, FlushPersistsEveryKindOfKeyAndValueAcrossInstances) {
     EXPECT_FALSE(s->getBoolForKey("soundOff", true));
 }
 
+TEST_F(SettingsStoreTest, TextXmlCannotCarryNeverCostsTheOtherEntries) {
+    const std::string odd[] = {
+        std::string("a\x01" "b"),       // a control character
+        std::string("a\0b", 3),          // a NUL byte
+        std::string("x\xff\xfey"),       // not UTF-8
+        std::string("\xef\xbf\xbf"),     // U+FFFF
+        std::string("a\r\nb"),           // carriage return kept as it is
+    };
+    SettingsStore* s = SettingsStore::getInstance();
+    s->setStringForKey("good", "kept");
+    for (size_t i = 0; i < sizeof odd / sizeof odd[0]; ++i) s->setStringForKey("v" + std::to_string(i), odd[i]);
+    s->setStringForKey(std::string("k\x02", 2), "odd key");
+    ASSERT_TRUE(s->flush());
+
+    SettingsStore::discardInstance();
+    kite::LogCapture capture;
+    s = SettingsStore::getInstance();
+    EXPECT_FALSE(capture.hasFragment("SettingsStore"));
+    EXPECT_EQ(s->getStringForKey("good"), "kept");
+    for (size_t i = 0; i < sizeof odd / sizeof odd[0]; ++i) EXPECT_EQ(s->getStringForKey("v" + std::to_string(i)), odd[i]) << i;
+    EXPECT_EQ(s->getStringForKey(std::string("k\x02", 2)), "odd key");
+}
+
 TEST_F(SettingsStoreTest, UnflushedChangesAreKeptOnlyByAnOrderlyExit) {
     SettingsStore::getInstance()->setIntegerForKey("FeedBackTime", 5);
     SettingsStore::discardInstance();  // a test reset: nothing written

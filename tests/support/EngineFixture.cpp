@@ -1,11 +1,28 @@
 #include "EngineFixture.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "kite/Object.h"
+#include "kite/SettingsStore.h"
 #include "kite/Singletons.h"
 #include "kite/TouchDriver.h"
 #include "kite/View.h"
 
 namespace qxtest {
+
+namespace {
+
+// Every case starts with an empty settings store in the test process's own
+// writable folder (the test main names it through QX_WRITABLE_DIR).
+void useProcessWritable() {
+    const char* dir = std::getenv("QX_WRITABLE_DIR");
+    if (dir && *dir) ::unlink((std::string(dir) + "/" + kite::SettingsStore::kFileName).c_str());
+}
+
+}  // namespace
 
 void EngineTest::resetEngine() {
     kite::AutoreleasePool::drain();
@@ -15,6 +32,7 @@ void EngineTest::resetEngine() {
 
 void EngineTest::SetUp() {
     resetEngine();
+    useProcessWritable();
     baseline_ = kite::Object::liveCount();
 }
 

@@ -4,6 +4,9 @@
 //    reset (kite::Singletons::resetAll) and the autorelease pool drained before
 //    and after it. With setLeakCheck(true), the tear-down also expects that no
 //    object made during the case is still alive (kite::Object::liveCount).
+//    Unless a case sets its own (TempDirs), the writable directory is the test
+//    process's temporary one (made by the test main), and the settings store
+//    starts empty in every case.
 //  - FramePumpTest: an EngineTest with a headless director: a 640 x 960 view
 //    (design 640 x 960, "show all"), a running test scene, frame stepping and
 //    touch injection at world or view points.

@@ -40,6 +40,19 @@ TEST_F(TimelineManagerTest, CompletesWithinTheStepThatReachesTheDuration) {
     EXPECT_EQ(m->autoPlaySequenceName(), "start");
 }
 
+TEST_F(TimelineManagerTest, DirectStepsAddUpExactlyWhateverTheirRate) {
+    const int rates[] = {30, 60, 24, 120};
+    for (int rate : rates) {
+        RefPtr<TimelineManager> m = make();
+        ended.clear();
+        m->runSequence("open");  // 1 s
+        for (int i = 0; i < rate - 1; ++i) m->update(1.0f / float(rate));
+        EXPECT_TRUE(ended.empty()) << rate;
+        m->update(1.0f / float(rate));
+        EXPECT_EQ(ended, std::vector<std::string>{"open"}) << rate;
+    }
+}
+
 TEST_F(TimelineManagerTest, ChainsReportEveryRunWithItsName) {
     RefPtr<TimelineManager> m = make();
     m->runSequence("start");
