@@ -1,5 +1,6 @@
 #include "QX_ClientSocket.h"
 
+#include "JavaCppHelper.h"
 #include "QX_Log.h"
 #include "SocketChannel.h"
 #include "SocketHeartBit.h"
@@ -91,6 +92,8 @@ void QX_ClientSocket::clearResponseObjects() { channel_->clearCallbacks(); }
 unsigned int QX_ClientSocket::getServerTime() const {
     return heartBit_ ? static_cast<unsigned int>(heartBit_->getServerTime()) : 0u;
 }
+
+std::string QX_ClientSocket::getMacAddress() const { return JavaCppHelper::getInstance()->getMacAddress(); }
 
 bool QX_ClientSocket::isConnected() const { return channel_->linkUp(); }
 

@@ -65,6 +65,7 @@ public:
 
     void registerResponseObject(int id, SocketResponseHandler handler, kite::Object* owner);
     void unregisterResponseObject(int id, kite::Object* owner);
+    // Removes every registration and, with them, every reply still queued.
     void clearResponseObjects();
 
     // Reconnect level: 0 at creation, 1 after the account login, 2 once loading finished.
@@ -73,6 +74,9 @@ public:
 
     // The server clock in Unix seconds; 0 while the client has no heart-beat.
     unsigned int getServerTime() const;
+    // The device's MAC address text from the device bridge (sent with the
+    // account login); "" when the Java side has none.
+    std::string getMacAddress() const;
     // The heart-beat made with this client (null once the client was ended).
     SocketHeartBit* getHeartBit() const { return heartBit_; }
 

@@ -164,10 +164,16 @@ void SocketChannel::unregisterCallback(unsigned short id, kite::Object* owner) {
 
 void SocketChannel::clearCallbacks() {
     std::vector<SocketCallback*> removed;
+    std::deque<SocketResponse*> dropped;
     {
+        // The replies queued for them go too, as on unregistering: an owner
+        // whose registration is gone unregisters in vain before it dies, so a
+        // reply left queued would reach a destroyed owner.
         std::lock_guard<std::mutex> lock(replyMutex_);
         removed.swap(registry_);
+        dropped.swap(replies_);
     }
+    for (SocketResponse* r : dropped) r->release();
     for (SocketCallback* c : removed) c->release();
 }
 

@@ -61,7 +61,8 @@ public:
     // runs, and posts its semaphore. False as startSendThread; null is ignored.
     bool queueRequest(SocketRequest* request);
 
-    // The registry. Unregistering also drops the owner's queued replies of that id.
+    // The registry. Unregistering also drops the owner's queued replies of that
+    // id; clearing drops every queued reply.
     void registerCallback(unsigned short id, SocketResponseHandler func, kite::Object* owner);
     void unregisterCallback(unsigned short id, kite::Object* owner);
     void clearCallbacks();

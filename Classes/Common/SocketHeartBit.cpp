@@ -126,12 +126,8 @@ void SocketHeartBit::raiseDisconnectBox() {
 
 bool SocketHeartBit::sendaccount_heart() {
     if (client_ == nullptr) return true;
-    if (unanswered_ < kMaxUnanswered) {
-        ++unanswered_;
-    } else {
-        QX_LOG("heart-beat: %d heart-beats without a reply: the link is lost", unanswered_);
-        client_->setLinkDown();
-    }
+    const bool giveUp = unanswered_ >= kMaxUnanswered;
+    if (!giveUp) ++unanswered_;
     client_->registerResponseObject(kHeartBitReplyId, QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), this);
     if (!forcedLogoutRegistered_) {
         forcedLogoutRegistered_ = true;
@@ -144,8 +140,15 @@ bool SocketHeartBit::sendaccount_heart() {
     buffer->writeU16(kHeartBitId);
     buffer->WriteEnd();
     request->setReplyId(kHeartBitReplyId);
+    // Queued before the link is given up, so it goes to the send thread of the
+    // link being given up (which drops it as it ends): queued after, it could
+    // find that thread already gone and open a connection of its own.
     client_->Send(request);
     request->release();
+    if (giveUp) {
+        QX_LOG("heart-beat: %d heart-beats without a reply: the link is lost", unanswered_);
+        client_->setLinkDown();
+    }
     return true;
 }
 

@@ -15,7 +15,8 @@
 //    last one exceeds 10 s (the timer starts at 10 s, so the first goes out on
 //    the first frame with the link up). Each one counts as unanswered until a
 //    reply 10014 comes; the heart-beat sent when 30 are already unanswered
-//    first declares the link lost;
+//    declares the link lost (just after it is queued, so that it goes to the
+//    ending send thread and never opens a connection of its own);
 //  - when the link is down after the account login (reconnect level 1 or 2)
 //    and the frame began with it down, the disconnect box is raised once per
 //    heart-beat: every other box removed, the tutorial step completed, a

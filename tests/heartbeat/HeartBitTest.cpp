@@ -108,6 +108,11 @@ TEST_F(HeartBitTest, TheThirtyFirstUnansweredBeatGivesTheLinkUpAndTheNextFrameRa
     EXPECT_FALSE(socket->isConnected());
     EXPECT_TRUE(log.has("socket connected : 0"));
     EXPECT_EQ(box(), nullptr);  // not in the frame that gave the link up
+    // The beat that gave the link up went to the old send thread, which drops
+    // it as it ends: it must not start a connection of its own.
+    ASSERT_TRUE(waitFor([] { return QX_ClientSocket::ioThreadCount() == 0; }));
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_FALSE(socket->isConnected());
 
     step();
     QX_MessageBox2* raised = box();

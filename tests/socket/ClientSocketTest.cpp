@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "SocketTestFixture.h"
 
@@ -73,6 +74,22 @@ TEST_F(SocketTest, UnregisteringInTheHandlerDropsTheRepliesAlreadyQueued) {
     EXPECT_EQ(stays.got.size(), 3u);
     EXPECT_EQ(socket->queuedResponseCount(), 0u);
     EXPECT_EQ(socket->registeredCount(), 1u);
+}
+
+TEST_F(SocketTest, ClearingTheRegistryDropsTheRepliesAlreadyQueued) {
+    // Once cleared, an owner that unregisters before it dies finds nothing to
+    // remove: a reply left queued for it would reach a destroyed owner.
+    std::unique_ptr<Recorder> owner(new Recorder());
+    socket->registerResponseObject(kReply, QX_SOCKET_HANDLER(Recorder::onMsg), owner.get());
+    server.on(10001, Script().send(LoopbackGameServer::frame(kReply)));
+    pointAtServer();
+    ASSERT_TRUE(send(10001));
+    ASSERT_TRUE(waitFor([&] { return socket->queuedResponseCount() == 1; }));
+    socket->clearResponseObjects();
+    socket->unregisterResponseObject(kReply, owner.get());
+    owner.reset();
+    EXPECT_EQ(socket->queuedResponseCount(), 0u);
+    runFrames(3);  // under ASan a late delivery would touch the freed owner
 }
 
 TEST_F(SocketTest, FrameNobodyRegisteredIsDroppedAfterItsLogLine) {
