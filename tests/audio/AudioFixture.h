@@ -16,7 +16,7 @@ class AudioTest : public qxtest::FramePumpTest {
 protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
-        dirs_ = std::make_unique<qx_test::TempDirs>();
+        dirs_ = std::make_unique<qxtest::TempDirs>();
         qxtest::SoundTables::write(*dirs_);
     }
     void TearDown() override {
@@ -28,5 +28,5 @@ protected:
     static kite::SettingsStore* settings() { return kite::SettingsStore::getInstance(); }
     static QX_Audio* audio() { return QX_Audio::getInstance(); }
 
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
 };

@@ -106,7 +106,7 @@ TEST_F(ClickSoundTest, DisabledOrMutedItemsAndAMissingDefaultPlayNothing) {
     // Without entry 4 and without a file of its own the click is silent.
     dirs_.reset();
     qxtest::EngineTest::resetEngine();
-    dirs_ = std::make_unique<qx_test::TempDirs>();
+    dirs_ = std::make_unique<qxtest::TempDirs>();
     qxtest::SoundTables::write(*dirs_, false);
     audio();
     kite::RefPtr<kite::MenuItem> bare(kite::MenuItem::create());

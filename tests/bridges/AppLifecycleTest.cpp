@@ -51,7 +51,7 @@ TEST_F(AppLifecycleTest, NativeInitLaunchesOnceWithTheDesignSizeOfTheSurface) {
     } cases[] = {{720, 1280, 1136}, {768, 1024, 960}, {640, 1136, 960} /* 0.5634 */, {1080, 1920, 1136}, {600, 1000, 960}};
     for (const Case& c : cases) {
         reset();
-        dirs_.reset(new qx_test::TempDirs());
+        dirs_.reset(new qxtest::TempDirs());
         kite::FakeJavaBridge::installNew();
         ASSERT_TRUE(qxplatform::nativeInit(c.w, c.h)) << c.w << "x" << c.h;
         kite::View* view = director()->view();

@@ -20,7 +20,7 @@ class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        dirs_.reset(new qx_test::TempDirs());
+        dirs_.reset(new qxtest::TempDirs());
         java_ = kite::FakeJavaBridge::installNew();
     }
     void TearDown() override {
@@ -67,6 +67,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
     kite::FakeJavaBridge* java_ = nullptr;
 };

@@ -16,7 +16,7 @@ class ConfigFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         kite::Singletons::resetAll();
-        dirs_ = std::make_unique<qx_test::TempDirs>();
+        dirs_ = std::make_unique<qxtest::TempDirs>();
     }
     void TearDown() override {
         kite::AutoreleasePool::drain();
@@ -36,5 +36,5 @@ protected:
     }
     const std::string& root() const { return dirs_->root(); }
 
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
 };

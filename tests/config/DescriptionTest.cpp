@@ -142,7 +142,7 @@ class DescriptionShortcuts : public qxtest::FramePumpTest {
 protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
-        dirs_ = std::make_unique<qx_test::TempDirs>();
+        dirs_ = std::make_unique<qxtest::TempDirs>();
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile}) {
             std::vector<unsigned char> bytes;
             ASSERT_TRUE(kite::FileSystem::readFile(std::string(QX_TEST_FIXTURES "/layouts/") + layout, bytes));
@@ -156,7 +156,7 @@ protected:
         qxtest::FramePumpTest::TearDown();
         dirs_.reset();
     }
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ using kite::FileSystem;
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    qx_test::TempDirs dirs;
+    qxtest::TempDirs dirs;
     FileSystem* fs = FileSystem::getInstance();
 };
 

@@ -13,7 +13,7 @@ using kite::SettingsStore;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    qx_test::TempDirs dirs;
+    qxtest::TempDirs dirs;
     std::string file() const { return dirs.writable() + SettingsStore::kFileName; }
 };
 

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
         setLeakCheck(true);  // the heart-beat, its requests and registrations go with the client
-        dirs_ = std::make_unique<qx_test::TempDirs>();
+        dirs_ = std::make_unique<qxtest::TempDirs>();
         qxtest::SoundTables::write(*dirs_);
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
             dirs_->writeResource(layout, readFixture(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
@@ -109,7 +109,7 @@ protected:
     QX_ClientSocket* socket = nullptr;
     std::vector<kite::Scene*> loginScenes;
     std::vector<kite::Scene*> reconnectScenes;
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
 
 private:
     static kite::Scene* made(std::vector<kite::Scene*>& into) {

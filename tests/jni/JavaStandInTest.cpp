@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         if (!qx_jni::hasStandIn()) GTEST_SKIP() << "no embedded JVM or Java stand-in here";
         kite::Singletons::resetAll();
-        dirs_.reset(new qx_test::TempDirs());
+        dirs_.reset(new qxtest::TempDirs());
         kite::JniBridge::onLoad(qx_jni::vm());
         kite::SettingsStore::getInstance()->setStringForKey("PACKEAGE", "com/quenor/common/");
         qx_jni::callStaticVoid(kStandIn, "clearAnswers", "()V", "", "");
@@ -67,7 +67,7 @@ protected:
         kite::Singletons::resetAll();
         dirs_.reset();
     }
-    std::unique_ptr<qx_test::TempDirs> dirs_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
 };
 
 TEST_F(JavaStandInTest, DeviceCallsReachTheirJavaMethodsWithTheirArgumentsInOrder) {

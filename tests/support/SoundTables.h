@@ -16,7 +16,7 @@ struct SoundTables {
     static constexpr const char* kLoginMusic = "music/login.mp3";
 
     // `withClick` false leaves entry 4 out.
-    static void write(const qx_test::TempDirs& dirs, bool withClick = true) {
+    static void write(const qxtest::TempDirs& dirs, bool withClick = true) {
         dirs.writeResource("config/description/config.xml", "<config>\n  <file path=\"BGM.xml\"/>\n</config>\n");
         std::string table = std::string("<BGM>\n") + "  <sound id=\"0\" filepath=\"" + kMainMusic + "\"/>\n" +
                             (withClick ? std::string("  <sound id=\"4\" filepath=\"") + kClick + "\"/>\n" : "") +

@@ -6,7 +6,7 @@
 #include "kite/FileSystem.h"
 #include "kite/SettingsStore.h"
 
-namespace qx_test {
+namespace qxtest {
 
 TempDirs::TempDirs() {
     const char* tmp = std::getenv("TMPDIR");
@@ -39,4 +39,4 @@ std::string TempDirs::writeResource(const std::string& relative, const std::stri
     return path;
 }
 
-}  // namespace qx_test
+}  // namespace qxtest

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace qx_test {
+namespace qxtest {
 
 class TempDirs {
 public:
@@ -30,4 +30,4 @@ private:
     std::string writable_;
 };
 
-}  // namespace qx_test
+}  // namespace qxtest
