@@ -4,6 +4,8 @@
 // heart-beat. The login and reconnect scene factories record what they make.
 #pragma once
 
+#include "WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,15 +77,9 @@ protected:
         ASSERT_TRUE(server.waitForConnections(accepted + 1));
     }
 
-    // Waits on this thread (no frames) until the condition holds.
     static bool waitFor(const std::function<bool()>& condition,
                         std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return qxtest::waitFor(condition, timeout);
     }
 
     // Waits until `n` replies are queued, then runs frames until they are delivered.

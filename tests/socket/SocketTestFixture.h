@@ -2,6 +2,8 @@
 // at it, owners that record what their handlers get, and a frame pump.
 #pragma once
 
+#include "WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -92,15 +94,9 @@ protected:
         return ok;
     }
 
-    // Waits (on this thread, without running frames) until the condition holds.
     static bool waitFor(const std::function<bool()>& condition,
                         std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return qxtest::waitFor(condition, timeout);
     }
 
     // Runs engine frames until the condition holds.
