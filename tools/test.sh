@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and passes every test:
 #  - clang with AddressSanitizer and UndefinedBehaviorSanitizer: unit tests, benchmarks built, fuzz targets run;
-#  - g++ with warnings as errors: the same code must build cleanly there too.
+#  - g++ with warnings as errors: the same code must build cleanly there too, and its tests run (the
+#    real-JVM tests among them, which cannot run under AddressSanitizer);
+#  - clang with ThreadSanitizer: the suites that run real threads (socket client, heart-beat).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -12,11 +14,16 @@ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g
       -DQX_WERROR=ON -DQX_TESTS=ON -DQX_BENCH=ON >/dev/null
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BENCH=ON >/dev/null
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+      -DQX_WERROR=ON -DQX_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
+      -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build build/gcc -j "$jobs"
 cmake --build build/test -j "$jobs"
+cmake --build build/tsan -j "$jobs" --target test_socket test_heartbeat
 
 ctest --test-dir build/gcc --output-on-failure -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R '^(socket|heartbeat)$'
 
 # Each fuzz target runs for a bounded time; a crash fails the run.
 for target in build/test/fuzz/fuzz_*; do
