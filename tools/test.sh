@@ -11,11 +11,11 @@ jobs=$(nproc)
 fuzz_seconds=${QX_FUZZ_SECONDS:-20}
 
 cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
-      -DQX_WERROR=ON -DQX_TESTS=ON -DQX_BENCH=ON >/dev/null
+      -DQX_WERROR=ON -DQX_TESTS=ON -DQX_SANITIZE=OFF -DQX_BENCH=ON >/dev/null
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BENCH=ON >/dev/null
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-      -DQX_WERROR=ON -DQX_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
+      -DQX_WERROR=ON -DQX_SANITIZE=OFF -DQX_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
       -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build build/gcc -j "$jobs"
 cmake --build build/test -j "$jobs"

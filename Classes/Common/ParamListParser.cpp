@@ -128,6 +128,8 @@ int ParamListParser::parseParamList(QX_MsgBuffer* buffer) {
             QX_LOG("ParamListParser: list of %u parameters cut short at parameter %u (no type)", count, i);
             break;
         }
+        if (type < kmParamInt8 || type > kmParamString)
+            QX_LOG("ParamListParser: parameter %u has the unknown type %d and no value", i, type);
         int size = common->getParamSize(static_cast<kmParamType>(type), buffer);
         if (size < 0 || static_cast<unsigned int>(size) > buffer->remaining()) {
             QX_LOG("ParamListParser: list of %u parameters cut short at parameter %u (type %d)", count, i, type);

@@ -3,7 +3,8 @@
 // A list is a 16-bit count followed by (type, value) pairs. A type is one byte
 // when the first byte is above 240, otherwise that byte is the high byte of a
 // 16-bit code whose low byte follows. Codes 241 to 246 carry values; every other
-// code carries none. A text template names parameters with placeholders of the
+// code carries none (it still counts as a parameter, renders as an empty text
+// and is logged). A text template names parameters with placeholders of the
 // form "@(" index ")@", which calculateNewRbfStrByOldRbfStr replaces with the
 // parameters' text forms.
 #pragma once

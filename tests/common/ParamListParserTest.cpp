@@ -59,10 +59,13 @@ TEST(ParamListParser, SixteenBitCodesCarryNoValue) {
     // 0x10 0x20 forms the code 4128; the Bool that follows is read at once.
     QX_MsgBuffer b = bufferOf({0x00, 0x02, 0x10, 0x20, 0xF5, 0x01});
     ParamListParser p;
+    kite::LogCapture log;
     ASSERT_EQ(p.parseParamList(&b), 2);
     EXPECT_EQ(p.getParamAtIndex(0)->type, 4128);
     EXPECT_EQ(p.getParamAtIndex(0)->size, 0);
     EXPECT_EQ(p.convertParamToRbfString(1), "true");
+    EXPECT_TRUE(log.hasFragment("unknown type 4128")) << "an unknown code is logged";
+    EXPECT_EQ(log.count(), 1u) << "known codes are not";
 }
 
 TEST(ParamListParser, RenderingRules) {
