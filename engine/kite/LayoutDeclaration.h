@@ -117,26 +117,12 @@ public:
     template <class T>
     Builder& member(const char* name, T* Owner::*field, LayoutNodeKind kind = LayoutKindOf<T>::value) {
         static_assert(std::is_base_of<Object, T>::value, "layout members are engine objects");
-        decl_.members_.push_back(Member{name, kind, [field](Object* owner, Node* node) {
-                                            Owner* o = dynamic_cast<Owner*>(owner);
-                                            T* typed = dynamic_cast<T*>(node);
-                                            if (!o || !typed) return false;
-                                            o->*field = typed;
-                                            return true;
-                                        },
-                                        std::string()});
+        decl_.members_.push_back(Member{name, kind, binder<T>(field), std::string()});
         return *this;
     }
     template <class T>
     Builder& member(const char* name, RefPtr<T> Owner::*field, LayoutNodeKind kind = LayoutKindOf<T>::value) {
-        decl_.members_.push_back(Member{name, kind, [field](Object* owner, Node* node) {
-                                            Owner* o = dynamic_cast<Owner*>(owner);
-                                            T* typed = dynamic_cast<T*>(node);
-                                            if (!o || !typed) return false;
-                                            o->*field = typed;
-                                            return true;
-                                        },
-                                        std::string()});
+        decl_.members_.push_back(Member{name, kind, binder<T>(field), std::string()});
         return *this;
     }
     template <class F>
@@ -162,6 +148,18 @@ public:
     LayoutDeclaration build() { return decl_; }
 
 private:
+    // Stores a node of kind T into the owner's field (a plain or a retaining pointer).
+    template <class T, class Field>
+    static std::function<bool(Object*, Node*)> binder(Field Owner::*field) {
+        return [field](Object* owner, Node* node) {
+            Owner* o = dynamic_cast<Owner*>(owner);
+            T* typed = dynamic_cast<T*>(node);
+            if (!o || !typed) return false;
+            o->*field = typed;
+            return true;
+        };
+    }
+
     LayoutDeclaration decl_;
 };
 
