@@ -78,16 +78,4 @@ void QX_LayerScrollMessage::onConfirmClicked2(kite::Object* sender, unsigned int
     removeFromParent(true);
 }
 
-bool QX_LayerScrollMessage::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (target == this && memberName != nullptr && declaration().bindMember(this, memberName, node)) return true;
-    return QX_ResWindow::onAssignMember(target, memberName, node);
-}
-
-kite::ObjectHandler QX_LayerScrollMessage::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-
-kite::ControlHandler QX_LayerScrollMessage::onResolveControlHandler(kite::Object* target, const char* name) {
-    if (target != this || name == nullptr) return nullptr;
-    return declaration().controlHandler(name);
-}
-
 const kite::LayoutDeclaration* QX_LayerScrollMessage::layoutDeclaration() const { return &declaration(); }

@@ -26,8 +26,7 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_LayerScrollMessage : public QX_ResWindow,
-                              public kite::LayoutHandlerResolver,
-                              public kite::LayoutDeclarationSource {
+                                     public kite::LayoutDeclarationSource {
 public:
     KITE_CREATE(QX_LayerScrollMessage)
     bool init() override;
@@ -42,10 +41,7 @@ public:
     void onBackClicked(kite::Object* sender, unsigned int events);
     void onConfirmClicked2(kite::Object* sender, unsigned int events);
 
-    // Layout hooks.
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    // Members and handlers bind through the declaration (the reader consults it).
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     kite::ScrollView* getScrollView() const { return scroll_; }

@@ -99,18 +99,6 @@ void QX_MessageBox2::onBackClicked(kite::Object*, unsigned int) { clicked(cancel
 
 // ---- Layout hooks
 
-bool QX_MessageBox2::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (target == this && memberName != nullptr && declaration().bindMember(this, memberName, node)) return true;
-    return QX_ResWindow::onAssignMember(target, memberName, node);
-}
-
-kite::ObjectHandler QX_MessageBox2::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-
-kite::ControlHandler QX_MessageBox2::onResolveControlHandler(kite::Object* target, const char* name) {
-    if (target != this || name == nullptr) return nullptr;
-    return declaration().controlHandler(name);
-}
-
 const kite::LayoutDeclaration* QX_MessageBox2::layoutDeclaration() const { return &declaration(); }
 
 // ---- Touch

@@ -28,7 +28,7 @@ class ControlButton;
 class TtfLabel;
 }  // namespace kite
 
-class QX_MessageBox2 : public QX_ResWindow, public kite::LayoutHandlerResolver, public kite::LayoutDeclarationSource {
+class QX_MessageBox2 : public QX_ResWindow, public kite::LayoutDeclarationSource {
 public:
     KITE_CREATE(QX_MessageBox2)
     bool init() override;
@@ -44,10 +44,7 @@ public:
     void onConfirmClicked2(kite::Object* sender, unsigned int events);
     void onBackClicked(kite::Object* sender, unsigned int events);
 
-    // Layout hooks.
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    // Members and handlers bind through the declaration (the reader consults it).
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     // Touch.

@@ -66,14 +66,6 @@ void QX_MessageBox3::MessageOver() {
 
 // ---- Layout hooks
 
-bool QX_MessageBox3::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    return target == this && memberName != nullptr && declaration().bindMember(this, memberName, node);
-}
-
-kite::ObjectHandler QX_MessageBox3::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-
-kite::ControlHandler QX_MessageBox3::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
 const kite::LayoutDeclaration* QX_MessageBox3::layoutDeclaration() const { return &declaration(); }
 
 // ---- Touch

@@ -25,8 +25,6 @@ class TtfLabel;
 }
 
 class QX_MessageBox3 : public kite::Layer,
-                       public kite::LayoutMemberAssigner,
-                       public kite::LayoutHandlerResolver,
                        public kite::LayoutDeclarationSource {
 public:
     KITE_CREATE(QX_MessageBox3)
@@ -37,10 +35,7 @@ public:
     void startWaiting(float seconds, kite::Object* target, kite::CallHandler selector);
     void MessageOver();
 
-    // Layout hooks.
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    // Members and handlers bind through the declaration (the reader consults it).
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     // Touch: every touch is claimed and swallowed.

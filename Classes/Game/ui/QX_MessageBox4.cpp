@@ -39,12 +39,4 @@ void QX_MessageBox4::onExit() {
     if (timelines_) timelines_->clearCompletionCallback();
 }
 
-bool QX_MessageBox4::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    return target == this && memberName != nullptr && declaration().bindMember(this, memberName, node);
-}
-
-kite::ObjectHandler QX_MessageBox4::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-
-kite::ControlHandler QX_MessageBox4::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
 const kite::LayoutDeclaration* QX_MessageBox4::layoutDeclaration() const { return &declaration(); }

@@ -15,8 +15,6 @@ class TtfLabel;
 }
 
 class QX_MessageBox4 : public kite::Layer,
-                       public kite::LayoutMemberAssigner,
-                       public kite::LayoutHandlerResolver,
                        public kite::LayoutDeclarationSource {
 public:
     KITE_CREATE(QX_MessageBox4)
@@ -27,10 +25,7 @@ public:
     void MessageOver();
     void onExit() override;
 
-    // Layout hooks.
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    // Members and handlers bind through the declaration (the reader consults it).
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     kite::TtfLabel* getTextLabel() const { return text_message; }

@@ -95,17 +95,6 @@ void QX_MessageBox5::editBoxReturn(kite::EditBox*) {}
 
 // ---- Layout hooks
 
-bool QX_MessageBox5::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    return target == this && memberName != nullptr && declaration().bindMember(this, memberName, node);
-}
-
-kite::ObjectHandler QX_MessageBox5::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-
-kite::ControlHandler QX_MessageBox5::onResolveControlHandler(kite::Object* target, const char* name) {
-    if (target != this || name == nullptr) return nullptr;
-    return declaration().controlHandler(name);
-}
-
 const kite::LayoutDeclaration* QX_MessageBox5::layoutDeclaration() const { return &declaration(); }
 
 // ---- Touch forwarding

@@ -27,8 +27,6 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_MessageBox5 : public kite::Layer,
-                       public kite::LayoutMemberAssigner,
-                       public kite::LayoutHandlerResolver,
                        public kite::LayoutDeclarationSource,
                        public kite::EditBoxDelegate {
 public:
@@ -42,10 +40,7 @@ public:
     void editBoxEditingDidEnd(kite::EditBox* box) override;
     void editBoxReturn(kite::EditBox* box) override;
 
-    // Layout hooks.
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* name) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override;
+    // Members and handlers bind through the declaration (the reader consults it).
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     // Touch forwarding (only while the box's touch handling is on).
