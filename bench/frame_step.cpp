@@ -3,12 +3,12 @@
 // (167 us) on one core.
 #include <benchmark/benchmark.h>
 
-#include "kite/Director.h"
-#include "kite/MoveToAction.h"
-#include "kite/Node.h"
-#include "kite/Scene.h"
-#include "kite/Singletons.h"
-#include "kite/View.h"
+#include "kite/scene/Director.h"
+#include "kite/actions/MoveToAction.h"
+#include "kite/scene/Node.h"
+#include "kite/scene/Scene.h"
+#include "kite/base/Singletons.h"
+#include "kite/scene/View.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "QX_ClientSocket.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "kite/Log.h"
-#include "kite/Object.h"
+#include "kite/base/Log.h"
+#include "kite/base/Object.h"
 
 namespace {
 

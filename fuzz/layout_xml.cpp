@@ -2,13 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kite/FrameSheet.h"
-#include "kite/LayoutReader.h"
-#include "kite/LayoutXml.h"
-#include "kite/Log.h"
-#include "kite/Node.h"
-#include "kite/Object.h"
-#include "kite/Singletons.h"
+#include "kite/render/FrameSheet.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/layout/LayoutXml.h"
+#include "kite/base/Log.h"
+#include "kite/scene/Node.h"
+#include "kite/base/Object.h"
+#include "kite/base/Singletons.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kite::setLogSilenced(true);

@@ -17,8 +17,8 @@
 #include "SocketFrameReader.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "kite/Log.h"
-#include "kite/Object.h"
+#include "kite/base/Log.h"
+#include "kite/base/Object.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "QX_DescriptionCommon.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
-#include "kite/FileSystem.h"
-#include "kite/Log.h"
-#include "kite/Object.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
+#include "kite/base/Object.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "QX_Aescypt.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlReader.h"
-#include "kite/Log.h"
+#include "kite/base/Log.h"
 
 namespace {
 

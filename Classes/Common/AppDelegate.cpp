@@ -6,14 +6,14 @@
 #include "QX_EventMgr.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
-#include "kite/Clock.h"
-#include "kite/Director.h"
-#include "kite/FileSystem.h"
-#include "kite/Random.h"
-#include "kite/Scene.h"
-#include "kite/SettingsStore.h"
-#include "kite/SoundPlayer.h"
-#include "kite/View.h"
+#include "kite/services/Clock.h"
+#include "kite/scene/Director.h"
+#include "kite/services/FileSystem.h"
+#include "kite/services/Random.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/services/SoundPlayer.h"
+#include "kite/scene/View.h"
 
 AppDelegate::AppDelegate(kite::View* view) : view_(view) {}
 

@@ -16,9 +16,9 @@
 // OCandCppHelper are not driven from here.
 #pragma once
 
-#include "kite/Application.h"
-#include "kite/Geometry.h"
-#include "kite/Object.h"
+#include "kite/scene/Application.h"
+#include "kite/base/Geometry.h"
+#include "kite/base/Object.h"
 
 namespace kite {
 class View;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "SocketHeartBit.h"
-#include "kite/Node.h"
+#include "kite/scene/Node.h"
 
 class HeartBitReconnectLink : public kite::Node {
 public:

@@ -1,11 +1,11 @@
 #include "JavaCppHelper.h"
 
-#include "kite/JavaBridge.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
+#include "kite/services/JavaBridge.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
 
 #if defined(KITE_HAVE_JNI)
-#include "kite/JniBridge.h"
+#include "kite/services/JniBridge.h"
 #endif
 
 namespace {

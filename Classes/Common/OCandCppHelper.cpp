@@ -8,9 +8,9 @@
 #include "QX_Log.h"
 #include "QX_NotificationMgr.h"
 #include "QX_ServerZone.h"
-#include "kite/Clock.h"
-#include "kite/JavaBridge.h"
-#include "kite/SettingsStore.h"
+#include "kite/services/Clock.h"
+#include "kite/services/JavaBridge.h"
+#include "kite/services/SettingsStore.h"
 
 std::string OCandCppHelper::m_strVersion;
 std::string OCandCppHelper::m_strProjectID;

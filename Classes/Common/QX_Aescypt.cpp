@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "QX_Log.h"
-#include "kite/FileSystem.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

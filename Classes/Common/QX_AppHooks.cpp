@@ -1,7 +1,7 @@
 #include "QX_AppHooks.h"
 
-#include "kite/Scene.h"
-#include "kite/Singletons.h"
+#include "kite/scene/Scene.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

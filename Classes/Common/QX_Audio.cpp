@@ -5,10 +5,10 @@
 #include "QX_Log.h"
 #include "QX_VolumeFadeIn.h"
 #include "QX_VolumeFadeOut.h"
-#include "kite/ClickSoundDelegate.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
-#include "kite/SoundPlayer.h"
+#include "kite/ui/ClickSoundDelegate.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
+#include "kite/services/SoundPlayer.h"
 
 namespace {
 QX_Audio* g_audio = nullptr;

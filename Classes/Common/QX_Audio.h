@@ -25,7 +25,7 @@
 
 #include <string>
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_Audio : public kite::Object {
 public:

@@ -1,7 +1,7 @@
 // Base of every record initialised from one element of a configuration table.
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_XmlNode;
 

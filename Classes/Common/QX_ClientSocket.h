@@ -34,7 +34,7 @@
 #include <string>
 
 #include "SocketHandler.h"
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class SocketChannel;
 class SocketHeartBit;

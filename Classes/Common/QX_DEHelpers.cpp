@@ -4,7 +4,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "RewardTempleteValue.h"
-#include "kite/ObjectArray.h"
+#include "kite/base/ObjectArray.h"
 
 namespace {
 std::string text(const char* s) { return s ? std::string(s) : std::string(); }

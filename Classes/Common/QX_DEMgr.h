@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_DEMgr : public kite::Object {
 public:

@@ -5,7 +5,7 @@
 #include "QX_Log.h"
 #include "QX_XmlDocument.h"
 #include "QX_XmlReader.h"
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 const char* const QX_DirtyWordsCheck::kWordsPath = "config/dirtywords.xml";
 

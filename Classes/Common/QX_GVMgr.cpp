@@ -8,12 +8,12 @@
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
-#include "kite/Director.h"
-#include "kite/JavaBridge.h"
-#include "kite/Scene.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
-#include "kite/StringObject.h"
+#include "kite/scene/Director.h"
+#include "kite/services/JavaBridge.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
+#include "kite/base/StringObject.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include <string>
 
-#include "kite/Geometry.h"
-#include "kite/Object.h"
+#include "kite/base/Geometry.h"
+#include "kite/base/Object.h"
 
 namespace kite {
 class StringObject;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DescriptionCommonUnit.h"
-#include "kite/Geometry.h"
+#include "kite/base/Geometry.h"
 
 class QX_GameInfo {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_NotificationData : public kite::Object {
 public:

@@ -2,8 +2,8 @@
 
 #include "OCandCppHelper.h"
 #include "QX_ServerZone.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 QX_NotificationMgr* g_notifications = nullptr;

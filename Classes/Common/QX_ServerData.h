@@ -1,7 +1,7 @@
 // Base of every record read from a game-server reply.
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_MsgBuffer;
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "QX_ClientSocket.h"
-#include "kite/Clock.h"
+#include "kite/services/Clock.h"
 
 const int nServerZone = 8;
 

@@ -2,7 +2,7 @@
 
 #include "AppDelegate.h"
 #include "QX_Log.h"
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one, is followed by the login screens. No state.
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_VideoMgr : public kite::Object {
 public:

@@ -5,7 +5,7 @@
 // the volume meanwhile. It needs no node.
 #pragma once
 
-#include "kite/IntervalAction.h"
+#include "kite/actions/IntervalAction.h"
 
 class QX_VolumeFadeIn : public kite::IntervalAction {
 public:

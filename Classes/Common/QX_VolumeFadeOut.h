@@ -3,7 +3,7 @@
 // node (it can be stepped by hand or run on any node).
 #pragma once
 
-#include "kite/IntervalAction.h"
+#include "kite/actions/IntervalAction.h"
 
 class QX_VolumeFadeOut : public kite::IntervalAction {
 public:

@@ -19,8 +19,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "kite/Object.h"
-#include "kite/StringObject.h"
+#include "kite/base/Object.h"
+#include "kite/base/StringObject.h"
 
 class QX_XmlDocument : public kite::Object {
 public:

@@ -6,9 +6,9 @@
 
 #include <libxml/tree.h>
 
-#include "kite/Object.h"
-#include "kite/ObjectArray.h"
-#include "kite/StringObject.h"
+#include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/base/StringObject.h"
 
 class QX_XmlItem : public kite::Object {
 public:

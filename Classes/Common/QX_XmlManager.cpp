@@ -1,6 +1,6 @@
 #include "QX_XmlManager.h"
 
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 QX_XmlManager* g_instance = nullptr;

@@ -9,7 +9,7 @@
 
 #include "QX_Aescypt.h"
 #include "QX_Log.h"
-#include "kite/FileSystem.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "SocketHandler.h"
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class SocketCallback : public kite::Object {
 public:

@@ -19,7 +19,7 @@
 #include "SocketConnection.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "kite/ResumeMark.h"
+#include "kite/scene/ResumeMark.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 //     socket->registerResponseObject(10618, QX_SOCKET_HANDLER(QX_ItemMgr::onMsgRecv), this);
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class SocketResponse;
 

@@ -15,11 +15,11 @@
 #include "SocketHandler.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "kite/Director.h"
-#include "kite/Scene.h"
-#include "kite/Scheduler.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/scene/Scheduler.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

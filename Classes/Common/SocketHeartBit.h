@@ -40,7 +40,7 @@
 #include <functional>
 #include <memory>
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_ClientSocket;
 class SocketResponse;

@@ -10,7 +10,7 @@
 
 #include "QX_MsgBuffer.h"
 #include "SocketHandler.h"
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class SocketRequest : public kite::Object {
 public:

@@ -11,7 +11,7 @@
 
 #include "QX_MsgBuffer.h"
 #include "SocketRequest.h"
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class SocketResponse : public kite::Object {
 public:

@@ -7,7 +7,7 @@
 // or on setSoundFile); ButtonFxSd is the same delegate under a third name.
 #pragma once
 
-#include "kite/ClickSoundDelegate.h"
+#include "kite/ui/ClickSoundDelegate.h"
 
 class SoundDelegate : public kite::ClickSoundDelegate {
 public:

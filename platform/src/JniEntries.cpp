@@ -10,11 +10,11 @@
 #include "QX_GuardedText.h"
 #include "QX_Log.h"
 #include "QX_VideoMgr.h"
-#include "kite/Director.h"
-#include "kite/Scene.h"
-#include "kite/SettingsStore.h"
-#include "kite/StringObject.h"
-#include "kite/View.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/StringObject.h"
+#include "kite/scene/View.h"
 
 namespace qxplatform {
 

@@ -5,7 +5,7 @@
 
 #include "JavaCppHelper.h"
 #include "QX_JniEntries.h"
-#include "kite/JniBridge.h"
+#include "kite/services/JniBridge.h"
 
 #define QX_JNI_EXPORT extern "C" __attribute__((visibility("default"))) JNIEXPORT
 

@@ -9,8 +9,8 @@
 #include "QX_Audio.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
-#include "kite/SettingsStore.h"
-#include "kite/SoundPlayer.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/services/SoundPlayer.h"
 
 class AudioTest : public qxtest::FramePumpTest {
 protected:

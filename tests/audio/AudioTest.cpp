@@ -6,7 +6,7 @@
 #include "AudioFixture.h"
 #include "QX_VolumeFadeIn.h"
 #include "QX_VolumeFadeOut.h"
-#include "kite/Log.h"
+#include "kite/base/Log.h"
 
 using kite::SoundPlayer;
 

@@ -7,12 +7,12 @@
 #include "ButtonFxSd.h"
 #include "ButtonSd.h"
 #include "MenuSd.h"
-#include "kite/ControlButton.h"
-#include "kite/LayoutModel.h"
-#include "kite/LayoutReader.h"
-#include "kite/Menu.h"
-#include "kite/MenuItem.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/testing/UiTestDriver.h"
 
 using kite::UiTestDriver;
 

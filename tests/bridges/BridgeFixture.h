@@ -11,10 +11,10 @@
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
 #include "TempDirs.h"
-#include "kite/SoundPlayer.h"
-#include "kite/FakeJavaBridge.h"
-#include "kite/Object.h"
-#include "kite/Singletons.h"
+#include "kite/services/SoundPlayer.h"
+#include "kite/testing/FakeJavaBridge.h"
+#include "kite/base/Object.h"
+#include "kite/base/Singletons.h"
 
 class BridgeTest : public ::testing::Test {
 protected:

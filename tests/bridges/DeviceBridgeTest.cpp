@@ -9,9 +9,9 @@
 #include "QX_InCharge.h"
 #include "QX_NotificationMgr.h"
 #include "QX_ServerZone.h"
-#include "kite/Clock.h"
-#include "kite/Log.h"
-#include "kite/SettingsStore.h"
+#include "kite/services/Clock.h"
+#include "kite/base/Log.h"
+#include "kite/services/SettingsStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ByteOrder.h"
 #include "QX_MsgBuffer.h"
-#include "kite/Log.h"
+#include "kite/base/Log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ParamListParser.h"
-#include "kite/Log.h"
+#include "kite/base/Log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ConfigFixture.h"
 #include "QX_Aescypt.h"
-#include "kite/FileSystem.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

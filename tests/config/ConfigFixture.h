@@ -9,8 +9,8 @@
 
 #include "QX_Aescypt.h"
 #include "TempDirs.h"
-#include "kite/Object.h"
-#include "kite/Singletons.h"
+#include "kite/base/Object.h"
+#include "kite/base/Singletons.h"
 
 class ConfigFixture : public ::testing::Test {
 protected:

@@ -13,11 +13,11 @@
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
 #include "TempDirs.h"
-#include "kite/ControlButton.h"
-#include "kite/FileSystem.h"
-#include "kite/Log.h"
-#include "kite/TtfLabel.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/testing/UiTestDriver.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "QX_DirtyWordsCheck.h"
 #include "QX_GameInfo.h"
 #include "QX_XmlFile.h"
-#include "kite/FileSystem.h"
-#include "kite/Object.h"
-#include "kite/Singletons.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Object.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "QX_XmlManager.h"
 #include "QX_XmlNode.h"
 #include "QX_XmlReader.h"
-#include "kite/FileSystem.h"
-#include "kite/Log.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
 
 namespace {
 

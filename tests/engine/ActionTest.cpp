@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/ActionManager.h"
-#include "kite/CallAction.h"
-#include "kite/CallNodeAction.h"
-#include "kite/CallObjectAction.h"
-#include "kite/DelayAction.h"
-#include "kite/FadeInAction.h"
-#include "kite/FadeOutAction.h"
-#include "kite/HideAction.h"
-#include "kite/Log.h"
-#include "kite/MoveToAction.h"
-#include "kite/RemoveSelfAction.h"
-#include "kite/SequenceAction.h"
-#include "kite/ShowAction.h"
+#include "kite/actions/ActionManager.h"
+#include "kite/actions/CallAction.h"
+#include "kite/actions/CallNodeAction.h"
+#include "kite/actions/CallObjectAction.h"
+#include "kite/actions/DelayAction.h"
+#include "kite/actions/FadeInAction.h"
+#include "kite/actions/FadeOutAction.h"
+#include "kite/actions/HideAction.h"
+#include "kite/base/Log.h"
+#include "kite/actions/MoveToAction.h"
+#include "kite/actions/RemoveSelfAction.h"
+#include "kite/actions/SequenceAction.h"
+#include "kite/actions/ShowAction.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "kite/Clock.h"
-#include "kite/Singletons.h"
+#include "kite/services/Clock.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

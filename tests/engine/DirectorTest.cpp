@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/CallAction.h"
-#include "kite/Director.h"
-#include "kite/Log.h"
-#include "kite/ResumeMark.h"
-#include "kite/Scene.h"
+#include "kite/actions/CallAction.h"
+#include "kite/scene/Director.h"
+#include "kite/base/Log.h"
+#include "kite/scene/ResumeMark.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kite/FakeJavaBridge.h"
-#include "kite/Singletons.h"
+#include "kite/testing/FakeJavaBridge.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempDirs.h"
-#include "kite/FileSystem.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/ColorLayer.h"
-#include "kite/DelayAction.h"
-#include "kite/Layer.h"
-#include "kite/Log.h"
-#include "kite/Node.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/actions/DelayAction.h"
+#include "kite/scene/Layer.h"
+#include "kite/base/Log.h"
+#include "kite/scene/Node.h"
 
 namespace {
 

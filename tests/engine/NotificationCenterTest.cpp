@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "kite/NotificationCenter.h"
-#include "kite/Singletons.h"
-#include "kite/StringObject.h"
+#include "kite/services/NotificationCenter.h"
+#include "kite/base/Singletons.h"
+#include "kite/base/StringObject.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kite/ObjectArray.h"
-#include "kite/StringObject.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/base/StringObject.h"
 
 namespace {
 

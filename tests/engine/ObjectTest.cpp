@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kite/Random.h"
+#include "kite/services/Random.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/Director.h"
-#include "kite/Log.h"
-#include "kite/Scheduler.h"
-#include "kite/Ticks.h"
+#include "kite/scene/Director.h"
+#include "kite/base/Log.h"
+#include "kite/scene/Scheduler.h"
+#include "kite/base/Ticks.h"
 
 namespace {
 

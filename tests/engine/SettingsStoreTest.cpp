@@ -3,9 +3,9 @@
 #include <string>
 
 #include "TempDirs.h"
-#include "kite/FileSystem.h"
-#include "kite/Log.h"
-#include "kite/SettingsStore.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
+#include "kite/services/SettingsStore.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kite/Singletons.h"
-#include "kite/SoundPlayer.h"
+#include "kite/base/Singletons.h"
+#include "kite/services/SoundPlayer.h"
 
 namespace {
 

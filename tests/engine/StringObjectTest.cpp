@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kite/StringObject.h"
+#include "kite/base/StringObject.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/Layer.h"
-#include "kite/Log.h"
-#include "kite/TouchDispatcher.h"
-#include "kite/TouchDriver.h"
-#include "kite/View.h"
+#include "kite/scene/Layer.h"
+#include "kite/base/Log.h"
+#include "kite/input/TouchDispatcher.h"
+#include "kite/testing/TouchDriver.h"
+#include "kite/scene/View.h"
 
 namespace {
 

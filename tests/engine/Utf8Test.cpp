@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kite/Utf8.h"
+#include "kite/base/Utf8.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "kite/Application.h"
-#include "kite/Director.h"
-#include "kite/Log.h"
-#include "kite/View.h"
+#include "kite/scene/Application.h"
+#include "kite/scene/Director.h"
+#include "kite/base/Log.h"
+#include "kite/scene/View.h"
 
 namespace {
 

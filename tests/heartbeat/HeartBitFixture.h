@@ -28,7 +28,7 @@
 #include "SocketRequest.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
-#include "kite/Scene.h"
+#include "kite/scene/Scene.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;

@@ -8,12 +8,12 @@
 #include "QX_Audio.h"
 #include "QX_TutorialMgr.h"
 #include "SocketResponse.h"
-#include "kite/ControlButton.h"
-#include "kite/Log.h"
-#include "kite/SettingsStore.h"
-#include "kite/SoundPlayer.h"
-#include "kite/TtfLabel.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/base/Log.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/services/SoundPlayer.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/testing/UiTestDriver.h"
 
 TEST_F(HeartBitTest, FirstBeatGoesOutOnTheFirstFrameThenEveryTenSecondsPlusAtMostAFrame) {
     EXPECT_EQ(socket->getServerTime(), 0u);

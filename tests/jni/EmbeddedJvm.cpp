@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "kite/FileSystem.h"
+#include "kite/services/FileSystem.h"
 
 namespace qx_jni {
 

@@ -26,9 +26,9 @@
 #include "QX_DEMgr.h"
 #include "QX_GVMgr.h"
 #include "TempDirs.h"
-#include "kite/JniBridge.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
+#include "kite/services/JniBridge.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

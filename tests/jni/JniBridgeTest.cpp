@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EmbeddedJvm.h"
-#include "kite/JniBridge.h"
+#include "kite/services/JniBridge.h"
 
 namespace {
 

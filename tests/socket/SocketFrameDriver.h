@@ -2,7 +2,7 @@
 // turns raised resume marks into resumes and runs the dispatcher.
 #pragma once
 
-#include "kite/Director.h"
+#include "kite/scene/Director.h"
 
 struct SocketFrameDriver {
     static void step() { kite::Director::getInstance()->step(1.0f / 60.0f); }

@@ -18,8 +18,8 @@
 #include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "kite/Log.h"
-#include "kite/Object.h"
+#include "kite/base/Log.h"
+#include "kite/base/Object.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "kite/Object.h"
-#include "kite/SettingsStore.h"
-#include "kite/Singletons.h"
-#include "kite/TouchDriver.h"
-#include "kite/View.h"
+#include "kite/base/Object.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/base/Singletons.h"
+#include "kite/testing/TouchDriver.h"
+#include "kite/scene/View.h"
 
 namespace qxtest {
 

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kite/Director.h"
-#include "kite/Geometry.h"
-#include "kite/Scene.h"
+#include "kite/scene/Director.h"
+#include "kite/base/Geometry.h"
+#include "kite/scene/Scene.h"
 
 namespace qxtest {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kite/FileSystem.h"
-#include "kite/SettingsStore.h"
+#include "kite/services/FileSystem.h"
+#include "kite/services/SettingsStore.h"
 
 namespace qxtest {
 

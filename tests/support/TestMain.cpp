@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kite/FileSystem.h"
-#include "kite/Log.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
 
 namespace {
 

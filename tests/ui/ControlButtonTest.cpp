@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kite/ControlButton.h"
-#include "kite/TouchDriver.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/testing/TouchDriver.h"
+#include "kite/testing/UiTestDriver.h"
 #include "UiSceneFixture.h"
 
 using namespace kite;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kite/EditBox.h"
+#include "kite/ui/EditBox.h"
 #include "UiFixture.h"
 
 using namespace kite;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "kite/FileSystem.h"
-#include "kite/LayoutRegistry.h"
-#include "kite/Log.h"
-#include "kite/Menu.h"
-#include "kite/SpriteFrameCache.h"
-#include "kite/UiTestDriver.h"
+#include "kite/services/FileSystem.h"
+#include "kite/layout/LayoutRegistry.h"
+#include "kite/base/Log.h"
+#include "kite/ui/Menu.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/testing/UiTestDriver.h"
 #include "TestWindow.h"
 #include "UiSceneFixture.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "kite/LayoutXml.h"
-#include "kite/Log.h"
+#include "kite/layout/LayoutXml.h"
+#include "kite/base/Log.h"
 #include "UiFixture.h"
 
 using namespace kite;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "kite/ImageMenuItem.h"
-#include "kite/Menu.h"
-#include "kite/Sprite.h"
-#include "kite/SpriteFrameCache.h"
-#include "kite/TouchDriver.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ImageMenuItem.h"
+#include "kite/ui/Menu.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/testing/TouchDriver.h"
+#include "kite/testing/UiTestDriver.h"
 #include "UiSceneFixture.h"
 
 using namespace kite;

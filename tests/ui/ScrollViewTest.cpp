@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "kite/ScrollView.h"
-#include "kite/Sprite.h"
-#include "kite/SpriteFrameCache.h"
-#include "kite/TextureCache.h"
-#include "kite/TouchDriver.h"
+#include "kite/ui/ScrollView.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TextureCache.h"
+#include "kite/testing/TouchDriver.h"
 #include "UiSceneFixture.h"
 
 using namespace kite;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "kite/CharMapLabel.h"
-#include "kite/Log.h"
-#include "kite/NineSliceSprite.h"
-#include "kite/ProgressTimer.h"
-#include "kite/Sprite.h"
-#include "kite/SpriteFrameCache.h"
-#include "kite/TextureCache.h"
-#include "kite/TtfLabel.h"
+#include "kite/render/CharMapLabel.h"
+#include "kite/base/Log.h"
+#include "kite/render/NineSliceSprite.h"
+#include "kite/render/ProgressTimer.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TextureCache.h"
+#include "kite/render/TtfLabel.h"
 #include "UiFixture.h"
 
 using namespace kite;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "kite/TableView.h"
-#include "kite/TouchDriver.h"
+#include "kite/ui/TableView.h"
+#include "kite/testing/TouchDriver.h"
 #include "UiSceneFixture.h"
 
 using namespace kite;

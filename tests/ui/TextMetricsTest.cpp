@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kite/TextMetrics.h"
+#include "kite/render/TextMetrics.h"
 #include "UiFixture.h"
 
 using kite::Size;

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "kite/Log.h"
-#include "kite/FrameSheet.h"
-#include "kite/PngHeader.h"
-#include "kite/SpriteFrameCache.h"
-#include "kite/TextureCache.h"
+#include "kite/base/Log.h"
+#include "kite/render/FrameSheet.h"
+#include "kite/render/PngHeader.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TextureCache.h"
 #include "UiFixture.h"
 
 using namespace kite;

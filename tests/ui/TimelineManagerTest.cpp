@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kite/Log.h"
-#include "kite/TimelineManager.h"
+#include "kite/base/Log.h"
+#include "kite/layout/TimelineManager.h"
 #include "UiFixture.h"
 
 using namespace kite;

@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "kite/FileSystem.h"
-#include "kite/Object.h"
-#include "kite/Singletons.h"
+#include "kite/services/FileSystem.h"
+#include "kite/base/Object.h"
+#include "kite/base/Singletons.h"
 
 class UiTest : public ::testing::Test {
 protected:

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "kite/ClickSoundDelegate.h"
-#include "kite/Director.h"
-#include "kite/Scene.h"
+#include "kite/ui/ClickSoundDelegate.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
 #include "UiFixture.h"
 
 // Every click sound and callback lands in one ordered list.

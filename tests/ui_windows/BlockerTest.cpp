@@ -7,13 +7,13 @@
 #include "QX_LayerScrollMessage.h"
 #include "QX_LayerUnTouchable.h"
 #include "WindowsFixture.h"
-#include "kite/ControlButton.h"
-#include "kite/FileSystem.h"
-#include "kite/Menu.h"
-#include "kite/MenuItem.h"
-#include "kite/ScrollView.h"
-#include "kite/TtfLabel.h"
-#include "kite/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/services/FileSystem.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/ui/ScrollView.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/testing/UiTestDriver.h"
 
 using kite::LayoutNodeDesc;
 using kite::LayoutNodeKind;

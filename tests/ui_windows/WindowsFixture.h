@@ -10,10 +10,10 @@
 #include "EngineFixture.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_ResWindow.h"
-#include "kite/LayoutInterfaces.h"
-#include "kite/LayoutModel.h"
-#include "kite/LayoutRegistry.h"
-#include "kite/Menu.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/layout/LayoutRegistry.h"
+#include "kite/ui/Menu.h"
 
 class CountingWindow : public QX_ResWindow, public kite::LayoutHandlerResolver {
 public:

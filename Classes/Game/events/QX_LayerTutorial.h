@@ -3,7 +3,7 @@
 // node it points at.
 #pragma once
 
-#include "kite/Layer.h"
+#include "kite/scene/Layer.h"
 
 class QX_LayerTutorial : public kite::Layer {
 public:

@@ -2,7 +2,7 @@
 // tutorial itself; so far it is an empty layer that the base window can raise.
 #pragma once
 
-#include "kite/Layer.h"
+#include "kite/scene/Layer.h"
 
 class QX_LayerTutorialDialog : public kite::Layer {
 public:

@@ -1,6 +1,6 @@
 #include "QX_TutorialMgr.h"
 
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 QX_TutorialMgr* g_tutorialMgr = nullptr;

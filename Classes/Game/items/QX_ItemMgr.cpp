@@ -1,7 +1,7 @@
 #include "QX_ItemMgr.h"
 
 #include "QX_ItemTemplate.h"
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 QX_ItemMgr* g_itemMgr = nullptr;

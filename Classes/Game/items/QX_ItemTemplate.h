@@ -2,7 +2,7 @@
 // stands so far: the id and the 8-bit item type.
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class QX_ItemTemplate : public kite::Object {
 public:

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "QX_Log.h"
-#include "kite/Director.h"
-#include "kite/Menu.h"
-#include "kite/Scene.h"
-#include "kite/Singletons.h"
+#include "kite/scene/Director.h"
+#include "kite/ui/Menu.h"
+#include "kite/scene/Scene.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "QX_EventMgr.h"
 
-#include "kite/Singletons.h"
+#include "kite/base/Singletons.h"
 
 namespace {
 QX_EventMgr* g_eventMgr = nullptr;

@@ -2,7 +2,7 @@
 
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
-#include "kite/LayoutReader.h"
+#include "kite/layout/LayoutReader.h"
 
 QX_LayerAnimation* QX_LayerAnimation::create(const char* layoutFile) {
     QX_LayerAnimation* layer = new QX_LayerAnimation();

@@ -8,9 +8,9 @@
 // the callback runs, so the callback may remove it.
 #pragma once
 
-#include "kite/Handler.h"
-#include "kite/Layer.h"
-#include "kite/TimelineManager.h"
+#include "kite/base/Handler.h"
+#include "kite/scene/Layer.h"
+#include "kite/layout/TimelineManager.h"
 
 class QX_LayerAnimation : public kite::Layer {
 public:

@@ -14,9 +14,9 @@
 #pragma once
 
 #include "QX_ResWindow.h"
-#include "kite/Handler.h"
-#include "kite/LayoutDeclaration.h"
-#include "kite/LayoutInterfaces.h"
+#include "kite/base/Handler.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class ControlButton;

@@ -7,7 +7,7 @@
 // strip touchable; create12() leaves 100-point strips at the top and the bottom.
 #pragma once
 
-#include "kite/Layer.h"
+#include "kite/scene/Layer.h"
 
 class QX_LayerUnTouchable : public kite::Layer {
 public:

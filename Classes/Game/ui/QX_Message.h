@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "kite/Geometry.h"
-#include "kite/Handler.h"
-#include "kite/Object.h"
+#include "kite/base/Geometry.h"
+#include "kite/base/Handler.h"
+#include "kite/base/Object.h"
 
 class QX_MessageBox2;
 class QX_MessageEditDeleate;

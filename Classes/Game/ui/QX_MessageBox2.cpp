@@ -1,9 +1,9 @@
 #include "QX_MessageBox2.h"
 
-#include "kite/ControlButton.h"
-#include "kite/Director.h"
-#include "kite/TouchDispatcher.h"
-#include "kite/TtfLabel.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/scene/Director.h"
+#include "kite/input/TouchDispatcher.h"
+#include "kite/render/TtfLabel.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #pragma once
 
 #include "QX_ResWindow.h"
-#include "kite/Geometry.h"
-#include "kite/Handler.h"
-#include "kite/LayoutDeclaration.h"
-#include "kite/LayoutInterfaces.h"
+#include "kite/base/Geometry.h"
+#include "kite/base/Handler.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class ControlButton;

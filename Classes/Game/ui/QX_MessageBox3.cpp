@@ -1,13 +1,13 @@
 #include "QX_MessageBox3.h"
 
-#include "kite/CallAction.h"
-#include "kite/DelayAction.h"
-#include "kite/Director.h"
-#include "kite/FadeOutAction.h"
-#include "kite/LayoutReader.h"
-#include "kite/SequenceAction.h"
-#include "kite/TouchDispatcher.h"
-#include "kite/TtfLabel.h"
+#include "kite/actions/CallAction.h"
+#include "kite/actions/DelayAction.h"
+#include "kite/scene/Director.h"
+#include "kite/actions/FadeOutAction.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/actions/SequenceAction.h"
+#include "kite/input/TouchDispatcher.h"
+#include "kite/render/TtfLabel.h"
 
 const kite::LayoutDeclaration& QX_MessageBox3::declaration() {
     static const kite::LayoutDeclaration decl =

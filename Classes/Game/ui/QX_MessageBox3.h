@@ -14,11 +14,11 @@
 // removes the box with cleanup.
 #pragma once
 
-#include "kite/Handler.h"
-#include "kite/Layer.h"
-#include "kite/LayoutDeclaration.h"
-#include "kite/LayoutInterfaces.h"
-#include "kite/TimelineManager.h"
+#include "kite/base/Handler.h"
+#include "kite/scene/Layer.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/layout/TimelineManager.h"
 
 namespace kite {
 class TtfLabel;

@@ -1,7 +1,7 @@
 #include "QX_MessageBox4.h"
 
-#include "kite/LayoutReader.h"
-#include "kite/TtfLabel.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/TtfLabel.h"
 
 const kite::LayoutDeclaration& QX_MessageBox4::declaration() {
     static const kite::LayoutDeclaration decl =

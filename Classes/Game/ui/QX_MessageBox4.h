@@ -5,10 +5,10 @@
 // handlers. Leaving the scene clears the completion callback.
 #pragma once
 
-#include "kite/Layer.h"
-#include "kite/LayoutDeclaration.h"
-#include "kite/LayoutInterfaces.h"
-#include "kite/TimelineManager.h"
+#include "kite/scene/Layer.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/layout/TimelineManager.h"
 
 namespace kite {
 class TtfLabel;

@@ -1,11 +1,11 @@
 #include "QX_MessageBox5.h"
 
-#include "kite/ControlButton.h"
-#include "kite/Director.h"
-#include "kite/LayoutReader.h"
-#include "kite/Menu.h"
-#include "kite/MenuItem.h"
-#include "kite/TtfLabel.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/scene/Director.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/render/TtfLabel.h"
 
 namespace {
 const char kSixPerEmSpace[] = "\xE2\x80\x86";

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "QX_MessageEditDeleate.h"
-#include "kite/EditBox.h"
-#include "kite/Layer.h"
-#include "kite/LayoutDeclaration.h"
-#include "kite/LayoutInterfaces.h"
+#include "kite/ui/EditBox.h"
+#include "kite/scene/Layer.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class ControlButton;

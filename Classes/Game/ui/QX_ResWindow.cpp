@@ -9,9 +9,9 @@
 #include "QX_Log.h"
 #include "QX_TutorialMgr.h"
 #include "QX_TutorialTemplete.h"
-#include "kite/Director.h"
-#include "kite/LayoutReader.h"
-#include "kite/Scene.h"
+#include "kite/scene/Director.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 

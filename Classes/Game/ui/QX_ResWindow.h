@@ -37,9 +37,9 @@
 #include <set>
 #include <vector>
 
-#include "kite/Layer.h"
-#include "kite/LayoutInterfaces.h"
-#include "kite/Object.h"
+#include "kite/scene/Layer.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/base/Object.h"
 
 class QX_ResWindow : public kite::Layer, public kite::LayoutMemberAssigner {
 public:

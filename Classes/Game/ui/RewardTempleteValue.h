@@ -1,7 +1,7 @@
 // One reward: kind (1 item, 2 pet), the item or pet template id and the count.
 #pragma once
 
-#include "kite/Object.h"
+#include "kite/base/Object.h"
 
 class RewardTempleteValue : public kite::Object {
 public:

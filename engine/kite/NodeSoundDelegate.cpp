@@ -1,7 +1,0 @@
-#include "kite/NodeSoundDelegate.h"
-
-namespace kite {
-
-void NodeSoundDelegate::execute(Node*) {}
-
-}  // namespace kite

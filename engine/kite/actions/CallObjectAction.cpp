@@ -1,0 +1,32 @@
+#include "kite/actions/CallObjectAction.h"
+
+#include <utility>
+
+namespace kite {
+
+CallObjectAction* CallObjectAction::create(Object* target, ObjectHandler handler, Object* argument) {
+    CallObjectAction* a = new CallObjectAction();
+    a->callTarget_ = target;
+    a->handler_ = handler;
+    a->argument_ = argument;
+    a->autorelease();
+    return a;
+}
+
+CallObjectAction* CallObjectAction::create(std::function<void(Object*)> fn, Object* argument) {
+    CallObjectAction* a = new CallObjectAction();
+    a->fn_ = std::move(fn);
+    a->argument_ = argument;
+    a->autorelease();
+    return a;
+}
+
+void CallObjectAction::update(float) {
+    RefPtr<Object> argument = std::move(argument_);  // let go once the call ran
+    if (callTarget_ && handler_)
+        (callTarget_->*handler_)(argument.get());
+    else if (fn_)
+        fn_(argument.get());
+}
+
+}  // namespace kite

@@ -1,0 +1,93 @@
+// The touch dispatcher: hands each touch to the registered delegates in order.
+//
+// Rules of the engine:
+//  - Order: one-by-one delegates by ascending priority (-128 before 0, 0
+//    before 1); among equal priorities the one registered LAST goes first, so a
+//    modal window opened later beats the menus registered before it at the same
+//    priority. All-at-once delegates come after every one-by-one delegate, in
+//    the same order among themselves: each gets the began of every touch that
+//    no swallowing claimer took, and the later events of those touches unless
+//    a swallowing claimer stops them.
+//  - Claims: touchBegan() answering true claims the touch; the claimer gets its
+//    moved, ended and cancelled events. A claimer that swallows stops the touch:
+//    later delegates see nothing of it. A claimer that does not swallow lets it
+//    go on down the order, where others may claim it too; moved/ended/cancelled
+//    then reach every claimer, in order (a claimer that swallowed when the event
+//    reached it stops it there).
+//  - Changes from inside a handler are safe: a delegate removed (or destroyed,
+//    which must remove it) gets nothing more, not even later in the same event,
+//    and its claims are dropped; a delegate added is asked from the next
+//    event; a priority or swallow change applies in place and keeps the claims.
+//  - Delegates are held as plain pointers: a delegate removes itself before it
+//    dies (layers do so on exit and in their destructor). Registering a delegate
+//    again updates its priority and swallow flag.
+//  - Input comes in view coordinates (as from the device) or world coordinates
+//    (tests); the director converts. The dispatcher belongs to the main thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kite/base/Geometry.h"
+#include "kite/base/Object.h"
+#include "kite/input/Touch.h"
+#include "kite/input/TouchDelegate.h"
+
+namespace kite {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchDispatcher {
+public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
+    void addOneByOne(OneByOneTouchDelegate* delegate, int priority, bool swallows);
+    void addAllAtOnce(AllAtOnceTouchDelegate* delegate, int priority);
+    void remove(OneByOneTouchDelegate* delegate);
+    void remove(AllAtOnceTouchDelegate* delegate);
+    void removeAll();
+    bool isRegistered(const OneByOneTouchDelegate* delegate) const;
+    bool isRegistered(const AllAtOnceTouchDelegate* delegate) const;
+    // Priority and swallowing in place (claims are kept). False when not registered.
+    bool setPriority(OneByOneTouchDelegate* delegate, int priority);
+    bool setPriority(AllAtOnceTouchDelegate* delegate, int priority);
+    bool setSwallows(OneByOneTouchDelegate* delegate, bool swallows);
+    // The registered priority, or 0 when not registered.
+    int priorityOf(const OneByOneTouchDelegate* delegate) const;
+    bool swallowsOf(const OneByOneTouchDelegate* delegate) const;
+    size_t delegateCount() const;
+
+    // Dispatching is switched on by default.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // One event with one touch. The touch is made on Began and dropped after
+    // Ended or Cancelled; events for an unknown id (or a second Began of a
+    // live id) are ignored with a log line.
+    void handleView(TouchPhase phase, int id, const Point& viewPoint);
+    void handleWorld(TouchPhase phase, int id, const Point& worldPoint);
+    // The live touch of an id, or null.
+    Touch* touchOf(int id) const;
+    // Cancels every live touch (as when the application goes to the background).
+    void cancelAll();
+
+private:
+    struct Entry;
+    void dispatch(TouchPhase phase, Touch* touch);
+    void sortEntries();
+    Entry* findOne(const OneByOneTouchDelegate* d) const;
+    Entry* findAll(const AllAtOnceTouchDelegate* d) const;
+    void addEntry(std::shared_ptr<Entry> entry);
+    void removeEntry(Entry* entry);
+
+    std::vector<std::shared_ptr<Entry>> entries_;  // in dispatch order
+    std::map<int, RefPtr<Touch>> touches_;
+    unsigned long long registrations_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace kite

@@ -1,0 +1,112 @@
+#include "kite/layout/LayoutDeclaration.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "kite/layout/LayoutReader.h"
+
+namespace kite {
+
+bool LayoutDeclaration::bindMember(Object* owner, const char* name, Node* node) const {
+    if (!name || !node) return false;
+    for (const Member& m : members_)
+        if (m.name == name) return m.bind(owner, node);
+    return false;
+}
+
+ObjectHandler LayoutDeclaration::menuHandler(const char* name) const {
+    if (!name) return nullptr;
+    for (const Handler& h : handlers_)
+        if (!h.control && h.name == name) return h.menu;
+    return nullptr;
+}
+
+ControlHandler LayoutDeclaration::controlHandler(const char* name) const {
+    if (!name) return nullptr;
+    for (const Handler& h : handlers_)
+        if (h.control && h.name == name) return h.controlHandler;
+    return nullptr;
+}
+
+LayoutDocument LayoutDeclaration::toDocument() const {
+    LayoutDocument doc;
+    doc.root.kind = LayoutNodeKind::Node;
+    LayoutNodeDesc menu = LayoutNodeDesc::make(LayoutNodeKind::Menu);
+    menu.position = Point(0, 0);
+    int slot = 0;
+    auto place = [&slot](LayoutNodeDesc* d) {
+        d->contentSize = Size(80, 40);
+        d->position = Point(100.0f * float(slot) + 50.0f, 50.0f);
+        ++slot;
+    };
+    std::vector<std::string> named;
+    for (const Member& m : members_) {
+        // A nested layout cannot be built from a name alone: a plain node stands in.
+        const LayoutNodeKind k = m.kind == LayoutNodeKind::NestedLayout ? LayoutNodeKind::Node : m.kind;
+        LayoutNodeDesc d = LayoutNodeDesc::make(k, m.name);
+        if (k == LayoutNodeKind::MenuItem || k == LayoutNodeKind::ControlButton) {
+            place(&d);
+            d.handlerName = m.handler;
+            if (!m.handler.empty()) named.push_back(m.handler);
+        }
+        if (k == LayoutNodeKind::MenuItem)
+            menu.add(d);
+        else
+            doc.root.add(d);
+    }
+    for (const Handler& h : handlers_) {
+        if (std::find(named.begin(), named.end(), h.name) != named.end()) continue;
+        LayoutNodeDesc d = LayoutNodeDesc::make(h.control ? LayoutNodeKind::ControlButton : LayoutNodeKind::MenuItem);
+        d.handlerName = h.name;
+        place(&d);
+        if (h.control)
+            doc.root.add(d);
+        else
+            menu.add(d);
+    }
+    if (!menu.children.empty()) doc.root.add(menu);
+    doc.timelines = timelines_;
+    return doc;
+}
+
+namespace {
+void collectNames(const LayoutNodeDesc& d, std::set<std::string>* members, std::set<std::string>* handlers,
+                  int depth) {
+    if (depth > 16) return;
+    if (!d.memberName.empty() && d.memberTarget == LayoutMemberTarget::Owner) members->insert(d.memberName);
+    if (!d.handlerName.empty() && d.handlerTarget == LayoutMemberTarget::Owner) handlers->insert(d.handlerName);
+    if (d.kind == LayoutNodeKind::NestedLayout && !d.nestedFile.empty()) {
+        LayoutDocument nested;
+        if (LayoutReader::findDocument(d.nestedFile, &nested, nullptr))
+            collectNames(nested.root, members, handlers, depth + 1);
+    }
+    for (const LayoutNodeDesc& c : d.children) collectNames(c, members, handlers, depth + 1);
+}
+}  // namespace
+
+bool LayoutDeclaration::checkLayout(const LayoutDocument& doc, std::vector<std::string>* missing,
+                                    std::vector<std::string>* unknown) const {
+    std::set<std::string> members, handlers;
+    collectNames(doc.root, &members, &handlers, 0);
+    std::vector<std::string> lack, extra;
+    std::set<std::string> declaredMembers, declaredHandlers;
+    for (const Member& m : members_) {
+        declaredMembers.insert(m.name);
+        if (!members.count(m.name)) lack.push_back(m.name);
+    }
+    for (const Handler& h : handlers_) {
+        declaredHandlers.insert(h.name);
+        if (!handlers.count(h.name)) lack.push_back(h.name);
+    }
+    for (const std::string& m : members)
+        if (!declaredMembers.count(m)) extra.push_back(m);
+    for (const std::string& h : handlers)
+        if (!declaredHandlers.count(h)) extra.push_back(h);
+    const bool ok = lack.empty() && extra.empty();
+    if (missing) *missing = std::move(lack);
+    if (unknown) *unknown = std::move(extra);
+    return ok;
+}
+
+}  // namespace kite

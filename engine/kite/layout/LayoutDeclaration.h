@@ -1,0 +1,173 @@
+// A window's declaration of its layout members and handlers, made once per class.
+//
+// Each entry names a member (its name, its node kind, and the member pointer it
+// binds to) or a handler (its name, menu or control, and the member function).
+// The owner's member hook and handler resolvers answer from the table instead
+// of chains of name compares:
+//
+//   static const LayoutDeclaration& decl() {
+//       static const LayoutDeclaration d = LayoutDeclaration::Builder<MyWnd>()
+//           .member("m_title", &MyWnd::m_title)          // TtfLabel* member
+//           .menuHandler("onCloseClick", &MyWnd::onClose)
+//           .controlHandler("onOk", &MyWnd::onOk)
+//           .build();
+//       return d;
+//   }
+//
+// A member binds only a node of its declared type (a dynamic cast); any other
+// node is refused, so the reader logs it as bound to nothing. Bindings through
+// a raw pointer retain nothing; a RefPtr member retains.
+//
+// In the reader's declared-layout mode, a layout name found nowhere else is
+// built from the declaration: a root node holding one node of each member's
+// kind (menu items inside one menu at the root's corner), the handler a member
+// names with on() set on its item or button, an item or button for every
+// handler no member names, and the declared timelines. Items and buttons get a
+// size of 80 x 40 and their own places in a row (x = 100 i + 50, y = 50) so
+// that a tap finds each one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "kite/render/CharMapLabel.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/EditBox.h"
+#include "kite/base/Handler.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/render/NineSliceSprite.h"
+#include "kite/base/Object.h"
+#include "kite/ui/ScrollView.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
+
+namespace kite {
+
+// The layout kind a member type stands for: the most specific widget it derives
+// from (a plain node when none fits).
+template <class T>
+struct LayoutKindOf {
+    static constexpr LayoutNodeKind value =
+        std::is_base_of<EditBox, T>::value         ? LayoutNodeKind::EditBox
+        : std::is_base_of<ScrollView, T>::value    ? LayoutNodeKind::ScrollView
+        : std::is_base_of<ControlButton, T>::value ? LayoutNodeKind::ControlButton
+        : std::is_base_of<Menu, T>::value          ? LayoutNodeKind::Menu
+        : std::is_base_of<MenuItem, T>::value      ? LayoutNodeKind::MenuItem
+        : std::is_base_of<TtfLabel, T>::value      ? LayoutNodeKind::TtfLabel
+        : std::is_base_of<CharMapLabel, T>::value  ? LayoutNodeKind::CharMapLabel
+        : std::is_base_of<NineSliceSprite, T>::value ? LayoutNodeKind::NineSliceSprite
+        : std::is_base_of<Sprite, T>::value        ? LayoutNodeKind::Sprite
+        : std::is_base_of<ColorLayer, T>::value    ? LayoutNodeKind::ColorLayer
+        : std::is_base_of<Layer, T>::value         ? LayoutNodeKind::Layer
+                                                   : LayoutNodeKind::Node;
+};
+
+class LayoutDeclaration {
+public:
+    struct Member {
+        std::string name;
+        LayoutNodeKind kind;
+        std::function<bool(Object* owner, Node* node)> bind;
+        std::string handler;  // the handler the member's item or button calls (declared layouts)
+    };
+    struct Handler {
+        std::string name;
+        bool control;  // false: a menu handler
+        ObjectHandler menu;
+        ControlHandler controlHandler;
+    };
+
+    template <class Owner>
+    class Builder;
+
+    const std::vector<Member>& members() const { return members_; }
+    const std::vector<Handler>& handlers() const { return handlers_; }
+    const std::vector<LayoutTimeline>& timelines() const { return timelines_; }
+
+    // Binds a node to the member of that name; false for an unknown name or a node of another type.
+    bool bindMember(Object* owner, const char* name, Node* node) const;
+    // Null for an unknown name.
+    ObjectHandler menuHandler(const char* name) const;
+    ControlHandler controlHandler(const char* name) const;
+
+    // The layout a declaration stands for (declared-layout mode).
+    LayoutDocument toDocument() const;
+
+    // The fixture checker: compares a layout's owner members (nested layouts
+    // included, as far as they can be found) and handler names with the table.
+    // `missing` gets the declared members and handlers the layout lacks, `unknown`
+    // the layout's members and handlers the table does not declare. True when both are empty.
+    bool checkLayout(const LayoutDocument& doc, std::vector<std::string>* missing,
+                     std::vector<std::string>* unknown) const;
+
+private:
+    std::vector<Member> members_;
+    std::vector<Handler> handlers_;
+    std::vector<LayoutTimeline> timelines_;
+};
+
+template <class Owner>
+class LayoutDeclaration::Builder {
+public:
+    template <class T>
+    Builder& member(const char* name, T* Owner::*field, LayoutNodeKind kind = LayoutKindOf<T>::value) {
+        static_assert(std::is_base_of<Object, T>::value, "layout members are engine objects");
+        decl_.members_.push_back(Member{name, kind, binder<T>(field), std::string()});
+        return *this;
+    }
+    template <class T>
+    Builder& member(const char* name, RefPtr<T> Owner::*field, LayoutNodeKind kind = LayoutKindOf<T>::value) {
+        decl_.members_.push_back(Member{name, kind, binder<T>(field), std::string()});
+        return *this;
+    }
+    template <class F>
+    Builder& menuHandler(const char* name, void (F::*fn)(Object*)) {
+        decl_.handlers_.push_back(Handler{name, false, static_cast<ObjectHandler>(fn), nullptr});
+        return *this;
+    }
+    template <class F>
+    Builder& controlHandler(const char* name, void (F::*fn)(Object*, unsigned int)) {
+        decl_.handlers_.push_back(Handler{name, true, nullptr, static_cast<ControlHandler>(fn)});
+        return *this;
+    }
+    // Names the handler of the member declared last (its item or button in a declared layout).
+    Builder& on(const char* handlerName) {
+        if (!decl_.members_.empty()) decl_.members_.back().handler = handlerName;
+        return *this;
+    }
+    // A timeline of the declared layout.
+    Builder& timeline(const char* name, float duration, const char* next = "", bool autoPlay = false) {
+        decl_.timelines_.push_back(LayoutTimeline{name, duration, next ? next : "", autoPlay});
+        return *this;
+    }
+    LayoutDeclaration build() { return decl_; }
+
+private:
+    // Stores a node of kind T into the owner's field (a plain or a retaining pointer).
+    template <class T, class Field>
+    static std::function<bool(Object*, Node*)> binder(Field Owner::*field) {
+        return [field](Object* owner, Node* node) {
+            Owner* o = dynamic_cast<Owner*>(owner);
+            T* typed = dynamic_cast<T*>(node);
+            if (!o || !typed) return false;
+            o->*field = typed;
+            return true;
+        };
+    }
+
+    LayoutDeclaration decl_;
+};
+
+// Implemented by owners that declare their layout; the reader's declared-layout mode asks for it.
+class LayoutDeclarationSource {
+public:
+    virtual ~LayoutDeclarationSource() = default;
+    virtual const LayoutDeclaration* layoutDeclaration() const = 0;
+};
+
+}  // namespace kite

@@ -1,0 +1,385 @@
+#include "kite/layout/LayoutReader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kite/render/CharMapLabel.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/EditBox.h"
+#include "kite/services/FileSystem.h"
+#include "kite/layout/LayoutRegistry.h"
+#include "kite/layout/LayoutXml.h"
+#include "kite/base/Log.h"
+#include "kite/ui/Menu.h"
+#include "kite/render/NineSliceSprite.h"
+#include "kite/base/Singletons.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/ui/SpriteMenuItem.h"
+#include "kite/ui/TableView.h"
+#include "kite/render/TtfLabel.h"
+
+namespace kite {
+
+namespace {
+bool g_declaredMode = false;
+const int kMaxNesting = 8;
+const int kMaxDepth = 256;
+
+SpriteFrame* frameNamed(const std::string& name) {
+    SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    if (!f) log("LayoutReader: no sprite frame named %s", name.c_str());
+    return f;
+}
+
+ControlState toControlState(LayoutButtonState s) {
+    switch (s) {
+        case LayoutButtonState::Highlighted: return ControlState::Highlighted;
+        case LayoutButtonState::Disabled: return ControlState::Disabled;
+        case LayoutButtonState::Selected: return ControlState::Selected;
+        default: return ControlState::Normal;
+    }
+}
+}  // namespace
+
+LayoutReader* LayoutReader::create(LayoutLoaderLibrary* library, LayoutMemberAssigner* assigner,
+                                   LayoutHandlerResolver* resolver, LayoutLoadListener* listener) {
+    LayoutReader* r = new LayoutReader();
+    r->library_ = library ? library : LayoutLoaderLibrary::shared();
+    r->assigner_ = assigner;
+    r->resolver_ = resolver;
+    r->listener_ = listener;
+    r->autorelease();
+    return r;
+}
+
+void LayoutReader::setDeclaredLayoutMode(bool on) {
+    Singletons::registerReset("kite.LayoutReader.declaredMode", [] { g_declaredMode = false; });
+    g_declaredMode = on;
+}
+
+bool LayoutReader::isDeclaredLayoutMode() { return g_declaredMode; }
+
+LayoutNodeKind LayoutReader::kindOfNode(const Node* n) {
+    if (!n) return LayoutNodeKind::Node;
+    if (dynamic_cast<const EditBox*>(n)) return LayoutNodeKind::EditBox;
+    if (dynamic_cast<const ScrollView*>(n)) return LayoutNodeKind::ScrollView;
+    if (dynamic_cast<const ControlButton*>(n)) return LayoutNodeKind::ControlButton;
+    if (dynamic_cast<const Menu*>(n)) return LayoutNodeKind::Menu;
+    if (dynamic_cast<const MenuItem*>(n)) return LayoutNodeKind::MenuItem;
+    if (dynamic_cast<const TtfLabel*>(n)) return LayoutNodeKind::TtfLabel;
+    if (dynamic_cast<const CharMapLabel*>(n)) return LayoutNodeKind::CharMapLabel;
+    if (dynamic_cast<const NineSliceSprite*>(n)) return LayoutNodeKind::NineSliceSprite;
+    if (dynamic_cast<const Sprite*>(n)) return LayoutNodeKind::Sprite;
+    if (dynamic_cast<const ColorLayer*>(n)) return LayoutNodeKind::ColorLayer;
+    if (dynamic_cast<const Layer*>(n)) return LayoutNodeKind::Layer;
+    return LayoutNodeKind::Node;
+}
+
+bool LayoutReader::findDocument(const std::string& name, LayoutDocument* out, std::string* resolvedName) {
+    std::string resolved;
+    if (const LayoutDocument* d = LayoutRegistry::getInstance()->find(name, &resolved)) {
+        *out = *d;
+        if (resolvedName) *resolvedName = resolved;
+        return true;
+    }
+    const std::string file = LayoutRegistry::layoutFileName(name);
+    if (resolvedName) *resolvedName = file;
+    std::vector<unsigned char> bytes;
+    if (!FileSystem::getInstance()->getFileData(file, bytes)) return false;
+    if (resolvedName) *resolvedName = FileSystem::getInstance()->fullPathForFilename(file);
+    return LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, out);
+}
+
+bool LayoutReader::loadDocument(const std::string& name, Object* owner, LayoutDocument* out, std::string* resolved) {
+    if (findDocument(name, out, resolved)) return true;
+    // A file that exists but does not parse has been logged; it is not replaced by a declaration.
+    const std::string file = LayoutRegistry::layoutFileName(name);
+    if (!FileSystem::getInstance()->fullPathForFilename(file).empty()) return false;
+    if (g_declaredMode) {
+        if (const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(owner)) {
+            if (const LayoutDeclaration* decl = src->layoutDeclaration()) {
+                *out = decl->toDocument();
+                *resolved = file;
+                return true;
+            }
+        }
+    }
+    log("LayoutReader: layout %s not found", file.c_str());
+    return false;
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const char* name, Object* owner) {
+    return readNodeGraphFromFile(name, owner, Size());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const char* name, Object* owner, const Size& parentSize) {
+    if (!name || !*name) {
+        log("LayoutReader: no layout name given");
+        return nullptr;
+    }
+    LayoutDocument doc;
+    std::string resolved;
+    if (!loadDocument(name, owner, &doc, &resolved)) return nullptr;
+    return readTop(doc, owner, resolved, parentSize);
+}
+
+Node* LayoutReader::readNodeGraphFromDocument(const LayoutDocument& doc, Object* owner, const std::string& name) {
+    return readTop(doc, owner, name, Size());
+}
+
+Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std::string& name,
+                            const Size& parentSize) {
+    RefPtr<LayoutReader> hold(this);
+    owner_ = owner;
+    members_.clear();
+    menuHandlers_.clear();
+    controlHandlers_.clear();
+    fileStack_.assign(1, name);
+    timelines_ = TimelineManager::create();
+    for (const LayoutTimeline& t : doc.timelines) timelines_->addSequence(t);
+
+    RefPtr<Node> root(build(doc.root, nullptr, 0));
+    if (!root) return nullptr;
+    if (!doc.root.contentSize && (parentSize.width > 0 || parentSize.height > 0)) root->setContentSize(parentSize);
+    timelines_->setRootNode(root.get());
+    root->setUserObject(timelines_.get());
+
+    if (listener_) listener_->onNodeLoaded(root.get(), this);
+    if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(root.get()))
+        if (l != listener_ && doc.root.className.empty()) l->onNodeLoaded(root.get(), this);
+    const std::string autoPlay = timelines_->autoPlaySequenceName();
+    if (!autoPlay.empty()) timelines_->runSequence(autoPlay.c_str());
+    root->retain();
+    root->autorelease();
+    return root.get();
+}
+
+Object* LayoutReader::targetFor(LayoutMemberTarget t, Node* root) const {
+    if (t == LayoutMemberTarget::Owner) return owner_;
+    if (t == LayoutMemberTarget::DocumentRoot) return root;
+    return nullptr;
+}
+
+Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
+    if (!d.className.empty() && d.kind != LayoutNodeKind::NestedLayout) {
+        if (library_->hasLoader(d.className)) {
+            if (Node* n = library_->createNode(d.className)) return n;
+            log("LayoutReader: %s: the loader of class %s made nothing, made as %s", fileStack_.back().c_str(),
+                d.className.c_str(), layoutNodeKindName(d.kind));
+        } else {
+                log("LayoutReader: %s: no loader for class %s, made as %s", fileStack_.back().c_str(),
+                d.className.c_str(), layoutNodeKindName(d.kind));
+        }
+    }
+    const std::string text = d.text.value_or("");
+    switch (d.kind) {
+        case LayoutNodeKind::Node: return Node::create();
+        case LayoutNodeKind::Layer: return Layer::create();
+        case LayoutNodeKind::ColorLayer: {
+            const Color3B c = d.color.value_or(Color3B::white());
+            const Size s = d.contentSize.value_or(Size());
+            return ColorLayer::create(Color4B(c.r, c.g, c.b, d.opacity.value_or(255)), s.width, s.height);
+        }
+        case LayoutNodeKind::Sprite: {
+            SpriteFrame* f = d.frameName ? frameNamed(*d.frameName) : nullptr;
+            return f ? Sprite::createWithSpriteFrame(f) : Sprite::create();
+        }
+        case LayoutNodeKind::NineSliceSprite: {
+            SpriteFrame* f = d.frameName ? frameNamed(*d.frameName) : nullptr;
+            return f ? NineSliceSprite::createWithSpriteFrame(f) : NineSliceSprite::create();
+        }
+        case LayoutNodeKind::TtfLabel:
+            return TtfLabel::create(text.c_str(), d.fontName.value_or("Helvetica").c_str(), d.fontSize.value_or(24),
+                                    d.dimensions.value_or(Size()), TextHAlign(d.hAlign.value_or(0)),
+                                    TextVAlign(d.vAlign.value_or(0)));
+        case LayoutNodeKind::CharMapLabel: {
+            const Size g = d.glyphSize.value_or(Size(16, 16));
+            return CharMapLabel::create(text.c_str(), d.charMapFile.value_or("").c_str(), int(g.width), int(g.height),
+                                        d.firstChar.value_or('0'));
+        }
+        case LayoutNodeKind::Menu: {
+            Menu* m = Menu::create();
+            if (m) m->setPosition(0, 0);  // in a layout, the place the layout gives
+            return m;
+        }
+        case LayoutNodeKind::MenuItem: {
+            SpriteMenuItem* item = SpriteMenuItem::create();
+            if (!item) return nullptr;
+            if (d.frameName)
+                if (SpriteFrame* f = frameNamed(*d.frameName)) item->setNormalSpriteFrame(f);
+            if (d.selectedFrameName)
+                if (SpriteFrame* f = frameNamed(*d.selectedFrameName)) item->setSelectedSpriteFrame(f);
+            if (d.disabledFrameName)
+                if (SpriteFrame* f = frameNamed(*d.disabledFrameName)) item->setDisabledSpriteFrame(f);
+            return item;
+        }
+        case LayoutNodeKind::ControlButton: {
+            ControlButton* b = ControlButton::create();
+            if (!b) return nullptr;
+            for (const auto& t : d.titles) b->setTitleForState(t.second.c_str(), toControlState(t.first));
+            if (d.text) b->setTitleForState(d.text->c_str(), ControlState::Normal);
+            if (d.frameName) b->setBackgroundFrameNameForState(*d.frameName, ControlState::Normal);
+            return b;
+        }
+        case LayoutNodeKind::ScrollView: {
+            const Size view = d.viewSize.value_or(d.contentSize.value_or(Size()));
+            ScrollView* v = ScrollView::create(view);
+            if (v && d.direction) v->setDirection(ScrollDirection(*d.direction));
+            return v;
+        }
+        case LayoutNodeKind::EditBox: {
+            EditBox* e = EditBox::create(d.contentSize.value_or(Size()));
+            if (!e) return nullptr;
+            if (d.placeholder) e->setPlaceHolder(d.placeholder->c_str());
+            if (d.maxLength) e->setMaxLength(*d.maxLength);
+            if (d.fontName || d.fontSize) e->setFont(d.fontName.value_or("Helvetica").c_str(), d.fontSize.value_or(24));
+            if (d.text) e->setText(d.text->c_str());
+            return e;
+        }
+        case LayoutNodeKind::NestedLayout: {
+            // A nested layout that cannot be read leaves an empty node in its place.
+            if (d.nestedFile.empty()) {
+                log("LayoutReader: %s: a nested layout without a file", fileStack_.back().c_str());
+                return Node::create();
+            }
+            LayoutDocument nested;
+            std::string resolved;
+            if (!loadDocument(d.nestedFile, owner_, &nested, &resolved)) return Node::create();
+            if (int(fileStack_.size()) > kMaxNesting ||
+                std::find(fileStack_.begin(), fileStack_.end(), resolved) != fileStack_.end()) {
+                log("LayoutReader: %s: nested layout %s includes itself or nests too deep", fileStack_.back().c_str(),
+                    resolved.c_str());
+                return Node::create();
+            }
+            fileStack_.push_back(resolved);
+            Node* n = build(nested.root, nullptr, depth + 1);
+            fileStack_.pop_back();
+            return n ? n : Node::create();
+        }
+    }
+    return Node::create();
+}
+
+void LayoutReader::applyProperties(const LayoutNodeDesc& d, Node* n) {
+    if (d.tag) n->setTag(*d.tag);
+    if (d.anchor) n->setAnchor(*d.anchor);
+    if (d.ignoreAnchor) n->setIgnoresAnchorForPosition(*d.ignoreAnchor);
+    if (d.position) n->setPosition(*d.position);
+    const bool label = dynamic_cast<TextLabel*>(n) != nullptr;
+    if (d.contentSize && !label) n->setContentSize(*d.contentSize);  // labels measure themselves
+    if (d.scaleX) n->setScaleX(*d.scaleX);
+    if (d.scaleY) n->setScaleY(*d.scaleY);
+    if (d.visible) n->setVisible(*d.visible);
+    if (d.color) n->setColor(*d.color);
+    if (d.opacity) n->setOpacity(*d.opacity);
+    if (d.kind == LayoutNodeKind::NestedLayout) return;
+    if (TextLabel* l = dynamic_cast<TextLabel*>(n))
+        if (d.text) l->setString(d.text->c_str());
+    if (TtfLabel* t = dynamic_cast<TtfLabel*>(n)) {
+        if (d.fontName) t->setFontName(d.fontName->c_str());
+        if (d.fontSize) t->setFontSize(*d.fontSize);
+        if (d.dimensions) t->setDimensions(*d.dimensions);
+        if (d.hAlign) t->setHorizontalAlignment(TextHAlign(*d.hAlign));
+        if (d.vAlign) t->setVerticalAlignment(TextVAlign(*d.vAlign));
+    }
+}
+
+void LayoutReader::bindMember(const LayoutNodeDesc& d, Node* n, Node* root) {
+    if (d.memberName.empty() || d.memberTarget == LayoutMemberTarget::None) return;
+    Object* target = targetFor(d.memberTarget, root);
+    bool bound = false;
+    if (target) {
+        const char* name = d.memberName.c_str();
+        LayoutMemberAssigner* own = dynamic_cast<LayoutMemberAssigner*>(target);
+        if (own) bound = own->onAssignMember(target, name, n);
+        if (!bound && assigner_ && assigner_ != own) bound = assigner_->onAssignMember(target, name, n);
+        if (!bound)
+            if (const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(target))
+                if (const LayoutDeclaration* decl = src->layoutDeclaration()) bound = decl->bindMember(target, name, n);
+        if (!bound)
+            logAssert(false, "LayoutReader: member \"%s\" of %s binds to nothing", name, fileStack_.front().c_str());
+    }
+    members_.push_back(MemberRecord{d.memberName, kindOfNode(n), bound});
+}
+
+void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) {
+    if (d.handlerName.empty()) return;
+    Object* target = targetFor(d.handlerTarget, root);
+    const char* name = d.handlerName.c_str();
+    LayoutHandlerResolver* own = dynamic_cast<LayoutHandlerResolver*>(target);
+    const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(target);
+    const LayoutDeclaration* decl = src ? src->layoutDeclaration() : nullptr;
+    if (MenuItem* item = dynamic_cast<MenuItem*>(n)) {
+        menuHandlers_.push_back(d.handlerName);
+        if (!target) return;
+        ObjectHandler h = own ? own->onResolveMenuHandler(target, name) : nullptr;
+        if (!h && resolver_ && resolver_ != own) h = resolver_->onResolveMenuHandler(target, name);
+        if (!h && decl) h = decl->menuHandler(name);
+        if (h)
+            item->setTarget(target, h);
+        else
+            log("LayoutReader: menu handler \"%s\" of %s not resolved", name, fileStack_.front().c_str());
+    } else if (ControlButton* b = dynamic_cast<ControlButton*>(n)) {
+        controlHandlers_.push_back(d.handlerName);
+        if (!target) return;
+        ControlHandler h = own ? own->onResolveControlHandler(target, name) : nullptr;
+        if (!h && resolver_ && resolver_ != own) h = resolver_->onResolveControlHandler(target, name);
+        if (!h && decl) h = decl->controlHandler(name);
+        if (h)
+            b->addTargetWithActionForControlEvents(target, h, d.controlEvents);
+        else
+            log("LayoutReader: control handler \"%s\" of %s not resolved", name, fileStack_.front().c_str());
+    } else {
+        log("LayoutReader: %s: handler \"%s\" on a node that is neither a menu item nor a button",
+            fileStack_.front().c_str(), name);
+    }
+}
+
+Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
+    if (depth > kMaxDepth) {
+        log("LayoutReader: %s: nodes nested too deep, the rest is left out", fileStack_.front().c_str());
+        return nullptr;
+    }
+    RefPtr<Node> n(makeNode(d, depth));
+    if (!n) {
+        log("LayoutReader: %s: a %s could not be made, left out", fileStack_.front().c_str(),
+            layoutNodeKindName(d.kind));
+        return nullptr;
+    }
+    if (!root) root = n.get();
+    applyProperties(d, n.get());
+    if (d.kind != LayoutNodeKind::NestedLayout) {
+        bindMember(d, n.get(), root);
+        resolveHandler(d, n.get(), root);
+    } else {
+        bindMember(d, n.get(), root);
+    }
+    for (const auto& p : d.customProperties) {
+        if (p.first == "soundFile")
+            n->setSoundFile(p.second);
+        else
+            log("LayoutReader: %s: custom property \"%s\" ignored", fileStack_.front().c_str(), p.first.c_str());
+    }
+    if (d.kind != LayoutNodeKind::NestedLayout) {
+        for (const LayoutNodeDesc& c : d.children) {
+            Node* child = build(c, root, depth + 1);
+            if (!child) continue;
+            if (c.z)
+                n->addChild(child, *c.z);
+            else
+                n->addChild(child);
+        }
+    }
+    if (!d.className.empty() && n.get() != root)
+        if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(n.get())) l->onNodeLoaded(n.get(), this);
+    if (!d.className.empty() && n.get() == root && d.kind != LayoutNodeKind::NestedLayout)
+        if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(n.get()))
+            if (l != listener_) l->onNodeLoaded(n.get(), this);
+    n->retain();
+    n->autorelease();
+    return n.get();
+}
+
+}  // namespace kite

@@ -1,0 +1,113 @@
+// The layout reader: turns a layout into nodes, binding named members and
+// handlers to an owner.
+//
+// Finding a layout by name (the name rule of LayoutRegistry: ".ccbi" appended
+// unless present, then the search paths):
+//   1. a model registered in memory (LayoutRegistry);
+//   2. a file of the project's XML form (LayoutXml), resolved through the
+//      search paths; a file that does not parse fails the read;
+//   3. in declared-layout mode only (off by default; the host program and the
+//      smoke tests switch it on), the owner's declaration (LayoutDeclaration).
+//   Found nowhere: null and the log line "LayoutReader: layout <name> not found".
+//
+// Reading, node by node: the node is made (by the loader library for a class
+// name, else by its kind), its properties are set, its member is bound, its
+// handler resolved, its custom properties applied ("soundFile" calls
+// setSoundFile), then its children are read and added (with their z), and a
+// node of a custom class that is a LayoutLoadListener is told it is loaded. At
+// the end the reader's listener (and the root, when it listens) hear of the
+// root, and the layout's auto-play sequence starts.
+//
+// Members: for a member of the owner (or of the document root), the target's
+// own LayoutMemberAssigner is asked first, then the reader's assigner, then the
+// target's declaration table; when none binds it the assertion log gets
+// "LayoutReader: member \"<name>\" of <file> binds to nothing" and the read
+// goes on. Without an owner, owner members bind nothing, silently. Handlers go
+// the same way through LayoutHandlerResolver and the declaration; an
+// unresolved handler leaves the item or button without one.
+//
+// Binding works again on every read with the same owner. Each read has a new
+// timeline manager holding the layout's sequences (getTimelineManager();
+// retain it to keep it beyond the reader). A nested layout node reads its file
+// with the same owner, in its place, with the nested node's own properties on
+// top; a nested layout's timelines are not played. A nested layout that cannot
+// be found or read, nests deeper than 8 or includes itself leaves an empty node
+// in its place (logged). Once a layout is found, the read never fails half-way
+// (members already bound never point at nodes that were thrown away): a custom
+// class whose factory makes nothing is made as its kind, and a node that cannot
+// be made at all is left out, each with a log line.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kite/base/Geometry.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/layout/LayoutLoaderLibrary.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/base/Object.h"
+#include "kite/layout/TimelineManager.h"
+
+namespace kite {
+
+class Node;
+
+class LayoutReader : public Object {
+public:
+    static LayoutReader* create(LayoutLoaderLibrary* library = nullptr, LayoutMemberAssigner* assigner = nullptr,
+                                LayoutHandlerResolver* resolver = nullptr, LayoutLoadListener* listener = nullptr);
+
+    // The root of the layout (autoreleased), or null when it cannot be found or read.
+    Node* readNodeGraphFromFile(const char* name, Object* owner = nullptr);
+    // A root without a content size of its own takes the parent size.
+    Node* readNodeGraphFromFile(const char* name, Object* owner, const Size& parentSize);
+    // Reads a model held by the caller (a cached layout).
+    Node* readNodeGraphFromDocument(const LayoutDocument& doc, Object* owner, const std::string& name = "(model)");
+
+    TimelineManager* getTimelineManager() const { return timelines_.get(); }
+    Object* getOwner() const { return owner_; }
+    LayoutLoaderLibrary* getLibrary() const { return library_.get(); }
+
+    // What the last read met, for tools: every member name with the kind of its
+    // node, and every menu and control handler name.
+    struct MemberRecord {
+        std::string name;
+        LayoutNodeKind kind;
+        bool bound;
+    };
+    const std::vector<MemberRecord>& memberRecords() const { return members_; }
+    const std::vector<std::string>& menuHandlerNames() const { return menuHandlers_; }
+    const std::vector<std::string>& controlHandlerNames() const { return controlHandlers_; }
+
+    static void setDeclaredLayoutMode(bool on);
+    static bool isDeclaredLayoutMode();
+    // The kind of a node from the fixed list (a plain node when none fits).
+    static LayoutNodeKind kindOfNode(const Node* node);
+    // Finds a layout by name as read does (without the declaration step); false when absent or invalid.
+    static bool findDocument(const std::string& name, LayoutDocument* out, std::string* resolvedName);
+
+private:
+    bool loadDocument(const std::string& name, Object* owner, LayoutDocument* out, std::string* resolved);
+    Node* readTop(const LayoutDocument& doc, Object* owner, const std::string& name, const Size& parentSize);
+    Node* build(const LayoutNodeDesc& d, Node* root, int depth);
+    Node* makeNode(const LayoutNodeDesc& d, int depth);
+    void applyProperties(const LayoutNodeDesc& d, Node* n);
+    void bindMember(const LayoutNodeDesc& d, Node* n, Node* root);
+    void resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root);
+    Object* targetFor(LayoutMemberTarget t, Node* root) const;
+
+    RefPtr<LayoutLoaderLibrary> library_;
+    LayoutMemberAssigner* assigner_ = nullptr;
+    LayoutHandlerResolver* resolver_ = nullptr;
+    LayoutLoadListener* listener_ = nullptr;
+    Object* owner_ = nullptr;
+    RefPtr<TimelineManager> timelines_;
+    std::vector<std::string> fileStack_;
+    std::vector<MemberRecord> members_;
+    std::vector<std::string> menuHandlers_;
+    std::vector<std::string> controlHandlers_;
+};
+
+}  // namespace kite

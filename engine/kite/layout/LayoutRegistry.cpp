@@ -1,0 +1,60 @@
+#include "kite/layout/LayoutRegistry.h"
+
+#include "kite/services/FileSystem.h"
+#include "kite/base/Singletons.h"
+
+namespace kite {
+
+namespace {
+LayoutRegistry* g_registry = nullptr;
+const char kSuffix[] = ".ccbi";
+}  // namespace
+
+LayoutRegistry* LayoutRegistry::getInstance() {
+    if (!g_registry) {
+        g_registry = new LayoutRegistry();
+        Singletons::registerReset("kite.LayoutRegistry", [] { LayoutRegistry::destroyInstance(); });
+    }
+    return g_registry;
+}
+
+void LayoutRegistry::destroyInstance() {
+    delete g_registry;
+    g_registry = nullptr;
+}
+
+std::string LayoutRegistry::layoutFileName(const std::string& name) {
+    const size_t n = sizeof kSuffix - 1;
+    if (name.size() >= n && name.compare(name.size() - n, n, kSuffix) == 0) return name;
+    return name + kSuffix;
+}
+
+void LayoutRegistry::registerLayout(const std::string& name, const LayoutDocument& doc) {
+    layouts_[layoutFileName(name)] = doc;
+}
+
+void LayoutRegistry::unregisterLayout(const std::string& name) { layouts_.erase(layoutFileName(name)); }
+
+std::vector<std::string> LayoutRegistry::candidates(const std::string& name) {
+    const std::string file = layoutFileName(name);
+    std::vector<std::string> out;
+    if (!file.empty() && file[0] != '/') {
+        for (const std::string& p : FileSystem::getInstance()->getSearchPaths()) out.push_back(p + file);
+    }
+    out.push_back(file);
+    return out;
+}
+
+const LayoutDocument* LayoutRegistry::find(const std::string& name, std::string* resolvedName) const {
+    if (layouts_.empty()) return nullptr;
+    for (const std::string& c : candidates(name)) {
+        auto it = layouts_.find(c);
+        if (it != layouts_.end()) {
+            if (resolvedName) *resolvedName = c;
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace kite

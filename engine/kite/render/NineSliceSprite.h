@@ -1,0 +1,38 @@
+// A nine-slice sprite: a picture whose edges keep their size while the middle
+// stretches to the content size (the preferred size). Headless it is state: the
+// frame, the original size of the picture, the cap insets and the stretched size.
+// Colour and opacity are the node's.
+#pragma once
+
+#include <string>
+
+#include "kite/scene/Node.h"
+#include "kite/render/SpriteFrame.h"
+
+namespace kite {
+
+class NineSliceSprite : public Node {
+public:
+    KITE_CREATE(NineSliceSprite)
+    // Null (logged) for a missing picture or an unknown frame name.
+    static NineSliceSprite* create(const std::string& file);
+    static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame);
+    static NineSliceSprite* createWithSpriteFrameName(const std::string& name);
+
+    bool init() override;
+    void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    // The picture's own size (before stretching).
+    const Size& getOriginalSize() const { return originalSize_; }
+    void setPreferredSize(const Size& size) { setContentSize(size); }
+    const Size& getPreferredSize() const { return contentSize(); }
+    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    const Rect& getCapInsets() const { return capInsets_; }
+
+private:
+    RefPtr<SpriteFrame> frame_;
+    Size originalSize_;
+    Rect capInsets_;
+};
+
+}  // namespace kite

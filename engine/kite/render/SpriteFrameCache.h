@@ -1,0 +1,45 @@
+// The sprite-frame cache: frames by name, loaded from frame sheets.
+//
+// A frame by name is null when absent; there is never a fallback to a picture
+// file of that name. A sheet whose picture cannot be found still registers its
+// frames by name with no texture (headless, names are what matter), and says
+// so in the log. Tests may register frames directly (addFrameForTest).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "kite/base/Object.h"
+#include "kite/render/SpriteFrame.h"
+
+namespace kite {
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    static void destroyInstance();
+
+    // Loads every frame of a sheet (resolved through the search paths); false when
+    // the sheet is missing or malformed. Loading a sheet twice is harmless.
+    bool addSpriteFramesWithFile(const std::string& sheet);
+    void removeSpriteFramesFromFile(const std::string& sheet);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    void removeSpriteFrameByName(const std::string& name);
+    // Null when absent.
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    bool hasFrame(const std::string& name) const { return spriteFrameByName(name) != nullptr; }
+    void removeUnusedSpriteFrames();
+    void removeAll();
+    size_t count() const { return frames_.size(); }
+
+    // Registers a frame of the given size under a name, without any sheet or texture.
+    SpriteFrame* addFrameForTest(const std::string& name, const Size& size);
+
+private:
+    SpriteFrameCache() = default;
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::map<std::string, std::set<std::string>> sheets_;  // sheet name -> its frame names
+};
+
+}  // namespace kite

@@ -1,0 +1,174 @@
+#include "kite/render/TextMetrics.h"
+
+#include <algorithm>
+
+#include "kite/base/Singletons.h"
+
+namespace kite {
+
+namespace {
+TextMetrics* g_metrics = nullptr;
+
+// Decodes one code point at i; returns the number of bytes it took (at least 1).
+size_t decodeOne(const std::string& s, size_t i, uint32_t* out) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len = 0;
+    uint32_t cp = 0;
+    if (c < 0x80) {
+        *out = c;
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        *out = 0xFFFD;
+        return 1;
+    }
+    if (i + len > s.size()) {
+        *out = 0xFFFD;
+        return 1;
+    }
+    for (size_t k = 1; k < len; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            *out = 0xFFFD;
+            return 1;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        *out = 0xFFFD;
+        return 1;
+    }
+    *out = cp;
+    return len;
+}
+}  // namespace
+
+TextMetrics* TextMetrics::getInstance() {
+    if (!g_metrics) {
+        g_metrics = new TextMetrics();
+        Singletons::registerReset("kite.TextMetrics", [] { TextMetrics::destroyInstance(); });
+    }
+    return g_metrics;
+}
+
+void TextMetrics::destroyInstance() {
+    delete g_metrics;
+    g_metrics = nullptr;
+}
+
+void TextMetrics::reset() {
+    asciiFactor_ = 0.5f;
+    otherFactor_ = 1.0f;
+    glyphs_.clear();
+    unrenderable_.clear();
+}
+
+void TextMetrics::setDefaultFactors(float asciiAdvance, float otherAdvance) {
+    asciiFactor_ = asciiAdvance;
+    otherFactor_ = otherAdvance;
+}
+
+void TextMetrics::setGlyphSize(uint32_t codePoint, float width, float height) {
+    glyphs_[codePoint] = Glyph{width, height};
+}
+
+void TextMetrics::setUnrenderable(uint32_t codePoint, bool unrenderable) {
+    if (unrenderable)
+        unrenderable_.insert(codePoint);
+    else
+        unrenderable_.erase(codePoint);
+}
+
+bool TextMetrics::canRender(uint32_t codePoint) const { return unrenderable_.count(codePoint) == 0; }
+
+float TextMetrics::advance(uint32_t codePoint, float fontSize) const {
+    if (!canRender(codePoint)) return 0.0f;
+    auto it = glyphs_.find(codePoint);
+    if (it != glyphs_.end()) return it->second.width;
+    return (codePoint < 0x80 ? asciiFactor_ : otherFactor_) * fontSize;
+}
+
+float TextMetrics::glyphHeight(uint32_t codePoint, float fontSize) const {
+    auto it = glyphs_.find(codePoint);
+    if (it != glyphs_.end()) return it->second.height;
+    return fontSize;
+}
+
+std::vector<uint32_t> TextMetrics::decode(const std::string& utf8) {
+    std::vector<uint32_t> out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = 0;
+        i += decodeOne(utf8, i, &cp);
+        out.push_back(cp);
+    }
+    return out;
+}
+
+size_t TextMetrics::characterCount(const std::string& utf8) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size(); ++n) {
+        uint32_t cp = 0;
+        i += decodeOne(utf8, i, &cp);
+    }
+    return n;
+}
+
+std::string TextMetrics::truncateCharacters(const std::string& utf8, size_t maxChars) {
+    size_t i = 0;
+    for (size_t n = 0; n < maxChars && i < utf8.size(); ++n) {
+        uint32_t cp = 0;
+        i += decodeOne(utf8, i, &cp);
+    }
+    return utf8.substr(0, i);
+}
+
+std::vector<std::vector<uint32_t>> TextMetrics::layoutLines(const std::string& utf8, float fontSize,
+                                                            float wrapWidth) const {
+    std::vector<std::vector<uint32_t>> lines(1);
+    float width = 0;
+    for (uint32_t cp : decode(utf8)) {
+        if (cp == '\n') {
+            lines.emplace_back();
+            width = 0;
+            continue;
+        }
+        const float a = advance(cp, fontSize);
+        if (wrapWidth > 0 && !lines.back().empty() && width + a > wrapWidth) {
+            lines.emplace_back();
+            width = 0;
+        }
+        lines.back().push_back(cp);
+        width += a;
+    }
+    return lines;
+}
+
+Size TextMetrics::measure(const std::string& utf8, float fontSize, const Size& dimensions) const {
+    if (dimensions.width > 0 && dimensions.height > 0) return dimensions;
+    const float wrap = dimensions.width > 0 ? dimensions.width : 0.0f;
+    float widest = 0;
+    float height = 0;
+    for (const auto& line : layoutLines(utf8, fontSize, wrap)) {
+        float w = 0;
+        float h = fontSize;
+        for (uint32_t cp : line) {
+            w += advance(cp, fontSize);
+            h = std::max(h, glyphHeight(cp, fontSize));
+        }
+        widest = std::max(widest, w);
+        height += h;
+    }
+    return Size(wrap > 0 ? wrap : widest, height);
+}
+
+}  // namespace kite

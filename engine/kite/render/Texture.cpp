@@ -1,0 +1,41 @@
+#include "kite/render/Texture.h"
+
+#include "kite/base/Log.h"
+
+namespace kite {
+
+Texture* Texture::createWithFile(const std::string& path, int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return nullptr;
+    Texture* t = new Texture();
+    t->path_ = path;
+    t->wide_ = pixelsWide;
+    t->high_ = pixelsHigh;
+    t->contentSize_ = Size(float(pixelsWide), float(pixelsHigh));
+    t->autorelease();
+    return t;
+}
+
+Texture* Texture::createWithRgba(const unsigned char* rgba, size_t bytes, int pixelsWide, int pixelsHigh,
+                                 const Size& contentSize) {
+    if (!rgba || pixelsWide <= 0 || pixelsHigh <= 0 ||
+        bytes / 4 / size_t(pixelsWide) < size_t(pixelsHigh)) {
+        log("Texture: %d x %d RGBA pixels need %zu bytes or more, got %zu", pixelsWide, pixelsHigh,
+            size_t(pixelsWide > 0 ? pixelsWide : 0) * size_t(pixelsHigh > 0 ? pixelsHigh : 0) * 4, bytes);
+        return nullptr;
+    }
+    Texture* t = new Texture();
+    t->wide_ = pixelsWide;
+    t->high_ = pixelsHigh;
+    t->contentSize_ = contentSize;
+    t->pixels_.assign(rgba, rgba + size_t(pixelsWide) * size_t(pixelsHigh) * 4);
+    t->autorelease();
+    return t;
+}
+
+Color4B Texture::pixelAt(int x, int y) const {
+    if (pixels_.empty() || x < 0 || y < 0 || x >= wide_ || y >= high_) return Color4B(0, 0, 0, 0);
+    const unsigned char* p = &pixels_[(size_t(y) * size_t(wide_) + size_t(x)) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+}  // namespace kite

@@ -1,0 +1,49 @@
+// A label in a font by name and size.
+//
+// Its content size comes from TextMetrics (deterministic, see TextMetrics.h):
+// the dimensions when both are set, the wrapped height at a set width, else the
+// measured text. The font name, size, dimensions, alignments and colour read back.
+#pragma once
+
+#include <string>
+
+#include "kite/scene/Node.h"
+#include "kite/render/TextLabel.h"
+
+namespace kite {
+
+class TtfLabel : public Node, public TextLabel {
+public:
+    KITE_CREATE(TtfLabel)
+    static TtfLabel* create(const char* text, const char* fontName, float fontSize);
+    static TtfLabel* create(const char* text, const char* fontName, float fontSize, const Size& dimensions,
+                            TextHAlign hAlign, TextVAlign vAlign = TextVAlign::Top);
+
+    bool init() override;
+    bool initWithString(const char* text, const char* fontName, float fontSize, const Size& dimensions,
+                        TextHAlign hAlign, TextVAlign vAlign);
+
+    void setString(const char* text) override;
+    const char* getString() const override { return text_.c_str(); }
+    void setFontName(const char* name);
+    const char* getFontName() const { return font_.c_str(); }
+    void setFontSize(float size);
+    float getFontSize() const { return size_; }
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextHAlign a) { hAlign_ = a; }
+    TextHAlign getHorizontalAlignment() const { return hAlign_; }
+    void setVerticalAlignment(TextVAlign a) { vAlign_ = a; }
+    TextVAlign getVerticalAlignment() const { return vAlign_; }
+
+private:
+    void remeasure();
+    std::string text_;
+    std::string font_ = "Helvetica";
+    float size_ = 24;
+    Size dimensions_;
+    TextHAlign hAlign_ = TextHAlign::Left;
+    TextVAlign vAlign_ = TextVAlign::Top;
+};
+
+}  // namespace kite

@@ -1,0 +1,78 @@
+#include "kite/services/NotificationCenter.h"
+
+#include <algorithm>
+
+#include "kite/base/Log.h"
+#include "kite/base/Singletons.h"
+
+namespace kite {
+
+namespace {
+NotificationCenter* g_instance = nullptr;
+}
+
+NotificationCenter* NotificationCenter::getInstance() {
+    if (!g_instance) {
+        g_instance = new NotificationCenter();
+        Singletons::registerReset("kite.NotificationCenter", [] { NotificationCenter::destroyInstance(); });
+    }
+    return g_instance;
+}
+
+void NotificationCenter::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+bool NotificationCenter::addObserver(Object* target, ObjectHandler handler, const std::string& name, Object* object) {
+    if (!target || !handler || name.empty()) {
+        log("NotificationCenter: observer of \"%s\" refused (no target, handler or name)", name.c_str());
+        return false;
+    }
+    if (hasObserver(target, name)) return false;
+    observers_.push_back(std::make_shared<Observer>(Observer{target, handler, name, object, true}));
+    return true;
+}
+
+bool NotificationCenter::hasObserver(Object* target, const std::string& name) const {
+    for (const auto& o : observers_)
+        if (o->target == target && o->name == name) return true;
+    return false;
+}
+
+void NotificationCenter::removeObserver(Object* target, const std::string& name) {
+    for (auto it = observers_.begin(); it != observers_.end(); ++it) {
+        if ((*it)->target == target && (*it)->name == name) {
+            (*it)->active = false;
+            observers_.erase(it);
+            return;
+        }
+    }
+}
+
+int NotificationCenter::removeAllObservers(Object* target) {
+    int removed = 0;
+    for (auto it = observers_.begin(); it != observers_.end();) {
+        if ((*it)->target == target) {
+            (*it)->active = false;
+            it = observers_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void NotificationCenter::postNotification(const std::string& name, Object* object) {
+    std::vector<std::shared_ptr<Observer>> snapshot;
+    for (const auto& o : observers_)
+        if (o->name == name) snapshot.push_back(o);
+    for (const auto& o : snapshot) {
+        if (!o->active) continue;
+        if (o->object && o->object != object) continue;
+        (o->target->*(o->handler))(object);
+    }
+}
+
+}  // namespace kite

@@ -1,0 +1,47 @@
+// Named notifications delivered synchronously on the main thread.
+//
+// Rules:
+//  - An observer is (target, handler, name, optional object). Targets are not
+//    retained: a target removes itself (removeAllObservers) before it dies.
+//  - Adding the same (target, name) twice keeps the first registration.
+//  - An observer with an object receives only posts of that very object; one
+//    without receives every post of the name. The handler gets the posted object.
+//  - post() runs over a snapshot of the observers taken when it starts:
+//    observers added during a post are first called by the next post, and an
+//    observer removed during a post is not called after its removal.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kite/base/Handler.h"
+
+namespace kite {
+
+class NotificationCenter {
+public:
+    static NotificationCenter* getInstance();
+    static void destroyInstance();
+
+    bool addObserver(Object* target, ObjectHandler handler, const std::string& name, Object* object = nullptr);
+    void removeObserver(Object* target, const std::string& name);
+    // Returns the number of observers removed.
+    int removeAllObservers(Object* target);
+    void postNotification(const std::string& name, Object* object = nullptr);
+
+    unsigned int observerCount() const { return static_cast<unsigned int>(observers_.size()); }
+    bool hasObserver(Object* target, const std::string& name) const;
+
+private:
+    struct Observer {
+        Object* target;
+        ObjectHandler handler;
+        std::string name;
+        Object* object;
+        bool active;
+    };
+    std::vector<std::shared_ptr<Observer>> observers_;
+};
+
+}  // namespace kite

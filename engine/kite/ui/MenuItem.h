@@ -1,0 +1,49 @@
+// A menu item: a node that a menu activates on touch-up.
+//
+// Activation (activate()) runs the item's callback (target and selector, with
+// the item as the argument) first; then, when the play-sound flag is set and
+// the item is still enabled, executePlaySound(item) plays its click through the
+// menu kind of ClickSoundDelegate. A disabled item does nothing. The play-sound
+// flag is true from construction. Targets are not retained.
+// An item with no callback is a valid item (a full-screen blocker item).
+#pragma once
+
+#include "kite/base/Handler.h"
+#include "kite/scene/Node.h"
+
+namespace kite {
+
+class MenuItem : public Node {
+public:
+    KITE_CREATE(MenuItem)
+    static MenuItem* create(Object* target, ObjectHandler selector);
+    bool init() override;
+
+    void setTarget(Object* target, ObjectHandler selector);
+    Object* getTarget() const { return target_; }
+    ObjectHandler getSelector() const { return selector_; }
+
+    virtual void activate();
+    virtual void selected();
+    virtual void unselected();
+    bool isSelected() const { return selected_; }
+    virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setPlaySound(bool play) { playSound_ = play; }
+    bool isPlaySound() const { return playSound_; }
+
+    // The item's rectangle in its parent's space.
+    Rect rect() const { return boundingBox(); }
+
+    void setSoundFile(std::string file) override;
+    void executePlaySound(Node* sender) override;
+
+private:
+    Object* target_ = nullptr;
+    ObjectHandler selector_ = nullptr;
+    bool selected_ = false;
+    bool enabled_ = true;
+    bool playSound_ = true;
+};
+
+}  // namespace kite

@@ -1,0 +1,82 @@
+// A scroll view: a window of view size onto a container that moves under it.
+//
+// Rules of the engine:
+//  - The container is a child whose position is the content offset (its corner
+//    (0, 0) in the view's space). getContentSize()/setContentSize() are the
+//    container's size; the node's own contentSize() is the view size.
+//  - Offsets: the maximum container offset is (0, 0) and the minimum is
+//    (view width - content width, view height - content height), each content
+//    length scaled by the container's scale. The minimum y shows the top of the
+//    content at the top of the view. setContentOffset() does not clamp (callers
+//    may place the container anywhere); dragging clamps to min..max.
+//  - Every offset change, set or dragged, tells the delegate (did-scroll) at once.
+//  - getVisibleRect() is the view's rectangle in world space.
+//  - Touch: one-by-one at priority 0, swallowing unless switched off. A touch
+//    inside the visible rectangle of a visible, touch-enabled view is claimed;
+//    moves drag the container along the allowed direction (clamped).
+#pragma once
+
+#include "kite/scene/Layer.h"
+
+namespace kite {
+
+class ScrollView;
+
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView* view) = 0;
+    virtual void scrollViewDidZoom(ScrollView* view) = 0;
+};
+
+enum class ScrollDirection { None = -1, Horizontal = 0, Vertical = 1, Both = 2 };
+
+class ScrollView : public Layer {
+public:
+    KITE_CREATE(ScrollView)
+    // A new container is made when none is given.
+    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+    bool init() override;
+    bool initWithViewSize(const Size& viewSize, Node* container);
+
+    void setContainer(Node* container);
+    Node* getContainer() const { return container_; }
+    void setDirection(ScrollDirection d) { direction_ = d; }
+    ScrollDirection getDirection() const { return direction_; }
+    void setViewSize(const Size& size);
+    const Size& getViewSize() const { return viewSize_; }
+    void setContentSize(const Size& size) override;
+    Size getContentSize() const;
+
+    // Animated offsets are not supported yet: the offset is set at once.
+    virtual void setContentOffset(const Point& offset, bool animated = false);
+    Point getContentOffset() const;
+    Point minContainerOffset() const;
+    Point maxContainerOffset() const;
+    Rect getVisibleRect() const;
+
+    void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
+    ScrollViewDelegate* getDelegate() const { return delegate_; }
+    bool isDragging() const { return dragging_; }
+
+    bool touchBegan(Touch* touch) override;
+    void touchMoved(Touch* touch) override;
+    void touchEnded(Touch* touch) override;
+    void touchCancelled(Touch* touch) override;
+
+protected:
+    // After every offset change, before the delegate is told.
+    virtual void onOffsetChanged() {}
+    bool touchMovedFar() const { return movedFar_; }
+
+private:
+    Node* container_ = nullptr;  // a child
+    ScrollDirection direction_ = ScrollDirection::Both;
+    Size viewSize_;
+    ScrollViewDelegate* delegate_ = nullptr;
+    bool dragging_ = false;
+    bool movedFar_ = false;
+    Point touchStart_;
+};
+
+}  // namespace kite

@@ -1,0 +1,25 @@
+// Test helpers that press widgets the way a finger would: a tap at the world
+// centre of the widget, through the director's touch dispatcher, so priorities,
+// swallowing, visibility and enabled states all take part.
+#pragma once
+
+#include "kite/base/Geometry.h"
+
+namespace kite {
+
+class Node;
+class MenuItem;
+class ControlButton;
+
+class UiTestDriver {
+public:
+    // The world point at the centre of a node's rectangle.
+    static Point worldCentre(const Node* node);
+    static void tapNode(const Node* node, int touchId = 0);
+    static void pressMenuItem(const MenuItem* item, int touchId = 0);
+    static void pressButton(const ControlButton* button, int touchId = 0);
+    // A press on the button that is released outside it.
+    static void pressButtonReleaseOutside(const ControlButton* button, int touchId = 0);
+};
+
+}  // namespace kite
