@@ -41,7 +41,11 @@ void Object::retain() {
 void Object::release() {
     unsigned int before = refs_.fetch_sub(1, std::memory_order_acq_rel);
     logAssert(before > 0, "release of an object that was already freed");
-    if (before == 1) delete this;
+    if (before == 1) {
+        // Weak handles read null before any destructor runs.
+        if (WeakControl* c = weak_.load(std::memory_order_acquire)) c->alive.store(false, std::memory_order_release);
+        delete this;
+    }
 }
 
 Object* Object::autorelease() {
@@ -53,6 +57,8 @@ WeakControl* Object::weakControl() {
     WeakControl* c = weak_.load(std::memory_order_acquire);
     if (c) return c;
     WeakControl* fresh = new WeakControl();
+    // A handle made while the object is being destroyed reads null from the start.
+    if (refs_.load(std::memory_order_acquire) == 0) fresh->alive.store(false, std::memory_order_relaxed);
     if (weak_.compare_exchange_strong(c, fresh, std::memory_order_acq_rel)) return fresh;
     delete fresh;
     return c;

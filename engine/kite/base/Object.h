@@ -1,5 +1,20 @@
 // Reference-counted objects, the autorelease pool, retaining and weak handles.
 //
+// The ownership rule (every engine class and every window follows it):
+//  - What the engine or a window keeps is either a retaining handle (RefPtr:
+//    children, a scroll view's container, a table view's cells in use and in
+//    the reuse queue, requests in flight) or a weak handle (WeakRef: handler
+//    targets of menu items, control buttons, call actions, notifications,
+//    timeline callbacks, and the callback targets of the game's message boxes).
+//  - A dispatch to a weak target that has died is skipped.
+//  - No raw pointer is kept past the call that received it, unless the code
+//    says in one line why it cannot dangle.
+//  - Weak handles read null from the moment the last release starts the
+//    destruction, so nothing reached from a subclass destructor sees a
+//    half-destroyed object through one.
+//  - Every operation that changes the tree keeps the node it runs on alive for
+//    its whole length (a hook may drop the last other hold).
+//
 // Rules of the engine:
 //  - A new object starts with one reference, owned by its creator. create()
 //    factories hand it to the autorelease pool, so the caller owns nothing
@@ -9,8 +24,9 @@
 //    released n times by the drain.
 //  - Reference counts are atomic, so objects may be handed between threads, but
 //    autorelease and the pool belong to the main thread.
-//  - A WeakRef reads null once its object is destroyed: every object has a
-//    control block (made on first use) that outlives it while weak handles exist.
+//  - A WeakRef reads null once its object's destruction has begun: every object
+//    has a control block (made on first use) that outlives it while weak
+//    handles exist.
 //  - Object::liveCount() counts the objects alive, for tests that prove nothing
 //    leaks and nothing is freed twice.
 #pragma once

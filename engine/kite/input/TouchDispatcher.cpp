@@ -15,40 +15,61 @@ struct TouchDispatcher::Entry {
     bool swallows = false;
     unsigned long long order = 0;  // registration serial
     bool removed = false;
-    std::set<int> claims;  // ids of the touches this delegate claimed
+    std::set<int> claims;                // ids of the touches this delegate claimed
+    unsigned long long visited = 0;      // the last event that reached it
+    unsigned long long placed = 0;       // bumped whenever it is (re)placed in the order
+    std::shared_ptr<Entry> successor;    // its registration anew during the same event
 };
 
 TouchDispatcher::TouchDispatcher() = default;
 
 TouchDispatcher::~TouchDispatcher() { removeAll(); }
 
-void TouchDispatcher::sortEntries() {
-    std::sort(entries_.begin(), entries_.end(), [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
-        const bool aOne = a->one != nullptr, bOne = b->one != nullptr;
-        if (aOne != bOne) return aOne;  // one-by-one delegates first
-        if (a->priority != b->priority) return a->priority < b->priority;
-        return a->order > b->order;  // among equals, the last registered first
-    });
+TouchDispatcher::Key TouchDispatcher::keyOf(const Entry& e) {
+    return Key(e.one ? 0 : 1, e.priority, ~e.order);
 }
 
 TouchDispatcher::Entry* TouchDispatcher::findOne(const OneByOneTouchDelegate* d) const {
     if (!d) return nullptr;
-    for (auto& e : entries_)
-        if (e->one == d) return e.get();
-    return nullptr;
+    auto it = ones_.find(d);
+    return it == ones_.end() ? nullptr : it->second.get();
 }
 
 TouchDispatcher::Entry* TouchDispatcher::findAll(const AllAtOnceTouchDelegate* d) const {
     if (!d) return nullptr;
-    for (auto& e : entries_)
-        if (e->all == d) return e.get();
-    return nullptr;
+    auto it = alls_.find(d);
+    return it == alls_.end() ? nullptr : it->second.get();
 }
 
 void TouchDispatcher::addEntry(std::shared_ptr<Entry> entry) {
     entry->order = ++registrations_;
-    entries_.push_back(std::move(entry));
-    sortEntries();
+    ++entry->placed;
+    if (dispatching_ > 0) {
+        // Registered again while an event runs: it takes over the claims of its old registration.
+        for (auto it = leftDuringEvent_.rbegin(); it != leftDuringEvent_.rend(); ++it) {
+            Entry& old = **it;
+            if (old.successor || (entry->one ? old.one != entry->one : old.all != entry->all)) continue;
+            entry->claims = old.claims;
+            old.successor = entry;
+            break;
+        }
+    }
+    if (entry->one)
+        ones_[entry->one] = entry;
+    else
+        alls_[entry->all] = entry;
+    entries_.emplace(keyOf(*entry), std::move(entry));
+}
+
+void TouchDispatcher::changePriority(Entry* e, int priority) {
+    if (e->priority == priority) return;
+    auto it = entries_.find(keyOf(*e));
+    if (it == entries_.end()) return;
+    std::shared_ptr<Entry> hold = it->second;
+    entries_.erase(it);
+    e->priority = priority;
+    ++e->placed;
+    entries_.emplace(keyOf(*e), std::move(hold));
 }
 
 void TouchDispatcher::addOneByOne(OneByOneTouchDelegate* delegate, int priority, bool swallows) {
@@ -57,9 +78,8 @@ void TouchDispatcher::addOneByOne(OneByOneTouchDelegate* delegate, int priority,
         return;
     }
     if (Entry* e = findOne(delegate)) {
-        e->priority = priority;
         e->swallows = swallows;
-        sortEntries();
+        changePriority(e, priority);
         return;
     }
     auto e = std::make_shared<Entry>();
@@ -75,8 +95,7 @@ void TouchDispatcher::addAllAtOnce(AllAtOnceTouchDelegate* delegate, int priorit
         return;
     }
     if (Entry* e = findAll(delegate)) {
-        e->priority = priority;
-        sortEntries();
+        changePriority(e, priority);
         return;
     }
     auto e = std::make_shared<Entry>();
@@ -86,11 +105,19 @@ void TouchDispatcher::addAllAtOnce(AllAtOnceTouchDelegate* delegate, int priorit
 }
 
 void TouchDispatcher::removeEntry(Entry* entry) {
+    auto it = entries_.find(keyOf(*entry));
+    if (it == entries_.end() || it->second.get() != entry) return;
+    std::shared_ptr<Entry> hold = it->second;
+    entries_.erase(it);
+    if (entry->one)
+        ones_.erase(entry->one);
+    else
+        alls_.erase(entry->all);
     entry->removed = true;
-    entry->claims.clear();
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [entry](const std::shared_ptr<Entry>& e) { return e.get() == entry; }),
-                   entries_.end());
+    if (dispatching_ > 0)
+        leftDuringEvent_.push_back(hold);  // its claims pass on should it come back in this event
+    else
+        entry->claims.clear();
 }
 
 void TouchDispatcher::remove(OneByOneTouchDelegate* delegate) {
@@ -103,10 +130,12 @@ void TouchDispatcher::remove(AllAtOnceTouchDelegate* delegate) {
 
 void TouchDispatcher::removeAll() {
     for (auto& e : entries_) {
-        e->removed = true;
-        e->claims.clear();
+        e.second->removed = true;
+        e.second->claims.clear();
     }
     entries_.clear();
+    ones_.clear();
+    alls_.clear();
 }
 
 bool TouchDispatcher::isRegistered(const OneByOneTouchDelegate* delegate) const { return findOne(delegate) != nullptr; }
@@ -116,16 +145,14 @@ bool TouchDispatcher::isRegistered(const AllAtOnceTouchDelegate* delegate) const
 bool TouchDispatcher::setPriority(OneByOneTouchDelegate* delegate, int priority) {
     Entry* e = findOne(delegate);
     if (!e) return false;
-    e->priority = priority;
-    sortEntries();
+    changePriority(e, priority);
     return true;
 }
 
 bool TouchDispatcher::setPriority(AllAtOnceTouchDelegate* delegate, int priority) {
     Entry* e = findAll(delegate);
     if (!e) return false;
-    e->priority = priority;
-    sortEntries();
+    changePriority(e, priority);
     return true;
 }
 
@@ -196,53 +223,68 @@ void TouchDispatcher::cancelAll() {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Touch* touch) {
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
     const int id = touch->id();
     const bool last = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    bool swallowed = false;
-    for (const auto& e : snapshot) {
-        if (!e->one || e->removed) continue;
-        if (phase == TouchPhase::Began) {
-            bool claimed = e->one->touchBegan(touch);
-            if (e->removed || !claimed) continue;
-            e->claims.insert(id);
-            if (e->swallows) {
-                swallowed = true;
-                break;
-            }
-            continue;
-        }
-        if (e->claims.count(id) == 0) continue;
-        const bool swallows = e->swallows;
-        if (last) e->claims.erase(id);
-        if (phase == TouchPhase::Moved)
-            e->one->touchMoved(touch);
-        else if (phase == TouchPhase::Ended)
-            e->one->touchEnded(touch);
-        else
-            e->one->touchCancelled(touch);
-        if (swallows) {
-            swallowed = true;
-            break;
-        }
-    }
-    if (swallowed) return;
+    const unsigned long long serial = ++events_;
+    const unsigned long long known = registrations_;  // delegates added from here wait for the next event
     const std::vector<Touch*> list{touch};
-    for (const auto& e : snapshot) {
-        if (!e->all || e->removed) continue;
-        if (phase == TouchPhase::Began) {
-            e->claims.insert(id);
-            e->all->touchesBegan(list);
-            continue;
+    ++dispatching_;
+    auto it = entries_.begin();
+    while (it != entries_.end()) {
+        const Key key = it->first;
+        const std::shared_ptr<Entry> e = it->second;
+        const unsigned long long placed = e->placed;
+        bool stop = false;
+        if (e->order <= known && e->visited != serial) {
+            e->visited = serial;
+            if (e->one) {
+                if (phase == TouchPhase::Began) {
+                    if (e->one->touchBegan(touch)) {
+                        // Removed and registered again inside the handler: the claim goes to the new one.
+                        Entry* holder = e.get();
+                        while (holder && holder->removed) holder = holder->successor.get();
+                        if (holder) {
+                            holder->claims.insert(id);
+                            stop = holder->swallows;
+                        }
+                    }
+                } else if (e->claims.count(id) != 0) {
+                    const bool swallows = e->swallows;
+                    if (last) e->claims.erase(id);
+                    if (phase == TouchPhase::Moved)
+                        e->one->touchMoved(touch);
+                    else if (phase == TouchPhase::Ended)
+                        e->one->touchEnded(touch);
+                    else
+                        e->one->touchCancelled(touch);
+                    stop = swallows;
+                }
+            } else if (phase == TouchPhase::Began) {
+                e->claims.insert(id);
+                e->all->touchesBegan(list);
+            } else if (e->claims.count(id) != 0) {
+                if (last) e->claims.erase(id);
+                if (phase == TouchPhase::Moved)
+                    e->all->touchesMoved(list);
+                else if (phase == TouchPhase::Ended)
+                    e->all->touchesEnded(list);
+                else
+                    e->all->touchesCancelled(list);
+            }
         }
-        if (e->claims.count(id) == 0) continue;
-        if (last) e->claims.erase(id);
-        if (phase == TouchPhase::Moved)
-            e->all->touchesMoved(list);
-        else if (phase == TouchPhase::Ended)
-            e->all->touchesEnded(list);
+        if (stop) break;
+        // The handler may have changed the order: go on from where this entry stood.
+        if (!e->removed && e->placed == placed)
+            ++it;
         else
-            e->all->touchesCancelled(list);
+            it = entries_.upper_bound(key);
+    }
+    if (--dispatching_ == 0) {
+        for (auto& left : leftDuringEvent_) {
+            left->claims.clear();
+            left->successor.reset();
+        }
+        leftDuringEvent_.clear();
     }
 }
 

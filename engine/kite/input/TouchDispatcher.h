@@ -18,15 +18,24 @@
 //    which must remove it) gets nothing more, not even later in the same event,
 //    and its claims are dropped; a delegate added is asked from the next
 //    event; a priority or swallow change applies in place and keeps the claims.
-//  - Delegates are held as plain pointers: a delegate removes itself before it
-//    dies (layers do so on exit and in their destructor). Registering a delegate
+//  - A delegate removed and registered again inside one handler (a layer that
+//    brings itself to the front in touchBegan) keeps its claims: the claim it
+//    makes, and those it held, pass to its new registration, so it still gets
+//    the ended or cancelled of its touches.
+//  - Delegates are held as plain pointers (they are not engine objects, so no
+//    weak handle can reach them): a delegate removes itself before it dies
+//    (layers do so on exit and in their destructor). Registering a delegate
 //    again updates its priority and swallow flag.
+//  - Cost: registration, removal and priority changes take the logarithm of the
+//    delegate count; an event walks the delegates in place (no copy of the list).
 //  - Input comes in view coordinates (as from the device) or world coordinates
 //    (tests); the director converts. The dispatcher belongs to the main thread.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/Geometry.h"
@@ -77,16 +86,24 @@ public:
 
 private:
     struct Entry;
+    // Dispatch order: one-by-one first, then ascending priority, then the last registered first.
+    typedef std::tuple<int, int, unsigned long long> Key;
+    static Key keyOf(const Entry& e);
     void dispatch(TouchPhase phase, Touch* touch);
-    void sortEntries();
     Entry* findOne(const OneByOneTouchDelegate* d) const;
     Entry* findAll(const AllAtOnceTouchDelegate* d) const;
     void addEntry(std::shared_ptr<Entry> entry);
     void removeEntry(Entry* entry);
+    void changePriority(Entry* entry, int priority);
 
-    std::vector<std::shared_ptr<Entry>> entries_;  // in dispatch order
+    std::map<Key, std::shared_ptr<Entry>> entries_;  // in dispatch order
+    std::unordered_map<const OneByOneTouchDelegate*, std::shared_ptr<Entry>> ones_;
+    std::unordered_map<const AllAtOnceTouchDelegate*, std::shared_ptr<Entry>> alls_;
+    std::vector<std::shared_ptr<Entry>> leftDuringEvent_;  // removed while an event runs
     std::map<int, RefPtr<Touch>> touches_;
     unsigned long long registrations_ = 0;
+    unsigned long long events_ = 0;
+    int dispatching_ = 0;
     bool enabled_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
@@ -21,7 +22,30 @@ bool before(const Node* a, const Node* b) {
     return a->arrival() < b->arrival();
 }
 
+// Holds a node for the length of a tree change, unless its destruction has
+// already begun (a destructor may still take its children out).
+class TreeHold {
+public:
+    explicit TreeHold(Node* n) : n_(n && n->retainCount() > 0 ? n : nullptr) {
+        if (n_) n_->retain();
+    }
+    ~TreeHold() {
+        if (n_) n_->release();
+    }
+    TreeHold(const TreeHold&) = delete;
+    TreeHold& operator=(const TreeHold&) = delete;
+
+private:
+    Node* n_;
+};
+
 }  // namespace
+
+bool Node::ChildOrder::operator()(const Node* a, const Node* b) const {
+    if (before(a, b)) return true;
+    if (before(b, a)) return false;
+    return a < b;
+}
 
 Node::Node() = default;
 
@@ -30,8 +54,10 @@ Node::~Node() {
         d->scheduler()->unscheduleAll(this);
         d->actionManager()->removeAllActionsFromTarget(this);
     }
+    tags_.clear();
     std::vector<Node*> kids;
     kids.swap(children_);
+    sorted_ = 0;
     for (Node* c : kids) {
         c->parent_ = nullptr;
         c->release();
@@ -42,16 +68,41 @@ bool Node::init() { return true; }
 
 // ---- Children
 
-void Node::insertSorted(Node* child) {
-    auto at = std::upper_bound(children_.begin(), children_.end(), child, before);
-    children_.insert(at, child);
+void Node::ensureOrder() const {
+    if (sorted_ >= children_.size()) return;
+    const auto mid = children_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    std::sort(mid, children_.end(), ChildOrder());
+    std::inplace_merge(children_.begin(), mid, children_.end(), ChildOrder());
+    sorted_ = children_.size();
 }
 
-void Node::resort(Node* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
-    insertSorted(child);
+size_t Node::positionOf(const Node* child) const {
+    ensureOrder();
+    auto range = std::equal_range(children_.begin(), children_.end(), child, before);
+    auto it = std::find(range.first, range.second, child);
+    if (it == range.second) it = std::find(children_.begin(), children_.end(), child);  // keys changed in place
+    return static_cast<size_t>(it - children_.begin());
+}
+
+void Node::indexChild(Node* child) {
+    const bool inOrder = sorted_ == children_.size() && (children_.empty() || !before(child, children_.back()));
+    children_.push_back(child);
+    if (inOrder) sorted_ = children_.size();
+    if (child->tag_ != kNoTag) tags_[child->tag_].insert(child);
+}
+
+void Node::unindexChild(Node* child) {
+    if (child->tag_ != kNoTag) {
+        auto t = tags_.find(child->tag_);
+        if (t != tags_.end()) {
+            t->second.erase(child);
+            if (t->second.empty()) tags_.erase(t);
+        }
+    }
+    const size_t at = positionOf(child);
+    if (at >= children_.size()) return;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+    sorted_ = children_.size();
 }
 
 void Node::addChild(Node* child) {
@@ -90,23 +141,46 @@ void Node::addChild(Node* child, int z, int tag) {
     child->tag_ = tag;
     child->arrival_ = ++g_arrival;
     child->parent_ = this;
-    insertSorted(child);
+    indexChild(child);
     if (running_) {
         child->onEnter();
         child->onEnterFinished();
     }
 }
 
+void Node::setTag(int tag) {
+    if (tag == tag_) return;
+    if (!parent_) {
+        tag_ = tag;
+        return;
+    }
+    Node* p = parent_;
+    if (tag_ != kNoTag) {
+        auto t = p->tags_.find(tag_);
+        if (t != p->tags_.end()) {
+            t->second.erase(this);
+            if (t->second.empty()) p->tags_.erase(t);
+        }
+    }
+    tag_ = tag;
+    if (tag_ != kNoTag) p->tags_[tag_].insert(this);
+}
+
 Node* Node::childByTag(int tag) const {
-    for (Node* c : children_)
-        if (c->tag_ == tag) return c;
-    return nullptr;
+    if (tag == kNoTag) {
+        ensureOrder();
+        for (Node* c : children_)
+            if (c->tag_ == tag) return c;
+        return nullptr;
+    }
+    auto t = tags_.find(tag);
+    return t == tags_.end() || t->second.empty() ? nullptr : *t->second.begin();
 }
 
 int Node::indexOfChild(const Node* child) const {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i] == child) return static_cast<int>(i);
-    return -1;
+    if (!child || child->parent_ != this) return -1;
+    const size_t at = positionOf(child);
+    return at < children_.size() ? static_cast<int>(at) : -1;
 }
 
 void Node::exitOnce() {
@@ -119,14 +193,14 @@ void Node::exitOnce() {
 
 void Node::detachChild(Node* child, bool cleanup) {
     if (child->detaching_) return;  // already on its way out (a hook removed it again)
+    TreeHold self(this);            // a hook may drop the last other hold of this node
     RefPtr<Node> keep(child);       // the hooks may take the child out (and let go of it)
     child->detaching_ = true;
     if (running_) child->exitOnce();
     if (cleanup) child->onCleanup();
     child->detaching_ = false;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
+    if (child->parent_ != this) return;
+    unindexChild(child);
     child->parent_ = nullptr;
     child->release();
 }
@@ -146,13 +220,52 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+    TreeHold self(this);
+    ensureOrder();
+    // First every child's hooks, in child order, each child marked as on its way out ...
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (const RefPtr<Node>& c : snapshot)
-        if (c->parent_ == this) detachChild(c.get(), cleanup);
+    std::vector<Node*> marked;
+    marked.reserve(snapshot.size());
+    for (const RefPtr<Node>& c : snapshot) {
+        if (c->parent_ != this || c->detaching_) continue;
+        c->detaching_ = true;
+        marked.push_back(c.get());
+        if (running_) c->exitOnce();
+        if (cleanup) c->onCleanup();
+    }
+    // ... then one pass takes out those that are still here (hooks may have moved some).
+    for (Node* c : marked) c->detaching_ = false;
+    ensureOrder();
+    std::sort(marked.begin(), marked.end(), std::less<Node*>());
+    std::vector<Node*> gone;
+    gone.reserve(marked.size());
+    auto out = std::remove_if(children_.begin(), children_.end(), [&](Node* c) {
+        const bool wasMarked = std::binary_search(marked.begin(), marked.end(), c, [](const Node* a, const Node* b) {
+            return a < b;
+        });
+        if (wasMarked) gone.push_back(c);
+        return wasMarked;
+    });
+    (void)out;
+    children_.erase(out, children_.end());
+    sorted_ = children_.size();
+    for (Node* c : gone) {
+        if (c->tag_ != kNoTag) {
+            auto t = tags_.find(c->tag_);
+            if (t != tags_.end()) {
+                t->second.erase(c);
+                if (t->second.empty()) tags_.erase(t);
+            }
+        }
+        c->parent_ = nullptr;
+        c->release();
+    }
 }
 
 void Node::removeFromParent(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (!parent_) return;
+    TreeHold self(this);
+    parent_->removeChild(this, cleanup);
 }
 
 bool Node::replaceChild(Node* oldChild, Node* newChild, bool cleanup) {
@@ -170,15 +283,20 @@ bool Node::replaceChild(Node* oldChild, Node* newChild, bool cleanup) {
             return false;
         }
     }
+    TreeHold self(this);
     const int z = oldChild->z_;
     const unsigned long long arrival = oldChild->arrival_;
     RefPtr<Node> keepNew(newChild);
     detachChild(oldChild, cleanup);
+    if (newChild->parent_) {
+        log("Node: replaceChild: a hook gave the new child another parent; not added");
+        return false;
+    }
     newChild->retain();
     newChild->z_ = z;
     newChild->arrival_ = arrival;
     newChild->parent_ = this;
-    insertSorted(newChild);
+    indexChild(newChild);
     if (running_) {
         newChild->onEnter();
         newChild->onEnterFinished();
@@ -188,9 +306,10 @@ bool Node::replaceChild(Node* oldChild, Node* newChild, bool cleanup) {
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) return;
+    unindexChild(child);
     child->z_ = z;
     child->arrival_ = ++g_arrival;
-    resort(child);
+    indexChild(child);
 }
 
 void Node::setZOrder(int z) {
@@ -201,9 +320,15 @@ void Node::setZOrder(int z) {
 }
 
 void Node::setArrival(unsigned long long arrival) {
-    arrival_ = arrival;
     if (arrival > g_arrival) g_arrival = arrival;
-    if (parent_) parent_->resort(this);
+    if (!parent_) {
+        arrival_ = arrival;
+        return;
+    }
+    Node* p = parent_;
+    p->unindexChild(this);
+    arrival_ = arrival;
+    p->indexChild(this);
 }
 
 // ---- Geometry
@@ -246,18 +371,21 @@ Point Node::touchToNodeSpace(const Touch* touch) const {
 void Node::onEnter() {
     running_ = true;
     resumeSchedulesAndActions();
+    ensureOrder();
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onEnter();
 }
 
 void Node::onEnterFinished() {
+    ensureOrder();
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onEnterFinished();
 }
 
 void Node::onExit() {
+    ensureOrder();
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->exitOnce();
@@ -268,6 +396,7 @@ void Node::onExit() {
 void Node::onCleanup() {
     stopAllActions();
     unscheduleAll();
+    ensureOrder();
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onCleanup();
@@ -279,6 +408,7 @@ void Node::draw() {}
 
 void Node::visit() {
     if (!visible_) return;
+    ensureOrder();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit();
     draw();

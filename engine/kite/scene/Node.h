@@ -9,7 +9,14 @@
 //  - A parent retains its children. A child that already has a parent is
 //    refused (with a log line), as are null and the node itself.
 //  - Tags: kNoTag (-1) unless set; childByTag() returns the first match in
-//    child order.
+//    child order. A parent keeps an index of its children by tag, so a lookup
+//    costs the logarithm of the children of that tag, not a walk of all.
+//  - Children added out of order (a z below the last child's) are appended and
+//    merged into place when the list is next read, so filling a list of
+//    thousands with random z costs n log n, not n squared.
+//  - Every operation that changes the tree keeps its node alive for its whole
+//    length: a child's hook that removes the parent's window does not free the
+//    parent under the loop.
 //  - Running: a node is running while it is in the tree of the running scene.
 //    onEnter() marks it running, resumes its schedules and actions, then enters
 //    its children; onExit() exits the children first, then pauses its own
@@ -39,7 +46,9 @@
 //    subtree (children below z 0, the node, then the others).
 #pragma once
 
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/AffineTransform.h"
@@ -78,14 +87,18 @@ public:
     // Moves a child to a new z (it becomes the last of that z).
     void reorderChild(Node* child, int z);
 
-    Node* parent() const { return parent_; }
-    const std::vector<Node*>& children() const { return children_; }
+    Node* parent() const { return parent_; }  // cannot dangle: a parent clears it before it lets go
+    const std::vector<Node*>& children() const {
+        ensureOrder();
+        return children_;
+    }
     size_t childCount() const { return children_.size(); }
     // The index of a child in the children list, or -1.
     int indexOfChild(const Node* child) const;
 
     int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    // In a parent this also moves the node in the parent's tag index.
+    void setTag(int tag);
     int zOrder() const { return z_; }
     // Sets the z; in a parent this reorders the node (as reorderChild).
     void setZOrder(int z);
@@ -186,12 +199,23 @@ private:
     // Runs onExit() unless the node is not running or already exiting (an exit
     // hook may remove its own node).
     void exitOnce();
-    void insertSorted(Node* child);
+    // Child order: (z, arrival), then identity.
+    struct ChildOrder {
+        bool operator()(const Node* a, const Node* b) const;
+    };
     void detachChild(Node* child, bool cleanup);
-    void resort(Node* child);
+    // Adds a child (already retained, keys set) to the list and the tag index.
+    void indexChild(Node* child);
+    // Takes a child out of the list and the tag index (the caller releases).
+    void unindexChild(Node* child);
+    void ensureOrder() const;
+    size_t positionOf(const Node* child) const;  // children_.size() when absent
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;  // retained; sorted by (z, arrival)
+    // Retained; sorted by (z, arrival) up to sorted_, the rest appended since.
+    mutable std::vector<Node*> children_;
+    mutable size_t sorted_ = 0;
+    std::unordered_map<int, std::set<Node*, ChildOrder>> tags_;  // children by tag (kNoTag not indexed)
     int tag_ = kNoTag;
     int z_ = 0;
     unsigned long long arrival_ = 0;

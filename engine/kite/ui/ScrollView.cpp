@@ -31,13 +31,13 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == container_ || container->parent()) return;
-    if (container_) removeChild(container_, true);
+    if (!container || container == container_.get() || container->parent()) return;
+    if (container_) removeChild(container_.get(), true);
     container_ = container;
     container_->setIgnoresAnchorForPosition(true);
     container_->setAnchor(Point(0, 0));
     container_->setPosition(0, 0);
-    addChild(container_);
+    addChild(container_.get());
 }
 
 void ScrollView::setViewSize(const Size& size) {

@@ -11,6 +11,8 @@
 //    may place the container anywhere); dragging clamps to min..max.
 //  - Every offset change, set or dragged, tells the delegate (did-scroll) at once.
 //  - getVisibleRect() is the view's rectangle in world space.
+//  - The view retains its container: clearing the view's children (which takes
+//    the container out) leaves a container that still answers offsets.
 //  - Touch: one-by-one at priority 0, swallowing unless switched off. A touch
 //    inside the visible rectangle of a visible, touch-enabled view is claimed;
 //    moves drag the container along the allowed direction (clamped).
@@ -40,7 +42,7 @@ public:
     bool initWithViewSize(const Size& viewSize, Node* container);
 
     void setContainer(Node* container);
-    Node* getContainer() const { return container_; }
+    Node* getContainer() const { return container_.get(); }
     void setDirection(ScrollDirection d) { direction_ = d; }
     ScrollDirection getDirection() const { return direction_; }
     void setViewSize(const Size& size);
@@ -70,10 +72,10 @@ protected:
     bool touchMovedFar() const { return movedFar_; }
 
 private:
-    Node* container_ = nullptr;  // a child
+    RefPtr<Node> container_;  // a child, held also when someone clears the view's children
     ScrollDirection direction_ = ScrollDirection::Both;
     Size viewSize_;
-    ScrollViewDelegate* delegate_ = nullptr;
+    ScrollViewDelegate* delegate_ = nullptr;  // not an Object: by rule the window that holds the view
     bool dragging_ = false;
     bool movedFar_ = false;
     Point touchStart_;

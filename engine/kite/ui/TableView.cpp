@@ -73,20 +73,30 @@ void TableView::recycle(TableViewCell* cell) {
 }
 
 void TableView::reloadData() {
-    for (TableViewCell* c : used_) recycle(c);
+    const std::vector<RefPtr<TableViewCell>> held = std::move(used_);
     used_.clear();
+    for (const RefPtr<TableViewCell>& c : held) recycle(c.get());
     relayout();
     // The offset after a reload: the start of the content (see the header).
     const Point start = getDirection() == ScrollDirection::Horizontal ? Point(0, 0) : Point(0, minContainerOffset().y);
     setContentOffset(start);
 }
 
-bool TableView::isVisible(unsigned int idx, float lo, float hi) const {
-    const Rect r = cellRect(idx);
-    const bool horizontal = getDirection() == ScrollDirection::Horizontal;
-    const float a = horizontal ? r.minX() : r.minY();
-    const float b = horizontal ? r.maxX() : r.maxY();
-    return a < hi && b > lo;
+void TableView::visibleRange(float lo, float hi, unsigned int* first, unsigned int* last) const {
+    *first = *last = 0;
+    if (count_ == 0) return;
+    // Along the running offsets a cell i spans offsets_[i] .. offsets_[i + 1]; a
+    // top-down column runs them from the top, so the window is mirrored first.
+    const bool mirrored = getDirection() != ScrollDirection::Horizontal && fillOrder_ == TableFillOrder::TopDown;
+    const float total = offsets_[count_];
+    const float a = mirrored ? total - hi : lo;
+    const float b = mirrored ? total - lo : hi;
+    if (!(a < b)) return;  // an empty or NaN window
+    // First: the first cell whose end is past a; last: the first cell that starts at or past b.
+    const auto begin = offsets_.begin();
+    *first = static_cast<unsigned int>(std::upper_bound(begin + 1, offsets_.end(), a) - (begin + 1));
+    *last = static_cast<unsigned int>(std::lower_bound(begin, begin + count_, b) - begin);
+    if (*last < *first) *last = *first;
 }
 
 void TableView::onOffsetChanged() { updateVisible(); }
@@ -94,61 +104,76 @@ void TableView::onOffsetChanged() { updateVisible(); }
 void TableView::updateVisible() {
     if (updating_ || !source_ || !getContainer()) return;
     updating_ = true;
+    RefPtr<TableView> hold(this);
     const bool horizontal = getDirection() == ScrollDirection::Horizontal;
     const Point off = getContentOffset();
     const float lo = horizontal ? -off.x : -off.y;
     const float hi = lo + (horizontal ? getViewSize().width : getViewSize().height);
+    unsigned int first = 0, last = 0;
+    visibleRange(lo, hi, &first, &last);
 
     // Cells that left the view (or whose index is gone) go to the free queue.
-    std::vector<TableViewCell*> keep;
-    for (TableViewCell* c : used_) {
-        if (c->getIdx() < count_ && isVisible(c->getIdx(), lo, hi))
+    std::vector<RefPtr<TableViewCell>> keep;
+    keep.reserve(used_.size());
+    for (const RefPtr<TableViewCell>& c : used_) {
+        const unsigned int idx = c->getIdx();
+        if (idx < count_ && idx >= first && idx < last)
             keep.push_back(c);
         else
-            recycle(c);
+            recycle(c.get());
     }
     used_.swap(keep);
 
-    for (unsigned int i = 0; i < count_; ++i) {
-        if (!isVisible(i, lo, hi) || cellAtIndex(i)) continue;
-        TableViewCell* cell = source_->tableCellAtIndex(this, i);
+    // The held cells are in ascending index order: walk them beside the range.
+    std::vector<RefPtr<TableViewCell>> added;
+    size_t h = 0;
+    for (unsigned int i = first; i < last; ++i) {
+        while (h < used_.size() && used_[h]->getIdx() < i) ++h;
+        if (h < used_.size() && used_[h]->getIdx() == i) continue;
+        RefPtr<TableViewCell> cell(source_->tableCellAtIndex(this, i));
         if (!cell) {
             log("TableView: the data source gave no cell for index %u", i);
             continue;
         }
-        if (cell->parent() || std::find(used_.begin(), used_.end(), cell) != used_.end()) {
+        if (cell->parent() || cellAtIndex(cell->getIdx()) == cell.get() ||
+            std::find(added.begin(), added.end(), cell) != added.end()) {
             log("TableView: the cell given for index %u is already in use", i);
             continue;
         }
         // A dequeued cell the data source hands back leaves the free queue.
-        free_.erase(std::remove_if(free_.begin(), free_.end(),
-                                   [cell](const RefPtr<TableViewCell>& f) { return f.get() == cell; }),
-                    free_.end());
+        free_.erase(std::remove(free_.begin(), free_.end(), cell), free_.end());
         cell->setIdx(i);
         cell->setIgnoresAnchorForPosition(true);
         cell->setAnchor(Point(0, 0));
         cell->setPosition(cellRect(i).origin);
-        getContainer()->addChild(cell);
-        used_.push_back(cell);
+        getContainer()->addChild(cell.get());
+        added.push_back(cell);
     }
-    std::sort(used_.begin(), used_.end(),
-              [](const TableViewCell* a, const TableViewCell* b) { return a->getIdx() < b->getIdx(); });
+    if (!added.empty()) {
+        used_.insert(used_.end(), added.begin(), added.end());
+        std::sort(used_.begin(), used_.end(), [](const RefPtr<TableViewCell>& a, const RefPtr<TableViewCell>& b) {
+            return a->getIdx() < b->getIdx();
+        });
+    }
     updating_ = false;
 }
 
 void TableView::updateCellAtIndex(unsigned int idx) {
     if (idx >= count_) return;
-    if (TableViewCell* c = cellAtIndex(idx)) {
-        used_.erase(std::find(used_.begin(), used_.end(), c));
-        recycle(c);
+    auto it = std::lower_bound(used_.begin(), used_.end(), idx,
+                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->getIdx() < i; });
+    if (it != used_.end() && (*it)->getIdx() == idx) {
+        RefPtr<TableViewCell> c = *it;
+        used_.erase(it);
+        recycle(c.get());
     }
     updateVisible();
 }
 
 TableViewCell* TableView::cellAtIndex(unsigned int idx) const {
-    for (TableViewCell* c : used_)
-        if (c->getIdx() == idx) return c;
-    return nullptr;
+    auto it = std::lower_bound(used_.begin(), used_.end(), idx,
+                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->getIdx() < i; });
+    return it != used_.end() && (*it)->getIdx() == idx ? it->get() : nullptr;
 }
 
 TableViewCell* TableView::dequeueCell() {
@@ -160,17 +185,23 @@ TableViewCell* TableView::dequeueCell() {
     return c;
 }
 
-std::vector<TableViewCell*> TableView::cells() const { return used_; }
+std::vector<TableViewCell*> TableView::cells() const {
+    std::vector<TableViewCell*> out;
+    out.reserve(used_.size());
+    for (const RefPtr<TableViewCell>& c : used_) out.push_back(c.get());
+    return out;
+}
 
 void TableView::touchEnded(Touch* touch) {
     const bool tap = isDragging() && !touchMovedFar();
     ScrollView::touchEnded(touch);
     if (!tap || !tableDelegate_ || !touch || !getContainer()) return;
     const Point p = getContainer()->toNodeSpace(touch->location());
-    for (TableViewCell* c : used_) {
+    RefPtr<TableView> self(this);
+    for (const RefPtr<TableViewCell>& c : used_) {
         if (cellRect(c->getIdx()).containsPoint(p)) {
             RefPtr<TableViewCell> hold(c);
-            tableDelegate_->tableCellTouched(this, c);
+            tableDelegate_->tableCellTouched(this, hold.get());
             return;
         }
     }

@@ -18,6 +18,10 @@
 //  - A tap (a touch that did not move) on a cell tells the delegate.
 //  - The data source and delegate are not retained; the data source may be
 //    swapped at any time (reload afterwards).
+//  - The cells in use and the cells in the free queue are retained, so clearing
+//    the container's children leaves cells that the table can still recycle.
+//  - The visible cells are found by binary search over the cell offsets: an
+//    offset change costs the cells that enter or leave, not the row count.
 #pragma once
 
 #include <vector>
@@ -82,15 +86,16 @@ private:
     void relayout();
     void updateVisible();
     void recycle(TableViewCell* cell);
-    bool isVisible(unsigned int idx, float lo, float hi) const;
+    // The index range [first, last) of the cells that intersect lo..hi along the direction.
+    void visibleRange(float lo, float hi, unsigned int* first, unsigned int* last) const;
 
-    TableViewDataSource* source_ = nullptr;
+    TableViewDataSource* source_ = nullptr;      // not Objects: by rule the window that holds the table
     TableViewDelegate* tableDelegate_ = nullptr;
     TableFillOrder fillOrder_ = TableFillOrder::BottomUp;
     unsigned int count_ = 0;
     std::vector<float> offsets_;  // count + 1 running starts along the direction
     std::vector<Size> sizes_;
-    std::vector<TableViewCell*> used_;              // children of the container, by index
+    std::vector<RefPtr<TableViewCell>> used_;  // in the container, by ascending index
     std::vector<RefPtr<TableViewCell>> free_;
     bool updating_ = false;
 };
