@@ -6,7 +6,7 @@ namespace kite {
 
 CallAction* CallAction::create(Object* target, CallHandler handler) {
     CallAction* a = new CallAction();
-    a->callTarget_ = target;
+    a->setCallTarget(target);
     a->handler_ = handler;
     a->autorelease();
     return a;
@@ -20,10 +20,11 @@ CallAction* CallAction::create(std::function<void()> fn) {
 }
 
 void CallAction::update(float) {
-    if (callTarget_ && handler_)
-        (callTarget_->*handler_)();
-    else if (fn_)
+    if (handler_) {
+        if (RefPtr<Object> target = callTarget()) (target.get()->*handler_)();
+    } else if (fn_) {
         fn_();
+    }
 }
 
 }  // namespace kite

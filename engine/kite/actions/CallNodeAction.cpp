@@ -6,7 +6,7 @@ namespace kite {
 
 CallNodeAction* CallNodeAction::create(Object* target, NodeHandler handler) {
     CallNodeAction* a = new CallNodeAction();
-    a->callTarget_ = target;
+    a->setCallTarget(target);
     a->handler_ = handler;
     a->autorelease();
     return a;
@@ -21,10 +21,11 @@ CallNodeAction* CallNodeAction::create(std::function<void(Node*)> fn) {
 
 void CallNodeAction::update(float) {
     Node* node = target_;
-    if (callTarget_ && handler_)
-        (callTarget_->*handler_)(node);
-    else if (fn_)
+    if (handler_) {
+        if (RefPtr<Object> target = callTarget()) (target.get()->*handler_)(node);
+    } else if (fn_) {
         fn_(node);
+    }
 }
 
 }  // namespace kite

@@ -6,7 +6,7 @@ namespace kite {
 
 CallObjectAction* CallObjectAction::create(Object* target, ObjectHandler handler, Object* argument) {
     CallObjectAction* a = new CallObjectAction();
-    a->callTarget_ = target;
+    a->setCallTarget(target);
     a->handler_ = handler;
     a->argument_ = argument;
     a->autorelease();
@@ -22,11 +22,12 @@ CallObjectAction* CallObjectAction::create(std::function<void(Object*)> fn, Obje
 }
 
 void CallObjectAction::update(float) {
-    RefPtr<Object> argument = std::move(argument_);  // let go once the call ran
-    if (callTarget_ && handler_)
-        (callTarget_->*handler_)(argument.get());
-    else if (fn_)
+    const RefPtr<Object> argument = argument_;  // kept: a rerun passes it again
+    if (handler_) {
+        if (RefPtr<Object> target = callTarget()) (target.get()->*handler_)(argument.get());
+    } else if (fn_) {
         fn_(argument.get());
+    }
 }
 
 }  // namespace kite

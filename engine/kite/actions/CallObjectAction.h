@@ -1,27 +1,25 @@
 // An instant action that calls target->*handler(argument), or fn(argument).
-// The argument is retained from creation until the call has run (or the action
-// dies unrun); the target is a plain pointer. An empty handler is never called.
+// The argument is retained for the action's life, so a rerun passes it again;
+// the target is held weakly (see CallActionBase.h).
 #pragma once
 
 #include <functional>
 
 #include "kite/base/Handler.h"
-#include "kite/actions/InstantAction.h"
+#include "kite/actions/CallActionBase.h"
 
 namespace kite {
 
-class CallObjectAction : public InstantAction {
+class CallObjectAction : public CallActionBase {
 public:
     static CallObjectAction* create(Object* target, ObjectHandler handler, Object* argument);
     static CallObjectAction* create(std::function<void(Object*)> fn, Object* argument);
     void update(float t) override;
 
-    Object* callTarget() const { return callTarget_; }
     ObjectHandler handler() const { return handler_; }
     Object* argument() const { return argument_.get(); }
 
 private:
-    Object* callTarget_ = nullptr;
     ObjectHandler handler_ = nullptr;
     std::function<void(Object*)> fn_;
     RefPtr<Object> argument_;

@@ -1,5 +1,6 @@
 #include "kite/layout/TimelineManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kite/scene/Director.h"
@@ -79,24 +80,28 @@ std::string TimelineManager::runningSequenceName() const {
 }
 
 void TimelineManager::setCompletionCallback(Object* target, CallHandler selector) {
-    target_ = target;
+    target_ = WeakRef<Object>(target);
     selector_ = selector;
 }
 
 void TimelineManager::setCompletionFunction(std::function<void(const std::string&)> fn) { function_ = std::move(fn); }
 
 void TimelineManager::clearCompletionCallback() {
-    target_ = nullptr;
+    target_.reset();
     selector_ = nullptr;
     function_ = nullptr;
 }
 
-void TimelineManager::setRootNode(Node* root) { root_ = root; }
+void TimelineManager::setRootNode(Node* root) {
+    root_ = WeakRef<Object>(root);
+}
 
 Node* TimelineManager::getRootNode() const { return static_cast<Node*>(root_.get()); }
 
 void TimelineManager::finishNow() {
-    if (running_ >= 0) complete();
+    if (running_ < 0) return;
+    elapsed_ = sequences_[size_t(running_)].duration;
+    complete();
 }
 
 void TimelineManager::update(float dt) {
@@ -114,29 +119,37 @@ void TimelineManager::complete() {
     RefPtr<TimelineManager> hold(this);  // a callback may release the last other hold
     const std::string name = sequences_[size_t(running_)].name;
     const std::string next = sequences_[size_t(running_)].next;
+    const int64_t overshoot = std::max<int64_t>(0, elapsed_ - sequences_[size_t(running_)].duration);
     lastCompleted_ = name;
     running_ = -1;
     elapsed_ = 0;
     if (!next.empty()) {
         const int n = find(next);
-        if (n >= 0)
+        if (n >= 0) {
             running_ = n;
-        else
+            elapsed_ = overshoot;  // the chained run keeps the time past the end
+        } else
             log("TimelineManager: \"%s\" chains to unknown sequence \"%s\"", name.c_str(), next.c_str());
     }
     if (running_ < 0) stopTicking();
 
-    Object* target = target_;
+    RefPtr<Object> target(target_.get());
     CallHandler selector = selector_;
     std::function<void(const std::string&)> fn = function_;
     TimelineDelegate* delegate = delegate_;
-    if (target && selector) (target->*selector)();
+    if (target && selector) (target.get()->*selector)();
     if (fn) fn(name);
     if (delegate) delegate->timelineCompleted(name);
 }
 
 // The scheduler hands over whole ticks as seconds: rounding gives them back exactly.
-void TimelineManager::tick(float dt) { advanceBy(toMicros(dt)); }
+void TimelineManager::tick(float dt) {
+    // Time runs only while the root node is in the running scene's tree (a
+    // manager whose root is gone runs as one that never had a root).
+    if (const Node* root = getRootNode())
+        if (!root->isRunning()) return;
+    advanceBy(toMicros(dt));
+}
 
 void TimelineManager::startTicking() {
     Scheduler* scheduler = Director::getInstance()->scheduler();

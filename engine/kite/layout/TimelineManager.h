@@ -15,10 +15,16 @@
 //  - Running a sequence while another runs replaces it without a report.
 //  - finishNow() completes the running sequence at once, exactly as if its
 //    duration had elapsed (a test hook).
-//  - While a sequence runs the manager ticks under the scheduler (it is not a
-//    node, so it never pauses); tests may also call update() directly, whose
-//    deltas count like frame deltas (60 calls of 1/60 s, or 30 of 1/30 s, make
-//    exactly 1 s).
+//  - While a sequence runs the manager ticks under the scheduler as its root
+//    node's own schedule: while the root node is not running (read but not yet
+//    shown, or under a pushed scene) time stands still, so an auto-play sequence
+//    starts counting when the window enters and a completion never fires on a
+//    window that is off screen. A manager without a (live) root node always ticks.
+//    Tests may also call update() directly, whose deltas count like frame
+//    deltas (60 calls of 1/60 s, or 30 of 1/30 s, make exactly 1 s).
+//  - A chained sequence starts with the time by which the completing step
+//    overshot its predecessor's end (a repeat keeps its time).
+//  - The completion target is held weakly: a target that died is skipped.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +69,7 @@ public:
     // Microseconds elapsed in the running sequence.
     int64_t elapsedMicros() const { return elapsed_; }
 
-    // Completion reports. The target is not retained.
+    // Completion reports. The target is held weakly.
     void setCompletionCallback(Object* target, CallHandler selector);
     void setCompletionFunction(std::function<void(const std::string&)> fn);
     void setDelegate(TimelineDelegate* delegate) { delegate_ = delegate; }
@@ -96,10 +102,10 @@ private:
     int running_ = -1;
     int64_t elapsed_ = 0;
     std::string lastCompleted_;
-    Object* target_ = nullptr;
+    WeakRef<Object> target_;
     CallHandler selector_ = nullptr;
     std::function<void(const std::string&)> function_;
-    TimelineDelegate* delegate_ = nullptr;
+    TimelineDelegate* delegate_ = nullptr;  // not an Object: by rule the window of the layout
     WeakRef<Object> root_;
     bool ticking_ = false;
     FrameClock clock_;  // fractions of a tick carried between direct update() calls

@@ -1,8 +1,10 @@
 // Named notifications delivered synchronously on the main thread.
 //
 // Rules:
-//  - An observer is (target, handler, name, optional object). Targets are not
-//    retained: a target removes itself (removeAllObservers) before it dies.
+//  - An observer is (target, handler, name, optional object). Targets are held
+//    weakly: a target removes itself (removeAllObservers) before it dies, and
+//    one that did not is skipped (and dropped) rather than called. The object is
+//    held weakly too: once it died the observer matches no post.
 //  - Adding the same (target, name) twice keeps the first registration.
 //  - An observer with an object receives only posts of that very object; one
 //    without receives every post of the name. The handler gets the posted object.
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "kite/base/Handler.h"
+#include "kite/base/Object.h"
 
 namespace kite {
 
@@ -35,10 +38,12 @@ public:
 
 private:
     struct Observer {
-        Object* target;
+        WeakRef<Object> target;
+        const Object* id;  // the target's address, compared only (it still matches in the target's destructor)
         ObjectHandler handler;
         std::string name;
-        Object* object;
+        WeakRef<Object> object;
+        bool hasObject;
         bool active;
     };
     std::vector<std::shared_ptr<Observer>> observers_;

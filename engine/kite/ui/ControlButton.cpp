@@ -1,5 +1,7 @@
 #include "kite/ui/ControlButton.h"
 
+#include <algorithm>
+
 #include "kite/ui/ClickSoundDelegate.h"
 #include "kite/input/Touch.h"
 
@@ -26,19 +28,22 @@ bool ControlButton::init() {
 
 void ControlButton::addTargetWithActionForControlEvents(Object* target, ControlHandler action, unsigned int events) {
     if (!action || events == 0) return;
+    // Registrations of targets that died are dropped on the way.
+    actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const Action& a) { return !a.target.alive(); }),
+                   actions_.end());
     for (Action& a : actions_) {
-        if (a.target == target && a.action == action) {
+        if (a.id == target && a.action == action) {
             a.events |= events;
             return;
         }
     }
-    actions_.push_back(Action{target, action, events});
+    actions_.push_back(Action{WeakRef<Object>(target), target, action, events, ++serials_});
 }
 
 void ControlButton::removeTargetWithActionForControlEvents(Object* target, ControlHandler action,
                                                            unsigned int events) {
     for (auto it = actions_.begin(); it != actions_.end();) {
-        if (it->target == target && (!action || it->action == action)) {
+        if (it->id == target && (!action || it->action == action)) {
             it->events &= ~events;
             if (it->events == 0) {
                 it = actions_.erase(it);
@@ -51,7 +56,13 @@ void ControlButton::removeTargetWithActionForControlEvents(Object* target, Contr
 
 bool ControlButton::hasActionsFor(unsigned int event) const {
     for (const Action& a : actions_)
-        if (a.events & event) return true;
+        if ((a.events & event) && a.target.alive()) return true;
+    return false;
+}
+
+bool ControlButton::stillWants(unsigned long long serial, unsigned int bit) const {
+    for (const Action& a : actions_)
+        if (a.serial == serial) return (a.events & bit) != 0;
     return false;
 }
 
@@ -59,10 +70,13 @@ void ControlButton::sendActionsForControlEvents(unsigned int events) {
     RefPtr<ControlButton> hold(this);
     for (unsigned int bit = 1; bit != 0 && bit <= events; bit <<= 1) {
         if (!(events & bit)) continue;
-        // A handler may change the list: call over a snapshot.
+        // A handler may change the list: call over a snapshot, each one only while it is still registered.
         const std::vector<Action> snapshot = actions_;
-        for (const Action& a : snapshot)
-            if ((a.events & bit) && a.target && a.action) (a.target->*a.action)(this, bit);
+        for (const Action& a : snapshot) {
+            if (!(a.events & bit) || !a.action || !stillWants(a.serial, bit)) continue;
+            RefPtr<Object> target(a.target.get());
+            if (target) (target.get()->*a.action)(this, bit);
+        }
     }
 }
 

@@ -12,7 +12,9 @@
 // The began/moved/ended operations are public so that a window that owns the
 // touch may forward it by hand; touchBegan answers whether the button accepted.
 // Unlike plain layers a button is placed by its anchor (0.5, 0.5).
-// Targets are not retained; a handler receives the button as the sender.
+// Targets are held weakly: a target that died is skipped, and a target that an
+// earlier handler of the same event removed is not called. A handler receives
+// the button as the sender.
 #pragma once
 
 #include <map>
@@ -78,11 +80,16 @@ public:
 
 private:
     struct Action {
-        Object* target;
+        WeakRef<Object> target;
+        const Object* id;  // the target's address, compared only (it still matches in the target's destructor)
         ControlHandler action;
         unsigned int events;
+        unsigned long long serial;  // tells a registration from a later one of the same pair
     };
+    // Whether the registration `serial` still wants the event bit.
+    bool stillWants(unsigned long long serial, unsigned int bit) const;
     std::vector<Action> actions_;
+    unsigned long long serials_ = 0;
     std::map<ControlState, std::string> titles_;
     std::map<ControlState, std::string> backgrounds_;
     bool enabled_ = true;

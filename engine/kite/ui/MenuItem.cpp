@@ -24,7 +24,8 @@ void MenuItem::setTarget(Object* target, ObjectHandler selector) {
 void MenuItem::activate() {
     if (!enabled_) return;
     RefPtr<MenuItem> hold(this);  // the callback may drop the last other hold
-    if (target_ && selector_) (target_->*selector_)(this);
+    if (selector_)
+        if (RefPtr<Object> target = target_.get()) (target.get()->*selector_)(this);
     if (playSound_ && enabled_) executePlaySound(this);
 }
 

@@ -4,7 +4,8 @@
 // the item as the argument) first; then, when the play-sound flag is set and
 // the item is still enabled, executePlaySound(item) plays its click through the
 // menu kind of ClickSoundDelegate. A disabled item does nothing. The play-sound
-// flag is true from construction. Targets are not retained.
+// flag is true from construction. The target is held weakly: a target that
+// died is skipped.
 // An item with no callback is a valid item (a full-screen blocker item).
 #pragma once
 
@@ -20,7 +21,7 @@ public:
     bool init() override;
 
     void setTarget(Object* target, ObjectHandler selector);
-    Object* getTarget() const { return target_; }
+    Object* getTarget() const { return target_.get(); }
     ObjectHandler getSelector() const { return selector_; }
 
     virtual void activate();
@@ -39,7 +40,7 @@ public:
     void executePlaySound(Node* sender) override;
 
 private:
-    Object* target_ = nullptr;
+    WeakRef<Object> target_;
     ObjectHandler selector_ = nullptr;
     bool selected_ = false;
     bool enabled_ = true;
