@@ -38,12 +38,8 @@ std::string className(const void* object, const std::type_info& type) {
 // The director exists from native init on; a callback before it is dropped
 // (no scene could run it), and this thread never makes the director.
 void postMain(std::function<void()> call) {
-    kite::Director* director = kite::Director::existing();
-    if (!director) {
-        QX_LOG("a Java callback before native init was dropped");
-        return;
-    }
-    director->postToRunningScene(std::move(call));
+    // Found and posted under the director's own lock: a Java thread may race with its destruction.
+    if (!kite::Director::postFromAnyThread(std::move(call))) QX_LOG("a Java callback before native init was dropped");
 }
 
 }  // namespace

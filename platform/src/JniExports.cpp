@@ -13,7 +13,12 @@ namespace {
 std::string text(JNIEnv* env, jstring s) { return JavaCppHelper::jstringTostring(env, s); }
 }  // namespace
 
-QX_JNI_EXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) { return kite::JniBridge::onLoad(vm); }
+// The game's Java classes, cached while the library loads: worker threads cannot find them by name.
+QX_JNI_EXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    return kite::JniBridge::onLoad(vm, {"com/quenor/common/GVSDKManager", "com/quenor/common/JavaToCppHelper",
+                                        "com/quenor/common/DataEyeSDKManager", "com/quenor/common/LocationHelper",
+                                        "com/quenor/common/PushMessageManager", "com/quenor/common/VideoMgr"});
+}
 
 QX_JNI_EXPORT void JNICALL Java_com_quenor_kite_KiteRenderer_nativeInit(JNIEnv* env, jobject, jint width,
                                                                          jint height) {

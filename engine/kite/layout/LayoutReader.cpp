@@ -363,13 +363,26 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
             log("LayoutReader: %s: custom property \"%s\" ignored", fileStack_.front().c_str(), p.first.c_str());
     }
     if (d.kind != LayoutNodeKind::NestedLayout) {
+        // A scroll view's children go into its container: they scroll, and they
+        // make the content size when the layout gives none.
+        ScrollView* scroll = dynamic_cast<ScrollView*>(n.get());
+        Node* into = scroll && scroll->getContainer() ? scroll->getContainer() : n.get();
         for (const LayoutNodeDesc& c : d.children) {
             Node* child = build(c, root, depth + 1);
             if (!child) continue;
             if (c.z)
-                n->addChild(child, *c.z);
+                into->addChild(child, *c.z);
             else
-                n->addChild(child);
+                into->addChild(child);
+        }
+        if (scroll && into != n.get() && !d.contentSize && !into->children().empty()) {
+            Size extent;
+            for (const Node* child : into->children()) {
+                const Rect box = child->boundingBox();
+                extent.width = std::max(extent.width, box.maxX());
+                extent.height = std::max(extent.height, box.maxY());
+            }
+            scroll->setContentSize(extent);
         }
     }
     if (!d.className.empty() && n.get() != root)

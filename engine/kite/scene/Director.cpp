@@ -1,7 +1,9 @@
 #include "kite/scene/Director.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "kite/actions/CallAction.h"
@@ -14,23 +16,39 @@
 namespace kite {
 
 namespace {
-Director* g_director = nullptr;
+// Read by other threads (postFromAnyThread): atomic, and cleared under g_lifeMutex before the director goes.
+std::atomic<Director*> g_director{nullptr};
+std::mutex g_lifeMutex;
 unsigned long long g_generation = 0;
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) {
-        g_director = new Director();
-        g_director->generation_ = ++g_generation;
+    Director* d = g_director.load(std::memory_order_acquire);
+    if (!d) {
+        d = new Director();
+        d->generation_ = ++g_generation;
+        {
+            std::lock_guard<std::mutex> lock(g_lifeMutex);
+            g_director.store(d, std::memory_order_release);
+        }
         Singletons::registerReset("kite.Director", [] { Director::destroyInstance(); });
     }
-    return g_director;
+    return d;
 }
 
-Director* Director::existing() { return g_director; }
+Director* Director::existing() { return g_director.load(std::memory_order_acquire); }
+
+bool Director::postFromAnyThread(std::function<void()> call) {
+    if (!call) return false;
+    std::lock_guard<std::mutex> lock(g_lifeMutex);
+    Director* d = g_director.load(std::memory_order_acquire);
+    if (!d) return false;
+    d->postToRunningScene(std::move(call));
+    return true;
+}
 
 void Director::destroyInstance() {
-    Director* d = g_director;
+    Director* d = g_director.load(std::memory_order_acquire);
     if (!d) return;
     d->endScenes();
     d->touch_->removeAll();
@@ -42,8 +60,12 @@ void Director::destroyInstance() {
     posted.clear();  // lets go of the arguments of calls that never ran
     d->purgers_.clear();
     d->marks_.clear();
-    // From here on nodes that die find no director and leave the subsystems alone.
-    g_director = nullptr;
+    // From here on nodes that die find no director and leave the subsystems alone,
+    // and other threads post nothing more (they hold g_lifeMutex while they post).
+    {
+        std::lock_guard<std::mutex> lock(g_lifeMutex);
+        g_director.store(nullptr, std::memory_order_release);
+    }
     delete d;
 }
 
@@ -207,9 +229,15 @@ void Director::step(float dt) {
 }
 
 void Director::advance(float seconds, float dt) {
-    if (!(dt > 0)) dt = frameInterval_;
+    if (!(dt > 0) || !std::isfinite(dt)) dt = frameInterval_;
     if (!(seconds > 0)) return;
-    const double n = std::floor(static_cast<double>(seconds) / dt + 1e-4);
+    double n = std::floor(static_cast<double>(seconds) / dt + 1e-4);
+    // An infinite or huge time would overflow the step count: clamp it (and drop the rest).
+    if (!(n <= double(kMaxAdvanceSteps))) {
+        log("Director: advance by %g s clamped to %lld steps", static_cast<double>(seconds), kMaxAdvanceSteps);
+        for (long long i = 0; i < kMaxAdvanceSteps; ++i) step(dt);
+        return;
+    }
     const long long steps = static_cast<long long>(n);
     for (long long i = 0; i < steps; ++i) step(dt);
     const double rest = static_cast<double>(seconds) - n * dt;
@@ -263,7 +291,13 @@ void Director::postToRunningScene(std::function<void()> call) {
 void Director::postToRunningScene(Object* target, ObjectHandler handler, Object* argument) {
     if (!target || !handler) return;
     RefPtr<Object> arg(argument);  // held from the post until the call ran or was dropped
-    post([target, handler, arg]() {
+    const WeakRef<Object> weak(target);  // a target that dies meanwhile is skipped
+    post([weak, handler, arg]() {
+        Object* target = weak.get();
+        if (!target) {
+            log("Director: a posted call was dropped: its target is gone");
+            return;
+        }
         Director* d = Director::existing();
         Scene* scene = d ? d->runningScene() : nullptr;
         if (!scene) {

@@ -35,7 +35,9 @@
 //
 // Threads: post(), postToRunningScene() and ResumeMark::raise() are safe from
 // any thread once the director exists (make it on the main thread before other
-// threads start); everything else belongs to the main thread.
+// threads start); everything else belongs to the main thread. A thread that
+// may race with destroyInstance() (a Java thread) posts through
+// postFromAnyThread(), which finds the director and posts under one lock.
 //
 // Posted calls of the Java side: postToRunningScene() runs a call on the
 // running scene as a one-shot call action in step 4 of the step that drained it;
@@ -71,6 +73,10 @@ public:
     // The director when one exists (never makes one).
     static Director* existing();
     static void destroyInstance();
+    // From any thread: posts to the running scene when a director exists (false, nothing posted, when none).
+    static bool postFromAnyThread(std::function<void()> call);
+    // The most steps one advance() takes (an infinite or huge time is clamped to it).
+    static constexpr long long kMaxAdvanceSteps = 100000;
 
     // ---- View and metrics
     void setView(View* view);  // retained

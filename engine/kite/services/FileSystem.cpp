@@ -214,6 +214,11 @@ bool FileSystem::writeFile(const std::string& path, const void* data, size_t siz
         p += n;
         left -= static_cast<size_t>(n);
     }
+    // The data reaches the disk before the name does: a crash after the rename
+    // must not leave an empty or cut file under the old name.
+    while (ok && ::fsync(fd) != 0) {
+        if (errno != EINTR) ok = false;
+    }
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());

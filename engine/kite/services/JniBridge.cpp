@@ -51,9 +51,36 @@ const char* returnType(int ret) {
 
 }  // namespace
 
-jint JniBridge::onLoad(JavaVM* vm) {
-    if (vm) JavaBridge::install(std::unique_ptr<JavaBridge>(new JniBridge(vm)));
+namespace {
+// Detaches, when the thread exits, a thread that the bridge attached.
+struct ThreadAttachment {
+    JavaVM* vm = nullptr;
+    ~ThreadAttachment() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local ThreadAttachment t_attachment;
+}  // namespace
+
+jint JniBridge::onLoad(JavaVM* vm, const std::vector<std::string>& classes) {
+    if (vm) {
+        JniBridge* bridge = new JniBridge(vm);
+        JavaBridge::install(std::unique_ptr<JavaBridge>(bridge));
+        bridge->cacheClasses(classes);
+    }
     return kJniVersion;
+}
+
+JniBridge::~JniBridge() {
+    // Global references go only while the VM can still take them on this thread.
+    if (!vm_) return;
+    JNIEnv* e = nullptr;
+    if (vm_->GetEnv(reinterpret_cast<void**>(&e), kJniVersion) != JNI_OK || !e) return;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    for (auto& c : classes_) e->DeleteGlobalRef(c.second);
+    classes_.clear();
+    if (loader_) e->DeleteGlobalRef(loader_);
+    loader_ = nullptr;
 }
 
 JNIEnv* JniBridge::env() const {
@@ -61,9 +88,81 @@ JNIEnv* JniBridge::env() const {
     JNIEnv* e = nullptr;
     jint rc = vm_->GetEnv(reinterpret_cast<void**>(&e), kJniVersion);
     if (rc == JNI_OK) return e;
-    if (rc == JNI_EDETACHED && vm_->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) return e;
+    if (rc == JNI_EDETACHED && vm_->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
+        t_attachment.vm = vm_;  // detached when this thread exits
+        return e;
+    }
     log("JniBridge: no Java environment for this thread");
     return nullptr;
+}
+
+void JniBridge::cacheClasses(const std::vector<std::string>& classes) {
+    JNIEnv* e = env();
+    if (!e) return;
+    for (const std::string& c : classes) {
+        jclass local = e->FindClass(c.c_str());
+        if (clearException(e) || !local) {
+            log("JniBridge: class %s not found at load; left out of the cache", c.c_str());
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (!loader_) {
+            // The application's class loader, for classes looked up later from other threads.
+            jclass classClass = e->FindClass("java/lang/Class");
+            jmethodID getLoader =
+                classClass ? e->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
+            jobject loader = getLoader ? e->CallObjectMethod(local, getLoader) : nullptr;
+            if (!clearException(e) && loader) loader_ = e->NewGlobalRef(loader);
+            if (loader) e->DeleteLocalRef(loader);
+            if (classClass) e->DeleteLocalRef(classClass);
+            clearException(e);
+        }
+        if (classes_.find(c) == classes_.end()) classes_[c] = static_cast<jclass>(e->NewGlobalRef(local));
+        e->DeleteLocalRef(local);
+    }
+}
+
+bool JniBridge::hasCachedClass(const std::string& c) const {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    return classes_.count(c) != 0;
+}
+
+jclass JniBridge::findClass(JNIEnv* e, const std::string& c) {
+    if (!e) return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        auto it = classes_.find(c);
+        if (it != classes_.end()) return static_cast<jclass>(e->NewLocalRef(it->second));
+    }
+    jclass cls = e->FindClass(c.c_str());
+    if (clearException(e)) cls = nullptr;
+    jobject loader = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (loader_) loader = e->NewLocalRef(loader_);
+    }
+    if (!cls && loader) {
+        // FindClass on a thread the VM did not start sees only the system classes: ask the application's loader.
+        std::string dotted = c;
+        for (char& ch : dotted)
+            if (ch == '/') ch = '.';
+        jclass loaderClass = e->FindClass("java/lang/ClassLoader");
+        jmethodID loadClass =
+            loaderClass ? e->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
+        jstring name = loadClass ? e->NewStringUTF(dotted.c_str()) : nullptr;
+        jobject found = name ? e->CallObjectMethod(loader, loadClass, name) : nullptr;
+        if (clearException(e)) found = nullptr;
+        cls = static_cast<jclass>(found);
+        if (name) e->DeleteLocalRef(name);
+        if (loaderClass) e->DeleteLocalRef(loaderClass);
+        clearException(e);
+    }
+    if (loader) e->DeleteLocalRef(loader);
+    if (cls) {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (classes_.find(c) == classes_.end()) classes_[c] = static_cast<jclass>(e->NewGlobalRef(cls));
+    }
+    return cls;
 }
 
 bool JniBridge::clearException(JNIEnv* env, bool describe) {
@@ -106,8 +205,8 @@ JniBridge::Result JniBridge::call(bool instance, Ret ret, const std::string& c, 
     }
     JNIEnv* e = env();
     if (!e) return r;
-    jclass cls = e->FindClass(c.c_str());
-    if (clearException(e) || !cls) return r;
+    jclass cls = findClass(e, c);
+    if (!cls) return r;
 
     std::vector<jobject> locals;
     locals.push_back(cls);
@@ -184,8 +283,8 @@ JniBridge::Result JniBridge::call(bool instance, Ret ret, const std::string& c, 
 bool JniBridge::hasStaticMethod(const std::string& c, const std::string& m, const std::string& sig) {
     JNIEnv* e = env();
     if (!e) return false;
-    jclass cls = e->FindClass(c.c_str());
-    if (clearException(e) || !cls) return false;
+    jclass cls = findClass(e, c);
+    if (!cls) return false;
     jmethodID method = e->GetStaticMethodID(cls, m.c_str(), sig.c_str());
     bool found = !clearException(e) && method;
     e->DeleteLocalRef(cls);

@@ -5,8 +5,15 @@
 //    a JniBridge as JavaBridge::get() and returns the JNI version the library
 //    needs (JNI 1.4, 0x00010004).
 //  - env() gives the calling thread's environment; a thread that is not yet
-//    attached is attached. The environment stored for a thread is valid on
-//    that thread only, so the bridge never keeps one across threads.
+//    attached is attached, and detached again when it exits (a thread that
+//    exits attached aborts the VM on a device). The environment stored for a
+//    thread is valid on that thread only, so the bridge never keeps one across
+//    threads.
+//  - Classes: onLoad(vm, classes) looks the given classes up on the loading
+//    thread and keeps global references to them, together with the class
+//    loader of the first one found. Lookups from other threads (where FindClass
+//    sees only the system classes) use the cache first, then FindClass, then
+//    that class loader; what they find joins the cache.
 //  - Before a call, the arguments are checked against the signature's
 //    parameter list and the asked return type against its return type; a
 //    mismatch is refused with a log line (a wrong jvalue would crash the VM).
@@ -26,7 +33,10 @@
 
 #include <jni.h>
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "kite/services/JavaBridge.h"
 
@@ -38,8 +48,16 @@ public:
 
     explicit JniBridge(JavaVM* vm) : vm_(vm) {}
 
-    // The load entry's work: keep the VM, install the bridge, give the version.
-    static jint onLoad(JavaVM* vm);
+    // The load entry's work: keep the VM, install the bridge, cache the given
+    // classes (paths such as "com/quenor/common/GVSDKManager"), give the version.
+    static jint onLoad(JavaVM* vm, const std::vector<std::string>& classes = {});
+    ~JniBridge() override;
+
+    // Caches global references of classes (and the class loader of the first); call on a thread that sees them.
+    void cacheClasses(const std::vector<std::string>& classes);
+    bool hasCachedClass(const std::string& c) const;
+    // A local reference to the class (the caller deletes it), or null; pending exceptions are cleared.
+    jclass findClass(JNIEnv* env, const std::string& c);
 
     JavaVM* vm() const { return vm_; }
     JNIEnv* env() const;
@@ -73,6 +91,9 @@ private:
                 const JavaArgs& a);
 
     JavaVM* vm_;
+    mutable std::mutex cacheMutex_;
+    std::map<std::string, jclass> classes_;  // global references
+    jobject loader_ = nullptr;               // global reference to the application's class loader
 };
 
 }  // namespace kite
