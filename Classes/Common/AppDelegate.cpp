@@ -27,6 +27,8 @@ kite::Size AppDelegate::designSizeFor(const kite::Size& frame) {
 }
 
 bool AppDelegate::onLaunch() {
+    // Click sounds must not depend on which is made first, a button or the audio front end.
+    QX_Audio::installHooks();
     kite::Director* director = kite::Director::getInstance();
     if (view_) director->setView(view_.get());
     director->setShowStats(false);

@@ -56,9 +56,12 @@ public:
     const std::string& currentMusic() const { return music_; }
     bool currentMusicLoops() const { return loop_; }
 
+    // Installs the click-sound makers of menu items and buttons; the launch
+    // does it first, before any window is made.
+    static void installHooks();
+
 private:
     QX_Audio();
-    static void installHooks();
 
     bool musicOn_;
     bool effectsOn_;

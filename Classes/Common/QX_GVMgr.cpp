@@ -57,8 +57,8 @@ void QX_GVMgr::login(kite::StringObject* token) {
     std::string text = token ? token->str() : std::string();
     QX_LOG("QX_GVMgr: SDK login token arrived (%u bytes)", static_cast<unsigned>(text.size()));
     token_ = text;
-    if (delegate_) {
-        if (QX_GVLoginListener* page = dynamic_cast<QX_GVLoginListener*>(delegate_)) page->onLoginStart(token_.c_str());
+    if (delegate_.alive()) {
+        if (QX_GVLoginListener* page = dynamic_cast<QX_GVLoginListener*>(delegate_.get())) page->onLoginStart(token_.c_str());
         return;
     }
     kite::Director* director = kite::Director::getInstance();
@@ -66,7 +66,7 @@ void QX_GVMgr::login(kite::StringObject* token) {
     bool atHome = running && running->childByTag(kHomeLayerTag) != nullptr;
     // This manager lives on: only the session's data is ended.
     backToLogin(!atHome);
-    if (QX_GVLoginListener* page = dynamic_cast<QX_GVLoginListener*>(delegate_)) page->onLoginStart(token_.c_str());
+    if (QX_GVLoginListener* page = dynamic_cast<QX_GVLoginListener*>(delegate_.get())) page->onLoginStart(token_.c_str());
 }
 
 void QX_GVMgr::backToLogin(bool popToRoot) {
@@ -114,7 +114,7 @@ void QX_GVMgr::setPay(const char* value, int kind) {
 }
 
 void QX_GVMgr::onBuyFail() {
-    if (!delegate_) return;
+    if (!delegate_.alive()) return;
     QX_Message::sharedQX_Message()->removeALLMessage();
     QX_Message::sharedQX_Message()->showMessage("网络错误，下次验证。");
 }

@@ -3,9 +3,10 @@
 // singleton with its static method `instance`).
 //
 // Rules:
-//  - The delegate is the window that registered last, not retained: the first
-//    login page (a QX_GVLoginListener) or the pay shop window. Windows
-//    unregister in their destructors.
+//  - The delegate is the window that registered last, held weakly (not
+//    retained): the first login page (a QX_GVLoginListener) or the pay shop
+//    window. Windows unregister in their destructors; one that died without
+//    doing so reads as no delegate.
 //  - The SDK token is a credential: it is never logged (only that one arrived
 //    and its length). It is kept whole, whatever its length.
 //  - logout() deletes the singleton while it runs (distroy); nothing touches
@@ -42,11 +43,18 @@ public:
     virtual void EnterBackGroud();
     virtual void EnterFront();
 
-    void registDelegate(kite::Object* delegate) { delegate_ = delegate; }
-    void unregistDelegate(kite::Object* delegate) {
-        if (delegate_ == delegate) delegate_ = nullptr;
+    void registDelegate(kite::Object* delegate) {
+        delegate_ = kite::WeakRef<kite::Object>(delegate);
+        delegateId_ = delegate;
     }
-    kite::Object* getDelegate() const { return delegate_; }
+    // Called from the window's destructor, where the weak handle already reads null: compared by address.
+    void unregistDelegate(kite::Object* delegate) {
+        if (delegateId_ == delegate || !delegate_.alive()) {
+            delegate_.reset();
+            delegateId_ = nullptr;
+        }
+    }
+    kite::Object* getDelegate() const { return delegate_.get(); }
 
     // Asks the SDK to log in.
     void goLogin();
@@ -90,7 +98,8 @@ private:
     // of login and logout).
     static void backToLogin(bool popToRoot);
 
-    kite::Object* delegate_ = nullptr;
+    kite::WeakRef<kite::Object> delegate_;
+    const kite::Object* delegateId_ = nullptr;  // the delegate's address, compared only
     std::string token_;
     bool roleCreated_ = false;
 };

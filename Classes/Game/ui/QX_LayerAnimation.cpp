@@ -37,7 +37,7 @@ void QX_LayerAnimation::runAnimation(const char* timeline) {
 void QX_LayerAnimation::runAnimationWithCallBack(const char* timeline, kite::Object* target,
                                                  kite::NodeHandler selector) {
     if (timeline == nullptr || !animations_) return;
-    target_ = target;
+    target_ = kite::WeakRef<kite::Object>(target);
     selector_ = selector;
     animations_->setCompletionCallback(this, KITE_CALL(QX_LayerAnimation::onAnimationCompleted));
     animations_->runSequence(timeline);
@@ -46,5 +46,6 @@ void QX_LayerAnimation::runAnimationWithCallBack(const char* timeline, kite::Obj
 void QX_LayerAnimation::onAnimationCompleted() {
     kite::RefPtr<QX_LayerAnimation> hold(this);
     if (animations_) animations_->clearCompletionCallback();
-    if (target_ != nullptr && selector_ != nullptr) (target_->*selector_)(this);
+    kite::RefPtr<kite::Object> target(target_.get());
+    if (target && selector_ != nullptr) (target.get()->*selector_)(this);
 }

@@ -29,6 +29,6 @@ private:
     void onAnimationCompleted();
 
     kite::RefPtr<kite::TimelineManager> animations_;
-    kite::Object* target_ = nullptr;  // not retained
+    kite::WeakRef<kite::Object> target_;  // weak: a target that died is not called
     kite::NodeHandler selector_ = nullptr;
 };

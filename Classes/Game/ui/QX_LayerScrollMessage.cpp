@@ -64,7 +64,7 @@ void QX_LayerScrollMessage::setMessage(const char* text) {
 }
 
 void QX_LayerScrollMessage::setCallBack(kite::Object* target, kite::ObjectHandler selector) {
-    target_ = target;
+    target_ = kite::WeakRef<kite::Object>(target);
     selector_ = selector;
 }
 
@@ -74,7 +74,8 @@ void QX_LayerScrollMessage::onBackClicked(kite::Object*, unsigned int) {}
 
 void QX_LayerScrollMessage::onConfirmClicked2(kite::Object* sender, unsigned int) {
     kite::RefPtr<QX_LayerScrollMessage> hold(this);
-    if (target_ != nullptr && selector_ != nullptr) (target_->*selector_)(sender);
+    kite::RefPtr<kite::Object> target(target_.get());
+    if (target && selector_ != nullptr) (target.get()->*selector_)(sender);
     removeFromParent(true);
 }
 

@@ -55,6 +55,7 @@ public:
 private:
     static const kite::LayoutDeclaration& declaration();
 
+    // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::Menu* m_pMenu = nullptr;
     kite::TtfLabel* m_title = nullptr;
     kite::TtfLabel* text_message = nullptr;
@@ -64,6 +65,6 @@ private:
     kite::Node* m_pScrollNotice = nullptr;
     kite::ScrollView* scroll_ = nullptr;  // a child of the text area
     kite::TtfLabel* text_ = nullptr;      // the scroll view's content
-    kite::Object* target_ = nullptr;      // not retained
+    kite::WeakRef<kite::Object> target_;  // weak: a target that died is not called
     kite::ObjectHandler selector_ = nullptr;
 };

@@ -56,7 +56,7 @@ bool QX_MessageBox2::init() {
 
 void QX_MessageBox2::set(const char* title, const char* text, const char* okLabel, const char* cancelLabel,
                          kite::Object* target, kite::ObjectHandler okSelector, kite::ObjectHandler cancelSelector) {
-    target_ = target;
+    target_ = kite::WeakRef<kite::Object>(target);
     okSelector_ = okSelector;
     cancelSelector_ = cancelSelector;
     setLabel(m_title, title);
@@ -87,7 +87,8 @@ void QX_MessageBox2::placeAtHeight(const kite::Point& point) {
 void QX_MessageBox2::clicked(kite::ObjectHandler selector) {
     kite::RefPtr<QX_MessageBox2> hold(this);
     closing_ = true;
-    if (target_ != nullptr && selector != nullptr) (target_->*selector)(target_);
+    kite::RefPtr<kite::Object> target(target_.get());
+    if (target && selector != nullptr) (target.get()->*selector)(target.get());
     if (closing_) removeFromParent(true);
 }
 

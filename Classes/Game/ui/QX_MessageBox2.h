@@ -70,12 +70,13 @@ private:
     void clicked(kite::ObjectHandler selector);
     void forward(int phase, kite::Touch* touch);
 
+    // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* m_title = nullptr;
     kite::TtfLabel* text_message = nullptr;
     kite::ControlButton* m_onOk = nullptr;
     kite::ControlButton* m_onOk2 = nullptr;
     kite::ControlButton* m_onCancel = nullptr;
-    kite::Object* target_ = nullptr;
+    kite::WeakRef<kite::Object> target_;  // weak: a target that died is not called
     kite::ObjectHandler okSelector_ = nullptr;
     kite::ObjectHandler cancelSelector_ = nullptr;
     bool began_[3] = {false, false, false};  // m_onOk, m_onOk2, m_onCancel

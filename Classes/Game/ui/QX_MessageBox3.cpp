@@ -44,7 +44,7 @@ void QX_MessageBox3::startBlocking(float seconds) {
 }
 
 void QX_MessageBox3::startWaiting(float seconds, kite::Object* target, kite::CallHandler selector) {
-    target_ = target;
+    target_ = kite::WeakRef<kite::Object>(target);
     selector_ = selector;
     if (timelines_) timelines_->runSequence("Default Timeline");
     runAction(kite::SequenceAction::create({kite::DelayAction::create(seconds),
@@ -54,7 +54,8 @@ void QX_MessageBox3::startWaiting(float seconds, kite::Object* target, kite::Cal
 
 void QX_MessageBox3::onTimeUp() {
     kite::RefPtr<QX_MessageBox3> hold(this);
-    if (target_ != nullptr && selector_ != nullptr) (target_->*selector_)();
+    kite::RefPtr<kite::Object> target(target_.get());
+    if (target && selector_ != nullptr) (target.get()->*selector_)();
     MessageOver();
 }
 

@@ -53,8 +53,9 @@ private:
     static const kite::LayoutDeclaration& declaration();
     void onTimeUp();
 
+    // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* message = nullptr;
     kite::RefPtr<kite::TimelineManager> timelines_;
-    kite::Object* target_ = nullptr;
+    kite::WeakRef<kite::Object> target_;  // weak: a target that died is not called
     kite::CallHandler selector_ = nullptr;
 };

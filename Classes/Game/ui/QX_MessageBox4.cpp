@@ -1,5 +1,8 @@
 #include "QX_MessageBox4.h"
 
+#include "kite/actions/CallAction.h"
+#include "kite/actions/DelayAction.h"
+#include "kite/actions/SequenceAction.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 
@@ -23,9 +26,14 @@ bool QX_MessageBox4::init() {
 
 void QX_MessageBox4::show(const char* text) {
     if (text_message != nullptr) text_message->setString(text ? text : "");
-    if (!timelines_) return;
-    timelines_->setCompletionCallback(this, KITE_CALL(QX_MessageBox4::MessageOver));
-    timelines_->runSequence(kTimeline);
+    if (timelines_ && timelines_->hasSequence(kTimeline)) {
+        timelines_->setCompletionCallback(this, KITE_CALL(QX_MessageBox4::MessageOver));
+        timelines_->runSequence(kTimeline);
+        return;
+    }
+    // Without the timeline nothing would ever end the toast: it leaves after its shown time.
+    runAction(kite::SequenceAction::create({kite::DelayAction::create(kShownSeconds),
+                                            kite::CallAction::create(this, KITE_CALL(QX_MessageBox4::MessageOver))}));
 }
 
 void QX_MessageBox4::MessageOver() {

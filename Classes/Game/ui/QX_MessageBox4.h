@@ -1,5 +1,7 @@
 // The toast: a line of text that plays the layout's "Default Timeline" and
-// removes itself when it completes (MessageOver). Touches pass through.
+// removes itself when it completes (MessageOver). Touches pass through. A
+// layout without that timeline removes the toast after kShownSeconds instead.
+// The completion target is the box itself (the timeline holds it weakly).
 //
 // Layout "res/message_layer_title.ccbi" with the label "text_message"; no
 // handlers. Leaving the scene clears the completion callback.
@@ -33,10 +35,12 @@ public:
 
     static constexpr const char* kLayoutFile = "res/message_layer_title.ccbi";
     static constexpr const char* kTimeline = "Default Timeline";
+    static constexpr float kShownSeconds = 2.0f;
 
 private:
     static const kite::LayoutDeclaration& declaration();
 
+    // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* text_message = nullptr;
     kite::RefPtr<kite::TimelineManager> timelines_;
 };

@@ -62,6 +62,7 @@ public:
 private:
     static const kite::LayoutDeclaration& declaration();
 
+    // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* m_title = nullptr;
     kite::ControlButton* m_onOk2 = nullptr;
     kite::EditBox* Account = nullptr;

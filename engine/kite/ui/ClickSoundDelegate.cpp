@@ -25,14 +25,18 @@ void ClickSoundDelegate::resetFactories() {
 ClickSoundDelegate* ClickSoundDelegate::ensure(Node* node, ClickSoundKind kind) {
     if (!node) return nullptr;
     ClickSoundDelegate* current = dynamic_cast<ClickSoundDelegate*>(node->soundDelegate());
-    if (current && current->kind_ == kind) return current;
-    ClickSoundDelegate* made = nullptr;
-    if (const Factory& f = factoryOf(kind)) made = f();
+    const Factory& f = factoryOf(kind);
+    if (current && current->kind_ == kind && (current->fromFactory_ || !f)) return current;
+    ClickSoundDelegate* made = f ? f() : nullptr;
+    const bool fromFactory = made != nullptr;
     if (!made) {
         made = new ClickSoundDelegate();
         made->autorelease();
     }
     made->kind_ = kind;
+    made->fromFactory_ = fromFactory;
+    // A plain delegate made before the factory was installed hands its sound on.
+    if (current && current->kind_ == kind) made->setTargetSound(current->targetSound());
     node->setSoundDelegate(made);
     return made;
 }

@@ -6,7 +6,9 @@
 // delegate class; without a factory a plain ClickSoundDelegate is made, whose
 // execute() plays nothing. ensure() gives a node's delegate of a kind, making
 // a new one (and keeping it in the node) when the slot is empty or holds a
-// delegate of another kind.
+// delegate of another kind. A plain delegate made before the factory of its
+// kind was installed is replaced by the factory's on the next ensure() (its
+// sound file carried over), so a node made early does not stay silent.
 #pragma once
 
 #include <functional>
@@ -33,6 +35,7 @@ public:
 private:
     std::string targetSound_;
     ClickSoundKind kind_ = ClickSoundKind::Menu;
+    bool fromFactory_ = false;
 };
 
 }  // namespace kite
