@@ -131,7 +131,10 @@ void TouchDispatcher::remove(AllAtOnceTouchDelegate* delegate) {
 void TouchDispatcher::removeAll() {
     for (auto& e : entries_) {
         e.second->removed = true;
-        e.second->claims.clear();
+        if (dispatching_ > 0)
+            leftDuringEvent_.push_back(e.second);  // the running event still stands on it
+        else
+            e.second->claims.clear();
     }
     entries_.clear();
     ones_.clear();
@@ -232,7 +235,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, Touch* touch) {
     auto it = entries_.begin();
     while (it != entries_.end()) {
         const Key key = it->first;
-        const std::shared_ptr<Entry> e = it->second;
+        // Held without a count: an entry removed during the event waits in leftDuringEvent_.
+        Entry* const e = it->second.get();
         const unsigned long long placed = e->placed;
         bool stop = false;
         if (e->order <= known && e->visited != serial) {
@@ -241,7 +245,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, Touch* touch) {
                 if (phase == TouchPhase::Began) {
                     if (e->one->touchBegan(touch)) {
                         // Removed and registered again inside the handler: the claim goes to the new one.
-                        Entry* holder = e.get();
+                        Entry* holder = e;
                         while (holder && holder->removed) holder = holder->successor.get();
                         if (holder) {
                             holder->claims.insert(id);

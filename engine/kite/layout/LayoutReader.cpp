@@ -132,7 +132,7 @@ Node* LayoutReader::readNodeGraphFromDocument(const LayoutDocument& doc, Object*
 Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std::string& name,
                             const Size& parentSize) {
     RefPtr<LayoutReader> hold(this);
-    owner_ = owner;
+    owner_ = WeakRef<Object>(owner);
     members_.clear();
     menuHandlers_.clear();
     controlHandlers_.clear();
@@ -157,7 +157,7 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
 }
 
 Object* LayoutReader::targetFor(LayoutMemberTarget t, Node* root) const {
-    if (t == LayoutMemberTarget::Owner) return owner_;
+    if (t == LayoutMemberTarget::Owner) return owner_.get();
     if (t == LayoutMemberTarget::DocumentRoot) return root;
     return nullptr;
 }
@@ -246,7 +246,7 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
             }
             LayoutDocument nested;
             std::string resolved;
-            if (!loadDocument(d.nestedFile, owner_, &nested, &resolved)) return Node::create();
+            if (!loadDocument(d.nestedFile, owner_.get(), &nested, &resolved)) return Node::create();
             if (int(fileStack_.size()) > kMaxNesting ||
                 std::find(fileStack_.begin(), fileStack_.end(), resolved) != fileStack_.end()) {
                 log("LayoutReader: %s: nested layout %s includes itself or nests too deep", fileStack_.back().c_str(),

@@ -67,7 +67,7 @@ public:
     Node* readNodeGraphFromDocument(const LayoutDocument& doc, Object* owner, const std::string& name = "(model)");
 
     TimelineManager* getTimelineManager() const { return timelines_.get(); }
-    Object* getOwner() const { return owner_; }
+    Object* getOwner() const { return owner_.get(); }
     LayoutLoaderLibrary* getLibrary() const { return library_.get(); }
 
     // What the last read met, for tools: every member name with the kind of its
@@ -99,10 +99,11 @@ private:
     Object* targetFor(LayoutMemberTarget t, Node* root) const;
 
     RefPtr<LayoutLoaderLibrary> library_;
+    // Not Objects: set by the caller for the reads it makes (it outlives them).
     LayoutMemberAssigner* assigner_ = nullptr;
     LayoutHandlerResolver* resolver_ = nullptr;
     LayoutLoadListener* listener_ = nullptr;
-    Object* owner_ = nullptr;
+    WeakRef<Object> owner_;  // the owner of the last read; null once it died
     RefPtr<TimelineManager> timelines_;
     std::vector<std::string> fileStack_;
     std::vector<MemberRecord> members_;

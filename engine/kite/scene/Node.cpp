@@ -88,17 +88,41 @@ void Node::indexChild(Node* child) {
     const bool inOrder = sorted_ == children_.size() && (children_.empty() || !before(child, children_.back()));
     children_.push_back(child);
     if (inOrder) sorted_ = children_.size();
-    if (child->tag_ != kNoTag) tags_[child->tag_].insert(child);
+    tagIn(child);
+}
+
+void Node::tagIn(Node* child) {
+    if (child->tag_ == kNoTag) return;
+    TagSlot& slot = tags_[child->tag_];
+    if (!slot.first) {
+        slot.first = child;
+    } else if (ChildOrder()(child, slot.first)) {
+        slot.rest.insert(slot.first);
+        slot.first = child;
+    } else {
+        slot.rest.insert(child);
+    }
+}
+
+void Node::tagOut(Node* child) {
+    if (child->tag_ == kNoTag) return;
+    auto t = tags_.find(child->tag_);
+    if (t == tags_.end()) return;
+    TagSlot& slot = t->second;
+    if (slot.first != child) {
+        slot.rest.erase(child);
+        return;
+    }
+    if (slot.rest.empty()) {
+        tags_.erase(t);
+        return;
+    }
+    slot.first = *slot.rest.begin();
+    slot.rest.erase(slot.rest.begin());
 }
 
 void Node::unindexChild(Node* child) {
-    if (child->tag_ != kNoTag) {
-        auto t = tags_.find(child->tag_);
-        if (t != tags_.end()) {
-            t->second.erase(child);
-            if (t->second.empty()) tags_.erase(t);
-        }
-    }
+    tagOut(child);
     const size_t at = positionOf(child);
     if (at >= children_.size()) return;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
@@ -155,15 +179,9 @@ void Node::setTag(int tag) {
         return;
     }
     Node* p = parent_;
-    if (tag_ != kNoTag) {
-        auto t = p->tags_.find(tag_);
-        if (t != p->tags_.end()) {
-            t->second.erase(this);
-            if (t->second.empty()) p->tags_.erase(t);
-        }
-    }
+    p->tagOut(this);
     tag_ = tag;
-    if (tag_ != kNoTag) p->tags_[tag_].insert(this);
+    p->tagIn(this);
 }
 
 Node* Node::childByTag(int tag) const {
@@ -174,7 +192,7 @@ Node* Node::childByTag(int tag) const {
         return nullptr;
     }
     auto t = tags_.find(tag);
-    return t == tags_.end() || t->second.empty() ? nullptr : *t->second.begin();
+    return t == tags_.end() ? nullptr : t->second.first;
 }
 
 int Node::indexOfChild(const Node* child) const {
@@ -250,13 +268,7 @@ void Node::removeAllChildren(bool cleanup) {
     children_.erase(out, children_.end());
     sorted_ = children_.size();
     for (Node* c : gone) {
-        if (c->tag_ != kNoTag) {
-            auto t = tags_.find(c->tag_);
-            if (t != tags_.end()) {
-                t->second.erase(c);
-                if (t->second.empty()) tags_.erase(t);
-            }
-        }
+        tagOut(c);
         c->parent_ = nullptr;
         c->release();
     }

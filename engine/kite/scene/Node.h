@@ -215,7 +215,14 @@ private:
     // Retained; sorted by (z, arrival) up to sorted_, the rest appended since.
     mutable std::vector<Node*> children_;
     mutable size_t sorted_ = 0;
-    std::unordered_map<int, std::set<Node*, ChildOrder>> tags_;  // children by tag (kNoTag not indexed)
+    // Children by tag (kNoTag not indexed): the first in child order, and the others of that tag.
+    struct TagSlot {
+        Node* first = nullptr;
+        std::set<Node*, ChildOrder> rest;
+    };
+    void tagIn(Node* child);
+    void tagOut(Node* child);
+    std::unordered_map<int, TagSlot> tags_;
     int tag_ = kNoTag;
     int z_ = 0;
     unsigned long long arrival_ = 0;

@@ -30,7 +30,7 @@ public:
     Object* target() const { return target_; }
 
 private:
-    Object* target_;
+    Object* target_;  // cannot dangle: the target owns the mark and destroys it before it dies
     std::atomic<bool> raised_{false};
     unsigned long long generation_;  // the director this mark registered with
 };

@@ -81,7 +81,7 @@ private:
     int maxLength_ = 0;
     bool touchEnabled_ = true;
     bool editing_ = false;
-    EditBoxDelegate* delegate_ = nullptr;
+    EditBoxDelegate* delegate_ = nullptr;  // not an Object: by rule the window that holds the box
 };
 
 }  // namespace kite
