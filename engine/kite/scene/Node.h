@@ -17,6 +17,10 @@
 //  - Every operation that changes the tree keeps its node alive for its whole
 //    length: a child's hook that removes the parent's window does not free the
 //    parent under the loop.
+//  - removeAllChildren() runs the exit and cleanup hooks of every child first,
+//    in child order (each child still in the list and marked as leaving, so a
+//    hook that removes it again does nothing more), then takes them out in one
+//    pass: clearing n children costs n, not n squared.
 //  - Running: a node is running while it is in the tree of the running scene.
 //    onEnter() marks it running, resumes its schedules and actions, then enters
 //    its children; onExit() exits the children first, then pauses its own
