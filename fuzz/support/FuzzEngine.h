@@ -6,8 +6,12 @@
 //     qxfuzz::stopEngine(before);  // aborts when objects made for the input are still alive
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
@@ -16,14 +20,35 @@
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/scene/View.h"
+#include "kite/services/FileSystem.h"
 
 namespace qxfuzz {
 
-// Starts the engine (640 x 960, declared-layout mode: windows build from their
-// declarations); the live-object count before it.
+// Once per process: the resource root is the test fixtures' (the sample tables
+// every subsystem adds there; no layout files, so windows build from their
+// declarations) and the writable directory a temporary one, removed at exit.
+inline void useOwnFolders() {
+    static std::string writable;
+    if (!writable.empty()) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_fuzz_writable_XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) {
+        std::perror("fuzz: no temporary writable directory");
+        std::abort();
+    }
+    writable = std::string(buf.data()) + "/";
+    setenv("QX_WRITABLE_DIR", writable.c_str(), 1);
+    setenv("QX_RESOURCE_ROOT", QX_TEST_FIXTURES "/config", 1);
+    std::atexit([] { kite::FileSystem::removeDirectory(writable); });
+}
+
+// Starts the engine (640 x 960, declared-layout mode); the live-object count before it.
 inline long startEngine() {
     static bool quiet = (kite::setLogSilenced(true), true);
     (void)quiet;
+    useOwnFolders();
     kite::AutoreleasePool::drain();
     const long before = kite::Object::liveCount();
     kite::Director* d = kite::Director::getInstance();

@@ -1,8 +1,13 @@
 #include "SmokeTable.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "QX_LayerRoleInfoHeader.h"
+#include "TempDirs.h"
 #include "kite/scene/Scene.h"
 #include "kite/ui/Menu.h"
 
@@ -22,6 +27,17 @@ Sink* Context::sink() {
     hold(s);
     s->release();
     return s;
+}
+
+void Context::useFixture(const std::string& relative) const {
+    std::ifstream in(std::string(QX_TEST_FIXTURES "/config/") + relative, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "no fixture config/" << relative;
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    dirs_->writeResource(relative, bytes.str());
 }
 
 std::vector<const Row*> rows() {

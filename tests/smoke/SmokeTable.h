@@ -49,6 +49,9 @@ class LoopbackGameServer;
 namespace kite {
 class Scene;
 }
+namespace qxtest {
+class TempDirs;
+}
 
 namespace smoke {
 
@@ -65,9 +68,16 @@ public:
 // What a factory may use while it builds a window.
 class Context {
 public:
-    Context(kite::Scene* scene, LoopbackGameServer* server) : scene_(scene), server_(server) {}
+    Context(kite::Scene* scene, LoopbackGameServer* server, const qxtest::TempDirs* dirs)
+        : scene_(scene), server_(server), dirs_(dirs) {}
     kite::Scene* scene() const { return scene_; }
     LoopbackGameServer& server() const { return *server_; }
+    // The row's resource root (it holds the sound tables and no layout file,
+    // so windows build from their declarations) and writable directory.
+    const qxtest::TempDirs& resources() const { return *dirs_; }
+    // Copies a test fixture (a path under tests/fixtures/config, the resource
+    // root of the fixture tables) to the same path under the row's resource root.
+    void useFixture(const std::string& relative) const;
     // A callback target that lives until the end of the row.
     Sink* sink();
     // Keeps an object alive until the end of the row (returns it).
@@ -82,6 +92,7 @@ public:
 private:
     kite::Scene* scene_;
     LoopbackGameServer* server_;
+    const qxtest::TempDirs* dirs_;
     std::vector<kite::RefPtr<kite::Object>> held_;
 };
 

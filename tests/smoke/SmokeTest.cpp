@@ -129,7 +129,7 @@ protected:
     // One run of the row: build, add, frames, a stray tap, every declared
     // handler pressed, frames, and everything the row added removed.
     void runRow(const smoke::Row& row) {
-        smoke::Context ctx(scene(), &server_);
+        smoke::Context ctx(scene(), &server_, dirs_.get());
         const std::vector<kite::Node*> untouched = scene()->children();
         if (row.prepare) row.prepare(ctx);
 
