@@ -92,6 +92,7 @@ protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
         setLeakCheck(true);
+        home_ = scene();
         dirs_.reset(new qxtest::TempDirs());
         qxtest::SoundTables::write(*dirs_);
         kite::LayoutReader::setDeclaredLayoutMode(true);
@@ -118,6 +119,7 @@ protected:
     }
 
     void TearDown() override {
+        home_.reset();
         QX_ClientSocket::destroyInstance();
         server_.stop();
         EXPECT_TRUE(qxtest::waitFor([] { return QX_ClientSocket::ioThreadCount() == 0; }))
@@ -129,8 +131,8 @@ protected:
     // One run of the row: build, add, frames, a stray tap, every declared
     // handler pressed, frames, and everything the row added removed.
     void runRow(const smoke::Row& row) {
-        smoke::Context ctx(scene(), &server_, dirs_.get());
-        const std::vector<kite::Node*> untouched = scene()->children();
+        smoke::Context ctx(home_.get(), &server_, dirs_.get());
+        const std::vector<kite::Node*> untouched = home_->children();
         if (row.prepare) row.prepare(ctx);
 
         kite::WeakRef<kite::Node> window = build(row, ctx);
@@ -139,8 +141,10 @@ protected:
             const kite::Size screen = director()->winSize();
             tap(kite::Point(screen.width / 2, screen.height / 2));
             runFrames(2);
+            restoreScene();
             pressHandlers(row, ctx, window);
         }
+        restoreScene();
         removeAddedExcept(untouched, nullptr);
         ctx.release();
         kite::AutoreleasePool::drain();
@@ -159,7 +163,7 @@ protected:
             ADD_FAILURE() << row.label() << ": the factory made another class";
             return kite::WeakRef<kite::Node>();
         }
-        if (made->parent() == nullptr) scene()->addChild(made);
+        if (made->parent() == nullptr) home_.get()->addChild(made);
         if (!made->isRunning()) ADD_FAILURE() << row.label() << ": the window is not in the running scene";
         return kite::WeakRef<kite::Node>(made);
     }
@@ -192,21 +196,37 @@ protected:
             if (reached && hidden)
                 ADD_FAILURE() << row.label() << ": the handler " << h.name << " is listed as hidden but can be pressed";
             runFrames(3);
+            restoreScene();
         }
+    }
+
+    // A handler may have left the scene (back to the login screens, say): the
+    // row's scene comes back on top, and the window is built anew if it went.
+    void restoreScene() {
+        if (director()->runningScene() == home_.get() && director()->sceneCount() == 1 &&
+            !director()->hasPendingSceneChange())
+            return;
+        director()->popToRootScene();
+        step();
+        if (director()->runningScene() != home_.get()) {
+            director()->replaceScene(home_.get());
+            step();
+        }
+        kite::AutoreleasePool::drain();
     }
 
     // The scene's children without the window's own branch (what the row prepared).
     std::vector<kite::Node*> sceneChildrenBefore(kite::Node* window) const {
         std::vector<kite::Node*> out;
         kite::Node* top = topOf(window);
-        for (kite::Node* c : scene()->children())
+        for (kite::Node* c : home_.get()->children())
             if (c != top) out.push_back(c);
         return out;
     }
 
     // The window's ancestor that is a child of the running scene.
     kite::Node* topOf(kite::Node* node) const {
-        while (node && node->parent() && node->parent() != scene()) node = node->parent();
+        while (node && node->parent() && node->parent() != home_.get()) node = node->parent();
         return node;
     }
 
@@ -214,7 +234,7 @@ protected:
     void removeAddedExcept(const std::vector<kite::Node*>& keep, kite::Node* window) {
         kite::Node* top = topOf(window);
         std::vector<kite::Node*> remove;
-        for (kite::Node* c : scene()->children())
+        for (kite::Node* c : home_.get()->children())
             if (c != top && std::find(keep.begin(), keep.end(), c) == keep.end()) remove.push_back(c);
         for (kite::Node* c : remove) c->removeFromParent(true);
     }
@@ -232,6 +252,7 @@ protected:
     }
 
     LoopbackGameServer server_;
+    kite::RefPtr<kite::Scene> home_;  // the scene the rows run on
     QX_ClientSocket* socket_ = nullptr;
     std::unique_ptr<qxtest::TempDirs> dirs_;
 };
