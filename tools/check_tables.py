@@ -202,7 +202,8 @@ def registered_ids(root, constants, out):
                 found = [value] if value is not None else None
             if found is None:
                 out.append("reply fuzz table: cannot tell the id of registerResponseObject(%s, ...) at %s: "
-                           "use a number or a named constant, or name the ids in a comment \"reply ids: N N\""
+                           "use a number or a constant whose name the game's sources define once (NAME = N), "
+                           "or name the ids in a comment \"reply ids: N N\" on that line or the line above"
                            % (argument, place))
                 good = False
                 continue
