@@ -112,10 +112,19 @@ protected:
         ASSERT_TRUE(socket_->Send(r));
         kite::AutoreleasePool::drain();
         ASSERT_TRUE(qxtest::waitFor([this] { return socket_->isConnected(); })) << "no link to the loopback server";
-        ASSERT_TRUE(qxtest::waitFor([this] {
+        // One frame sends the first heart-beat; its answer is delivered a few
+        // frames later. The next beat is 10 s of frames away, far beyond a row,
+        // so no reply comes in while a row counts its objects.
+        step();
+        ASSERT_TRUE(qxtest::waitFor([this] { return socket_->queuedResponseCount() > 0; }))
+            << "the heart-beat was not answered";
+        // (The receive thread marks the dispatcher for resumption just after it
+        // queued the reply: frames a few milliseconds apart give it the time.)
+        for (int i = 0; i < 400 && socket_->getServerTime() != kServerTime; ++i) {
             step();
-            return socket_->getServerTime() == kServerTime;
-        })) << "the heart-beat was not answered";
+            if (socket_->getServerTime() != kServerTime) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(socket_->getServerTime(), kServerTime) << "the heart-beat's answer was not delivered";
     }
 
     void TearDown() override {
