@@ -68,7 +68,7 @@ bool ControlButton::stillWants(unsigned long long serial, unsigned int bit) cons
 
 bool ControlButton::hasTargetAction(const Object* target, ControlHandler action, unsigned int event) const {
     for (const Action& a : actions_)
-        if (a.target == target && a.action == action && (a.events & event)) return true;
+        if (a.id == target && a.target.get() && a.action == action && (a.events & event)) return true;
     return false;
 }
 
