@@ -38,8 +38,14 @@ Image Image::fromRgba(const unsigned char* rgba, size_t bytes, int width, int he
         log("Image: %d x %d RGBA pixels need more than the %zu bytes given", width, height, bytes);
         return Image();
     }
-    Image image(width, height);
-    if (!image.empty()) std::memcpy(image.bytes(), rgba, image.data_.size());
+    if (!sizeAllowed(width, height)) {
+        log("Image: a picture of %d x %d pixels is refused (sides 1 to %d)", width, height, g_maxSide);
+        return Image();
+    }
+    Image image;
+    image.width_ = width;
+    image.height_ = height;
+    image.data_.assign(rgba, rgba + size_t(width) * size_t(height) * 4);  // one pass, no zero fill first
     return image;
 }
 

@@ -184,7 +184,7 @@ void Sprite::drawQuad(RenderContext& context, const BlendFunc& blend) {
     }
 
     const Color4F vertex(byteToUnit(color().r), byteToUnit(color().g), byteToUnit(color().b), byteToUnit(opacity()));
-    const ColorMask mask = context.colorMask();
+    const Blending blending(blend, context.colorMask());
     const bool plain = program->isPlainTextureColor();
     const unsigned char* texels = texture->pixels().data();
     for (long py = cy0; py < cy1; ++py) {
@@ -202,7 +202,7 @@ void Sprite::drawQuad(RenderContext& context, const BlendFunc& blend) {
             const unsigned char* tp = texRow + size_t(col) * 4;
             const Color4F texel(byteToUnit(tp[0]), byteToUnit(tp[1]), byteToUnit(tp[2]), byteToUnit(tp[3]));
             const Color4F source = plain ? vertex * texel : program->shade(vertex, texel);
-            Blending::apply(source, dst, blend, mask);
+            blending.blendInto(source, dst);
         }
     }
 }
