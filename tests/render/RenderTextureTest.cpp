@@ -185,6 +185,16 @@ TEST_F(RenderTextureTest, SizesAndDrawablesOutsideTheRulesAreRefusedOrDrawNothin
     ASSERT_NE(file, nullptr);
     file->setPosition(1, 1);
     drawInto(rt, file);
+    EXPECT_EQ(rt->texture()->pixelAt(0, 0), kClear);
+    // A test puts RGBA pixels under a file name instead.
+    TextureCache::getInstance()->addTexture("pixels.png", redOverBlue());
+    Sprite* shown = Sprite::create("pixels.png");
+    ASSERT_NE(shown, nullptr);
+    shown->setPosition(1, 1);
+    shown->setBlendFunc(kCopy);
+    drawInto(rt, shown);
+    EXPECT_EQ(rt->texture()->pixelAt(0, 1), kRed);
+    rt->clear(0, 0, 0, 0);
     // A rotated node and a rotated frame draw nothing, each logged once.
     Sprite* turned = sprite(redOverBlue(), Point(1, 1), kCopy);
     turned->setRotation(90);

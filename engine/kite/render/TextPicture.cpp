@@ -22,7 +22,7 @@ int sideFor(double extent) {
 
 // round() of a coordinate, kept within a range that converts safely.
 long pixelEdge(double v) {
-    if (v < -1.0) return -1;
+    if (!(v >= -1.0)) return -1;  // NaN too
     if (v > 1e9) return 1000000000L;
     return std::lround(v);
 }

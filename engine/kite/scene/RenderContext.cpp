@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kite/base/Singletons.h"
+
 namespace kite {
 
 namespace {
@@ -36,6 +38,14 @@ AffineTransform RenderContext::push(const AffineTransform& local) {
 
 void RenderContext::beginTarget(Object* owner, const RenderSurface& surface) {
     if (!owner) return;
+    if (this == &current()) {
+        // Between test cases the shared context starts from nothing, whatever a case left begun.
+        Singletons::registerReset("kite.RenderContext", [] {
+            RenderContext& c = current();
+            c.targets_.clear();
+            c.transform_ = AffineTransform::identity();
+        });
+    }
     Target t;
     t.owner = owner;
     t.ownerAddress = owner;
