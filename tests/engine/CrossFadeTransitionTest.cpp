@@ -61,7 +61,9 @@ TEST_F(CrossFadeTransitionTest, EnterFinishesInTheStepThatReachesTheDurationForR
         EXPECT_EQ(finishedInStep(next, before), 18);
         runFrames(30);
         EXPECT_EQ(next->finished.size(), 1u);
-        if (push) EXPECT_EQ(director()->sceneCount(), 2u);
+        if (push) {
+            EXPECT_EQ(director()->sceneCount(), 2u);
+        }
     }
 }
 
