@@ -30,7 +30,7 @@ public:
 
     // A blend function and mask made ready once for many pixels (a quad).
     Blending(const BlendFunc& blend, const ColorMask& mask);
-    inline void blendInto(const Color4F& source, unsigned char* pixel) const;
+    __attribute__((always_inline)) inline void blendInto(const Color4F& source, unsigned char* pixel) const;
 
 private:
     // A factor as c0 + c1 x source alpha + c2 x destination alpha, or the saturate rule.

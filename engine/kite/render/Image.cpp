@@ -71,10 +71,12 @@ void Image::fillRect(int x, int y, int w, int h, const Color4B& c) {
     const long x1 = std::min<long>(long(x) + w, width_), y1 = std::min<long>(long(y) + h, height_);
     if (x0 >= x1 || y0 >= y1) return;
     const unsigned char px[4] = {c.r, c.g, c.b, c.a};
-    for (long row = y0; row < y1; ++row) {
-        unsigned char* p = &data_[(size_t(row) * size_t(width_) + size_t(x0)) * 4];
-        for (long col = x0; col < x1; ++col, p += 4) std::memcpy(p, px, 4);
-    }
+    // The first row pixel by pixel, the others copied from it.
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    unsigned char* first = &data_[(size_t(y0) * size_t(width_) + size_t(x0)) * 4];
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, px, 4);
+    for (long row = y0 + 1; row < y1; ++row)
+        std::memcpy(&data_[(size_t(row) * size_t(width_) + size_t(x0)) * 4], first, rowBytes);
 }
 
 void Image::copyRect(const Image& src, int srcX, int srcY, int w, int h, int dstX, int dstY) {
