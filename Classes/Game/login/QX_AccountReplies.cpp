@@ -269,9 +269,10 @@ bool QX_AccountReplies::parseServerList(const std::string& text, std::vector<QX_
 std::vector<QX_PatchRecord> QX_AccountReplies::parseUrlList(const std::string& text) {
     std::vector<QX_PatchRecord> out;
     size_t pos = 0;
-    // The next token ending at `stop` (or the end), after skipping leading stops.
-    auto token = [&text, &pos](char stop, std::string& tok) {
-        while (pos < text.size() && text[pos] == stop) ++pos;
+    // The next token ending at `stop` (or the end), after skipping leading stops
+    // (and, before a record's first field, empty lines).
+    auto token = [&text, &pos](char stop, std::string& tok, bool recordStart = false) {
+        while (pos < text.size() && (text[pos] == stop || (recordStart && text[pos] == '\n'))) ++pos;
         if (pos >= text.size()) return false;
         size_t end = text.find(stop, pos);
         if (end == std::string::npos) end = text.size();
@@ -282,7 +283,7 @@ std::vector<QX_PatchRecord> QX_AccountReplies::parseUrlList(const std::string& t
     for (;;) {
         QX_PatchRecord r;
         std::string type;
-        if (!token(',', r.version) || !token(',', type) || !token(',', r.size) || !token('\n', r.url)) break;
+        if (!token(',', r.version, true) || !token(',', type) || !token(',', r.size) || !token('\n', r.url)) break;
         r.type = leadingInt(type.data(), type.data() + type.size());
         out.push_back(std::move(r));
     }
