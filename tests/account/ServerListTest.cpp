@@ -68,6 +68,10 @@ TEST_F(ServerListTest, WithoutAFileTheHighestIdIsSelectedAndRemembered) {
     EXPECT_EQ(list()->getServerListByID(8), nullptr);
     EXPECT_EQ(list()->getLatestServerIDByIndex(0), 9);
     EXPECT_EQ(list()->getLatestServerIDByIndex(1), -1);
+    // A file that went away is written again, even with nothing new to remember.
+    kite::FileSystem::removeFile(path());
+    list()->setSelectInfo();
+    EXPECT_EQ(readWords(), (std::vector<int32_t>{1, 9}));
 }
 
 TEST_F(ServerListTest, RecentIdsMoveToTheFront) {
