@@ -10,6 +10,7 @@
 #include "kite/actions/CallObjectAction.h"
 #include "kite/base/Log.h"
 #include "kite/scene/CrossFadeTransition.h"
+#include "kite/base/MainThread.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
@@ -33,6 +34,11 @@ Director* Director::getInstance() {
             g_director.store(d, std::memory_order_release);
         }
         Singletons::registerReset("kite.Director", [] { Director::destroyInstance(); });
+        // Services below the scene layer reach the frame step through this poster.
+        MainThread::setPoster([](std::function<void()> call) {
+            std::lock_guard<std::mutex> lock(g_lifeMutex);
+            if (Director* live = g_director.load(std::memory_order_acquire)) live->post(std::move(call));
+        });
     }
     return d;
 }
@@ -51,6 +57,7 @@ bool Director::postFromAnyThread(std::function<void()> call) {
 void Director::destroyInstance() {
     Director* d = g_director.load(std::memory_order_acquire);
     if (!d) return;
+    MainThread::removePoster();
     d->endScenes();
     d->touch_->removeAll();
     std::vector<std::function<void()>> posted;
