@@ -68,7 +68,9 @@ TEST_F(FunctionInterfaceTest, TipsComeOnlyAtTheExactNeedLevelWithASafeLayout) {
         kite::RefPtr<TestFunction> f = kite::RefPtr<TestFunction>::adopt(new TestFunction(c.type, {}, nullptr));
         QX_FunctionActivatedTip* tip = f->createFunctionTipsByLevel(c.level);
         EXPECT_EQ(tip != nullptr, c.tip) << c.type << " at " << c.level;
-        if (tip) EXPECT_EQ(tip->getFunctionInterface(), f.get());
+        if (tip) {
+            EXPECT_EQ(tip->getFunctionInterface(), f.get());
+        }
     }
     kite::RefPtr<TestFunction> offer = kite::RefPtr<TestFunction>::adopt(new TestFunction(504, {}, nullptr));
     EXPECT_EQ(offer->getActivityID(), 100504);

@@ -1,6 +1,8 @@
 // Unlock tips and the two popup queues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "FeatureFixture.h"
