@@ -1,0 +1,7 @@
+#include "NSGameHelper.h"
+
+namespace NSGameHelper {
+
+int getSrcType() { return 68; }
+
+}  // namespace NSGameHelper
