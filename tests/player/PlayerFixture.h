@@ -103,7 +103,7 @@ protected:
     }
 
     // Pushes one reply and delivers it (and anything else queued).
-    bool reply(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
+    bool replyWith(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
         return push(LoopbackGameServer::message(id, fields));
     }
     bool reply(unsigned short id, const Bytes& payload = Bytes()) { return push(LoopbackGameServer::frame(id, payload)); }

@@ -98,7 +98,7 @@ TEST_F(PlayerTest, FullRoleInfoFillsEveryPropertyHandsTheRuleFightValuesOnAndRep
     QX_GVMgr::getInstance()->creatRole();
     connect();
     EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x05, 0x00, 0x27, 0x75}));  // 10101, empty
-    ASSERT_TRUE(reply(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
+    ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
     QX_RoleData* r = role();
     EXPECT_EQ(r->getUID(), 123456);
     EXPECT_STREQ(r->getName(), "小智");
@@ -168,7 +168,7 @@ TEST_F(PlayerTest, RoleInfoCutAfterFieldThirtyNineAppliesWhatCameAndReportsNoRol
     connect();
     role()->setPveHasFailed(false);
     kite::LogCapture log;
-    ASSERT_TRUE(reply(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 39); }));
+    ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 39); }));
     EXPECT_TRUE(log.has("接收训练师信息错误"));
     EXPECT_EQ(role()->getPayInfoId(), 5u);
     EXPECT_EQ(role()->getHead(), 10012345u);
@@ -184,7 +184,7 @@ TEST_F(PlayerTest, RoleInfoCutAfterFieldTwentyKeepsTheLaterFieldsAndTheRuleFight
     connect();
     role()->setTitle(9);
     role()->setHead(42);
-    ASSERT_TRUE(reply(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 20); }));
+    ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 20); }));
     EXPECT_EQ(role()->getPVPTimes(), 4);
     EXPECT_EQ(role()->getNextDscvTime(), 1700000100u);
     EXPECT_EQ(role()->getTitle(), 9);
@@ -197,7 +197,7 @@ TEST_F(PlayerTest, RoleInfoCutAfterFieldTwentyKeepsTheLaterFieldsAndTheRuleFight
 TEST_F(PlayerTest, WithoutTheRuleFightFeatureItsValuesAreReadAndDropped) {
     withRuleFight = false;
     connect();
-    ASSERT_TRUE(reply(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
+    ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
     EXPECT_EQ(role()->getRandomPVPTime(), 3) << "the fields after the rule-fight tries stay in step";
     EXPECT_EQ(role()->getCoinBuyTimes(), 6);
     EXPECT_EQ(role()->getChallengeGodTimes(), 11);
@@ -220,14 +220,14 @@ TEST_F(PlayerTest, PayOrderOfRoleInfoPutsThePayItemsIntoTheServersOrder) {
     for (const Case& c : cases) {
         QX_RoleData::destroyInstance();
         QX_RoleData::getInstance();
-        ASSERT_TRUE(reply(10102, [&](QX_MsgBuffer& b) { writeRoleInfo(b, 43, c.amounts); })) << c.name;
+        ASSERT_TRUE(replyWith(10102, [&](QX_MsgBuffer& b) { writeRoleInfo(b, 43, c.amounts); })) << c.name;
         EXPECT_EQ(payGold(role()), c.gold) << c.name;
     }
     // A count that cannot be read leaves the list as loaded, and the reply is still whole.
     QX_RoleData::destroyInstance();
     QX_RoleData::getInstance();
     QX_GVMgr::getInstance()->creatRole();
-    ASSERT_TRUE(reply(10102, [&](QX_MsgBuffer& b) { writeRoleInfo(b, 42); }));
+    ASSERT_TRUE(replyWith(10102, [&](QX_MsgBuffer& b) { writeRoleInfo(b, 42); }));
     EXPECT_EQ(payGold(role()), (std::vector<int>{300, 60, 980}));
     EXPECT_EQ(argsOf(kSdk, "createRole").size(), 1u);
 }
@@ -274,7 +274,7 @@ TEST_F(PlayerTest, SameUserKeepsTheStoredSwitchesAndAnotherUserGetsTheDefaults) 
 
 TEST_F(PlayerTest, CurrencyTypesMapToTheirProperties) {
     connect();
-    ASSERT_TRUE(reply(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
+    ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
     EXPECT_EQ(role()->getCurrency(kmCurrency_Gold), 1200u);
     EXPECT_EQ(role()->getCurrency(kmCurrency_Coin), 99999u);
     EXPECT_EQ(role()->getCurrency(kmCurrency_Reputation), 888u);
