@@ -412,3 +412,16 @@ TEST_F(RoleMessagesTest, StoreReceiptReadsItsOrderTextThenTheBlock) {
         EXPECT_EQ(popupText(), c.text);
     }
 }
+
+TEST_F(RoleMessagesTest, GemsNearTheTopOfTheRangeDoNotOverflowTheSum) {
+    setGems(0x7FFFFFFF, 0x7FFFFFFF);
+    EXPECT_EQ(argsOf(kDataEye, "setCoinNum").back(), "2147483647,宝石") << "the sum is capped for analytics";
+    size_t sent = server.frameCount();
+    role()->goBuyCoin(nullptr);
+    EXPECT_EQ(requestsFrom(sent), (std::vector<Bytes>{{0x00, 0x06, 0x00, 0x27, 0x79, 5}})) << "plenty of gems";
+    // Gems read as a negative 32-bit number are not enough for anything.
+    setGems(0xFFFFFFF0, 0);
+    clearBoxes();
+    role()->goBuyEnergy(nullptr);
+    EXPECT_EQ(popupText(), "您的宝石不足, 是否要立即进行充值？");
+}

@@ -1,5 +1,6 @@
 #include "QX_RoleData.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -151,7 +152,10 @@ void QX_RoleData::setDiscoveryValue(unsigned char times) {
 }
 
 void QX_RoleData::reportGems() {
-    QX_DEMgr::getInstance()->setCoinNum(m_Gold + m_GoldBoune, "宝石");
+    long long gems = gemsHeld();
+    if (gems > INT_MAX) gems = INT_MAX;
+    if (gems < INT_MIN) gems = INT_MIN;
+    QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(gems), "宝石");
 }
 
 bool QX_RoleData::sendrole_info() {

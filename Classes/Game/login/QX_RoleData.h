@@ -265,6 +265,8 @@ private:
     void setEnergyValue(unsigned short energy);
     void setDiscoveryValue(unsigned char times);
     void reportGems();
+    // Gems plus bonus gems, without overflow.
+    long long gemsHeld() const { return static_cast<long long>(m_Gold) + m_GoldBoune; }
     void readPayOrder(QX_MsgBuffer* buffer);
     // Gems paid and the first-purchase flag of a successful receipt.
     void readReceiptSuccess(QX_MsgBuffer* buffer);

@@ -328,7 +328,7 @@ void QX_RoleData::disableIfButton(kite::Object* sender) {
 }
 
 void QX_RoleData::goBuyEnergy(kite::Object*) {
-    if (m_Gold + m_GoldBoune < getNeedGoldByTime(kBuyTimes_Energy)) {
+    if (gemsHeld() < getNeedGoldByTime(kBuyTimes_Energy)) {
         confirmCharge("购买精力", kGemsShort);
         return;
     }
@@ -343,7 +343,7 @@ void QX_RoleData::goBuyEnergy(kite::Object*) {
 }
 
 void QX_RoleData::goBuyDiscoveryTimes(kite::Object*) {
-    if (m_Gold + m_GoldBoune < getNeedGoldByTime(kBuyTimes_Discovery)) {
+    if (gemsHeld() < getNeedGoldByTime(kBuyTimes_Discovery)) {
         confirmCharge("购买冒险次数", kGemsShort);
     } else if (m_DiscoveryBuyTimes < getNowBuyLimit(kBuyTimes_Discovery)) {
         msg()->showMessage("", kPurchaseWait);
@@ -354,7 +354,7 @@ void QX_RoleData::goBuyDiscoveryTimes(kite::Object*) {
 }
 
 void QX_RoleData::goBuyPvpTimes(kite::Object*) {
-    if (m_Gold + m_GoldBoune < getNeedGoldByTime(kBuyTimes_Pvp)) {
+    if (gemsHeld() < getNeedGoldByTime(kBuyTimes_Pvp)) {
         confirmCharge("购买竞技场次数", kGemsShort);
     } else if (m_PvpBuyTimes < getNowBuyLimit(kBuyTimes_Pvp)) {
         msg()->showMessage("", kPurchaseWait);
@@ -365,7 +365,7 @@ void QX_RoleData::goBuyPvpTimes(kite::Object*) {
 }
 
 void QX_RoleData::goBuyRuleFight(kite::Object* sender) {
-    if (m_Gold + m_GoldBoune < getNeedGoldByTime(kBuyTimes_RuleFight)) {
+    if (gemsHeld() < getNeedGoldByTime(kBuyTimes_RuleFight)) {
         confirmCharge("购买失败", kGemsShort);
     } else if (buyTimesOf(kBuyTimes_RuleFight) < getNowBuyLimit(kBuyTimes_RuleFight)) {
         msg()->showMessage("", 15.0f);
@@ -377,7 +377,7 @@ void QX_RoleData::goBuyRuleFight(kite::Object* sender) {
 }
 
 void QX_RoleData::goBuyCoin(kite::Object* sender) {
-    if (m_Gold + m_GoldBoune <= 999) {
+    if (gemsHeld() <= 999) {
         confirmCharge("购买失败", kGemsShort);
     } else if (m_CoinBuyTimes < getNowBuyLimit(kBuyTimes_Coin)) {
         msg()->showMessage("", kPurchaseWait);

@@ -316,6 +316,6 @@ int QX_RoleData::getVipLevelUpPay() const {
     unsigned int next = m_VipLevel + 1u;
     if (next >= vipList_->count()) return 0;
     QX_VipConfig* row = static_cast<QX_VipConfig*>(vipList_->objectAtIndex(next));
-    int low = static_cast<int>(static_cast<unsigned int>(row->getLvuppay() & 0xFFFFFFFFu));
-    return (low - m_GoldPay) / 5000;
+    long long low = static_cast<int>(static_cast<unsigned int>(row->getLvuppay() & 0xFFFFFFFFu));
+    return static_cast<int>((low - m_GoldPay) / 5000);
 }
