@@ -7,8 +7,11 @@
 #include "QX_FirstPayTemplete.h"
 #include "QX_PayTemplete.h"
 #include "QX_TitleMgr.h"
+#include "QX_TeamData.h"
 #include "QX_TitleTemplete.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 class RoleTablesTest : public PlayerTest {
 protected:
@@ -198,4 +201,25 @@ TEST_F(RoleTablesTest, TitlesAreReadOnFirstUseAndTheFirstOfAnIdWins) {
     QX_TitleMgr::purgeData();
     removeTable("config/arena_level.xml");
     EXPECT_EQ(QX_TitleMgr::getInstance()->size(), 0u) << "read again after purgeData";
+}
+
+// The sample tables the host program runs with load whole.
+TEST(ShippedPlayerTables, SampleTablesUnderConfigLoad) {
+    kite::AutoreleasePool::drain();
+    kite::Singletons::resetAll();
+    qxtest::TempDirs dirs;
+    kite::FileSystem::getInstance()->setResourceRoot(std::string(QX_TEST_FIXTURES) + "/../../");
+    QX_RoleData* r = QX_RoleData::getInstance();
+    EXPECT_EQ(r->getVipConfigArray()->count(), 16u);
+    EXPECT_EQ(r->getPayTempleteArray()->count(), 6u);
+    EXPECT_EQ(r->getFirstPayArray()->count(), 3u);
+    EXPECT_STRNE(r->getFirstPayDescription(), "");
+    EXPECT_EQ(r->getEnergyRecoveryTimes(), 120);
+    EXPECT_EQ(r->getRoleSweepLimit(), 14);
+    EXPECT_GT(r->getExpByLevel(100), 0);
+    EXPECT_EQ(r->getNeedGold(), 50);
+    EXPECT_EQ(QX_TitleMgr::getInstance()->size(), 6u);
+    EXPECT_EQ(QX_TeamData::getInstance()->getFightDataCoverArray()->count(), 5u);
+    kite::AutoreleasePool::drain();
+    kite::Singletons::resetAll();
 }
