@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "QX_GuardedText.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/services/SoundPlayer.h"
 #include "kite/ui/ControlButton.h"
@@ -424,4 +425,54 @@ TEST_F(RoleMessagesTest, GemsNearTheTopOfTheRangeDoNotOverflowTheSum) {
     clearBoxes();
     role()->goBuyEnergy(nullptr);
     EXPECT_EQ(popupText(), "您的宝石不足, 是否要立即进行充值？");
+}
+
+TEST_F(RoleMessagesTest, RechargeButtonOfTheBoxesOpensTheShopWhenThereIsOne) {
+    int opened = 0;
+    QX_RoleFeatureLinks::setRechargeOpener([&opened] { return ++opened > 0; });
+    ASSERT_TRUE(reply(10106, {2, 1}));  // gems short: "充值" / "取消"
+    ASSERT_NE(popup(), nullptr);
+    popup()->onConfirmClicked(nullptr, 0);
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(reply(10106, {2, 1}));
+    popup()->onBackClicked(nullptr, 0);
+    EXPECT_EQ(opened, 1) << "取消 opens nothing";
+    // Without the feature the button does nothing but a log line.
+    QX_RoleFeatureLinks::resetLinks();
+    kite::LogCapture log;
+    role()->goCharge(nullptr);
+    EXPECT_TRUE(log.has("goCharge: no recharge feature"));
+}
+
+TEST_F(RoleMessagesTest, RequestsNothingCallsStillFrameTheirFields) {
+    NSDataExchange::g_LocationName.set("上海");
+    size_t sent = server.frameCount();
+    QX_RoleData::sendrole_change_location();
+    QX_RoleData::sendrole_pay_ios("r", "p");
+    QX_RoleData::sendrole_pay_91("o", 7, "t");
+    qxtest::waitFor([&] { return server.frameCount() >= sent + 3; });
+    std::vector<Bytes> got = requestsFrom(sent);
+    ASSERT_EQ(got.size(), 3u);
+    std::string mac = socket->getMacAddress();
+    EXPECT_EQ(got[0], cat({{0x00, 0x0D, 0x00, 0x27, 0xAF}, text("上海")}));  // 10159
+    EXPECT_EQ(got[1], cat({u16(static_cast<unsigned short>(5 + 3 + 4 + 3 + 2 + mac.size() + 1)), {0x00, 0x27, 0xCE},
+                          text("r"), u32(1001), text("p"), text(mac.c_str()), {0}}));  // 10190
+    EXPECT_EQ(got[2], cat({u16(static_cast<unsigned short>(5 + 3 + 4 + 3 + 2 + mac.size())), {0x00, 0x27, 0xD0},
+                          text("o"), u32(7), text("t"), text(mac.c_str())}));  // 10192
+    NSDataExchange::g_LocationName.set("");
+}
+
+TEST_F(RoleMessagesTest, UndispatchedStoreReadersReadTheirBlocks) {
+    QX_MsgBuffer b;
+    b.writeU8(1);
+    b.Write("order", 5);
+    b.writeU32(990);
+    b.writeU8(0);
+    role()->recvrole_pay_91(&b);
+    EXPECT_EQ(role()->getGoldPay(), 990);
+    EXPECT_NE(receiptBox(), nullptr);
+    QX_MsgBuffer mi;
+    mi.writeU8(2);
+    role()->recvrole_pay_mi(&mi);
+    EXPECT_EQ(toastText(), "订单无效");
 }
