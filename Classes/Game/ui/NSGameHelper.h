@@ -1,6 +1,6 @@
 // Shared helpers of the game's windows.
 //
-// Only the helpers the feature framework uses stand so far.
+// Only the helpers the feature framework and the player record use stand so far.
 #pragma once
 
 #include <string>
@@ -16,5 +16,7 @@ namespace NSGameHelper {
 std::vector<std::string> splitEx(const std::string& text, const std::string& separator);
 // A full-screen touch blocker (autoreleased).
 QX_LayerUnTouchable* createDisableTouchLayer();
+// The fixed source type that the login requests and the pay list carry.
+int getSrcType();
 
 }  // namespace NSGameHelper
