@@ -16,6 +16,7 @@
 #include "AccountServerProcess.h"
 #include "EngineFixture.h"
 #include "NSGameHelper.h"
+#include "OCandCppHelper.h"
 #include "QX_Aescypt.h"
 #include "QX_AccountFile.h"
 #include "QX_Message.h"
@@ -46,6 +47,7 @@ protected:
         server_->useAsSettings();
         kite::LayoutReader::setDeclaredLayoutMode(true);
         bridge_ = kite::FakeJavaBridge::installNew();
+        bridge_->setReturnString(OCandCppHelper::kHelperClass, "getDevID", "device-7");
         kite::HttpClient::getInstance()->setConnectTimeout(2);
         kite::HttpClient::getInstance()->setTimeout(5);
         // A forbidden word for the input checks.
@@ -121,6 +123,41 @@ protected:
         std::vector<unsigned char> bytes;
         if (!kite::FileSystem::readFile(path, bytes)) return "";
         return std::string(bytes.begin(), bytes.end());
+    }
+
+    // ---- Layout builders for pages whose buttons a test presses.
+    static kite::LayoutNodeDesc node(kite::LayoutNodeKind kind, const char* member, float w = 0, float h = 0) {
+        kite::LayoutNodeDesc d = kite::LayoutNodeDesc::make(kind, member ? member : "");
+        if (w > 0 || h > 0) d.contentSize = kite::Size(w, h);
+        return d;
+    }
+    static kite::LayoutNodeDesc button(const char* handler, int tag, float x, float y) {
+        kite::LayoutNodeDesc d = kite::LayoutNodeDesc::make(kite::LayoutNodeKind::ControlButton);
+        d.handlerName = handler;
+        d.tag = tag;
+        d.position = kite::Point(x, y);
+        d.contentSize = kite::Size(80, 40);
+        return d;
+    }
+    static kite::LayoutNodeDesc item(const char* handler, int tag, float x, float y, const char* member = "") {
+        kite::LayoutNodeDesc d = kite::LayoutNodeDesc::make(kite::LayoutNodeKind::MenuItem, member);
+        d.handlerName = handler;
+        d.tag = tag;
+        d.position = kite::Point(x, y);
+        d.contentSize = kite::Size(80, 40);
+        return d;
+    }
+    static void registerLayout(const std::string& name, const kite::LayoutNodeDesc& root) {
+        kite::LayoutDocument doc;
+        doc.root = root;
+        kite::LayoutRegistry::getInstance()->registerLayout(name, doc);
+    }
+    static kite::Node* findTag(kite::Node* n, int tag) {
+        if (n == nullptr) return nullptr;
+        if (n->tag() == tag) return n;
+        for (kite::Node* c : n->children())
+            if (kite::Node* f = findTag(c, tag)) return f;
+        return nullptr;
     }
 
     static constexpr const char* kPlayer = "player1";
