@@ -79,11 +79,11 @@ protected:
         return pumpUntil([] { return kite::HttpClient::getInstance()->inFlightCount() == 0; }, seconds);
     }
 
-    // The text shown: the toast's, else the confirm box's; "" when none.
+    // The text shown: the confirm box's (a toast removes it), else the toast's; "" when none.
     std::string shownText() const {
+        if (auto* box = confirmBox()) return box->getTextLabel() ? box->getTextLabel()->getString() : "";
         if (auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag)))
             return toast->getTextLabel() ? toast->getTextLabel()->getString() : "";
-        if (auto* box = confirmBox()) return box->getTextLabel() ? box->getTextLabel()->getString() : "";
         return "";
     }
     QX_MessageBox2* confirmBox() const {
