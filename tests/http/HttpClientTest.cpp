@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "AccountServerProcess.h"
 #include "EngineFixture.h"
+#include "TempDirs.h"
 #include "kite/base/Log.h"
 #include "kite/services/HttpClient.h"
 
@@ -277,6 +279,28 @@ TEST_F(HttpClientTest, DestroyingMidFlightReturnsAtOnceAndRunsNoCallback) {
     client()->send(request(server_->noticeBase() + "notice?type=1", &after));
     ASSERT_TRUE(pumpUntil([&] { return after.called; }));
     EXPECT_EQ(after.status, 200);
+}
+
+TEST_F(HttpClientTest, HttpsChecksTheServerCertificate) {
+    // A certificate of the test's own for 127.0.0.1, unknown to the system.
+    qxtest::TempDirs dirs;
+    const std::string cert = dirs.writable() + "cert.pem", key = dirs.writable() + "key.pem";
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
+                                "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    qxtest::AccountServerProcess tls(std::string(), cert, key);
+    ASSERT_TRUE(tls.running());
+    Seen refused, trusted;
+    client()->send(request(tls.noticeBase() + "notice?type=1", &refused));
+    ASSERT_TRUE(pumpUntil([&] { return refused.called; }));
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.succeed);
+    client()->setCaFile(cert);
+    client()->send(request(tls.noticeBase() + "notice?type=1", &trusted));
+    ASSERT_TRUE(pumpUntil([&] { return trusted.called; }));
+    EXPECT_EQ(trusted.status, 200);
+    EXPECT_NE(trusted.body.find("notice"), std::string::npos);
 }
 
 TEST_F(HttpClientTest, NoLogLineCarriesTheAddressQueryOrBody) {

@@ -39,7 +39,9 @@ bool parse(const std::string& text, Json::Value& out) {
 
 }  // namespace
 
-AccountServerProcess::AccountServerProcess(const std::string& dataDir) {
+AccountServerProcess::AccountServerProcess(const std::string& dataDir, const std::string& tlsCert,
+                                           const std::string& tlsKey)
+    : tls_(!tlsCert.empty()) {
     std::string data = dataDir.empty() ? std::string(QX_TEST_FIXTURES) + "/account_server" : dataDir;
     {
         std::ifstream in(data + "/settings.json");
@@ -66,6 +68,7 @@ AccountServerProcess::AccountServerProcess(const std::string& dataDir) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     std::string binary = QX_ACCOUNT_SERVER;
     std::vector<std::string> args = {binary, "--data", data, "--control", "--watch-stdin", "--idle-seconds", "60"};
+    if (tls_) args.insert(args.end(), {"--tls-cert", tlsCert, "--tls-key", tlsKey});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
@@ -100,7 +103,9 @@ AccountServerProcess::AccountServerProcess(const std::string& dataDir) {
 
 AccountServerProcess::~AccountServerProcess() { stop(); }
 
-std::string AccountServerProcess::base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string AccountServerProcess::base() const {
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
 void AccountServerProcess::useAsSettings() const {
     kite::SettingsStore* s = kite::SettingsStore::getInstance();
@@ -123,6 +128,11 @@ bool AccountServerProcess::control(const std::string& method, const std::string&
     curl_easy_setopt(e, CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &received);
+    if (tls_) {
+        // The test's own certificate: the control path does not check it.
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 0L);
+    }
     if (method == "POST") {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));

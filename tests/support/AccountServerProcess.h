@@ -27,15 +27,17 @@ public:
         std::string body;
     };
 
-    // The fixture data folder (tests/fixtures/account_server) unless given.
-    explicit AccountServerProcess(const std::string& dataDir = std::string());
+    // The fixture data folder (tests/fixtures/account_server) unless given; https
+    // with a certificate and its key.
+    explicit AccountServerProcess(const std::string& dataDir = std::string(), const std::string& tlsCert = std::string(),
+                                  const std::string& tlsKey = std::string());
     ~AccountServerProcess();
     AccountServerProcess(const AccountServerProcess&) = delete;
     AccountServerProcess& operator=(const AccountServerProcess&) = delete;
 
     bool running() const { return port_ > 0; }
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>/"
+    // "http://127.0.0.1:<port>/" ("https://..." with a certificate)
     std::string base() const;
     std::string accountBase() const { return base() + "account/"; }
     std::string noticeBase() const { return base() + "notice/"; }
@@ -60,6 +62,7 @@ private:
     pid_t pid_ = -1;
     int stdinFd_ = -1;
     int port_ = 0;
+    bool tls_ = false;
     std::string passwordSalt_;
     std::string loginKeySalt_;
 };

@@ -2,8 +2,9 @@
 // speaks what the client's account protocol expects, from a data folder.
 //
 //   account_server --data DIR [--port N] [--scenario FILE] [--control]
-//                  [--idle-seconds N] [--watch-stdin]
+//                  [--idle-seconds N] [--watch-stdin] [--tls-cert FILE --tls-key FILE]
 //
+// With a certificate and its key it speaks https instead of http.
 // It listens on 127.0.0.1 only (port 0, the default, takes an ephemeral port)
 // and prints one line "account_server listening on 127.0.0.1:<port>" when ready.
 // Account paths are served under "/account/", notice paths under "/notice/",
@@ -498,7 +499,7 @@ void onSignal(int) { g_stop = true; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data, scenario;
+    std::string data, scenario, tlsCert, tlsKey;
     int port = 0;
     long long idleLimit = 300;
     bool control = false, watchStdin = false;
@@ -510,6 +511,8 @@ int main(int argc, char** argv) {
         else if (a == "--scenario") scenario = next();
         else if (a == "--idle-seconds") idleLimit = std::atoll(next().c_str());
         else if (a == "--control") control = true;
+        else if (a == "--tls-cert") tlsCert = next();
+        else if (a == "--tls-key") tlsKey = next();
         else if (a == "--watch-stdin") watchStdin = true;
         else {
             std::fprintf(stderr, "account_server: unknown option %s\n", a.c_str());
@@ -518,7 +521,7 @@ int main(int argc, char** argv) {
     }
     if (data.empty()) {
         std::fprintf(stderr, "usage: account_server --data DIR [--port N] [--scenario FILE] [--control] "
-                             "[--idle-seconds N] [--watch-stdin]\n");
+                             "[--idle-seconds N] [--watch-stdin] [--tls-cert FILE --tls-key FILE]\n");
         return 2;
     }
     Server server;
@@ -531,7 +534,18 @@ int main(int argc, char** argv) {
     signal(SIGINT, onSignal);
     signal(SIGPIPE, SIG_IGN);
 
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> made;
+    if (!tlsCert.empty() || !tlsKey.empty()) {
+        std::unique_ptr<httplib::SSLServer> tls(new httplib::SSLServer(tlsCert.c_str(), tlsKey.c_str()));
+        if (!tls->is_valid()) {
+            std::fprintf(stderr, "account_server: the certificate or its key cannot be read\n");
+            return 1;
+        }
+        made = std::move(tls);
+    } else {
+        made.reset(new httplib::Server());
+    }
+    httplib::Server& http = *made;
     http.set_keep_alive_max_count(1);
     server.install(http, control);
     int bound = port > 0 ? (http.bind_to_port("127.0.0.1", port) ? port : -1) : http.bind_to_any_port("127.0.0.1");

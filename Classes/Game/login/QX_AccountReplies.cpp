@@ -1,5 +1,7 @@
 #include "QX_AccountReplies.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "QX_Log.h"
@@ -214,54 +216,61 @@ const char* QX_AccountReplies::resultText(int reply, long status, int result, bo
 }
 
 bool QX_AccountReplies::parseServerList(const std::string& text, std::vector<QX_ServerRecord>& out) {
+    return parseServerList(text.data(), text.size(), out);
+}
+
+bool QX_AccountReplies::parseServerList(const char* text, size_t size, std::vector<QX_ServerRecord>& out) {
     out.clear();
-    size_t commas = 0;
-    for (char c : text)
-        if (c == ',') ++commas;
-    size_t count = text.empty() ? 0 : (commas + 1) / 4;
+    const char* p = text;
+    const char* end = text + size;
+    size_t commas = size == 0 ? 0 : static_cast<size_t>(std::count(p, end, ','));
+    size_t count = size == 0 ? 0 : (commas + 1) / 4;
     if (count == 0) {
         QX_LOG("server list num error.");
         return false;
     }
-    out.assign(count, QX_ServerRecord());
-    const char* p = text.data();
-    const char* end = p + text.size();
+    out.resize(count);
+    // The next field up to `stop`; a comma-ended field fails at the end of the text.
     auto field = [&p, end](char stop, const char*& begin, const char*& finish) {
-        const char* q = p;
-        while (q < end && *q != stop) ++q;
-        if (q == end && stop == ',') return false;
+        const char* q = static_cast<const char*>(std::memchr(p, stop, static_cast<size_t>(end - p)));
+        if (!q) {
+            if (stop == ',') return false;
+            q = end;
+        }
         begin = p;
         finish = q;
         p = q < end ? q + 1 : end;
         return true;
     };
     for (size_t i = 0; i < count; ++i) {
-        QX_ServerRecord record;
+        QX_ServerRecord& record = out[i];
         const char *b = nullptr, *e = nullptr;
+        const char* why = nullptr;
         if (!field(',', b, e)) {
-            QX_LOG("列表status 数据错误");
-            break;
+            why = "列表status 数据错误";
+        } else {
+            record.status = leadingInt(b, e);
+            if (!field(',', b, e)) {
+                why = "列表name 数据错误";
+            } else {
+                record.name.assign(b, e);
+                QX_LOG("server name:%s", record.name.c_str());
+                if (!field(',', b, e)) {
+                    why = "列表id 数据错误";
+                } else {
+                    record.id = leadingInt(b, e);
+                    if (!field(',', b, e)) why = "列表ip 数据错误";
+                }
+            }
         }
-        record.status = leadingInt(b, e);
-        if (!field(',', b, e)) {
-            QX_LOG("列表name 数据错误");
-            break;
-        }
-        record.name.assign(b, e);
-        QX_LOG("server name:%s", record.name.c_str());
-        if (!field(',', b, e)) {
-            QX_LOG("列表id 数据错误");
-            break;
-        }
-        record.id = leadingInt(b, e);
-        if (!field(',', b, e)) {
-            QX_LOG("列表ip 数据错误");
+        if (why) {
+            QX_LOG("%s", why);
+            record = QX_ServerRecord();  // the record being read stays a filler
             break;
         }
         record.ip.assign(b, e);
         field('\n', b, e);
         record.port = leadingInt(b, e);
-        out[i] = std::move(record);
     }
     return true;
 }
@@ -269,9 +278,10 @@ bool QX_AccountReplies::parseServerList(const std::string& text, std::vector<QX_
 std::vector<QX_PatchRecord> QX_AccountReplies::parseUrlList(const std::string& text) {
     std::vector<QX_PatchRecord> out;
     size_t pos = 0;
-    // The next token ending at `stop` (or the end), after skipping leading stops.
-    auto token = [&text, &pos](char stop, std::string& tok) {
-        while (pos < text.size() && text[pos] == stop) ++pos;
+    // The next token ending at `stop` (or the end), after skipping leading stops
+    // (and, before a record's first field, empty lines).
+    auto token = [&text, &pos](char stop, std::string& tok, bool recordStart = false) {
+        while (pos < text.size() && (text[pos] == stop || (recordStart && text[pos] == '\n'))) ++pos;
         if (pos >= text.size()) return false;
         size_t end = text.find(stop, pos);
         if (end == std::string::npos) end = text.size();
@@ -282,7 +292,7 @@ std::vector<QX_PatchRecord> QX_AccountReplies::parseUrlList(const std::string& t
     for (;;) {
         QX_PatchRecord r;
         std::string type;
-        if (!token(',', r.version) || !token(',', type) || !token(',', r.size) || !token('\n', r.url)) break;
+        if (!token(',', r.version, true) || !token(',', type) || !token(',', r.size) || !token('\n', r.url)) break;
         r.type = leadingInt(type.data(), type.data() + type.size());
         out.push_back(std::move(r));
     }

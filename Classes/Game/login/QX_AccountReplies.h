@@ -101,6 +101,7 @@ public:
     // record; otherwise true with (commas + 1) / 4 records, those read in full in
     // order and fillers after a record that stopped the parse.
     static bool parseServerList(const std::string& text, std::vector<QX_ServerRecord>& out);
+    static bool parseServerList(const char* text, size_t size, std::vector<QX_ServerRecord>& out);
     // The patch list: version, type and size each end at a comma, the address at
     // a line feed; empty fields are skipped. Only complete records are given.
     static std::vector<QX_PatchRecord> parseUrlList(const std::string& text);

@@ -40,8 +40,14 @@ bool QX_ServerList::initList(const Json::Value& reply) {
     m_nRecentIds[0] = m_nRecentIds[1] = -1;
     QX_LOG("server %s", QX_AccountReplies::readText(reply, "login_history").c_str());
     loadRecentlyServerList();
+    // The text is parsed where the reply holds it.
+    const char* text = "";
+    const char* textEnd = text;
+    static const char kKey[] = "server_list";
+    const Json::Value* servers = reply.isObject() ? reply.find(kKey, kKey + sizeof kKey - 1) : nullptr;
+    if (!servers || !servers->isString() || !servers->getString(&text, &textEnd)) text = textEnd = "";
     std::vector<QX_ServerRecord> records;
-    if (!QX_AccountReplies::parseServerList(QX_AccountReplies::readText(reply, "server_list"), records)) return false;
+    if (!QX_AccountReplies::parseServerList(text, static_cast<size_t>(textEnd - text), records)) return false;
     m_servers.swap(records);
     m_strLoginTicket = QX_AccountReplies::readText(reply, "login_ticket");
     setSelectInfo();
@@ -77,14 +83,23 @@ void QX_ServerList::addRecentlyServerId(unsigned int id) {
 }
 
 void QX_ServerList::saveRecentlyServerList() {
-    int32_t words[3] = {static_cast<int32_t>(m_nRecentCount), m_nRecentIds[0], m_nRecentIds[1]};
-    size_t size = sizeof(int32_t) * static_cast<size_t>(1 + m_nRecentCount);
-    if (!kite::FileSystem::writeFile(recentPath(), words, size)) QX_LOG("read recently server list failed");
+    std::vector<int32_t> words = {static_cast<int32_t>(m_nRecentCount)};
+    for (int i = 0; i < m_nRecentCount; ++i) words.push_back(m_nRecentIds[i]);
+    // Unchanged since this list read or wrote the file: nothing to write.
+    if (m_bFileKnown && words == m_fileWords && kite::FileSystem::isRegularFile(recentPath())) return;
+    if (!kite::FileSystem::writeFile(recentPath(), words.data(), words.size() * sizeof(int32_t))) {
+        QX_LOG("read recently server list failed");
+        m_bFileKnown = false;
+        return;
+    }
+    m_fileWords = words;
+    m_bFileKnown = true;
 }
 
 void QX_ServerList::loadRecentlyServerList() {
     m_nRecentCount = 0;
     m_nRecentIds[0] = m_nRecentIds[1] = -1;
+    m_bFileKnown = false;
     std::vector<unsigned char> data;
     if (!kite::FileSystem::readFile(recentPath(), data) || data.size() < sizeof(int32_t)) return;
     int32_t count = 0;
@@ -97,6 +112,11 @@ void QX_ServerList::loadRecentlyServerList() {
     for (int32_t i = 0; i < count; ++i)
         std::memcpy(&m_nRecentIds[i], data.data() + sizeof(int32_t) * static_cast<size_t>(1 + i), sizeof(int32_t));
     m_nRecentCount = count;
+    if (data.size() == sizeof(int32_t) * static_cast<size_t>(1 + count)) {
+        m_fileWords.assign(1, count);
+        for (int32_t i = 0; i < count; ++i) m_fileWords.push_back(m_nRecentIds[i]);
+        m_bFileKnown = true;
+    }
 }
 
 void QX_ServerList::setSelectInfo() {

@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,7 @@ private:
     unsigned int m_nSelectServerId = 0xFFFFFFFFu;
     bool m_bCreateRole = false;
     bool m_bSelectPartner = false;
+    // What the recent-server file holds, as this list last read or wrote it.
+    std::vector<int32_t> m_fileWords;
+    bool m_bFileKnown = false;
 };

@@ -29,6 +29,7 @@ struct Job {
     long connectTimeout = 10;
     long timeout = 30;
     size_t maxBody = 0;
+    std::string caFile;
 };
 
 struct Transfer {
@@ -105,6 +106,7 @@ Transfer* start(CURLM* multi, Job job) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!t->job.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, t->job.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t->job.connectTimeout);
     curl_easy_setopt(e, CURLOPT_TIMEOUT, t->job.timeout);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->job.maxBody));
@@ -227,6 +229,7 @@ void HttpClient::send(HttpRequest* request) {
     job.connectTimeout = connectTimeout_;
     job.timeout = timeout_;
     job.maxBody = maxBodySize_;
+    job.caFile = caFile_;
     if (job.url.empty()) {
         log("HttpClient: \"%s\" has no address", job.tag.c_str());
         std::lock_guard<std::mutex> lock(shared_->mutex);

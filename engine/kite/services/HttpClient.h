@@ -12,7 +12,8 @@
 //    after the change. A body above maxBodySize() (4 MB unless set) fails the
 //    transfer like a lost connection.
 //  - Only http and https are spoken; https checks the certificate and the host
-//    name. Redirects are not followed.
+//    name (against the system's certificates unless setCaFile() names a file).
+//    Redirects are not followed.
 //  - No log line carries an address, a query or a body: they may carry login
 //    keys. Lines name the tag and the transfer's error kind only.
 //  - destroyInstance() never waits: the worker is told to stop and finishes on
@@ -43,6 +44,9 @@ public:
     int connectTimeout() const { return connectTimeout_; }
     void setTimeout(int seconds) { timeout_ = seconds > 0 ? seconds : 1; }
     int timeout() const { return timeout_; }
+    // A file of trusted certificates in place of the system's (empty: the system's).
+    void setCaFile(const std::string& path) { caFile_ = path; }
+    const std::string& caFile() const { return caFile_; }
     void setMaxBodySize(size_t bytes) { maxBodySize_ = bytes; }
     size_t maxBodySize() const { return maxBodySize_; }
     // Requests sent whose callbacks have not run yet.
@@ -66,6 +70,7 @@ private:
     int connectTimeout_ = 10;
     int timeout_ = 30;
     size_t maxBodySize_ = 4u * 1024u * 1024u;
+    std::string caFile_;
 };
 
 }  // namespace kite
