@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CCFunctionInterface.h"
@@ -120,6 +121,7 @@ class FeatureTest : public qxtest::FramePumpTest {
 protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
+        setLeakCheck(true);  // interfaces, tips and queued windows all go with the registry and the scene
         kite::FileSystem* files = kite::FileSystem::getInstance();
         files->setResourceRoot(std::string(QX_TEST_FIXTURES) + "/config/");
         files->setSearchPaths({std::string(QX_TEST_FIXTURES) + "/layouts/"});

@@ -100,6 +100,20 @@ TEST_F(FunctionConfigureTest, AMissingTableLogsAndAnswersNothing) {
     EXPECT_FALSE(table->getIsRoleOutOfRestrict(209));
 }
 
+TEST_F(FunctionConfigureTest, TheSampleTableOfTheHostRunNamesEveryFeature) {
+    kite::FileSystem::getInstance()->setResourceRoot(std::string(QX_TEST_FIXTURES) + "/../../");
+    QX_FunctionConfigure* table = QX_FunctionConfigure::getInstance();
+    EXPECT_EQ(table->itemCount(), QX_FunctionMgr::creationOrder().size());
+    for (int type : QX_FunctionMgr::creationOrder()) {
+        QX_FunctionItem* item = table->queryFunctionItemByType(static_cast<unsigned short>(type));
+        ASSERT_NE(item, nullptr) << type;
+        EXPECT_FALSE(item->getFunctionName().empty()) << type;
+        EXPECT_GE(item->getNeedLevel(), 1) << type;
+    }
+    EXPECT_TRUE(kite::SpriteFrameCache::getInstance()->hasFrame("function_101_on.png"));
+    EXPECT_NE(table->queryActivatRestrictItemByType(503), nullptr);
+}
+
 TEST(SplitEx, KeepsEmptyMiddlePiecesAndDropsAnEmptyLastOne) {
     EXPECT_EQ(NSGameHelper::splitEx("a,,b", ","), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(NSGameHelper::splitEx("a.plist,b.plist,", ","), (std::vector<std::string>{"a.plist", "b.plist"}));

@@ -68,7 +68,9 @@ TEST_F(FunctionInterfaceTest, TipsComeOnlyAtTheExactNeedLevelWithASafeLayout) {
         kite::RefPtr<TestFunction> f = kite::RefPtr<TestFunction>::adopt(new TestFunction(c.type, {}, nullptr));
         QX_FunctionActivatedTip* tip = f->createFunctionTipsByLevel(c.level);
         EXPECT_EQ(tip != nullptr, c.tip) << c.type << " at " << c.level;
-        if (tip) EXPECT_EQ(tip->getFunctionInterface(), f.get());
+        if (tip) {
+            EXPECT_EQ(tip->getFunctionInterface(), f.get());
+        }
     }
     kite::RefPtr<TestFunction> offer = kite::RefPtr<TestFunction>::adopt(new TestFunction(504, {}, nullptr));
     EXPECT_EQ(offer->getActivityID(), 100504);
@@ -91,6 +93,15 @@ TEST_F(FunctionInterfaceTest, HomeHelpersDoNothingOutsideTheHomeScene) {
     EXPECT_FALSE(QX_FunctionMainWnd::getRoleInfoPanelVisable());
     QX_FunctionMainWnd::setRoleInfoPanelVisable(true);
     EXPECT_TRUE(QX_FunctionMainWnd::getRoleInfoPanelVisable());
+
+    // A window already shown elsewhere is refused and the home layer keeps its sub layer.
+    QX_ResWindow* sub = home->getSubLayer();
+    QX_ResWindow* elsewhere = QX_ResWindow::create();
+    scene()->addChild(elsewhere);
+    EXPECT_TRUE(NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(elsewhere));
+    EXPECT_EQ(home->getSubLayer(), sub);
+    EXPECT_EQ(home->getCurrentFunctionWnd(), nullptr);
+    EXPECT_EQ(elsewhere->parent(), scene());
 }
 
 TEST_F(FunctionInterfaceTest, AReplyReachesOnMsgDeliverWithTheCursorAtThePayload) {

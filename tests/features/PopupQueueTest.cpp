@@ -1,6 +1,8 @@
 // Unlock tips and the two popup queues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "FeatureFixture.h"
@@ -11,6 +13,7 @@
 #include "QX_TaskSystemInterface.h"
 #include "QX_TutorialMgr.h"
 #include "kite/base/StringObject.h"
+#include "kite/layout/LayoutReader.h"
 #include "kite/services/SoundPlayer.h"
 
 namespace {
@@ -171,6 +174,63 @@ TEST_F(PopupQueueTest, ModalWindowsGoOntoTheCommandBarAtZ202InQueueOrder) {
     const auto& children = bar->children();
     EXPECT_LT(std::find(children.begin(), children.end(), first) - children.begin(),
               std::find(children.begin(), children.end(), second) - children.begin());  // the second draws above
+}
+
+}  // namespace
+
+namespace {
+
+// The tips in declared-layout mode (the host program's and the smoke test's):
+// the layout is built from the tip's declaration, and its items press the
+// handlers through the touch dispatch.
+class DeclaredTipTest : public PopupQueueTest {
+protected:
+    void SetUp() override {
+        PopupQueueTest::SetUp();
+        kite::LayoutReader::setDeclaredLayoutMode(true);
+    }
+    void TearDown() override {
+        kite::LayoutReader::setDeclaredLayoutMode(false);
+        PopupQueueTest::TearDown();
+    }
+};
+
+TEST_F(DeclaredTipTest, BothTipsBuildFromTheirDeclarationAndTheirItemsPressTheHandlers) {
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    QX_FunctionActivatedTip* tip = QX_FunctionActivatedTip::create("res/declared_only_tip.ccbi");
+    ASSERT_NE(tip, nullptr);
+    scene()->addChild(tip, 4);
+    kite::WeakRef<QX_FunctionActivatedTip> tipAlive(tip);
+    step();
+    tutorial->SetModelDilogState(QX_FunctionActivatedTip::kChapterDialogName, true);
+    tap(kite::Point(150, 50));  // the second declared handler: close
+    EXPECT_FALSE(tipAlive.alive());  // removed, and nothing else held it
+    EXPECT_FALSE(tutorial->getModelDilogState(QX_FunctionActivatedTip::kChapterDialogName));
+
+    QX_FunctionActivatedTip* second = QX_FunctionActivatedTip::create("res/declared_only_tip.ccbi");
+    ASSERT_NE(second, nullptr);
+    scene()->addChild(second, 4);
+    kite::WeakRef<QX_FunctionActivatedTip> secondAlive(second);
+    step();
+    tap(kite::Point(50, 50));  // go, unbound: only removes the tip
+    EXPECT_FALSE(secondAlive.alive());
+
+    QX_ResWindow* holder = QX_ResWindow::create();
+    scene()->addChild(holder);
+    QX_FunctionArenaTip* arena = QX_FunctionArenaTip::create("res/declared_only_arena.ccbi");
+    ASSERT_NE(arena, nullptr);
+    holder->pushWindow(arena, false);
+    kite::WeakRef<QX_FunctionArenaTip> arenaAlive(arena);
+    step();
+    tap(kite::Point(150, 50));  // close pops it
+    EXPECT_FALSE(arenaAlive.alive());
+    QX_FunctionArenaTip* arenaGo = QX_FunctionArenaTip::create("res/declared_only_arena.ccbi");
+    ASSERT_NE(arenaGo, nullptr);
+    holder->pushWindow(arenaGo, false);
+    kite::WeakRef<QX_FunctionArenaTip> arenaGoAlive(arenaGo);
+    step();
+    tap(kite::Point(50, 50));  // go: home (none here) and pop
+    EXPECT_FALSE(arenaGoAlive.alive());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void QX_SceneMain::replaceSubLayer(QX_ResWindow* window) {
     kite::RefPtr<QX_ResWindow> incoming(window);
     kite::RefPtr<QX_ResWindow> outgoing(current);
     current->replaceLayer(window, true);
+    if (window->parent() != this) return;  // refused (already shown elsewhere); logged by the window
     setSubLayer(window);
     if (mainHolder_) mainHolder_->removeAllChildren(true);
     currentFunctionWnd_ = window;
