@@ -210,7 +210,9 @@ TEST_F(AccountPagesTest, RegistrationRepliesOfBothPages) {
         EXPECT_EQ(shownText(), c.text) << c.body;
         regist->onHttpMsgRecv(c.status, c.body);
         EXPECT_EQ(shownText(), c.text) << c.body;
-        if (c.status != 200) EXPECT_STREQ(confirmBox()->getTitleLabel()->getString(), "错误");
+        if (c.status != 200) {
+            EXPECT_STREQ(confirmBox()->getTitleLabel()->getString(), "错误");
+        }
     }
     EXPECT_TRUE(QX_ServerList::getInstance()->getIsGuest());
     EXPECT_NE(regist->parent(), nullptr);

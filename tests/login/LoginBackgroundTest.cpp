@@ -53,10 +53,11 @@ TEST_F(LoginBackgroundTest, TheUpdateScreenShowsForExactlyOneFrame) {
     run(QX_SceneLoginBackground::scene(true));
     QX_LoginBackground* b = background();
     ASSERT_NE(b, nullptr);
-    // The frame that entered the scene ran the scheduled check already when
-    // actions ran in it; either way the screen is gone one frame later.
+    // The frame that entered the scene shows the screen; the next one opens the page.
     kite::RefPtr<QX_LayerResourceUpdate> screen(b->getUpdateScreen());
     ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->parent(), b);
+    EXPECT_EQ(firstLogin(), nullptr);
     step();
     EXPECT_EQ(screen->parent(), nullptr);
     ASSERT_NE(firstLogin(), nullptr);
@@ -114,7 +115,7 @@ TEST_F(LoginBackgroundTest, ANetworkErrorThenATouchRebuildsAndOpensThePage) {
     // A download that failed on the network before the check ran.
     QX_LoginBackground* b = QX_LoginBackground::create(true);
     ASSERT_NE(b, nullptr);
-    b->stopAllActions();
+    b->cancelPendingCheck();
     scene()->addChild(b);
     kite::RefPtr<QX_LayerResourceUpdate> screen(b->getUpdateScreen());
     ASSERT_TRUE(screen);
@@ -141,7 +142,7 @@ TEST_F(LoginBackgroundTest, DownloadErrorTexts) {
     for (const Case& c : cases) {
         kite::RefPtr<QX_LoginBackground> b(QX_LoginBackground::create(true));
         ASSERT_TRUE(b);
-        b->stopAllActions();
+        b->cancelPendingCheck();
         b->setCanUpdate(false);
         b->onError(c.code);
         EXPECT_STREQ(b->getUpdateScreen()->getDetailLabel()->getString(), c.text) << c.code;

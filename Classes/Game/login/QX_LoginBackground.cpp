@@ -11,7 +11,6 @@
 #include "QX_AccountReplies.h"
 #include "QX_Log.h"
 #include "QX_UpdateSystem.h"
-#include "kite/actions/CallAction.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
@@ -103,7 +102,9 @@ void QX_LoginBackground::onFinishedInitialize() {
         openFirstLogin();
         return;
     }
-    runAction(kite::CallAction::create(this, KITE_CALL(QX_LoginBackground::sendMainVersionCheck)));
+    // The check runs on the frame after the one that first shows the screen.
+    checkCountdown_ = 1;
+    schedule(KITE_TICK(QX_LoginBackground::checkTick));
     if (!updateScreen_) {
         updateScreen_ = QX_LayerResourceUpdate::create();
         if (!updateScreen_) {
@@ -125,6 +126,14 @@ void QX_LoginBackground::openFirstLogin() {
     }
     pushWindow(page, false);
 }
+
+void QX_LoginBackground::checkTick(float) {
+    if (checkCountdown_-- > 0) return;
+    unschedule(KITE_TICK(QX_LoginBackground::checkTick));
+    sendMainVersionCheck();
+}
+
+void QX_LoginBackground::cancelPendingCheck() { unschedule(KITE_TICK(QX_LoginBackground::checkTick)); }
 
 void QX_LoginBackground::sendMainVersionCheck() {
     kite::RefPtr<QX_LoginBackground> hold(this);
@@ -167,7 +176,7 @@ void QX_LoginBackground::onUpdateComplated() {
 
 void QX_LoginBackground::onSuccess() {
     kite::RefPtr<QX_LoginBackground> hold(this);
-    stopAllActions();
+    cancelPendingCheck();
     removeAllChildren(true);
     setSubLayer(nullptr);
     versionLabel_ = nullptr;

@@ -57,6 +57,8 @@ public:
 
     // Removes the update screen and opens the first login page.
     void sendMainVersionCheck();
+    // Stops the check that onFinishedInitialize scheduled.
+    void cancelPendingCheck();
     void setCanUpdate(bool canUpdate) { canUpdate_ = canUpdate; }
     bool getCanUpdate() const { return canUpdate_; }
     void resetVersion() {}
@@ -93,9 +95,11 @@ private:
     void build();
     void openFirstLogin();
     void afterUpdate();
+    void checkTick(float dt);
 
     bool canUpdate_;
     bool error_ = false;
+    int checkCountdown_ = 0;
     kite::RefPtr<QX_LayerResourceUpdate> updateScreen_;
     kite::TtfLabel* versionLabel_ = nullptr;
     kite::TtfLabel* m_pTTFDes = nullptr;
