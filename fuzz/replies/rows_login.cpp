@@ -1,6 +1,7 @@
 // Reply rows of the player record and the formation.
 #include "ReplyTable.h"
 
+#include "QX_GameHooks.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_PetData.h"
@@ -10,7 +11,11 @@
 
 namespace {
 
-void record(replyfuzz::Context&) { QX_RoleData::getInstance(); }     // registers its 31 ids
+// The record as the game has it: its links to the feature registry installed.
+void record(replyfuzz::Context&) {
+    QX_GameHooks::install();
+    QX_RoleData::getInstance();  // registers its 31 ids
+}
 void formation(replyfuzz::Context&) { QX_TeamData::getInstance(); }  // registers its 6 ids
 
 // The formation with three pets and three items known, pet 1 in slot 1 wearing item 1,
