@@ -7,6 +7,9 @@
 // flag is real state: setHasTutorialDilog sets it and trigpetComplete clears it.
 #pragma once
 
+#include <map>
+#include <string>
+
 class QX_TutorialTemplete;
 
 class QX_TutorialMgr {
@@ -31,8 +34,17 @@ public:
     const QX_TutorialTemplete* getTempleteByID(int id) const;
     // True once the tutorial is finished or skipped.
     bool getSkipTutorial() const { return true; }
+    // Whether the tutorial wants the home window after a level-up.
+    bool getRoleLevelUpGoHome() const { return false; }
+
+    // The table of modal windows: records whether the named window is open.
+    void SetModelDilogState(const char* name, bool open);
+    // The recorded state of a named window (false when never recorded).
+    bool getModelDilogState(const char* name) const;
+    const std::map<std::string, bool>& modelDialogs() const { return modelDialogs_; }
 
 private:
     QX_TutorialMgr() = default;
     bool hasTutorialDialog_ = false;
+    std::map<std::string, bool> modelDialogs_;
 };

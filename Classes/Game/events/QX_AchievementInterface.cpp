@@ -1,0 +1,3 @@
+#include "QX_AchievementInterface.h"
+
+void QX_AchievementInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_ChangeCoinInterface.h"
+
+void QX_ChangeCoinInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_ConfigActivatyInterface.h"
+
+void QX_ConfigActivatyInterface::onLoadingScene() {}

@@ -1,0 +1,19 @@
+// The feature interface of the server-configured activities (function type 504).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends nothing.
+#pragma once
+
+#include "QX_CommandActivaty.h"
+
+class QX_ConfigActivatyInterface : public QX_CommandActivaty {
+public:
+    static constexpr int kFunctionType = 504;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+};

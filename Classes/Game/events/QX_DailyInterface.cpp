@@ -1,0 +1,3 @@
+#include "QX_DailyInterface.h"
+
+void QX_DailyInterface::onLoadingScene() {}

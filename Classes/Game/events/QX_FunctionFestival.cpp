@@ -1,0 +1,9 @@
+#include "QX_FunctionFestival.h"
+
+#include "FunctionRequest.h"
+#include "QX_MsgBuffer.h"
+
+void QX_FunctionFestival::onLoadingScene() {
+    const unsigned int activity = static_cast<unsigned int>(getActivityID());
+    NSGameFunction::sendRequest(13901, 13902, [activity](QX_MsgBuffer& b) { b.writeU32(activity); });
+}

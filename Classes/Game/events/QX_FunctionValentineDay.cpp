@@ -1,0 +1,2 @@
+#include "QX_FunctionValentineDay.h"
+

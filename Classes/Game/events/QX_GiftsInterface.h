@@ -1,0 +1,26 @@
+// The feature interface of the gifts and daily rewards (function type 110).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends 11007 with an empty payload (reply 11008).
+#pragma once
+
+#include "QX_CommandActivaty.h"
+
+class QX_DailyRewrdInfo;
+
+// The three kinds of gift information.
+enum EGiftType { kGiftTypeFirst = 1, kGiftTypeSecond = 2, kGiftTypeThird = 3 };
+
+class QX_GiftsInterface : public QX_CommandActivaty {
+public:
+    static constexpr int kFunctionType = 110;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+    // The gift information of a kind, or null (none is held yet).
+    virtual QX_DailyRewrdInfo* getInfoByType(EGiftType kind) const;
+};

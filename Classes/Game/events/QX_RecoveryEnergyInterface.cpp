@@ -1,0 +1,3 @@
+#include "QX_RecoveryEnergyInterface.h"
+
+void QX_RecoveryEnergyInterface::onLoadingScene() {}

@@ -1,0 +1,33 @@
+// The feature interface of tasks (function type 208).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends 20103 with an empty payload (reply 20104).
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+#include "QX_GlobelAchievementMsgQueue.h"
+
+class QX_TaskSystemInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 208;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+    // Pops one queued achievement window onto the home layer per call while
+    // the queue holds windows; once it finds the queue empty it marks itself
+    // idle and later calls do nothing until the mark is cleared.
+    virtual void playAchievementMsg();
+    QX_GlobelAchievementMsgQueue* getAchievementQueue() const { return achievementQueue_.get(); }
+    bool isAchievementIdle() const { return achievementIdle_; }
+    void setAchievementIdle(bool idle) { achievementIdle_ = idle; }
+
+private:
+    kite::RefPtr<QX_GlobelAchievementMsgQueue> achievementQueue_ =
+        kite::RefPtr<QX_GlobelAchievementMsgQueue>::adopt(new QX_GlobelAchievementMsgQueue());
+    bool achievementIdle_ = false;
+};

@@ -1,0 +1,3 @@
+#include "QX_BackpackInterface.h"
+
+void QX_BackpackInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_ShowPicInterface.h"
+
+void QX_ShowPicInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_SpriteRoomInterface.h"
+
+void QX_SpriteRoomInterface::onLoadingScene() {}

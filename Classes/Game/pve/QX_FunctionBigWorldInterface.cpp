@@ -1,0 +1,3 @@
+#include "QX_FunctionBigWorldInterface.h"
+
+void QX_FunctionBigWorldInterface::onLoadingScene() {}

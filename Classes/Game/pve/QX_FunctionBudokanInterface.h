@@ -1,0 +1,22 @@
+// The feature interface of the crystal tower (function type 402).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends 11301 with an empty payload (reply 11302).
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+
+class QX_FunctionBudokanInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 402;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+    // Whether the feature is open now; false until its server info comes.
+    virtual bool getIsOpen() const { return false; }
+};

@@ -1,0 +1,3 @@
+#include "QX_Championship.h"
+
+void QX_Championship::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_FunctionNoRuleFight.h"
+
+void QX_FunctionNoRuleFight::onLoadingScene() {}

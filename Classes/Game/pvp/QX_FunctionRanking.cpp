@@ -1,0 +1,3 @@
+#include "QX_FunctionRanking.h"
+
+void QX_FunctionRanking::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_ResearchInstituteInterface.h"
+
+void QX_ResearchInstituteInterface::onLoadingScene() {}

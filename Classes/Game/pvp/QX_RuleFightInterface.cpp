@@ -1,0 +1,3 @@
+#include "QX_RuleFightInterface.h"
+
+void QX_RuleFightInterface::onLoadingScene() {}

@@ -1,0 +1,24 @@
+// The feature interface of the month card (function type 111).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends 11913 with an empty payload (reply 11914).
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+
+class QX_AprCardData;
+
+class QX_FunctionAprCardInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 111;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+    // The month-card record, or null (none is held yet).
+    virtual QX_AprCardData* getAprCardData() const { return nullptr; }
+};

@@ -1,0 +1,3 @@
+#include "QX_ItemShopInterface.h"
+
+void QX_ItemShopInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_MysteryShopInterface.h"
+
+void QX_MysteryShopInterface::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_RefreshShopInterface.h"
+
+void QX_RefreshShopInterface::onLoadingScene() {}

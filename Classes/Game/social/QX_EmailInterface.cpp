@@ -1,0 +1,3 @@
+#include "QX_EmailInterface.h"
+
+void QX_EmailInterface::onLoadingScene() {}

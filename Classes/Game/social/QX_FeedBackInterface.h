@@ -1,0 +1,20 @@
+// The feature interface of feedback (function type 109).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is false until its server info sets the open flag.
+// Its loading request sends 10132 with an empty payload (reply 10133).
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+
+class QX_FeedBackInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 109;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return false; }
+    void onLoadingScene() override;
+};

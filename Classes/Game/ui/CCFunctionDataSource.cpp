@@ -1,0 +1,24 @@
+#include "CCFunctionDataSource.h"
+
+#include "QX_Log.h"
+#include "QX_MsgBuffer.h"
+#include "SocketResponse.h"
+
+namespace NSGameFunction {
+
+void CCFunctionDataSource::onMsgDeliver(int, QX_MsgBuffer*) {}
+
+void CCFunctionDataSource::deliverReply(CCFunctionDataSource* receiver, SocketResponse* response, const char* who) {
+    if (receiver == nullptr || response == nullptr) return;
+    QX_MsgBuffer* buffer = response->getMsgBuffer();
+    buffer->setReadPos(0);
+    unsigned short id = 0;
+    buffer->skipU16().skipU8();
+    if (!buffer->readU16(&id)) {
+        QX_LOG("%s: a reply without a message id (%u bytes)", who, static_cast<unsigned int>(buffer->size()));
+        return;
+    }
+    receiver->onMsgDeliver(id, buffer);
+}
+
+}  // namespace NSGameFunction

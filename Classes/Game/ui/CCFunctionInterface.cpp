@@ -1,0 +1,116 @@
+#include "CCFunctionInterface.h"
+
+#include <cstdio>
+#include <string>
+
+#include "QX_FunctionActivatedTip.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionItem.h"
+#include "QX_Message.h"
+#include "QX_ResWindow.h"
+#include "QX_RoleData.h"
+#include "QX_SceneMain.h"
+#include "QX_TutorialMgr.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TextureCache.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+
+namespace NSGameFunction {
+
+void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
+    // Showing the window may free the sender's window (the sub layer is replaced).
+    kite::RefPtr<kite::Object> holdSender(sender);
+    kite::RefPtr<CCFunctionInterface> self(this);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_FunctionItem* item =
+        QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));
+    if (item == nullptr) return;
+    if (QX_RoleData::getInstance()->getLevel() < item->getNeedLevel()) {
+        char text[128];
+        std::snprintf(text, sizeof(text), kLockedText, static_cast<int>(item->getNeedLevel()));
+        QX_Message::sharedQX_Message()->showMessage(text);
+        return;
+    }
+    if (QX_ResWindow* window = createFunctionDialog()) replaceMainSceneSubLayer(window);
+}
+
+bool CCFunctionInterface::onRoleLevelUp(int level) {
+    QX_FunctionActivatedTip* tip = createFunctionTipsByLevel(level);
+    if (tip == nullptr) return false;
+    tip->setFunctionInterface(this);
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    if (scene == nullptr) return false;
+    scene->addChild(tip, kTipZ);
+    return true;
+}
+
+void CCFunctionInterface::onEnterThisFunction(kite::Object* sender) { onEntryClicked(sender); }
+
+void CCFunctionInterface::onCloseMainDialog(kite::Object*) {
+    kite::RefPtr<CCFunctionInterface> self(this);
+    goFunctionHome();
+}
+
+void CCFunctionInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
+    kite::RefPtr<CCFunctionInterface> self(this);
+    deliverReply(this, response, "CCFunctionInterface::onMsgRecv");
+}
+
+QX_FunctionActivatedTip* CCFunctionInterface::createFunctionTipsByLevel(int level) {
+    QX_FunctionItem* item =
+        QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));
+    if (item == nullptr || level != static_cast<int>(item->getNeedLevel())) return nullptr;
+    const std::string layout = item->getActivateCcbi();
+    if (layout.empty()) return nullptr;
+    QX_FunctionActivatedTip* tip = QX_FunctionActivatedTip::create(layout.c_str());
+    if (tip != nullptr) tip->setFunctionInterface(this);
+    return tip;
+}
+
+// ---- Home helpers
+
+QX_SceneMain* CCFunctionInterface::getHomeLayer() {
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    if (scene == nullptr) return nullptr;
+    return dynamic_cast<QX_SceneMain*>(scene->childByTag(QX_SceneMain::kHomeLayerTag));
+}
+
+bool CCFunctionInterface::replaceMainSceneLayer(QX_ResWindow* window) {
+    QX_SceneMain* home = getHomeLayer();
+    if (home == nullptr || window == nullptr) return false;
+    kite::RefPtr<QX_SceneMain> hold(home);
+    home->replaceMainLayer(window);
+    return true;
+}
+
+bool CCFunctionInterface::replaceMainSceneSubLayer(QX_ResWindow* window) {
+    QX_SceneMain* home = getHomeLayer();
+    if (home == nullptr || window == nullptr) return false;
+    kite::RefPtr<QX_SceneMain> hold(home);
+    home->replaceSubLayer(window);
+    return true;
+}
+
+bool CCFunctionInterface::goFunctionHome() {
+    QX_SceneMain* home = getHomeLayer();
+    if (home == nullptr) return false;
+    kite::RefPtr<QX_SceneMain> hold(home);
+    home->goLayerHome();
+    return true;
+}
+
+QX_ResWindow* CCFunctionInterface::getCurrentFunctionWnd() {
+    QX_SceneMain* home = getHomeLayer();
+    return home ? home->getCurrentFunctionWnd() : nullptr;
+}
+
+void CCFunctionInterface::removeUnusedResource() {
+    kite::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    kite::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+}  // namespace NSGameFunction

@@ -1,0 +1,28 @@
+#include "QX_ActivatyRestrict.h"
+
+#include "QX_FunctionItem.h"
+#include "QX_RoleData.h"
+#include "QX_XmlNode.h"
+
+QX_ActivatyRestrict* QX_ActivatyRestrict::create(QX_XmlNode* node) {
+    QX_ActivatyRestrict* restrict = new QX_ActivatyRestrict();
+    if (!restrict->init(node)) {
+        restrict->release();
+        return nullptr;
+    }
+    restrict->autorelease();
+    return restrict;
+}
+
+bool QX_ActivatyRestrict::init(QX_XmlNode* node) {
+    if (node == nullptr) return false;
+    type_ = QX_FunctionItem::toU16(node->queryAttributeByName("type")->getCString());
+    roleLevel_ = QX_FunctionItem::toU16(node->queryAttributeByName("level")->getCString());
+    vipLevel_ = static_cast<unsigned char>(QX_FunctionItem::toU16(node->queryAttributeByName("vip")->getCString()));
+    return true;
+}
+
+bool QX_ActivatyRestrict::isActivated() const {
+    QX_RoleData* role = QX_RoleData::getInstance();
+    return role->getLevel() >= roleLevel_ && role->getVipLevel() >= vipLevel_;
+}

@@ -1,0 +1,3 @@
+#include "QX_CommandActivaty.h"
+
+void QX_CommandActivaty::onLoadingScene() {}

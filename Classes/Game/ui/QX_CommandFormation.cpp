@@ -1,0 +1,3 @@
+#include "QX_CommandFormation.h"
+
+void QX_CommandFormation::onLoadingScene() {}

@@ -1,0 +1,3 @@
+#include "QX_CommandFriend.h"
+
+void QX_CommandFriend::onLoadingScene() {}

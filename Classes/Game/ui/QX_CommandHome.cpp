@@ -1,0 +1,3 @@
+#include "QX_CommandHome.h"
+
+void QX_CommandHome::onLoadingScene() {}

@@ -1,0 +1,85 @@
+#include "QX_FunctionActivatedTip.h"
+
+#include <cstring>
+
+#include "CCFunctionInterface.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionMgr.h"
+#include "QX_TutorialMgr.h"
+
+const kite::LayoutDeclaration& QX_FunctionActivatedTip::declaration() {
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_FunctionActivatedTip>()
+                                                    .menuHandler("onGoIndexClick", &QX_FunctionActivatedTip::onGoIndexClick)
+                                                    .menuHandler("onCloseClick", &QX_FunctionActivatedTip::onCloseClick)
+                                                    .build();
+    return decl;
+}
+
+QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) {
+    QX_FunctionActivatedTip* tip = new QX_FunctionActivatedTip();
+    if (!tip->init(layout)) {
+        tip->release();
+        return nullptr;
+    }
+    tip->autorelease();
+    return tip;
+}
+
+QX_FunctionActivatedTip::~QX_FunctionActivatedTip() { function_.reset(); }
+
+bool QX_FunctionActivatedTip::init(const char* layout) {
+    if (!QX_ResWindow::init()) return false;
+    if (layout == nullptr || !QX_FunctionConfigure::isSafeResourceName(layout, "QX_FunctionActivatedTip")) return false;
+    kite::Node* root = loadResource(layout);
+    if (root == nullptr) return false;
+    addChild(root);
+    return true;
+}
+
+void QX_FunctionActivatedTip::setFunctionInterface(NSGameFunction::CCFunctionInterface* function) {
+    function_ = function;
+}
+
+NSGameFunction::CCFunctionInterface* QX_FunctionActivatedTip::getFunctionInterface() const { return function_.get(); }
+
+void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
+    // Opening the feature may replace windows under the tip: both stay alive to the end.
+    kite::RefPtr<QX_FunctionActivatedTip> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    tutorial->SetModelDilogState(kChapterDialogName, false);
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    if (tutorial->getRoleLevelUpGoHome()) {
+        if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(301, this);
+    } else if (NSGameFunction::CCFunctionInterface* function = function_.get()) {
+        kite::RefPtr<NSGameFunction::CCFunctionInterface> hold(function);
+        function->onEnterThisFunction(this);
+    }
+    removeFromParent(true);
+}
+
+void QX_FunctionActivatedTip::onCloseClick(kite::Object* sender) {
+    kite::RefPtr<QX_FunctionActivatedTip> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kChapterDialogName, false);
+    removeFromParent(true);
+}
+
+kite::ObjectHandler QX_FunctionActivatedTip::onResolveMenuHandler(kite::Object* target, const char* handlerName) {
+    if (target != this || handlerName == nullptr) return nullptr;
+    return declaration().menuHandler(handlerName);
+}
+
+kite::ControlHandler QX_FunctionActivatedTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
+
+const kite::LayoutDeclaration* QX_FunctionActivatedTip::layoutDeclaration() const { return &declaration(); }
+
+void QX_FunctionActivatedTip::onEnter() {
+    QX_ResWindow::onEnter();
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kDialogName, true);
+}
+
+void QX_FunctionActivatedTip::onExit() {
+    QX_ResWindow::onExit();
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kDialogName, false);
+}

@@ -1,0 +1,65 @@
+#include "QX_FunctionArenaTip.h"
+
+#include "CCFunctionInterface.h"
+#include "NSGameHelper.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_TutorialMgr.h"
+
+const kite::LayoutDeclaration& QX_FunctionArenaTip::declaration() {
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_FunctionArenaTip>()
+                                                    .menuHandler("onGoIndexClick", &QX_FunctionArenaTip::onGoIndexClick)
+                                                    .menuHandler("onCloseClick", &QX_FunctionArenaTip::onCloseClick)
+                                                    .build();
+    return decl;
+}
+
+QX_FunctionArenaTip* QX_FunctionArenaTip::create(const char* layout) {
+    QX_FunctionArenaTip* tip = new QX_FunctionArenaTip();
+    if (!tip->init(layout)) {
+        tip->release();
+        return nullptr;
+    }
+    tip->autorelease();
+    return tip;
+}
+
+QX_FunctionArenaTip::~QX_FunctionArenaTip() { function_.reset(); }
+
+bool QX_FunctionArenaTip::init(const char* layout) {
+    if (!QX_ResWindow::init()) return false;
+    if (layout == nullptr || !QX_FunctionConfigure::isSafeResourceName(layout, "QX_FunctionArenaTip")) return false;
+    kite::Node* root = loadResource(layout);
+    if (root == nullptr) return false;
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
+    addChild(root);
+    return true;
+}
+
+void QX_FunctionArenaTip::setFunctionInterface(NSGameFunction::CCFunctionInterface* function) { function_ = function; }
+
+NSGameFunction::CCFunctionInterface* QX_FunctionArenaTip::getFunctionInterface() const { return function_.get(); }
+
+void QX_FunctionArenaTip::onGoIndexClick(kite::Object* sender) {
+    kite::RefPtr<QX_FunctionArenaTip> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    NSGameFunction::CCFunctionInterface::goFunctionHome();
+    popWindow(false);
+}
+
+void QX_FunctionArenaTip::onCloseClick(kite::Object* sender) {
+    kite::RefPtr<QX_FunctionArenaTip> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    popWindow(false);
+}
+
+kite::ObjectHandler QX_FunctionArenaTip::onResolveMenuHandler(kite::Object* target, const char* handlerName) {
+    if (target != this || handlerName == nullptr) return nullptr;
+    return declaration().menuHandler(handlerName);
+}
+
+kite::ControlHandler QX_FunctionArenaTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
+
+const kite::LayoutDeclaration* QX_FunctionArenaTip::layoutDeclaration() const { return &declaration(); }
