@@ -168,6 +168,13 @@ void QX_LoginBackground::onUpdateComplated() {
     if (error_ && canUpdate_) {
         error_ = false;
         canUpdate_ = false;
+        // The retry after a network error. The failed patch was not recorded
+        // as installed, so the next check offers it again; the touch goes on
+        // with the next patch, or with none left, the success steps.
+        if (QX_UpdateSystem::isAlive() && QX_UpdateSystem::getInstance()->hasPatches()) {
+            QX_UpdateSystem::getInstance()->ready4Patch();
+            return;
+        }
         onSuccess();
         return;
     }
