@@ -10,6 +10,7 @@
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
 #include "QX_Log.h"
+#include "QX_ResourcesPackageUpdate.h"
 #include "QX_UpdateSystem.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -199,6 +200,8 @@ void QX_LoginBackground::onNoPatchUpdate() {
     kite::RefPtr<QX_LoginBackground> hold(this);
     if (updateScreen_) updateScreen_->setVisible(false);
     openFirstLogin();
+    // A patch folder older than the installed package is of no use any more.
+    if (QX_ResourcesPackageUpdate::sameVersion()) QX_ResourcesPackageUpdate::reset();
     afterUpdate();
 }
 
