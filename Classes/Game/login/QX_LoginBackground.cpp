@@ -10,6 +10,7 @@
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
 #include "QX_Log.h"
+#include "QX_ResourcesPackageUpdate.h"
 #include "QX_UpdateSystem.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -168,6 +169,13 @@ void QX_LoginBackground::onUpdateComplated() {
     if (error_ && canUpdate_) {
         error_ = false;
         canUpdate_ = false;
+        // The retry after a network error. The failed patch was not recorded
+        // as installed, so the next check offers it again; the touch goes on
+        // with the next patch, or with none left, the success steps.
+        if (QX_UpdateSystem::isAlive() && QX_UpdateSystem::getInstance()->hasPatches()) {
+            QX_UpdateSystem::getInstance()->ready4Patch();
+            return;
+        }
         onSuccess();
         return;
     }
@@ -192,6 +200,8 @@ void QX_LoginBackground::onNoPatchUpdate() {
     kite::RefPtr<QX_LoginBackground> hold(this);
     if (updateScreen_) updateScreen_->setVisible(false);
     openFirstLogin();
+    // A patch folder older than the installed package is of no use any more.
+    if (QX_ResourcesPackageUpdate::sameVersion()) QX_ResourcesPackageUpdate::reset();
     afterUpdate();
 }
 
