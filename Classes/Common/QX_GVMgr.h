@@ -21,6 +21,10 @@
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
 
+namespace qxtest {
+class GameTestHooks;
+}
+
 namespace kite {
 class StringObject;
 }
@@ -79,10 +83,8 @@ public:
     void setIsShowFloatButton(const kite::Point&) {}
     void onBuySuccess(const char*, int, const char*) {}
 
-    // For tests: the token held (never log it).
-    const std::string& tokenForTests() const { return token_; }
-
 private:
+    friend class qxtest::GameTestHooks;  // tests read the token held (tests/support)
     QX_GVMgr() = default;
     ~QX_GVMgr() override = default;
     void reportRole(const char* method);

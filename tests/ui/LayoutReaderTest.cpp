@@ -8,6 +8,7 @@
 #include "kite/testing/UiTestDriver.h"
 #include "TestWindow.h"
 #include "UiSceneFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -42,8 +43,8 @@ protected:
     void SetUp() override {
         UiSceneTest::SetUp();
         FileSystem::getInstance()->setResourceRoot(QX_TEST_FIXTURES "/layouts");
-        SpriteFrameCache::getInstance()->addFrameForTest("close.png", Size(40, 40));
-        SpriteFrameCache::getInstance()->addFrameForTest("icon.png", Size(20, 20));
+        kite::EngineTestHooks::addFrame("close.png", Size(40, 40));
+        kite::EngineTestHooks::addFrame("icon.png", Size(20, 20));
     }
     // Binds, presses both handlers and plays "open" to completion.
     void checkWindow(TestWindow* w, const char* source) {

@@ -92,10 +92,4 @@ void SpriteFrameCache::removeAll() {
     sheets_.clear();
 }
 
-SpriteFrame* SpriteFrameCache::addFrameForTest(const std::string& name, const Size& size) {
-    SpriteFrame* f = SpriteFrame::create(nullptr, Rect(0, 0, size.width, size.height));
-    addSpriteFrame(f, name);
-    return f;
-}
-
 }  // namespace kite

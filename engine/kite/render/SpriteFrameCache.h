@@ -3,7 +3,7 @@
 // A frame by name is null when absent; there is never a fallback to a picture
 // file of that name. A sheet whose picture cannot be found still registers its
 // frames by name with no texture (headless, names are what matter), and says
-// so in the log. Tests may register frames directly (addFrameForTest).
+// so in the log. Tests register frames directly through EngineTestHooks.
 #pragma once
 
 #include <map>
@@ -32,9 +32,6 @@ public:
     void removeUnusedSpriteFrames();
     void removeAll();
     size_t count() const { return frames_.size(); }
-
-    // Registers a frame of the given size under a name, without any sheet or texture.
-    SpriteFrame* addFrameForTest(const std::string& name, const Size& size);
 
 private:
     SpriteFrameCache() = default;

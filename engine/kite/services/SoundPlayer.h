@@ -62,10 +62,8 @@ public:
     // True when some call-log line equals the text.
     bool logged(const std::string& line) const;
     void clearCallLog() { log_.clear(); }
-    // For tests of the id sequence: the id the next play will try.
-    void setNextEffectIdForTests(unsigned int id) { nextId_ = id; }
-
 private:
+    friend class EngineTestHooks;  // tests set the next id (engine/testing)
     SoundPlayer() = default;
 
     std::string music_;
