@@ -74,9 +74,10 @@ void BM_ReplaceSceneOfBusyNodes(benchmark::State& state) {
     kite::Director* d = kite::Director::getInstance();
     for (auto _ : state) {
         state.PauseTiming();
-        kite::Scene* busy = kite::Scene::create();
-        fillBusy(busy, nodes);
-        d->replaceScene(busy);
+        kite::RefPtr<kite::Scene> busy(kite::Scene::create());  // fillBusy drains the pool
+        fillBusy(busy.get(), nodes);
+        d->replaceScene(busy.get());
+        busy.reset();
         d->step(1.0f / 60.0f);  // the busy scene runs
         kite::Scene* next = kite::Scene::create();
         state.ResumeTiming();

@@ -30,7 +30,7 @@ public:
     static const unsigned int kMaxFieldLength = 65535;
     static const unsigned int kMaxFrameLength = 65535;
     // Room made on the first write: most messages fit, so they never regrow.
-    static const unsigned int kInitialCapacity = 256;
+    static const unsigned int kInitialCapacity = 512;
 
     QX_MsgBuffer() = default;
     QX_MsgBuffer(const QX_MsgBuffer& other);

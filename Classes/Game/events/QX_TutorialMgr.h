@@ -7,13 +7,12 @@
 // flag is real state: setHasTutorialDilog sets it and trigpetComplete clears it.
 #pragma once
 
+#include "kite/base/Singleton.h"
+
 class QX_TutorialTemplete;
 
-class QX_TutorialMgr {
+class QX_TutorialMgr : public kite::Singleton<QX_TutorialMgr> {
 public:
-    static QX_TutorialMgr* getInstance();
-    static void destroyInstance();
-
     // Whether a tutorial dialog is open.
     bool getHasTutorialDilog() const { return hasTutorialDialog_; }
     void setHasTutorialDilog(bool open) { hasTutorialDialog_ = open; }
@@ -33,6 +32,7 @@ public:
     bool getSkipTutorial() const { return true; }
 
 private:
+    friend class kite::Singleton<QX_TutorialMgr>;
     QX_TutorialMgr() = default;
     bool hasTutorialDialog_ = false;
 };

@@ -3,18 +3,19 @@
 // table is read here.
 #pragma once
 
+#include "kite/base/Singleton.h"
+
 class QX_ItemTemplate;
 
-class QX_ItemMgr {
+class QX_ItemMgr : public kite::Singleton<QX_ItemMgr> {
 public:
     // The manager, created empty on first use.
-    static QX_ItemMgr* getInstance();
     // Deletes the manager; the next getInstance() builds a fresh, empty one.
-    static void destroyInstance();
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
 
 private:
+    friend class kite::Singleton<QX_ItemMgr>;
     QX_ItemMgr() = default;
 };

@@ -8,26 +8,12 @@
 namespace kite {
 
 namespace {
-TextMetrics* g_metrics = nullptr;
 
 // One code point at i (U+FFFD for a fault); the bytes it took (at least 1).
 size_t decodeOne(const std::string& s, size_t i, uint32_t* out) {
     return Utf8::decode(s.data() + i, s.size() - i, out);
 }
 }  // namespace
-
-TextMetrics* TextMetrics::getInstance() {
-    if (!g_metrics) {
-        g_metrics = new TextMetrics();
-        Singletons::registerReset("kite.TextMetrics", [] { TextMetrics::destroyInstance(); });
-    }
-    return g_metrics;
-}
-
-void TextMetrics::destroyInstance() {
-    delete g_metrics;
-    g_metrics = nullptr;
-}
 
 void TextMetrics::reset() {
     asciiFactor_ = 0.5f;

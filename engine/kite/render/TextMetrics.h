@@ -24,15 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Geometry.h"
 
 namespace kite {
 
-class TextMetrics {
+class TextMetrics : public Singleton<TextMetrics> {
 public:
-    static TextMetrics* getInstance();
-    static void destroyInstance();
-
     // Back to the default rule (no overrides, factors 0.5 and 1.0).
     void reset();
     void setDefaultFactors(float asciiAdvance, float otherAdvance);
@@ -56,6 +54,7 @@ public:
     static std::string truncateCharacters(const std::string& utf8, size_t maxChars);
 
 private:
+    friend class Singleton<TextMetrics>;
     TextMetrics() = default;
     struct Glyph {
         float width;

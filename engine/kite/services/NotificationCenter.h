@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Handler.h"
 
 namespace kite {
 
-class NotificationCenter {
+class NotificationCenter : public Singleton<NotificationCenter> {
 public:
-    static NotificationCenter* getInstance();
-    static void destroyInstance();
-
     bool addObserver(Object* target, ObjectHandler handler, const std::string& name, Object* object = nullptr);
     void removeObserver(Object* target, const std::string& name);
     // Returns the number of observers removed.
@@ -34,6 +32,7 @@ public:
     bool hasObserver(Object* target, const std::string& name) const;
 
 private:
+    friend class Singleton<NotificationCenter>;
     struct Observer {
         Object* target;
         ObjectHandler handler;

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
+
 namespace kite {
 
-class SoundPlayer {
+class SoundPlayer : public Singleton<SoundPlayer> {
 public:
     static constexpr unsigned int kNoEffectId = 0x0FEEDBAB;
 
@@ -31,8 +33,6 @@ public:
         bool paused;
     };
 
-    static SoundPlayer* getInstance();
-    static void destroyInstance();
 
     // Music.
     void playBackgroundMusic(const std::string& path, bool loop = false);
@@ -63,6 +63,7 @@ public:
     bool logged(const std::string& line) const;
     void clearCallLog() { log_.clear(); }
 private:
+    friend class Singleton<SoundPlayer>;
     friend class EngineTestHooks;  // tests set the next id (engine/testing)
     SoundPlayer() = default;
 
