@@ -9,8 +9,8 @@ class QX_ItemTemplate;
 
 class QX_ItemMgr : public kite::Singleton<QX_ItemMgr> {
 public:
-    // The manager, created empty on first use.
-    // Deletes the manager; the next getInstance() builds a fresh, empty one.
+    // getInstance() makes the manager empty on first use; destroyInstance()
+    // deletes it, and the next getInstance() builds a fresh, empty one.
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;

@@ -57,7 +57,6 @@ public:
     bool isDirty() const { return dirty_; }
     std::string filePath() const;
 
-
 private:
     friend class EngineTestHooks;  // tests empty the store (engine/testing)
     SettingsStore();

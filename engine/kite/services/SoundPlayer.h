@@ -33,7 +33,6 @@ public:
         bool paused;
     };
 
-
     // Music.
     void playBackgroundMusic(const std::string& path, bool loop = false);
     void stopBackgroundMusic(bool releaseData = false);
