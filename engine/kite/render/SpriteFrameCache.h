@@ -11,14 +11,13 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/render/SpriteFrame.h"
 
 namespace kite {
 
-class SpriteFrameCache {
+class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
-    static SpriteFrameCache* getInstance();
-    static void destroyInstance();
 
     // Loads every frame of a sheet (resolved through the search paths); false when
     // the sheet is missing or malformed. Loading a sheet twice is harmless.
@@ -34,7 +33,11 @@ public:
     size_t count() const { return frames_.size(); }
 
 private:
-    SpriteFrameCache() = default;
+    friend class Singleton<SpriteFrameCache>;
+    // The director purges unused entries on request (low memory, scene changes).
+    SpriteFrameCache();
+    ~SpriteFrameCache();
+    int purger_ = -1;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::set<std::string>> sheets_;  // sheet name -> its frame names
 };
