@@ -97,23 +97,26 @@ private:
     static uint32_t toWire(uint32_t v) { return __builtin_bswap32(v); }
     static uint64_t toWire(uint64_t v) { return __builtin_bswap64(v); }
 
+    // Each reads the members once into locals: the byte stores may alias them.
     template <class T>
     bool put(T value) {
-        if (capacity_ - size_ < sizeof(T)) grow(sizeof(T));
+        size_t size = size_;
+        if (capacity_ - size < sizeof(T)) grow(sizeof(T));
         value = toWire(value);
-        std::memcpy(bytes_.get() + size_, &value, sizeof(T));
-        size_ += sizeof(T);
+        std::memcpy(bytes_.get() + size, &value, sizeof(T));
+        size_ = size + sizeof(T);
         return true;
     }
 
     template <class T>
     bool get(void* out) {
-        if (remaining() < sizeof(T)) return false;
+        const size_t cursor = cursor_;
+        if (cursor + sizeof(T) > size_) return false;
         T value;
-        std::memcpy(&value, bytes_.get() + cursor_, sizeof(T));
+        std::memcpy(&value, bytes_.get() + cursor, sizeof(T));
+        cursor_ = static_cast<unsigned int>(cursor + sizeof(T));
         value = toWire(value);
         std::memcpy(out, &value, sizeof(T));
-        cursor_ += sizeof(T);
         return true;
     }
 
