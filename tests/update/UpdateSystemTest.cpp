@@ -16,6 +16,7 @@
 #include "UpdateFixture.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/testing/UiTestDriver.h"
 

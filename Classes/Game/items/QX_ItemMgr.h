@@ -9,16 +9,15 @@
 
 #include "QX_DataMgr.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_ItemData;
 class QX_ItemTemplate;
 
-class QX_ItemMgr : public QX_DataMgr {
+class QX_ItemMgr : public QX_DataMgr, public kite::Singleton<QX_ItemMgr> {
 public:
-    // The manager, created empty on first use.
-    static QX_ItemMgr* getInstance();
-    // Deletes the manager; the next getInstance() builds a fresh, empty one.
-    static void destroyInstance();
+    // getInstance() makes the manager empty on first use; destroyInstance()
+    // deletes it, and the next getInstance() builds a fresh, empty one.
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
@@ -33,7 +32,9 @@ public:
     void addItemData(QX_ItemData* item, bool equipment);
 
 private:
-    QX_ItemMgr() = default;
+    friend class kite::Singleton<QX_ItemMgr>;
+    QX_ItemMgr();
+    ~QX_ItemMgr() override;
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
     std::vector<kite::RefPtr<QX_ItemData>> bag_;
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;
