@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kite::FileSystem::writeFile(dir + "/" + kite::SettingsStore::kFileName, text);
     kite::SettingsStore::discardInstance();
     kite::SettingsStore* s = kite::SettingsStore::getInstance();
-    (void)s->getIntegerForKey("a");
-    (void)s->getFloatForKey("a");
+    (void)s->integerForKey("a");
+    (void)s->floatForKey("a");
 
     // Any bytes, as a key and as a value, come back unchanged after a flush.
     kite::EngineTestHooks::resetSettings();
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!s->flush()) std::abort();
     kite::SettingsStore::discardInstance();
     s = kite::SettingsStore::getInstance();
-    if (s->getStringForKey(text) != text || s->getStringForKey(other) != "kept") std::abort();
+    if (s->stringForKey(text) != text || s->stringForKey(other) != "kept") std::abort();
     kite::SettingsStore::discardInstance();
     return 0;
 }

@@ -65,7 +65,7 @@ void AppDelegate::onEnterBackground() {
     kite::Director::getInstance()->stopLoop();
     kite::SoundPlayer::getInstance()->pauseBackgroundMusic();
     kite::SoundPlayer::getInstance()->pauseAllEffects();
-    if (kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", false)) {
+    if (kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", false)) {
         QX_LOG("background: the event manager saves its events");
         QX_EventMgr::getInstence()->saveEvent();
     }

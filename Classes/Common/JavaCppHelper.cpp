@@ -17,7 +17,7 @@ jstring JavaCppHelper::stoJstring(JNIEnv* env, const char* text) {
 #endif
 
 std::string JavaCppHelper::helperClassPath() {
-    return kite::SettingsStore::getInstance()->getStringForKey("PACKEAGE") + "JavaToCppHelper";
+    return kite::SettingsStore::getInstance()->stringForKey("PACKEAGE") + "JavaToCppHelper";
 }
 
 bool JavaCppHelper::isconnectWIFI() {

@@ -100,7 +100,7 @@ void OCandCppHelper::convertScollerViewSuitable(kite::Node*) {}
 
 void OCandCppHelper::EnterBackGroud() {
     if (NSDataExchange::g_bInCharge) return;
-    if (!kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", false)) return;
+    if (!kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", false)) return;
     int64_t now = getServerNow();
     QX_AppHooks::RoleFacts role = QX_AppHooks::roleFacts();
     if (role.level > 19) {
@@ -139,5 +139,5 @@ void OCandCppHelper::EnterBackGroud() {
 
 void OCandCppHelper::EnterFront() {
     NSDataExchange::g_bInCharge = false;
-    if (kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", false)) removeAllMessage();
+    if (kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", false)) removeAllMessage();
 }

@@ -31,8 +31,8 @@ void QX_Audio::destroy() {
 
 QX_Audio::QX_Audio() : musicOn_(true), effectsOn_(true), loop_(false) {
     kite::SettingsStore* settings = kite::SettingsStore::getInstance();
-    musicOn_ = !settings->getBoolForKey("musicOff", false);
-    effectsOn_ = !settings->getBoolForKey("soundOff", false);
+    musicOn_ = !settings->boolForKey("musicOff", false);
+    effectsOn_ = !settings->boolForKey("soundOff", false);
 }
 
 void QX_Audio::installHooks() {
@@ -80,7 +80,7 @@ int QX_Audio::playEffect(const char* file, bool loop) {
 
 void QX_Audio::stopEffect(int id) { kite::SoundPlayer::getInstance()->stopEffect(static_cast<unsigned int>(id)); }
 
-float QX_Audio::getBackgroundMusicVolume() const { return kite::SoundPlayer::getInstance()->getBackgroundMusicVolume(); }
+float QX_Audio::getBackgroundMusicVolume() const { return kite::SoundPlayer::getInstance()->backgroundMusicVolume(); }
 
 void QX_Audio::setBackgroundMusicVolume(float volume) {
     kite::SoundPlayer::getInstance()->setBackgroundMusicVolume(volume);

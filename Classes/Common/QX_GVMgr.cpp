@@ -29,7 +29,7 @@ bool callSdk(const std::string& method, const std::string& signature, const kite
 
 
 std::string QX_GVMgr::sdkClassPath() {
-    return kite::SettingsStore::getInstance()->getStringForKey("PACKEAGE") + "GVSDKManager";
+    return kite::SettingsStore::getInstance()->stringForKey("PACKEAGE") + "GVSDKManager";
 }
 
 void QX_GVMgr::goLogin(const char*) {}

@@ -24,7 +24,7 @@ void QX_NotificationMgr::removeTipsByName(const std::string& name) {
 
 void QX_NotificationMgr::loadTips() {
     int64_t now = getServerNow();
-    bool adventure = kite::SettingsStore::getInstance()->getBoolForKey("adventure", false);
+    bool adventure = kite::SettingsStore::getInstance()->boolForKey("adventure", false);
     std::vector<kite::RefPtr<QX_NotificationData>> kept;
     for (const auto& t : tips_) {
         int64_t remaining = static_cast<int64_t>(t->getTime()) + t->getRecordTime() - now;

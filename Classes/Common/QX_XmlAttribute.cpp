@@ -33,5 +33,5 @@ void QX_XmlAttribute::print() {
             default: escaped += c;
         }
     }
-    std::printf(" %s=\"%s\"", getName()->getCString(), escaped.c_str());
+    std::printf(" %s=\"%s\"", getName()->cString(), escaped.c_str());
 }

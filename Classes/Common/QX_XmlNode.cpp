@@ -151,7 +151,7 @@ void QX_XmlNode::print() {
         }
         return;
     }
-    std::printf("<%s", getName()->getCString());
+    std::printf("<%s", getName()->cString());
     kite::ObjectArray* attrs = getAttributes();
     for (unsigned int i = 0; i < attrs->count(); ++i) {
         if (auto* a = dynamic_cast<QX_XmlAttribute*>(attrs->objectAtIndex(i))) a->print();
@@ -161,5 +161,5 @@ void QX_XmlNode::print() {
     for (unsigned int i = 0; i < list->count(); ++i) {
         if (auto* c = dynamic_cast<QX_XmlNode*>(list->objectAtIndex(i))) c->print();
     }
-    std::printf("</%s>\n", getName()->getCString());
+    std::printf("</%s>\n", getName()->cString());
 }

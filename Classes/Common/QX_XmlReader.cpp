@@ -98,7 +98,7 @@ xmlDoc* QX_XmlReader::readXml(const char* path) {
     const std::string scrambled = scrambledSibling(plain);
     kite::FileSystem* fs = kite::FileSystem::getInstance();
     std::vector<unsigned char> data;
-    if (fs->getFileData(scrambled, data) && !data.empty()) return parseScrambled(data, scrambled);
+    if (fs->fileData(scrambled, data) && !data.empty()) return parseScrambled(data, scrambled);
     if (kite::FileSystem::readFile(scrambled, data) && !data.empty()) return parseScrambled(data, scrambled);
     std::string full = fs->fullPathForFilename(plain);
     if (full.empty() || !kite::FileSystem::readFile(full, data)) return nullptr;

@@ -33,7 +33,7 @@ QX_HTTP_REPLY_FUZZ_ROW("server_list text", [](const std::string& b) {
 });
 QX_HTTP_REPLY_FUZZ_ROW("serverlist file", [](const std::string& b) {
     // The recent-server file, then a list that selects from it.
-    std::string path = kite::FileSystem::getInstance()->getWritablePath() + QX_ServerList::kRecentFile;
+    std::string path = kite::FileSystem::getInstance()->writablePath() + QX_ServerList::kRecentFile;
     kite::FileSystem::writeFile(path, b);
     QX_ServerList* list = QX_ServerList::getInstance();
     list->loadRecentlyServerList();

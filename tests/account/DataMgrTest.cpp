@@ -86,8 +86,8 @@ TEST_F(DataMgrTest, TheConfigFileFillsOnlyAbsentSettings) {
     kite::SettingsStore* store = kite::SettingsStore::getInstance();
     store->setStringForKey("password_salt", "kept");
     EXPECT_EQ(QX_HttpSettings::installDefaults(), 1);
-    EXPECT_EQ(store->getStringForKey("account_server_address"), "http://a:12350/");
-    EXPECT_EQ(store->getStringForKey("password_salt"), "kept");
+    EXPECT_EQ(store->stringForKey("account_server_address"), "http://a:12350/");
+    EXPECT_EQ(store->stringForKey("password_salt"), "kept");
     EXPECT_FALSE(store->hasKey("x"));
     kite::LogCapture capture;
     EXPECT_EQ(QX_HttpSettings::installDefaults("config/missing.xml"), 0);

@@ -25,7 +25,7 @@ TEST_F(AudioTest, MusicOffAtStartRemembersTheTrackAndSwitchingOnStartsIt) {
     EXPECT_TRUE(player()->musicLoops());
     EXPECT_EQ(player()->musicState(), SoundPlayer::MusicState::Playing);
     // The switch leaves the setting to the settings rows.
-    EXPECT_TRUE(settings()->getBoolForKey("musicOff"));
+    EXPECT_TRUE(settings()->boolForKey("musicOff"));
 }
 
 TEST_F(AudioTest, SwitchingMusicOffAndOnRestartsTheRememberedTrack) {

@@ -69,11 +69,11 @@ TEST_F(AppLifecycleTest, LaunchWritesItsSettingsAndShowsTheLoginBackgroundWithTh
     kite::LogCapture log;
     ASSERT_TRUE(qxplatform::nativeInit(720, 1280));
     kite::SettingsStore* s = kite::SettingsStore::getInstance();
-    EXPECT_EQ(s->getStringForKey("PACKEAGE"), "com/quenor/common/");
-    EXPECT_FALSE(s->getBoolForKey("isGameInitOver", true));
+    EXPECT_EQ(s->stringForKey("PACKEAGE"), "com/quenor/common/");
+    EXPECT_FALSE(s->boolForKey("isGameInitOver", true));
     EXPECT_TRUE(s->hasKey("ischeckedupdate"));
-    EXPECT_FALSE(s->getBoolForKey("ischeckedupdate", true));
-    const auto& paths = kite::FileSystem::getInstance()->getSearchPaths();
+    EXPECT_FALSE(s->boolForKey("ischeckedupdate", true));
+    const auto& paths = kite::FileSystem::getInstance()->searchPaths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), "texture/"), paths.end());
     EXPECT_FLOAT_EQ(director()->frameInterval(), 1.0f / 60);
     EXPECT_FALSE(director()->showsStats());
@@ -108,7 +108,7 @@ TEST_F(AppLifecycleTest, ASecondNativeInitOnlyRefreshesThePackagePath) {
     EXPECT_FALSE(qxplatform::nativeInit(1080, 1920));
     EXPECT_EQ(qxplatform::appDelegate(), first);
     EXPECT_EQ(kite::Application::current(), first);
-    EXPECT_EQ(kite::SettingsStore::getInstance()->getStringForKey("PACKEAGE"), "com/quenor/common/");
+    EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey("PACKEAGE"), "com/quenor/common/");
     frame();
     EXPECT_EQ(director()->runningScene(), login);
     EXPECT_EQ(loginScenes_.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(AppLifecycleTest, ATokenWhileTheHomeSceneRunsEndsTheGameOnALaterFrame) {
     frame();
     EXPECT_EQ(teardowns, 1);
     EXPECT_FALSE(QX_ClientSocket::isAlive());
-    EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
+    EXPECT_FALSE(kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", true));
     EXPECT_EQ(director()->runningScene(), loginScenes_.back());
     EXPECT_EQ(qxtest::GameTestHooks::sdkToken(), "sdk-token-value");
     EXPECT_FALSE(log.hasFragment("sdk-token-value"));

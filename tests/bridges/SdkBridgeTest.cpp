@@ -160,7 +160,7 @@ TEST_F(SdkBridgeTest, ATokenWhileTheHomeSceneRunsEndsTheGameAndShowsTheLoginBack
     QX_GVMgr::getInstance()->login(kite::StringObject::create("tok"));
     EXPECT_EQ(teardowns_, 1);
     EXPECT_FALSE(QX_ClientSocket::isAlive());
-    EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
+    EXPECT_FALSE(kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", true));
     EXPECT_EQ(loginScenes_, 1);
     d->step(1.0f / 60);
     EXPECT_NE(d->runningScene(), home);
@@ -200,7 +200,7 @@ TEST_F(SdkBridgeTest, LogoutNeedsAnSdkLoginThenDeletesTheManagerAndReturnsToLogi
     EXPECT_FALSE(QX_GVMgr::isAlive());
     EXPECT_EQ(teardowns_, 1);
     EXPECT_EQ(loginScenes_, 1);
-    EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
+    EXPECT_FALSE(kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", true));
     EXPECT_EQ(music(), std::vector<std::string>{"music/main.mp3 loop"});
     // A fresh manager: no token, no delegate.
     EXPECT_FALSE(QX_GVMgr::getInstance()->hasLogin());

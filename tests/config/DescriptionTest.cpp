@@ -165,16 +165,16 @@ TEST_F(DescriptionShortcuts, ShowTheToastAndTheOneButtonBoxOnTheRunningScene) {
     QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
     auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
     ASSERT_NE(toast, nullptr);
-    EXPECT_STREQ(toast->getTextLabel()->getString(), "等级不足");
+    EXPECT_STREQ(toast->getTextLabel()->string(), "等级不足");
 
     QX_GameInfo::ShowWndTip("popup_message.xml", 5, "确定", kite::Point(3, 4));
     auto* box = dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag));
     ASSERT_NE(box, nullptr);
-    EXPECT_STREQ(box->getTitleLabel()->getString(), "提示");
-    EXPECT_STREQ(box->getTextLabel()->getString(), "等级不足");
+    EXPECT_STREQ(box->getTitleLabel()->string(), "提示");
+    EXPECT_STREQ(box->getTextLabel()->string(), "等级不足");
     EXPECT_TRUE(box->getOk2Button()->isVisible());
     EXPECT_FALSE(box->getCancelButton()->isVisible());
-    EXPECT_EQ(box->getOk2Button()->getTitleForState(kite::ControlState::Normal), "确定");
+    EXPECT_EQ(box->getOk2Button()->titleForState(kite::ControlState::Normal), "确定");
     kite::UiTestDriver::pressButton(box->getOk2Button());  // no callback: the box just closes
     EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
 }

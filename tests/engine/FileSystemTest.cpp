@@ -28,7 +28,7 @@ TEST_F(FileSystemTest, ResolvesThroughSearchPathsInOrderThenTheNameItself) {
 
     fs->addSearchPath("texture");
     fs->addSearchPath("texture/");  // the same path: kept once
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"texture/"}));
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"texture/"}));
     EXPECT_EQ(fs->fullPathForFilename("a.png"), dirs.root() + "texture/a.png");
     EXPECT_EQ(fs->fullPathForFilename("b.png"), dirs.root() + "b.png");
     EXPECT_EQ(fs->fullPathForFilename("missing.png"), "");
@@ -37,11 +37,11 @@ TEST_F(FileSystemTest, ResolvesThroughSearchPathsInOrderThenTheNameItself) {
     EXPECT_EQ(fs->fullPathForFilename(dirs.root() + "b.png"), dirs.root() + "b.png");
 
     FileSystem::insertSearchPathFront(patch);  // absolute: used as it is
-    EXPECT_EQ(fs->getStringFromFile("a.png"), "patched");
+    EXPECT_EQ(fs->stringFromFile("a.png"), "patched");
     FileSystem::removeSearchPath(patch);
-    EXPECT_EQ(fs->getStringFromFile("a.png"), "tex");
+    EXPECT_EQ(fs->stringFromFile("a.png"), "tex");
     fs->setSearchPaths({});
-    EXPECT_EQ(fs->getStringFromFile("a.png"), "root");
+    EXPECT_EQ(fs->stringFromFile("a.png"), "root");
     EXPECT_TRUE(fs->isFileExist("b.png"));
     EXPECT_FALSE(fs->isFileExist("c.png"));
 }
@@ -51,18 +51,18 @@ TEST_F(FileSystemTest, ReadsWholeFilesIncludingBinaryAndEmptyOnes) {
     dirs.writeResource("config/bin.cb", binary);
     dirs.writeResource("empty.xml", "");
     std::vector<unsigned char> data;
-    ASSERT_TRUE(fs->getFileData("config/bin.cb", data));
+    ASSERT_TRUE(fs->fileData("config/bin.cb", data));
     EXPECT_EQ(std::string(data.begin(), data.end()), binary);
-    EXPECT_TRUE(fs->getFileData("empty.xml", data));
+    EXPECT_TRUE(fs->fileData("empty.xml", data));
     EXPECT_TRUE(data.empty());
     data.push_back(1);
-    EXPECT_FALSE(fs->getFileData("nothing.xml", data));
+    EXPECT_FALSE(fs->fileData("nothing.xml", data));
     EXPECT_TRUE(data.empty());
 }
 
 TEST_F(FileSystemTest, WritableDirectoryAndDirectoryHelpers) {
-    EXPECT_EQ(fs->getWritablePath(), dirs.writable());
-    EXPECT_EQ(fs->getWritablePath().back(), '/');
+    EXPECT_EQ(fs->writablePath(), dirs.writable());
+    EXPECT_EQ(fs->writablePath().back(), '/');
     std::string deep = dirs.writable() + "MsgCache/1001/sub";
     ASSERT_TRUE(FileSystem::createDirectory(deep));
     struct stat st;

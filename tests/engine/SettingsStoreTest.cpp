@@ -20,24 +20,24 @@ protected:
 
 TEST_F(SettingsStoreTest, TypedValuesWithDefaults) {
     SettingsStore* s = SettingsStore::getInstance();
-    EXPECT_FALSE(s->getBoolForKey("musicOff"));
-    EXPECT_TRUE(s->getBoolForKey("musicOff", true));
-    EXPECT_EQ(s->getIntegerForKey("PreLevel", 7), 7);
-    EXPECT_FLOAT_EQ(s->getFloatForKey("f", 0.5f), 0.5f);
-    EXPECT_EQ(s->getStringForKey("PACKEAGE", "com/x/"), "com/x/");
+    EXPECT_FALSE(s->boolForKey("musicOff"));
+    EXPECT_TRUE(s->boolForKey("musicOff", true));
+    EXPECT_EQ(s->integerForKey("PreLevel", 7), 7);
+    EXPECT_FLOAT_EQ(s->floatForKey("f", 0.5f), 0.5f);
+    EXPECT_EQ(s->stringForKey("PACKEAGE", "com/x/"), "com/x/");
 
     s->setBoolForKey("musicOff", true);
     s->setIntegerForKey("PreLevel", -42);
     s->setFloatForKey("speed", 0.1f);
     s->setStringForKey("UserName", "玩家一");
-    EXPECT_TRUE(s->getBoolForKey("musicOff"));
-    EXPECT_EQ(s->getIntegerForKey("PreLevel"), -42);
-    EXPECT_FLOAT_EQ(s->getFloatForKey("speed"), 0.1f);
-    EXPECT_EQ(s->getStringForKey("UserName"), "玩家一");
+    EXPECT_TRUE(s->boolForKey("musicOff"));
+    EXPECT_EQ(s->integerForKey("PreLevel"), -42);
+    EXPECT_FLOAT_EQ(s->floatForKey("speed"), 0.1f);
+    EXPECT_EQ(s->stringForKey("UserName"), "玩家一");
     // A value of another type reads as the default, never as garbage.
-    EXPECT_EQ(s->getIntegerForKey("UserName", 3), 3);
-    EXPECT_TRUE(s->getBoolForKey("PreLevel", true));
-    EXPECT_FLOAT_EQ(s->getFloatForKey("UserName", 2.0f), 2.0f);
+    EXPECT_EQ(s->integerForKey("UserName", 3), 3);
+    EXPECT_TRUE(s->boolForKey("PreLevel", true));
+    EXPECT_FLOAT_EQ(s->floatForKey("UserName", 2.0f), 2.0f);
 }
 
 TEST_F(SettingsStoreTest, FlushPersistsEveryKindOfKeyAndValueAcrossInstances) {
@@ -53,10 +53,10 @@ TEST_F(SettingsStoreTest, FlushPersistsEveryKindOfKeyAndValueAcrossInstances) {
 
     SettingsStore::discardInstance();
     s = SettingsStore::getInstance();
-    EXPECT_EQ(s->getIntegerForKey("speedup1001"), 2);
-    EXPECT_EQ(s->getStringForKey("key with <markup> & \"quotes\""), "a<b>&c\n  second line ");
-    EXPECT_EQ(s->getStringForKey(""), "empty key");
-    EXPECT_FALSE(s->getBoolForKey("soundOff", true));
+    EXPECT_EQ(s->integerForKey("speedup1001"), 2);
+    EXPECT_EQ(s->stringForKey("key with <markup> & \"quotes\""), "a<b>&c\n  second line ");
+    EXPECT_EQ(s->stringForKey(""), "empty key");
+    EXPECT_FALSE(s->boolForKey("soundOff", true));
 }
 
 TEST_F(SettingsStoreTest, TextXmlCannotCarryNeverCostsTheOtherEntries) {
@@ -77,9 +77,9 @@ TEST_F(SettingsStoreTest, TextXmlCannotCarryNeverCostsTheOtherEntries) {
     kite::LogCapture capture;
     s = SettingsStore::getInstance();
     EXPECT_FALSE(capture.hasFragment("SettingsStore"));
-    EXPECT_EQ(s->getStringForKey("good"), "kept");
-    for (size_t i = 0; i < sizeof odd / sizeof odd[0]; ++i) EXPECT_EQ(s->getStringForKey("v" + std::to_string(i)), odd[i]) << i;
-    EXPECT_EQ(s->getStringForKey(std::string("k\x02", 2)), "odd key");
+    EXPECT_EQ(s->stringForKey("good"), "kept");
+    for (size_t i = 0; i < sizeof odd / sizeof odd[0]; ++i) EXPECT_EQ(s->stringForKey("v" + std::to_string(i)), odd[i]) << i;
+    EXPECT_EQ(s->stringForKey(std::string("k\x02", 2)), "odd key");
 }
 
 TEST_F(SettingsStoreTest, UnflushedChangesAreKeptOnlyByAnOrderlyExit) {
@@ -88,7 +88,7 @@ TEST_F(SettingsStoreTest, UnflushedChangesAreKeptOnlyByAnOrderlyExit) {
     EXPECT_FALSE(SettingsStore::getInstance()->hasKey("FeedBackTime"));
     SettingsStore::getInstance()->setIntegerForKey("FeedBackTime", 6);
     SettingsStore::destroyInstance();  // application exit: flushed
-    EXPECT_EQ(SettingsStore::getInstance()->getIntegerForKey("FeedBackTime"), 6);
+    EXPECT_EQ(SettingsStore::getInstance()->integerForKey("FeedBackTime"), 6);
 }
 
 TEST_F(SettingsStoreTest, CorruptOrForeignFilesGiveAnEmptyStoreAndALogLine) {
@@ -104,7 +104,7 @@ TEST_F(SettingsStoreTest, CorruptOrForeignFilesGiveAnEmptyStoreAndALogLine) {
         EXPECT_TRUE(s->flush());
     }
     SettingsStore::discardInstance();
-    EXPECT_EQ(SettingsStore::getInstance()->getStringForKey("a"), "2");
+    EXPECT_EQ(SettingsStore::getInstance()->stringForKey("a"), "2");
 }
 
 TEST_F(SettingsStoreTest, ResetForTestsEmptiesTheStoreAndItsFile) {

@@ -42,9 +42,9 @@ TEST_F(SoundPlayerTest, MusicStatesAndVolume) {
     const float volumes[][2] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {0.0f / 0.0f, 0.0f}};
     for (const auto& v : volumes) {
         audio->setBackgroundMusicVolume(v[0]);
-        EXPECT_EQ(audio->getBackgroundMusicVolume(), v[1]);
+        EXPECT_EQ(audio->backgroundMusicVolume(), v[1]);
         audio->setEffectsVolume(v[0]);
-        EXPECT_EQ(audio->getEffectsVolume(), v[1]);
+        EXPECT_EQ(audio->effectsVolume(), v[1]);
     }
     EXPECT_EQ(audio->callLog().front(), "pauseMusic");
     EXPECT_TRUE(audio->logged("playMusic music/main.mp3 loop"));

@@ -23,7 +23,7 @@ TEST(StringObject, IntValueIsDecimalAndZeroWhenNotANumber) {
 
 TEST(StringObject, FormatLengthAndCompare) {
     StringObject* s = StringObject::createWithFormat("speedup%d", 1234);
-    EXPECT_STREQ(s->getCString(), "speedup1234");
+    EXPECT_STREQ(s->cString(), "speedup1234");
     EXPECT_EQ(s->length(), 11u);
     EXPECT_EQ(s->compare("speedup1234"), 0);
     EXPECT_LT(s->compare("t"), 0);
@@ -33,7 +33,7 @@ TEST(StringObject, FormatLengthAndCompare) {
     EXPECT_TRUE(chinese->isEqual(StringObject::create("宝石")));
     EXPECT_FALSE(chinese->isEqual(nullptr));
     StringObject* empty = StringObject::create();
-    EXPECT_STREQ(empty->getCString(), "");
+    EXPECT_STREQ(empty->cString(), "");
     EXPECT_EQ(empty->length(), 0u);
     kite::AutoreleasePool::drain();
 }

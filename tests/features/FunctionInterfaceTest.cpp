@@ -20,7 +20,7 @@ class FunctionInterfaceTest : public FeatureTest {
 protected:
     std::string toastText() const {
         auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
-        return toast && toast->getTextLabel() ? toast->getTextLabel()->getString() : std::string("(no toast)");
+        return toast && toast->getTextLabel() ? toast->getTextLabel()->string() : std::string("(no toast)");
     }
     std::vector<Delivered> got;
 };

@@ -118,8 +118,8 @@ TEST_F(HeartBitTest, TheThirtyFirstUnansweredBeatGivesTheLinkUpAndTheNextFrameRa
     QX_MessageBox2* raised = box();
     ASSERT_NE(raised, nullptr);
     EXPECT_TRUE(heartBit()->isDisconnectBoxShown());
-    EXPECT_STREQ(raised->getTextLabel()->getString(), "服务器断开, 请重新连接");
-    EXPECT_STREQ(raised->getTitleLabel()->getString(), "");
+    EXPECT_STREQ(raised->getTextLabel()->string(), "服务器断开, 请重新连接");
+    EXPECT_STREQ(raised->getTitleLabel()->string(), "");
     EXPECT_FALSE(QX_TutorialMgr::getInstance()->getHasTutorialDilog());
     advance(30.0f);
     EXPECT_EQ(box(), raised);  // once per heart-beat
@@ -131,7 +131,7 @@ TEST_F(HeartBitTest, TheThirtyFirstUnansweredBeatGivesTheLinkUpAndTheNextFrameRa
     ASSERT_EQ(loginScenes.size(), 1u);
     EXPECT_EQ(scene(), loginScenes[0]);
     EXPECT_NE(scene(), before);
-    EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
+    EXPECT_FALSE(kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", true));
 }
 
 TEST_F(HeartBitTest, ALostLinkRaisesTheBoxOnlyAfterTheAccountLogin) {
@@ -186,7 +186,7 @@ TEST_F(HeartBitTest, AForcedLogoutShowsItsReasonAsAToast) {
         ASSERT_TRUE(server.push(LoopbackGameServer::frame(10007, {c.reason})));
         ASSERT_TRUE(deliver());
         ASSERT_NE(toast(), nullptr);
-        EXPECT_STREQ(toast()->getTextLabel()->getString(), c.text) << int(c.reason);
+        EXPECT_STREQ(toast()->getTextLabel()->string(), c.text) << int(c.reason);
     }
     EXPECT_TRUE(socket->isConnected());  // the client does nothing else
 

@@ -85,8 +85,8 @@ TEST_F(AccountPagesTest, OneCheckTableForBothPages) {
         window->box("MobilephoneNumber")->setText("");
         window->onCommitClicked(nullptr, 0);
         ASSERT_NE(confirmBox(), nullptr) << c.account;
-        EXPECT_STREQ(confirmBox()->getTextLabel()->getString(), c.windowText) << c.account << "/" << c.password;
-        EXPECT_STREQ(confirmBox()->getTitleLabel()->getString(), c.windowTitle) << c.account;
+        EXPECT_STREQ(confirmBox()->getTextLabel()->string(), c.windowText) << c.account << "/" << c.password;
+        EXPECT_STREQ(confirmBox()->getTitleLabel()->string(), c.windowTitle) << c.account;
         regist->getAccountBox()->setText(c.account);
         regist->getPasswordBox()->setText(c.password);
         regist->getPassword2Box()->setText(c.confirm);
@@ -211,7 +211,7 @@ TEST_F(AccountPagesTest, RegistrationRepliesOfBothPages) {
         regist->onHttpMsgRecv(c.status, c.body);
         EXPECT_EQ(shownText(), c.text) << c.body;
         if (c.status != 200) {
-            EXPECT_STREQ(confirmBox()->getTitleLabel()->getString(), "错误");
+            EXPECT_STREQ(confirmBox()->getTitleLabel()->string(), "错误");
         }
     }
     EXPECT_TRUE(QX_ServerList::getInstance()->getIsGuest());
@@ -223,9 +223,9 @@ TEST_F(AccountPagesTest, TheRegistrationBoxesDropTheSixPerEmSpaceAndLogNoText) {
     QX_SceneRegist* regist = openRegist(0);
     ASSERT_NE(regist, nullptr);
     EXPECT_TRUE(regist->getPasswordBox()->isPassword());
-    EXPECT_EQ(regist->getAccountBox()->getInputMode(), 7);
+    EXPECT_EQ(regist->getAccountBox()->inputMode(), 7);
     regist->getAccountBox()->typeText("ab\xE2\x80\x86" "c\xE2\x80\x86");
-    EXPECT_STREQ(regist->getAccountBox()->getText(), "abc");
+    EXPECT_STREQ(regist->getAccountBox()->text(), "abc");
     kite::LogCapture capture;
     regist->getPasswordBox()->typeText("topsecret8");
     regist->getPassword2Box()->typeText("topsecret8");
@@ -248,7 +248,7 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     QX_LayerAccountMgr* window = page->getSceneAccountMgr();
     ASSERT_NE(window, nullptr);
     window->onResetWnd();
-    EXPECT_STREQ(window->box("ExistAccount")->getText(), "player1");
+    EXPECT_STREQ(window->box("ExistAccount")->text(), "player1");
     EXPECT_TRUE(window->box("ExistPassword")->isPassword());
     struct Tab {
         void (QX_LayerAccountMgr::*open)(kite::Object*);
@@ -272,7 +272,7 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     EXPECT_FALSE(page->getGuest());
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(page->getRootNode()->isVisible());
-    EXPECT_EQ(std::string(page->getAccountLabel()->getString()), "player1");
+    EXPECT_EQ(std::string(page->getAccountLabel()->string()), "player1");
     // The guest button turns the page to the SDK as a guest.
     window->onBackClicked(nullptr, 0);
     EXPECT_TRUE(page->getGuest());

@@ -64,7 +64,7 @@ protected:
     int sendVersions(QX_LayerFirstLogin* page) const {
         return page->existingServerList() ? page->existingServerList()->sendVersionCount() : 0;
     }
-    std::string label(kite::TtfLabel* l) const { return l ? l->getString() : "<none>"; }
+    std::string label(kite::TtfLabel* l) const { return l ? l->string() : "<none>"; }
     size_t gologins() const { return bridge_->callsTo(QX_GVMgr::sdkClassPath(), "gologin").size(); }
 
     // A login reply body with the stand-in's three servers.
@@ -283,7 +283,7 @@ TEST_F(FirstLoginTest, AnSdkReplyThatIsNotA200ShowsThePageAndTheLoginNotice) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(served("/notice/notice").size(), 1u);
     ASSERT_NE(confirmBox(), nullptr);
-    EXPECT_STREQ(confirmBox()->getTitleLabel()->getString(), "提示:");
+    EXPECT_STREQ(confirmBox()->getTitleLabel()->string(), "提示:");
     EXPECT_EQ(shownText(), "欢迎来到测试服务器");
     ASSERT_TRUE(server_->force("/notice/notice", 500, ""));
     page->sendhttp_notice_request();

@@ -72,15 +72,15 @@ TEST_F(LoginBackgroundTest, UpdateScreenTextsAndProgress) {
     QX_LayerResourceUpdate* screen = QX_LayerResourceUpdate::create();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->getDetailLabel(), nullptr);
-    EXPECT_STREQ(screen->getDetailLabel()->getString(), "检查更新中...");
-    EXPECT_STREQ(screen->getPercentLabel()->getString(), "0%");
+    EXPECT_STREQ(screen->getDetailLabel()->string(), "检查更新中...");
+    EXPECT_STREQ(screen->getPercentLabel()->string(), "0%");
     ASSERT_NE(screen->getProgressBar(), nullptr);
-    EXPECT_EQ(screen->getProgressBar()->getType(), kite::ProgressTimerType::Bar);
+    EXPECT_EQ(screen->getProgressBar()->type(), kite::ProgressTimerType::Bar);
     EXPECT_FALSE(screen->getProgressBar()->isVisible());
     EXPECT_FALSE(screen->getPercentLabel()->isVisible());
     screen->setUpdatePercent(42);
-    EXPECT_STREQ(screen->getPercentLabel()->getString(), "42%");
-    EXPECT_FLOAT_EQ(screen->getProgressBar()->getPercentage(), 42.0f);
+    EXPECT_STREQ(screen->getPercentLabel()->string(), "42%");
+    EXPECT_FLOAT_EQ(screen->getProgressBar()->percentage(), 42.0f);
     screen->visibleProgress(true);
     EXPECT_TRUE(screen->getProgressBar()->isVisible());
     EXPECT_TRUE(screen->getProgressBg()->isVisible());
@@ -90,7 +90,7 @@ TEST_F(LoginBackgroundTest, TheChannelLabelIsEmptyWithoutABridgeAnswer) {
     QX_LoginBackground* b = QX_LoginBackground::create(false);
     ASSERT_NE(b, nullptr);
     ASSERT_NE(b->getVersionLabel(), nullptr);
-    EXPECT_STREQ(b->getVersionLabel()->getString(), "");
+    EXPECT_STREQ(b->getVersionLabel()->string(), "");
     EXPECT_EQ(b->getVersionLabel()->zOrder(), QX_LoginBackground::kVersionLabelZ);
     EXPECT_FLOAT_EQ(b->getVersionLabel()->anchor().y, 1.0f);
     EXPECT_FLOAT_EQ(b->getVersionLabel()->position().y, director()->winSize().height);
@@ -120,7 +120,7 @@ TEST_F(LoginBackgroundTest, ANetworkErrorThenATouchRebuildsAndOpensThePage) {
     kite::RefPtr<QX_LayerResourceUpdate> screen(b->getUpdateScreen());
     ASSERT_TRUE(screen);
     b->onError(QX_UpdateDelagete::kErrorNetwork);
-    EXPECT_STREQ(screen->getDetailLabel()->getString(), "网络超时，点击任意位置重试");
+    EXPECT_STREQ(screen->getDetailLabel()->string(), "网络超时，点击任意位置重试");
     EXPECT_TRUE(b->getErrorFlag());
     kite::UiTestDriver::pressMenuItem(screen->getInitButton());
     EXPECT_FALSE(b->getErrorFlag());
@@ -145,7 +145,7 @@ TEST_F(LoginBackgroundTest, DownloadErrorTexts) {
         b->cancelPendingCheck();
         b->setCanUpdate(false);
         b->onError(c.code);
-        EXPECT_STREQ(b->getUpdateScreen()->getDetailLabel()->getString(), c.text) << c.code;
+        EXPECT_STREQ(b->getUpdateScreen()->getDetailLabel()->string(), c.text) << c.code;
         EXPECT_EQ(b->getCanUpdate(), c.canUpdate) << c.code;
         // Without a retry the button only hides the progress.
         b->onUpdateComplated();
@@ -176,14 +176,14 @@ TEST_F(LoginBackgroundTest, TheLoadingNoticeReplyWithTheNoticeMembers) {
     EXPECT_FALSE(b->getNoticeNode()->isVisible());
     b->onLoadingNoticeReply(200, "{\"content\":\"正在加载\"}");
     EXPECT_TRUE(b->getNoticeNode()->isVisible());
-    EXPECT_STREQ(b->getNoticeLabel()->getString(), "正在加载");
+    EXPECT_STREQ(b->getNoticeLabel()->string(), "正在加载");
     b->onLoadingNoticeReply(200, "{\"content\":\"\"}");
     EXPECT_FALSE(b->getNoticeNode()->isVisible());
     // The real request to the stand-in's loading notice.
     b->showLoadingNotice();
     ASSERT_TRUE(settle());
     EXPECT_TRUE(b->getNoticeNode()->isVisible());
-    EXPECT_STREQ(b->getNoticeLabel()->getString(), "正在加载");
+    EXPECT_STREQ(b->getNoticeLabel()->string(), "正在加载");
 }
 
 TEST_F(LoginBackgroundTest, TheNoticeFileRoundTripAndAShortFile) {

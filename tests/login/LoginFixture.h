@@ -81,9 +81,9 @@ protected:
 
     // The text shown: the confirm box's (a toast removes it), else the toast's; "" when none.
     std::string shownText() const {
-        if (auto* box = confirmBox()) return box->getTextLabel() ? box->getTextLabel()->getString() : "";
+        if (auto* box = confirmBox()) return box->getTextLabel() ? box->getTextLabel()->string() : "";
         if (auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag)))
-            return toast->getTextLabel() ? toast->getTextLabel()->getString() : "";
+            return toast->getTextLabel() ? toast->getTextLabel()->string() : "";
         return "";
     }
     QX_MessageBox2* confirmBox() const {

@@ -118,7 +118,7 @@ TEST_F(ServerPanelTest, ThirtyThreeServersGiveThreeTabsAndAGrid) {
     ASSERT_NE(panel->zoneAt(2), nullptr);
     EXPECT_TRUE(panel->zoneAt(0)->isSelected());
     EXPECT_EQ(panel->zoneAt(1)->getFirst(), 17);
-    EXPECT_STREQ(panel->zoneAt(1)->getEndLabel()->getString(), "32");
+    EXPECT_STREQ(panel->zoneAt(1)->getEndLabel()->string(), "32");
     // The first zone: 16 buttons in two columns from the top.
     QX_LayerServerContainer* grid = panel->getContainer();
     ASSERT_NE(grid, nullptr);
@@ -130,10 +130,10 @@ TEST_F(ServerPanelTest, ThirtyThreeServersGiveThreeTabsAndAGrid) {
         EXPECT_FLOAT_EQ(itemAt(grid, i)->position().x, expected[i].x) << i;
         EXPECT_FLOAT_EQ(itemAt(grid, i)->position().y, expected[i].y) << i;
     }
-    EXPECT_STREQ(itemAt(grid, 0)->getIdLabel()->getString(), "101区");
-    EXPECT_STREQ(itemAt(grid, 0)->getNameLabel()->getString(), "S101");
+    EXPECT_STREQ(itemAt(grid, 0)->getIdLabel()->string(), "101区");
+    EXPECT_STREQ(itemAt(grid, 0)->getNameLabel()->string(), "S101");
     // The grid's top at the top of the view.
-    EXPECT_FLOAT_EQ(panel->getServerView()->getContentOffset().y, 400 - 8 * kButtonH);
+    EXPECT_FLOAT_EQ(panel->getServerView()->contentOffset().y, 400 - 8 * kButtonH);
 
     // The third tab, pressed: one button.
     kite::UiTestDriver::pressMenuItem(panel->zoneAt(2)->getMenuImage());
@@ -155,7 +155,7 @@ TEST_F(ServerPanelTest, AServerButtonChoosesTheServer) {
     QX_LayerServerPanel* panel = page->getSceneServerList()->getPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->getLastLoginNode()->isVisible());
-    EXPECT_STREQ(panel->getIdLabel()->getString(), "133服");
+    EXPECT_STREQ(panel->getIdLabel()->string(), "133服");
     QX_NodeServerItem* third = itemAt(panel->getContainer(), 2);
     ASSERT_NE(third, nullptr);
     kite::UiTestDriver::pressMenuItem(dynamic_cast<kite::MenuItem*>(findTag(third, kServerButtonTag)));
@@ -168,7 +168,7 @@ TEST_F(ServerPanelTest, AServerButtonChoosesTheServer) {
     // Back on the page with the chosen server.
     EXPECT_FALSE(page->existingServerList()->isVisible());
     EXPECT_TRUE(page->getRootNode()->isVisible());
-    EXPECT_STREQ(page->getServerIdLabel()->getString(), "103区");
+    EXPECT_STREQ(page->getServerIdLabel()->string(), "103区");
     // The recent file holds [103, 133].
     const std::string bytes = readFile(dirs_->writable() + QX_ServerList::kRecentFile);
     ASSERT_EQ(bytes.size(), 12u);
@@ -211,10 +211,10 @@ TEST_F(ServerPanelTest, ServerCellsColourTheirStatus) {
         kite::RefPtr<QX_NodeServerInfo> cell(QX_NodeServerInfo::create("1区", "一服", c.status, 1));
         ASSERT_TRUE(cell);
         ASSERT_NE(cell->getStatusLabel(), nullptr);
-        EXPECT_STREQ(cell->getStatusLabel()->getString(), c.text);
+        EXPECT_STREQ(cell->getStatusLabel()->string(), c.text);
         EXPECT_EQ(cell->getStatusLabel()->color().r, c.colour.r);
         EXPECT_EQ(cell->getStatusLabel()->color().g, c.colour.g);
-        EXPECT_STREQ(cell->getZoneLabel()->getString(), "1区");
+        EXPECT_STREQ(cell->getZoneLabel()->string(), "1区");
     }
 }
 

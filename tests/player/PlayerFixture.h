@@ -152,10 +152,10 @@ protected:
         return dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
     }
     // The popup's title and text ("-" when there is no confirm box).
-    std::string popupTitle() const { return popup() ? popup()->getTitleLabel()->getString() : "-"; }
-    std::string popupText() const { return popup() ? popup()->getTextLabel()->getString() : "-"; }
+    std::string popupTitle() const { return popup() ? popup()->getTitleLabel()->string() : "-"; }
+    std::string popupText() const { return popup() ? popup()->getTextLabel()->string() : "-"; }
     // The newest toast's text ("-" when there is none).
-    std::string toastText() const { return toast() ? toast()->getTextLabel()->getString() : "-"; }
+    std::string toastText() const { return toast() ? toast()->getTextLabel()->string() : "-"; }
     // Removes the popup and the toasts, as between two steps of a case.
     void clearBoxes() {
         QX_Message::sharedQX_Message()->removeALLMessage();
@@ -205,7 +205,7 @@ protected:
 private:
     static void collect(kite::Node* node, std::vector<std::string>& out) {
         if (node == nullptr) return;
-        if (kite::TtfLabel* label = dynamic_cast<kite::TtfLabel*>(node)) out.push_back(label->getString());
+        if (kite::TtfLabel* label = dynamic_cast<kite::TtfLabel*>(node)) out.push_back(label->string());
         for (kite::Node* child : node->children()) collect(child, out);
     }
     size_t delivered_ = 0;

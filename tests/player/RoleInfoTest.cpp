@@ -261,12 +261,12 @@ TEST_F(PlayerTest, SameUserKeepsTheStoredSwitchesAndAnotherUserGetsTheDefaults) 
         store->setFloatForKey("posofbattle", 3.0f);
         role()->setName("小智");
         role()->checkIsNewUser();
-        EXPECT_EQ(store->getBoolForKey("musicOff"), !c.reset) << c.storedUser;
-        EXPECT_EQ(store->getBoolForKey("soundOff"), !c.reset) << c.storedUser;
-        EXPECT_EQ(store->getBoolForKey("adventure"), c.reset) << c.storedUser;
-        EXPECT_EQ(store->getBoolForKey("LockScreen"), c.reset) << c.storedUser;
-        EXPECT_FLOAT_EQ(store->getFloatForKey("posofbattle"), c.reset ? 10.0f : 3.0f) << c.storedUser;
-        EXPECT_EQ(store->getStringForKey("UserName"), "小智");
+        EXPECT_EQ(store->boolForKey("musicOff"), !c.reset) << c.storedUser;
+        EXPECT_EQ(store->boolForKey("soundOff"), !c.reset) << c.storedUser;
+        EXPECT_EQ(store->boolForKey("adventure"), c.reset) << c.storedUser;
+        EXPECT_EQ(store->boolForKey("LockScreen"), c.reset) << c.storedUser;
+        EXPECT_FLOAT_EQ(store->floatForKey("posofbattle"), c.reset ? 10.0f : 3.0f) << c.storedUser;
+        EXPECT_EQ(store->stringForKey("UserName"), "小智");
         EXPECT_EQ(QX_Audio::getInstance()->getBackGroundOpen(), c.reset) << c.storedUser;
         EXPECT_EQ(QX_Audio::getInstance()->getEffectsoundOpen(), c.reset) << c.storedUser;
     }

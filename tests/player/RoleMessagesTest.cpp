@@ -365,8 +365,8 @@ TEST_F(RoleMessagesTest, FirstPurchaseReceiptOpensTheGiftBoxReportsEachRewardAnd
     QX_MessageBox2* box = receiptBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->zOrder(), QX_RoleData::kReceiptZ);
-    EXPECT_STREQ(box->getTitleLabel()->getString(), "首充大礼包");
-    EXPECT_STREQ(box->getTextLabel()->getString(), "首充送精灵大礼包");
+    EXPECT_STREQ(box->getTitleLabel()->string(), "首充大礼包");
+    EXPECT_STREQ(box->getTextLabel()->string(), "首充送精灵大礼包");
     EXPECT_EQ(argsOf(kDataEye, "getItem"),
               (std::vector<std::string>{"21001,item,2,首充大礼包", "0,pet,5,首充大礼包", "0,pet,0,首充大礼包"}));
     bool played = false;
@@ -378,7 +378,7 @@ TEST_F(RoleMessagesTest, FirstPurchaseReceiptOpensTheGiftBoxReportsEachRewardAnd
 TEST_F(RoleMessagesTest, ReceiptResultsShowTheirBoxesAndToasts) {
     ASSERT_TRUE(reply(10196, cat({{1}, u32(100), {0}})));
     ASSERT_NE(receiptBox(), nullptr);
-    EXPECT_STREQ(receiptBox()->getTextLabel()->getString(), "充值成功!");
+    EXPECT_STREQ(receiptBox()->getTextLabel()->string(), "充值成功!");
     EXPECT_EQ(role()->getGoldPay(), 100);
     EXPECT_TRUE(argsOf(kDataEye, "getItem").empty());
     receiptBox()->removeFromParent(true);

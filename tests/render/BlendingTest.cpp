@@ -70,7 +70,7 @@ TEST_F(BlendingTest, AMaskPassKeepsTheSpriteInTheMasksShapeAndAnAlphaOnlyPassLea
 
     struct AlphaPass : Sprite {
         void draw(RenderContext& context) override {
-            drawQuad(context, getBlendFunc());
+            drawQuad(context, blendFunc());
             context.setColorMask(false, false, false, true);
             drawQuad(context, BlendFunc(kBlendSrcAlphaSaturate, kBlendOne));
             context.setColorMask(true, true, true, true);

@@ -18,8 +18,8 @@ TEST_F(LabelOutlineAndScaleTest, AnOutlineReadsBackAndLeavesTheSizeAlone) {
     EXPECT_FALSE(label->hasOutline());
     label->setOutline(Color3B(255, 255, 255), 1);
     EXPECT_TRUE(label->hasOutline());
-    EXPECT_EQ(label->getOutlineColor(), Color3B(255, 255, 255));
-    EXPECT_EQ(label->getOutlineWidth(), 1.0f);
+    EXPECT_EQ(label->outlineColor(), Color3B(255, 255, 255));
+    EXPECT_EQ(label->outlineWidth(), 1.0f);
     EXPECT_EQ(label->contentSize(), before);
     {
         LogCapture log;
@@ -27,10 +27,10 @@ TEST_F(LabelOutlineAndScaleTest, AnOutlineReadsBackAndLeavesTheSizeAlone) {
         label->setOutline(Color3B(1, 2, 3), std::nanf(""));
         EXPECT_EQ(log.count(), 2u);
     }
-    EXPECT_EQ(label->getOutlineColor(), Color3B(255, 255, 255));  // refused widths change nothing
+    EXPECT_EQ(label->outlineColor(), Color3B(255, 255, 255));  // refused widths change nothing
     label->clearOutline();
     EXPECT_FALSE(label->hasOutline());
-    EXPECT_EQ(label->getOutlineWidth(), 0.0f);
+    EXPECT_EQ(label->outlineWidth(), 0.0f);
     EXPECT_EQ(label->contentSize(), before);
 }
 

@@ -36,8 +36,8 @@ TEST_F(RenderTextureTest, ClearAndReadBackAreBottomRowFirst) {
         EXPECT_EQ(back.pixelAt(x, 0), kBlue);
     }
     // Its sprite is flipped, so it shows the drawing upright when drawn elsewhere.
-    EXPECT_TRUE(square->getSprite()->isFlipY());
-    EXPECT_EQ(square->getSprite()->parent(), square);
+    EXPECT_TRUE(square->sprite()->isFlipY());
+    EXPECT_EQ(square->sprite()->parent(), square);
     RenderTexture* other = RenderTexture::create(2, 2);
     square->setPosition(1, 1);
     drawInto(other, square);
@@ -224,12 +224,12 @@ TEST_F(RenderTextureTest, ItsTextureOutlivesItInTheSpritesThatTookIt) {
         RenderTexture* rt = RenderTexture::create(1, 1);
         weak = rt;
         rt->clear(1, 0, 0, 1);
-        shown = Sprite::createWithTexture(rt->getSprite()->getTexture());
+        shown = Sprite::createWithTexture(rt->sprite()->texture());
         shown->setFlipY(true);
     }
     AutoreleasePool::drain();
     EXPECT_EQ(weak.get(), nullptr);
-    EXPECT_EQ(shown->getTexture()->pixelAt(0, 0), kRed);
+    EXPECT_EQ(shown->texture()->pixelAt(0, 0), kRed);
     RenderTexture* again = RenderTexture::create(1, 1);
     shown->setPosition(0.5f, 0.5f);
     drawInto(again, shown.get());

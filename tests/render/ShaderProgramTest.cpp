@@ -70,7 +70,7 @@ TEST_F(ShaderProgramTest, ProgramsRecordSourcesAndBindingsAndLinkOnlyWithAFragme
     RenderTexture* rt = RenderTexture::create(1, 1);
     Sprite* s = sprite(texture(1, 1, {kRed}), Point(0.5f, 0.5f), kCopy);
     s->setShaderProgram(p);
-    EXPECT_EQ(s->getShaderProgram(), p);
+    EXPECT_EQ(s->shaderProgram(), p);
     LogCapture log;
     drawInto(rt, s);
     drawInto(rt, s);
@@ -90,7 +90,7 @@ TEST_F(ShaderProgramTest, EverySpriteDefaultsToTheCachedPositionTextureColourPro
     EXPECT_TRUE(builtIn->isLinked());
     EXPECT_EQ(builtIn->attributeIndex("a_texCoord"), 2);
     EXPECT_EQ(cache->programForKey("nothing"), nullptr);
-    EXPECT_EQ(Sprite::create()->getShaderProgram(), builtIn);
+    EXPECT_EQ(Sprite::create()->shaderProgram(), builtIn);
 
     // A program the sprite took stays with it when the cache lets go.
     ShaderProgram* grey = greyProgram();
@@ -100,5 +100,5 @@ TEST_F(ShaderProgramTest, EverySpriteDefaultsToTheCachedPositionTextureColourPro
     s->setShaderProgram(grey);
     AutoreleasePool::drain();
     cache->removeProgram("grey");
-    EXPECT_EQ(s->getShaderProgram()->fragmentSource(), "fragment: grey");
+    EXPECT_EQ(s->shaderProgram()->fragmentSource(), "fragment: grey");
 }

@@ -60,7 +60,7 @@ TEST_F(ControlButtonTest, DisabledOrHiddenButtonsClaimNothing) {
 TEST_F(ControlButtonTest, TitlesPerStateFallBackToNormal) {
     ControlButton* b = addButton();
     b->setTitleForState("禁用", ControlState::Disabled);
-    EXPECT_EQ(b->getTitleForState(ControlState::Highlighted), "OK");
+    EXPECT_EQ(b->titleForState(ControlState::Highlighted), "OK");
     EXPECT_EQ(b->currentTitle(), "OK");
     b->setEnabled(false);
     EXPECT_EQ(b->currentTitle(), "禁用");

@@ -10,7 +10,7 @@ class EditBoxTest : public UiTest {};
 struct BoxRecorder : EditBoxDelegate {
     std::vector<std::string> calls;
     void editBoxEditingDidBegin(EditBox*) override { calls.push_back("began"); }
-    void editBoxEditingDidEnd(EditBox* b) override { calls.push_back(std::string("ended:") + b->getText()); }
+    void editBoxEditingDidEnd(EditBox* b) override { calls.push_back(std::string("ended:") + b->text()); }
     void editBoxTextChanged(EditBox*, const std::string& t) override { calls.push_back("changed:" + t); }
     void editBoxReturn(EditBox*) override { calls.push_back("return"); }
 };
@@ -21,14 +21,14 @@ TEST_F(EditBoxTest, TypingFiresTheDelegateAndKeepsTheMaximumInCharacters) {
     box->setDelegate(&rec);
     box->setMaxLength(4);
     box->typeText("账号abcdef");
-    EXPECT_STREQ(box->getText(), "账号ab");
+    EXPECT_STREQ(box->text(), "账号ab");
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"began", "changed:账号ab", "ended:账号ab", "return"}));
 
     box->setMaxLength(0);  // no limit
     box->typeText(std::string(30, 'x'));
-    EXPECT_EQ(std::string(box->getText()).size(), 30u);
+    EXPECT_EQ(std::string(box->text()).size(), 30u);
     box->setMaxLength(24);
-    EXPECT_EQ(std::string(box->getText()).size(), 24u);
+    EXPECT_EQ(std::string(box->text()).size(), 24u);
 
     rec.calls.clear();
     box->setTouchEnabled(false);
@@ -38,7 +38,7 @@ TEST_F(EditBoxTest, TypingFiresTheDelegateAndKeepsTheMaximumInCharacters) {
     box->setInputFlag(EditBoxInputFlag::Password);
     box->setInputMode(7);
     EXPECT_TRUE(box->isPassword());
-    EXPECT_EQ(box->getInputMode(), 7);
+    EXPECT_EQ(box->inputMode(), 7);
     box->setPlaceHolder("请输入");
-    EXPECT_STREQ(box->getPlaceHolder(), "请输入");
+    EXPECT_STREQ(box->placeHolder(), "请输入");
 }

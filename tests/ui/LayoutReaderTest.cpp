@@ -144,11 +144,11 @@ TEST_F(LayoutReaderTest, PropertiesSoundFileNestedLayoutsAndAutoPlay) {
     TestWindow* w = TestWindow::create("res/test_window_xml");
     ASSERT_NE(w, nullptr);
     scene->addChild(w);
-    EXPECT_STREQ(w->m_title->getString(), "标题");
-    EXPECT_EQ(w->m_title->getFontSize(), 30);
+    EXPECT_STREQ(w->m_title->string(), "标题");
+    EXPECT_EQ(w->m_title->fontSize(), 30);
     EXPECT_EQ(w->m_title->tag(), 11);
     EXPECT_EQ(w->m_title->position(), Point(320, 900));
-    EXPECT_EQ(w->m_ok->getTitleForState(ControlState::Normal), "确定");
+    EXPECT_EQ(w->m_ok->titleForState(ControlState::Normal), "确定");
     ASSERT_NE(w->m_icon, nullptr);  // bound from inside the nested layout
     EXPECT_EQ(w->m_icon->contentSize(), Size(20, 20));
     Node* nestedRoot = w->m_icon->parent();
@@ -241,12 +241,12 @@ TEST_F(LayoutReaderTest, TheTimelineManagerOutlivesItsReaderAndForgetsADeadRoot)
         RefPtr<Node> root;
         LayoutReader* r = LayoutReader::create();
         root = r->readNodeGraphFromFile("res/w");
-        m = r->getTimelineManager();
+        m = r->timelineManager();
         AutoreleasePool::drain();  // the reader is gone
-        EXPECT_EQ(m->getRootNode(), root.get());
+        EXPECT_EQ(m->rootNode(), root.get());
     }
     AutoreleasePool::drain();
-    EXPECT_EQ(m->getRootNode(), nullptr);
+    EXPECT_EQ(m->rootNode(), nullptr);
     EXPECT_TRUE(m->runSequence("open"));
     Director::getInstance()->advance(0.5f);
     EXPECT_EQ(m->lastCompletedSequenceName(), "open");

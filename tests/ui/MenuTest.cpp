@@ -112,9 +112,9 @@ TEST_F(MenuTest, ImageItemsShowTheirStateImageAndScaleUnlessSwitchedOff) {
     EXPECT_EQ(item->contentSize(), Size(80, 40));
     auto shown = [&] {
         std::string s;
-        if (item->getNormalImage()->isVisible()) s += "n";
-        if (item->getSelectedImage()->isVisible()) s += "s";
-        if (item->getDisabledImage()->isVisible()) s += "d";
+        if (item->normalImage()->isVisible()) s += "n";
+        if (item->selectedImage()->isVisible()) s += "s";
+        if (item->disabledImage()->isVisible()) s += "d";
         return s;
     };
     EXPECT_EQ(shown(), "n");
@@ -132,7 +132,7 @@ TEST_F(MenuTest, ImageItemsShowTheirStateImageAndScaleUnlessSwitchedOff) {
     EXPECT_EQ(shown(), "d");
     // The normal image can take another image's frame.
     item->setNormalSpriteFrame(frames->spriteFrameByName("d.png"));
-    EXPECT_EQ(static_cast<Sprite*>(item->getNormalImage())->displayFrame(), frames->spriteFrameByName("d.png"));
+    EXPECT_EQ(static_cast<Sprite*>(item->normalImage())->displayFrame(), frames->spriteFrameByName("d.png"));
     EXPECT_EQ(ImageMenuItem::createWithFrameNames("none.png", "", "", nullptr, nullptr), nullptr);
 }
 

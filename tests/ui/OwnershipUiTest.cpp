@@ -53,19 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                       v->setContentOffset(Point(0, -30));
                       v->removeAllChildren(true);
                       AutoreleasePool::drain();
-                      EXPECT_EQ(v->getContentOffset(), Point(0, -30));
+                      EXPECT_EQ(v->contentOffset(), Point(0, -30));
                       v->setContentOffset(Point(0, -10));
-                      EXPECT_EQ(v->getContentOffset(), Point(0, -10));
+                      EXPECT_EQ(v->contentOffset(), Point(0, -10));
                   }},
         ClearCase{"TableViewReloadAfterTheContainerIsCleared", [](Rows* rows) {
                       RefPtr<TableView> t(TableView::create(rows, Size(100, 120)));
                       t->reloadData();
                       ASSERT_FALSE(t->cells().empty());
-                      t->getContainer()->removeAllChildren(true);
+                      t->container()->removeAllChildren(true);
                       AutoreleasePool::drain();
                       t->reloadData();  // recycles the cells it held
                       EXPECT_EQ(t->cells().size(), 3u);
-                      EXPECT_EQ(t->getContainer()->childCount(), 3u);
+                      EXPECT_EQ(t->container()->childCount(), 3u);
                   }}),
     [](const ::testing::TestParamInfo<ClearCase>& i) { return std::string(i.param.name); });
 
@@ -85,11 +85,11 @@ TEST_F(OwnershipUiTest, TheLayoutReaderPutsAScrollViewsChildrenInItsContainer) {
     ScrollView* v = dynamic_cast<ScrollView*>(root->children().at(0));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->childCount(), 1u) << "only the container beside nothing";
-    ASSERT_EQ(v->getContainer()->childCount(), 1u);
-    EXPECT_EQ(v->getContentSize(), Size(80, 350)) << "the children make the content size";
-    const Point before = v->getContainer()->children()[0]->toWorldSpace(Point());
+    ASSERT_EQ(v->container()->childCount(), 1u);
+    EXPECT_EQ(v->containerSize(), Size(80, 350)) << "the children make the content size";
+    const Point before = v->container()->children()[0]->toWorldSpace(Point());
     v->setContentOffset(Point(0, -100));
-    EXPECT_EQ(v->getContainer()->children()[0]->toWorldSpace(Point()), before + Point(0, -100)) << "they scroll";
+    EXPECT_EQ(v->container()->children()[0]->toWorldSpace(Point()), before + Point(0, -100)) << "they scroll";
 }
 
 TEST_F(OwnershipUiTest, ATimelineRunsOnlyWhileItsWindowIsOnScreen) {
@@ -98,7 +98,7 @@ TEST_F(OwnershipUiTest, ATimelineRunsOnlyWhileItsWindowIsOnScreen) {
     doc.timelines.push_back(LayoutTimeline{"open", 0.5f, "", true});
     RefPtr<LayoutReader> reader(LayoutReader::create());
     RefPtr<Node> root(reader->readNodeGraphFromDocument(doc, nullptr));
-    RefPtr<TimelineManager> m(reader->getTimelineManager());
+    RefPtr<TimelineManager> m(reader->timelineManager());
     ASSERT_TRUE(m->isRunning());
     Director::getInstance()->advance(1.0f);
     EXPECT_TRUE(m->lastCompletedSequenceName().empty()) << "read but not shown: the time stands still";

@@ -25,16 +25,16 @@ TEST_F(ScrollViewTest, OffsetsLimitsDelegateAndSwallowing) {
     v->setPosition(20, 30);
     scene->addChild(v);
     EXPECT_EQ(v->contentSize(), Size(200, 100));  // the node is the view
-    EXPECT_EQ(v->getContentSize(), Size(200, 400));
+    EXPECT_EQ(v->containerSize(), Size(200, 400));
     EXPECT_EQ(v->minContainerOffset(), Point(0, -300));
     EXPECT_EQ(v->maxContainerOffset(), Point(0, 0));
     v->setContentOffset(v->minContainerOffset());  // show the top
     EXPECT_EQ(counter.scrolls, 1);
-    EXPECT_EQ(v->getVisibleRect(), Rect(20, 30, 200, 100));
+    EXPECT_EQ(v->visibleRect(), Rect(20, 30, 200, 100));
 
     // Drags move along the direction only, clamped to the limits.
     TouchDriver::drag(Point(50, 50), Point(90, 1000));
-    EXPECT_EQ(v->getContentOffset(), Point(0, 0));
+    EXPECT_EQ(v->contentOffset(), Point(0, 0));
     EXPECT_GT(counter.scrolls, 1);
 
     // Swallowing: a later layer below in priority sees the touch only when the view lets it go.

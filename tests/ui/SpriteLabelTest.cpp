@@ -20,7 +20,7 @@ TEST_F(SpriteLabelTest, SpritesFromFilesFramesAndTextures) {
     Sprite* s = Sprite::create("bg.png");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->contentSize(), Size(64, 32));
-    EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 64, 32));
+    EXPECT_EQ(s->textureRect(), Rect(0, 0, 64, 32));
     EXPECT_EQ(s->anchor(), Point(0.5f, 0.5f));
     s->setTextureRect(Rect(0, 0, 20, 32));  // a bar cut
     EXPECT_EQ(s->contentSize(), Size(20, 32));
@@ -44,8 +44,8 @@ TEST_F(SpriteLabelTest, NineSliceStretchesAndProgressTimersPassTheirColourOn) {
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->contentSize(), Size(30, 30));
     n->setContentSize(Size(300, 90));
-    EXPECT_EQ(n->getPreferredSize(), Size(300, 90));
-    EXPECT_EQ(n->getOriginalSize(), Size(30, 30));
+    EXPECT_EQ(n->preferredSize(), Size(300, 90));
+    EXPECT_EQ(n->originalSize(), Size(30, 30));
     n->setSpriteFrame(kite::EngineTestHooks::addFrame("box2.png", Size(10, 10)));
     EXPECT_EQ(n->contentSize(), Size(300, 90));  // a chosen size stays
 
@@ -56,9 +56,9 @@ TEST_F(SpriteLabelTest, NineSliceStretchesAndProgressTimersPassTheirColourOn) {
     p->setMidpoint(Point(0, 1));
     p->setBarChangeRate(Point(1, 0));
     for (float in : {-5.0f, 42.5f, 150.0f}) p->setPercentage(in);
-    EXPECT_EQ(p->getPercentage(), 100.0f);
+    EXPECT_EQ(p->percentage(), 100.0f);
     p->setPercentage(-1);
-    EXPECT_EQ(p->getPercentage(), 0.0f);
+    EXPECT_EQ(p->percentage(), 0.0f);
     p->setColor(Color3B(50, 50, 50));
     EXPECT_EQ(bar->color(), Color3B(50, 50, 50));
     EXPECT_EQ(p->contentSize(), Size(30, 30));
@@ -68,9 +68,9 @@ TEST_F(SpriteLabelTest, NineSliceStretchesAndProgressTimersPassTheirColourOn) {
 TEST_F(SpriteLabelTest, LabelsReadBackTheirTextFontAndMeasuredSize) {
     TtfLabel* l = TtfLabel::create("abcd", "Helvetica", 20);
     ASSERT_NE(l, nullptr);
-    EXPECT_STREQ(l->getString(), "abcd");
-    EXPECT_STREQ(l->getFontName(), "Helvetica");
-    EXPECT_EQ(l->getFontSize(), 20);
+    EXPECT_STREQ(l->string(), "abcd");
+    EXPECT_STREQ(l->fontName(), "Helvetica");
+    EXPECT_EQ(l->fontSize(), 20);
     EXPECT_EQ(l->contentSize(), Size(40, 20));
     l->setString("中文");
     EXPECT_EQ(l->contentSize(), Size(40, 20));
@@ -81,8 +81,8 @@ TEST_F(SpriteLabelTest, LabelsReadBackTheirTextFontAndMeasuredSize) {
 
     TextLabel* any = CharMapLabel::create("123", "num_02.png", 16, 22, '0');
     ASSERT_NE(any, nullptr);
-    any->setString(std::string(any->getString()).append("/9").c_str());  // read the caption and append
-    EXPECT_STREQ(any->getString(), "123/9");
+    any->setString(std::string(any->string()).append("/9").c_str());  // read the caption and append
+    EXPECT_STREQ(any->string(), "123/9");
     EXPECT_EQ(dynamic_cast<Node*>(any)->contentSize(), Size(80, 22));
     EXPECT_EQ(CharMapLabel::create("1", "x.png", 0, 22, '0'), nullptr);
 }

@@ -26,13 +26,13 @@ struct Source : TableViewDataSource, TableViewDelegate {
         return c;
     }
     unsigned int numberOfCellsInTableView(TableView*) override { return count; }
-    void tableCellTouched(TableView*, TableViewCell* c) override { touched.push_back(c->getIdx()); }
+    void tableCellTouched(TableView*, TableViewCell* c) override { touched.push_back(c->idx()); }
     void scrollViewDidScroll(ScrollView*) override { ++scrolled; }
 };
 
 std::vector<unsigned int> heldIndexes(TableView* t) {
     std::vector<unsigned int> out;
-    for (TableViewCell* c : t->cells()) out.push_back(c->getIdx());
+    for (TableViewCell* c : t->cells()) out.push_back(c->idx());
     return out;
 }
 }  // namespace
@@ -66,7 +66,7 @@ TEST_F(TableViewTest, AReloadShowsTheTopOfTheContentAndAsksOnlyForVisibleCells) 
         t->setVerticalFillOrder(c.order);
         src.asked.clear();
         t->reloadData();
-        EXPECT_EQ(t->getContentOffset(), c.offset) << c.why;
+        EXPECT_EQ(t->contentOffset(), c.offset) << c.why;
         EXPECT_EQ(src.asked, c.cells) << c.why;
         EXPECT_EQ(heldIndexes(t), c.cells) << c.why;
     }
@@ -76,7 +76,7 @@ TEST_F(TableViewTest, AReloadShowsTheTopOfTheContentAndAsksOnlyForVisibleCells) 
     src.cell = Size(100, 20);
     TableView* t = TableView::create(&src, Size(100, 100));
     t->reloadData();
-    EXPECT_EQ(t->cellAtIndex(2)->position().y + t->getContentOffset().y, 80.0f);
+    EXPECT_EQ(t->cellAtIndex(2)->position().y + t->contentOffset().y, 80.0f);
 }
 
 TEST_F(TableViewTest, ScrollingRecyclesCellsThatLeftAndAsksForNewOnesInOrder) {
@@ -103,7 +103,7 @@ TEST_F(TableViewTest, ScrollingRecyclesCellsThatLeftAndAsksForNewOnesInOrder) {
     EXPECT_EQ(t->dequeueCell(), nullptr);
 
     // Keeping the place over a reload: restore the old offset, clamped.
-    const Point kept = t->getContentOffset();
+    const Point kept = t->contentOffset();
     src.count = 12;
     t->reloadData();
     src.asked.clear();
@@ -127,6 +127,6 @@ TEST_F(TableViewTest, ATapOnACellTellsTheDelegate) {
     EXPECT_EQ(src.touched, std::vector<unsigned int>{9});
     TouchDriver::drag(Point(60, 60), Point(60, 100));  // a drag is not a tap
     EXPECT_EQ(src.touched.size(), 1u);
-    EXPECT_EQ(t->getContentOffset(), Point(0, -260));  // dragged up by 40
-    EXPECT_EQ(t->getVisibleRect(), Rect(50, 50, 100, 100));
+    EXPECT_EQ(t->contentOffset(), Point(0, -260));  // dragged up by 40
+    EXPECT_EQ(t->visibleRect(), Rect(50, 50, 100, 100));
 }

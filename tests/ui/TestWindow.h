@@ -33,7 +33,7 @@ public:
         kite::Node* root = reader->readNodeGraphFromFile(layout, this);
         if (!root) return false;
         addChild(root);
-        timelines = reader->getTimelineManager();
+        timelines = reader->timelineManager();
         return true;
     }
 

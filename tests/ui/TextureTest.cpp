@@ -106,14 +106,14 @@ TEST_F(TextureTest, FrameCacheLoadsASheetAndNeverFallsBackToAFile) {
 
     SpriteFrame* ok = frames->spriteFrameByName("btn_ok.png");
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->getRect(), Rect(2, 4, 60, 30));
+    EXPECT_EQ(ok->rect(), Rect(2, 4, 60, 30));
     EXPECT_TRUE(ok->isRotated());
-    EXPECT_EQ(ok->getOffset(), Point(1, -1));
-    EXPECT_EQ(ok->getOriginalSize(), Size(62, 32));
-    ASSERT_NE(ok->getTexture(), nullptr);
-    EXPECT_EQ(ok->getTexture()->contentSize(), Size(256, 256));
+    EXPECT_EQ(ok->offset(), Point(1, -1));
+    EXPECT_EQ(ok->originalSize(), Size(62, 32));
+    ASSERT_NE(ok->texture(), nullptr);
+    EXPECT_EQ(ok->texture()->contentSize(), Size(256, 256));
     ASSERT_NE(frames->spriteFrameByName("old.png"), nullptr);
-    EXPECT_EQ(frames->spriteFrameByName("old.png")->getRect(), Rect(1, 2, 3, 4));
+    EXPECT_EQ(frames->spriteFrameByName("old.png")->rect(), Rect(1, 2, 3, 4));
     EXPECT_EQ(frames->spriteFrameByName("broken.png"), nullptr);
     // A picture file of that name exists, but a frame name never opens a file.
     EXPECT_EQ(frames->spriteFrameByName("btn_cancel.png"), nullptr);
@@ -140,7 +140,7 @@ TEST_F(TextureTest, SheetsThatAreNotFrameListsAreRefused) {
 
 TEST_F(TextureTest, FramesRegisteredForTestsHaveNoTexture) {
     SpriteFrame* f = kite::EngineTestHooks::addFrame("icon_1.png", Size(40, 40));
-    EXPECT_EQ(f->getTexture(), nullptr);
+    EXPECT_EQ(f->texture(), nullptr);
     EXPECT_EQ(SpriteFrameCache::getInstance()->spriteFrameByName("icon_1.png"), f);
-    EXPECT_EQ(f->getName(), "icon_1.png");
+    EXPECT_EQ(f->name(), "icon_1.png");
 }

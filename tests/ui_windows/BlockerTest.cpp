@@ -138,18 +138,18 @@ TEST_F(BlockerTest, TheScrollMessageShowsTheBeginningOfItsTextAndCallsBack) {
     EXPECT_TRUE(box->getOk2Button()->isVisible());
     kite::ScrollView* view = box->getScrollView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getViewSize(), kite::Size(440, 160));
-    EXPECT_EQ(view->getDirection(), kite::ScrollDirection::Vertical);
-    EXPECT_EQ(box->getTextLabel()->getFontSize(), 22.0f);
+    EXPECT_EQ(view->viewSize(), kite::Size(440, 160));
+    EXPECT_EQ(view->direction(), kite::ScrollDirection::Vertical);
+    EXPECT_EQ(box->getTextLabel()->fontSize(), 22.0f);
 
     std::string text;
     for (int i = 0; i < 40; ++i) text += "公告第" + std::to_string(i) + "行。";
     box->setMessage(text.c_str());
     const float labelHeight = box->getTextLabel()->contentSize().height;
     ASSERT_GT(labelHeight, 160.0f);
-    EXPECT_EQ(view->getContentOffset(), Point(0, 160 - labelHeight));
+    EXPECT_EQ(view->contentOffset(), Point(0, 160 - labelHeight));
     box->setMessage(nullptr);
-    EXPECT_EQ(std::string(box->getTextLabel()->getString()), text);
+    EXPECT_EQ(std::string(box->getTextLabel()->string()), text);
 
     box->setCallBack(recorder.get(), KITE_OBJECT_CALL(Recorder::onOk));
     kite::WeakRef<QX_LayerScrollMessage> weakBox(box);

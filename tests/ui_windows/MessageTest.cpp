@@ -100,12 +100,12 @@ TEST_F(MessageTest, ConfirmBoxesShowOneOrTwoButtonsAndOnlyTheLatestRemains) {
     QX_MessageBox2* two = popup<QX_MessageBox2>();
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->zOrder(), QX_Message::kBoxZ);
-    EXPECT_STREQ(two->getTitleLabel()->getString(), "标题");
-    EXPECT_STREQ(two->getTextLabel()->getString(), "second");
+    EXPECT_STREQ(two->getTitleLabel()->string(), "标题");
+    EXPECT_STREQ(two->getTextLabel()->string(), "second");
     EXPECT_TRUE(two->getOkButton()->isVisible());
     EXPECT_TRUE(two->getCancelButton()->isVisible());
     EXPECT_FALSE(two->getOk2Button()->isVisible());
-    EXPECT_EQ(two->getCancelButton()->getTitleForState(kite::ControlState::Highlighted), "不要");
+    EXPECT_EQ(two->getCancelButton()->titleForState(kite::ControlState::Highlighted), "不要");
 
     messages()->showMessage("提示", "one", "知道了");
     QX_MessageBox2* one = popup<QX_MessageBox2>();
@@ -115,7 +115,7 @@ TEST_F(MessageTest, ConfirmBoxesShowOneOrTwoButtonsAndOnlyTheLatestRemains) {
     EXPECT_TRUE(one->getOk2Button()->isVisible());
     for (kite::ControlState s : {kite::ControlState::Normal, kite::ControlState::Highlighted,
                                  kite::ControlState::Disabled}) {
-        EXPECT_EQ(one->getOk2Button()->getTitleForState(s), "知道了");
+        EXPECT_EQ(one->getOk2Button()->titleForState(s), "知道了");
     }
     UiTestDriver::pressButton(one->getOk2Button());
     EXPECT_EQ(popup<QX_MessageBox2>(), nullptr);  // closed, nothing called
@@ -175,7 +175,7 @@ TEST_F(MessageTest, RefillingTheBoxFromItsCallbackKeepsItOpen) {
     listener->refillBox = box;
     UiTestDriver::pressButton(box->getOk2Button());
     ASSERT_EQ(popup<QX_MessageBox2>(), box);
-    EXPECT_STREQ(box->getTitleLabel()->getString(), "again");
+    EXPECT_STREQ(box->getTitleLabel()->string(), "again");
     EXPECT_FALSE(box->isClosing());
 }
 
@@ -189,7 +189,7 @@ TEST_F(MessageTest, APointPutsTheBoxCentreAtItsHeight) {
     RefPtr<QX_MessageBox2> own = messages()->createMessageBox1("t", "mine", "好", nullptr, nullptr);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->parent(), nullptr);
-    EXPECT_STREQ(own->getTextLabel()->getString(), "mine");
+    EXPECT_STREQ(own->getTextLabel()->string(), "mine");
     EXPECT_EQ(popup<QX_MessageBox2>(), box);
 }
 
@@ -252,7 +252,7 @@ TEST_F(MessageTest, AToastEndsThePopupAndReplacesTheToastBefore) {
     ASSERT_EQ(countTagged(QX_Message::kToastTag), 1u);
     QX_MessageBox4* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
     ASSERT_NE(toast, nullptr);
-    EXPECT_STREQ(toast->getTextLabel()->getString(), "second");
+    EXPECT_STREQ(toast->getTextLabel()->string(), "second");
 
     tap(Point(320, 480));  // touches pass through a toast
     EXPECT_EQ(listener->calls, std::vector<std::string>{"beneath"});
@@ -284,15 +284,15 @@ TEST_F(MessageTest, TheEditBoxHandsTheCleanedTextToItsDelegate) {
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->zOrder(), QX_Message::kBoxZ);
-    EXPECT_STREQ(box->getTitleLabel()->getString(), "兑换码");
-    EXPECT_STREQ(box->getEditBox()->getPlaceHolder(), "请输入");
-    EXPECT_EQ(box->getOkButton()->getTitleForState(kite::ControlState::Disabled), "兑换");
-    EXPECT_EQ(box->getEditBox()->getFontColor(), kite::Color3B(255, 255, 255));
+    EXPECT_STREQ(box->getTitleLabel()->string(), "兑换码");
+    EXPECT_STREQ(box->getEditBox()->placeHolder(), "请输入");
+    EXPECT_EQ(box->getOkButton()->titleForState(kite::ControlState::Disabled), "兑换");
+    EXPECT_EQ(box->getEditBox()->fontColor(), kite::Color3B(255, 255, 255));
 
     box->getEditBox()->typeText(std::string(25, 'x'));
-    EXPECT_EQ(std::string(box->getEditBox()->getText()), std::string(24, 'x'));
+    EXPECT_EQ(std::string(box->getEditBox()->text()), std::string(24, 'x'));
     box->getEditBox()->typeText("a\xE2\x80\x86" "b\xE2\x80\x86");
-    EXPECT_STREQ(box->getEditBox()->getText(), "ab");
+    EXPECT_STREQ(box->getEditBox()->text(), "ab");
 
     popup<QX_MessageBox2>()->removeFromParent();
     listener->calls.clear();
@@ -354,5 +354,5 @@ TEST_F(MessageTest, EveryBoxCanBeBuiltFromItsDeclarationAlone) {
     RefPtr<QX_MessageBox5> entry = QX_MessageBox5::create();
     ASSERT_TRUE(entry);
     EXPECT_NE(entry->getEditBox(), nullptr);
-    EXPECT_EQ(entry->getEditBox()->getMaxLength(), 24);
+    EXPECT_EQ(entry->getEditBox()->maxLength(), 24);
 }

@@ -93,8 +93,8 @@ TEST_F(UpdateManagerTest, DownloadUnpacksIntoTheStorageFolderAndReportsOnTheMain
     for (const char* folder : {"", "texture", "config/a/b", "version"})
         EXPECT_EQ(modeOf(storage_ + folder), 0700) << folder;
     EXPECT_EQ(modeOf(storage_ + "version/res.xml"), 0600);
-    EXPECT_EQ(kite::SettingsStore::getInstance()->getStringForKey(UpdateManager::kVersionKey), "15");
-    EXPECT_EQ(kite::FileSystem::getInstance()->getSearchPaths(), (std::vector<std::string>{storage_, "res/"}));
+    EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "15");
+    EXPECT_EQ(kite::FileSystem::getInstance()->searchPaths(), (std::vector<std::string>{storage_, "res/"}));
 }
 
 // Each hostile entry sits between two good ones: the whole package is refused
@@ -175,8 +175,8 @@ TEST_F(UpdateManagerTest, ErrorsReachTheDelegateAndLeaveNoPackageBehind) {
         EXPECT_EQ(recorder_->last(), c.event);
         EXPECT_FALSE(recorder_->offMain);
         EXPECT_FALSE(kite::FileSystem::isRegularFile(storage_ + UpdateManager::kPackageFileName));
-        EXPECT_EQ(kite::SettingsStore::getInstance()->getStringForKey(UpdateManager::kVersionKey), "");
-        EXPECT_TRUE(kite::FileSystem::getInstance()->getSearchPaths().empty());
+        EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "");
+        EXPECT_TRUE(kite::FileSystem::getInstance()->searchPaths().empty());
     }
 }
 
@@ -205,11 +205,11 @@ TEST_F(UpdateManagerTest, ClassWideSearchPathInsertAndRemove) {
     kite::FileSystem* fs = kite::FileSystem::getInstance();
     fs->setSearchPaths({"a/", "b/"});
     UpdateManager::insertSearchPath("b");
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"a/", "b/"})) << "already there: unchanged";
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"a/", "b/"})) << "already there: unchanged";
     UpdateManager::insertSearchPath("/patch/");
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"/patch/", "a/", "b/"}));
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"/patch/", "a/", "b/"}));
     UpdateManager::removeSearchPath("a");
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"/patch/", "b/"}));
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"/patch/", "b/"}));
     UpdateManager::removeSearchPath("none/");
-    EXPECT_EQ(fs->getSearchPaths().size(), 2u);
+    EXPECT_EQ(fs->searchPaths().size(), 2u);
 }

@@ -52,7 +52,7 @@ protected:
         UpdateTest::TearDown();
     }
     QX_MessageBox2* box() const { return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag)); }
-    static std::string text(kite::TtfLabel* label) { return label ? label->getString() : "<none>"; }
+    static std::string text(kite::TtfLabel* label) { return label ? label->string() : "<none>"; }
     void pressOk() {
         ASSERT_NE(box(), nullptr);
         box()->onConfirmClicked2(nullptr, 0);
@@ -81,7 +81,7 @@ protected:
         screen_ = b->getUpdateScreen();
         return b;
     }
-    std::string setting() const { return kite::SettingsStore::getInstance()->getStringForKey(kVersionKey); }
+    std::string setting() const { return kite::SettingsStore::getInstance()->stringForKey(kVersionKey); }
     static bool firstLoginOpen(QX_LoginBackground* b) {
         return dynamic_cast<QX_LayerFirstLogin*>(b->getSubLayer()) != nullptr;
     }
@@ -262,9 +262,9 @@ TEST_F(UpdateSystemTest, OnePatchLandsInThePatchFolderAndComesFirst) {
     EXPECT_EQ(text(screen_->getPercentLabel()), "100%");
     EXPECT_EQ(setting(), "15");
     kite::FileSystem* fs = kite::FileSystem::getInstance();
-    ASSERT_GE(fs->getSearchPaths().size(), 2u);
-    EXPECT_EQ(fs->getSearchPaths()[0], patchFolder() + "texture/");
-    EXPECT_EQ(fs->getSearchPaths()[1], patchFolder());
+    ASSERT_GE(fs->searchPaths().size(), 2u);
+    EXPECT_EQ(fs->searchPaths()[0], patchFolder() + "texture/");
+    EXPECT_EQ(fs->searchPaths()[1], patchFolder());
     EXPECT_EQ(readFile(fs->fullPathForFilename("texture/hero.png")), "patched");
     EXPECT_EQ(readFile(fs->fullPathForFilename("hero.png")), "patched") << "the patch's texture folder first";
     std::string local;
@@ -325,7 +325,7 @@ TEST_F(UpdateSystemTest, ANetworkErrorIsRetriedByATouchAndTheNextCheckInstallsTh
     EXPECT_TRUE(firstLoginOpen(b)) << "the touch rebuilds the background";
     EXPECT_FALSE(QX_UpdateSystem::isAlive());
     EXPECT_NE(setting(), "15") << "a failed patch is not recorded";
-    for (const std::string& sp : kite::FileSystem::getInstance()->getSearchPaths())
+    for (const std::string& sp : kite::FileSystem::getInstance()->searchPaths())
         EXPECT_EQ(sp.find(patchFolder()), std::string::npos) << sp;
 
     // The next check offers the same patch again, and it installs.
@@ -386,7 +386,7 @@ TEST_F(UpdateSystemTest, ResetAndInit) {
     kite::FileSystem* fs = kite::FileSystem::getInstance();
     fs->setSearchPaths({"res/"});
     QX_ResourcesPackageUpdate::reset();  // missing: only logs
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"res/"}));
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"res/"}));
 
     QX_ResourcesPackageUpdate manager;
     EXPECT_TRUE(manager.init());
@@ -396,11 +396,11 @@ TEST_F(UpdateSystemTest, ResetAndInit) {
     kite::FileSystem::createDirectory(patchFolder() + "texture");
     kite::FileSystem::writeFile(patchFolder() + "texture/a.png", "a");
     manager.setSearchPath();
-    EXPECT_EQ(fs->getSearchPaths(),
+    EXPECT_EQ(fs->searchPaths(),
               (std::vector<std::string>{patchFolder() + "texture/", patchFolder(), "res/"}));
     QX_ResourcesPackageUpdate::reset();
     EXPECT_FALSE(kite::FileSystem::isDirectoryExist(patchFolder()));
-    EXPECT_EQ(fs->getSearchPaths(), (std::vector<std::string>{"res/"}));
+    EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"res/"}));
 }
 
 TEST_F(UpdateSystemTest, NoPatchOnTheBackgroundResetsAnOlderPatchFolder) {

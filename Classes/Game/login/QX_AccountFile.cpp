@@ -27,7 +27,7 @@ std::string attribute(xmlNodePtr node, const char* name) {
 
 }  // namespace
 
-std::string QX_AccountFile::path() { return kite::FileSystem::getInstance()->getWritablePath() + kFileName; }
+std::string QX_AccountFile::path() { return kite::FileSystem::getInstance()->writablePath() + kFileName; }
 
 bool QX_AccountFile::isDigest(const std::string& text) {
     if (text.size() != 32) return false;

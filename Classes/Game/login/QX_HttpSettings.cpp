@@ -31,7 +31,7 @@ std::string attribute(xmlNode* node, const char* name) {
 
 int QX_HttpSettings::installDefaults(const char* file) {
     std::vector<unsigned char> data;
-    if (!kite::FileSystem::getInstance()->getFileData(file ? file : "", data) || data.empty()) {
+    if (!kite::FileSystem::getInstance()->fileData(file ? file : "", data) || data.empty()) {
         QX_LOG("http settings: %s is missing", file ? file : "");
         return 0;
     }
@@ -58,7 +58,7 @@ int QX_HttpSettings::installDefaults(const char* file) {
 }
 
 bool QX_HttpSettings::get(const char* key, std::string& out) {
-    out = kite::SettingsStore::getInstance()->getStringForKey(key ? key : "");
+    out = kite::SettingsStore::getInstance()->stringForKey(key ? key : "");
     if (!out.empty()) return true;
     QX_LOG("http settings: %s is not set", key ? key : "");
     return false;

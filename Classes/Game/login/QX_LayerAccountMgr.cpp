@@ -22,7 +22,7 @@ const float kRegistWaitSeconds = 30.0f;
 
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
 
-std::string textOf(const kite::EditBox* box) { return box != nullptr ? box->getText() : std::string(); }
+std::string textOf(const kite::EditBox* box) { return box != nullptr ? box->text() : std::string(); }
 
 void setPasswordBox(kite::EditBox* box) {
     if (box != nullptr) box->setInputFlag(kite::EditBoxInputFlag::Password);

@@ -101,7 +101,7 @@ void QX_LayerServerPanel::selectRange(int first, int last) {
     if (!serverView_ || !container_) return;
     serverView_->setContainer(container_.get());
     serverView_->setContentOffset(
-        kite::Point(0, serverView_->getViewSize().height - container_->contentSize().height), false);
+        kite::Point(0, serverView_->viewSize().height - container_->contentSize().height), false);
 }
 
 // ---- Last login

@@ -27,7 +27,7 @@ const char kBackdrop[] = "bg.jpg";
 const char kLogo[] = "logo.png";
 const float kLabelFontSize = 15.0f;
 
-std::string noticePath() { return kite::FileSystem::getInstance()->getWritablePath() + QX_LoginBackground::kNoticeFile; }
+std::string noticePath() { return kite::FileSystem::getInstance()->writablePath() + QX_LoginBackground::kNoticeFile; }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ QX_ResourcesPackageUpdate::QX_ResourcesPackageUpdate() : kite::UpdateManager("",
 QX_ResourcesPackageUpdate::~QX_ResourcesPackageUpdate() = default;
 
 bool QX_ResourcesPackageUpdate::getStoragePath(std::string& out) {
-    out = kite::FileSystem::getInstance()->getWritablePath() + kPatchFolder;
+    out = kite::FileSystem::getInstance()->writablePath() + kPatchFolder;
     return true;
 }
 
@@ -53,7 +53,7 @@ bool QX_ResourcesPackageUpdate::getVersionFromFile(std::string& out, const std::
     const xmlAttr* attribute = QX_XmlDocument::findAttribute(res->source(), "svnversion");
     if (attribute == nullptr) return false;
     kite::StringObject* value = res->queryAttributeByName("svnversion");
-    if (value != nullptr) out = value->getCString();
+    if (value != nullptr) out = value->cString();
     return true;
 }
 
@@ -62,12 +62,12 @@ bool QX_ResourcesPackageUpdate::getAppResVersion(std::string& out) {
     // The package's file: the search paths without the patch folder's, then the root.
     kite::FileSystem* fs = kite::FileSystem::getInstance();
     const std::string folder = patchFolder();
-    for (const std::string& sp : fs->getSearchPaths()) {
+    for (const std::string& sp : fs->searchPaths()) {
         if (sp.compare(0, folder.size(), folder) == 0) continue;
-        std::string candidate = (!sp.empty() && sp[0] == '/' ? sp : fs->getResourceRoot() + sp) + kVersionFile;
+        std::string candidate = (!sp.empty() && sp[0] == '/' ? sp : fs->resourceRoot() + sp) + kVersionFile;
         if (kite::FileSystem::isRegularFile(candidate)) return getVersionFromFile(out, candidate);
     }
-    const std::string candidate = fs->getResourceRoot() + kVersionFile;
+    const std::string candidate = fs->resourceRoot() + kVersionFile;
     if (kite::FileSystem::isRegularFile(candidate)) return getVersionFromFile(out, candidate);
     return false;
 }

@@ -263,7 +263,7 @@ bool QX_RoleData::recvrole_info(QX_MsgBuffer* b) {
 
 void QX_RoleData::checkIsNewUser() {
     kite::SettingsStore* store = kite::SettingsStore::getInstance();
-    if (store->getStringForKey("UserName") != name_) {
+    if (store->stringForKey("UserName") != name_) {
         store->setBoolForKey("musicOff", false);
         store->setBoolForKey("soundOff", false);
         store->setBoolForKey("adventure", true);
@@ -273,8 +273,8 @@ void QX_RoleData::checkIsNewUser() {
         store->setStringForKey("UserName", name_);
         store->flush();
     }
-    QX_Audio::getInstance()->setBackGrondOpen(!store->getBoolForKey("musicOff"));
-    QX_Audio::getInstance()->setEffectsoundOpen(!store->getBoolForKey("soundOff"));
-    OCandCppHelper::setLockSceen(store->getBoolForKey("LockScreen"));
+    QX_Audio::getInstance()->setBackGrondOpen(!store->boolForKey("musicOff"));
+    QX_Audio::getInstance()->setEffectsoundOpen(!store->boolForKey("soundOff"));
+    OCandCppHelper::setLockSceen(store->boolForKey("LockScreen"));
     OCandCppHelper::removeAllMessage();
 }

@@ -22,7 +22,7 @@ const char kSixPerEmSpace[] = "\xE2\x80\x86";
 
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
 
-std::string textOf(const kite::EditBox* box) { return box != nullptr ? box->getText() : std::string(); }
+std::string textOf(const kite::EditBox* box) { return box != nullptr ? box->text() : std::string(); }
 
 void setUpBox(kite::EditBox* box, kite::EditBoxDelegate* delegate) {
     if (box == nullptr) return;
@@ -129,7 +129,7 @@ void QX_SceneRegist::editBoxEditingDidBegin(kite::EditBox* box) {
 void QX_SceneRegist::editBoxEditingDidEnd(kite::EditBox* box) {
     QX_LOG("editBox %p DidEnd !", static_cast<void*>(box));
     if (box == nullptr) return;
-    const std::string text = box->getText();
+    const std::string text = box->text();
     const std::string stripped = stripSixPerEmSpace(text);
     if (stripped != text) box->setText(stripped.c_str());
 }

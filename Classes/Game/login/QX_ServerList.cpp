@@ -14,7 +14,7 @@ unsigned short QX_ServerList::m_nSelectServerid = 0;
 namespace {
 QX_ServerList* g_serverList = nullptr;
 
-std::string recentPath() { return kite::FileSystem::getInstance()->getWritablePath() + QX_ServerList::kRecentFile; }
+std::string recentPath() { return kite::FileSystem::getInstance()->writablePath() + QX_ServerList::kRecentFile; }
 }  // namespace
 
 QX_ServerList* QX_ServerList::getInstance() {

@@ -16,9 +16,9 @@ QX_ActivatyRestrict* QX_ActivatyRestrict::create(QX_XmlNode* node) {
 
 bool QX_ActivatyRestrict::init(QX_XmlNode* node) {
     if (node == nullptr) return false;
-    type_ = QX_FunctionItem::toU16(node->queryAttributeByName("type")->getCString());
-    roleLevel_ = QX_FunctionItem::toU16(node->queryAttributeByName("level")->getCString());
-    vipLevel_ = static_cast<unsigned char>(QX_FunctionItem::toU16(node->queryAttributeByName("vip")->getCString()));
+    type_ = QX_FunctionItem::toU16(node->queryAttributeByName("type")->cString());
+    roleLevel_ = QX_FunctionItem::toU16(node->queryAttributeByName("level")->cString());
+    vipLevel_ = static_cast<unsigned char>(QX_FunctionItem::toU16(node->queryAttributeByName("vip")->cString()));
     return true;
 }
 

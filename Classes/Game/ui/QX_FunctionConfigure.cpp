@@ -60,7 +60,7 @@ bool QX_FunctionConfigure::init() {
         QX_XmlNode* root = dynamic_cast<QX_XmlNode*>(roots->objectAtIndex(0));
         if (root != nullptr && QX_XmlDocument::findAttribute(root->source(), "resource") != nullptr) {
             removeResourceFromCache();
-            resource_ = root->queryAttributeByName("resource")->getCString();
+            resource_ = root->queryAttributeByName("resource")->cString();
             loadResource2SpriteCache();
         }
     }

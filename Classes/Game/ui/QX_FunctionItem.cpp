@@ -7,7 +7,7 @@
 namespace {
 std::string attribute(QX_XmlNode* node, const char* name) {
     kite::StringObject* value = node->queryAttributeByName(name);
-    return value ? value->getCString() : "";
+    return value ? value->cString() : "";
 }
 }  // namespace
 

@@ -25,7 +25,7 @@ bool QX_LayerAnimation::init(const char* layoutFile) {
     QX_LayerUnTouchable* blocker = QX_LayerUnTouchable::create();
     if (blocker != nullptr) addChild(blocker);
     addChild(root);
-    animations_ = reader->getTimelineManager();
+    animations_ = reader->timelineManager();
     return true;
 }
 

@@ -47,13 +47,13 @@ void QX_LayerScrollMessage::onInitialized() {
     if (scroll_ == nullptr) return;
     scroll_->setDirection(kite::ScrollDirection::Vertical);
     scroll_->setPosition(0, 0);
-    const char* font = text_message ? text_message->getFontName() : "Helvetica";
-    const float size = text_message ? text_message->getFontSize() : 24.0f;
+    const char* font = text_message ? text_message->fontName() : "Helvetica";
+    const float size = text_message ? text_message->fontSize() : 24.0f;
     text_ = kite::TtfLabel::create("", font, size, kite::Size(viewSize.width, 0), kite::TextHAlign::Left);
     if (text_ != nullptr) {
         text_->setAnchor(kite::Point(0, 0));
         text_->setPosition(0, 0);
-        scroll_->getContainer()->addChild(text_);
+        scroll_->container()->addChild(text_);
     }
     m_pScrollNotice->addChild(scroll_);
 }
@@ -63,7 +63,7 @@ void QX_LayerScrollMessage::setMessage(const char* text) {
     text_->setString(text);
     const kite::Size labelSize = text_->contentSize();
     scroll_->setContentSize(labelSize);
-    scroll_->setContentOffset(kite::Point(0, scroll_->getViewSize().height - labelSize.height));
+    scroll_->setContentOffset(kite::Point(0, scroll_->viewSize().height - labelSize.height));
 }
 
 void QX_LayerScrollMessage::setCallBack(kite::Object* target, kite::ObjectHandler selector) {

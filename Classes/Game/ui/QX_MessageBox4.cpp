@@ -20,7 +20,7 @@ bool QX_MessageBox4::init() {
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);
     if (root == nullptr) return false;
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     addChild(root);
     return true;
 }

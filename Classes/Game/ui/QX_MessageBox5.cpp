@@ -68,7 +68,7 @@ void QX_MessageBox5::fill(const char* title, const char* placeholder, const char
 void QX_MessageBox5::onConfirmClicked2(kite::Object*, unsigned int) {
     kite::RefPtr<QX_MessageBox5> hold(this);
     const bool delegateGone = delegateTracked_ && !delegateObject_.alive();
-    if (delegate_ != nullptr && !delegateGone) delegate_->setString(Account ? Account->getText() : "");
+    if (delegate_ != nullptr && !delegateGone) delegate_->setString(Account ? Account->text() : "");
     removeFromParent(true);
 }
 
@@ -88,7 +88,7 @@ std::string QX_MessageBox5::withoutSixPerEmSpaces(const std::string& text) {
 
 void QX_MessageBox5::editBoxEditingDidEnd(kite::EditBox* box) {
     if (box == nullptr) return;
-    const std::string cleaned = withoutSixPerEmSpaces(box->getText());
+    const std::string cleaned = withoutSixPerEmSpaces(box->text());
     box->setText(cleaned.c_str());
 }
 

@@ -18,7 +18,7 @@ public:
     static StringObject* createWithFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     bool init(const std::string& text);
 
-    const char* getCString() const { return text_.c_str(); }
+    const char* cString() const { return text_.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(text_.size()); }
     const std::string& str() const { return text_; }
     int intValue() const;

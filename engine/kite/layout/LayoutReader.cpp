@@ -79,7 +79,7 @@ bool LayoutReader::findDocument(const std::string& name, LayoutDocument* out, st
     const std::string file = LayoutRegistry::layoutFileName(name);
     if (resolvedName) *resolvedName = file;
     std::vector<unsigned char> bytes;
-    if (!FileSystem::getInstance()->getFileData(file, bytes)) return false;
+    if (!FileSystem::getInstance()->fileData(file, bytes)) return false;
     if (resolvedName) *resolvedName = FileSystem::getInstance()->fullPathForFilename(file);
     return LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, out);
 }
@@ -358,7 +358,7 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
         // A scroll view's children go into its container: they scroll, and they
         // make the content size when the layout gives none.
         ScrollView* scroll = dynamic_cast<ScrollView*>(n.get());
-        Node* into = scroll && scroll->getContainer() ? scroll->getContainer() : n.get();
+        Node* into = scroll && scroll->container() ? scroll->container() : n.get();
         for (const LayoutNodeDesc& c : d.children) {
             Node* child = build(c, root, depth + 1);
             if (!child) continue;

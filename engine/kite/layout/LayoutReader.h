@@ -27,7 +27,7 @@
 // unresolved handler leaves the item or button without one.
 //
 // Binding works again on every read with the same owner. Each read has a new
-// timeline manager holding the layout's sequences (getTimelineManager();
+// timeline manager holding the layout's sequences (timelineManager();
 // retain it to keep it beyond the reader). A nested layout node reads its file
 // with the same owner, in its place, with the nested node's own properties on
 // top; a nested layout's timelines are not played. A nested layout that cannot
@@ -66,9 +66,9 @@ public:
     // Reads a model held by the caller (a cached layout).
     Node* readNodeGraphFromDocument(const LayoutDocument& doc, Object* owner, const std::string& name = "(model)");
 
-    TimelineManager* getTimelineManager() const { return timelines_.get(); }
-    Object* getOwner() const { return owner_.get(); }
-    LayoutLoaderLibrary* getLibrary() const { return library_.get(); }
+    TimelineManager* timelineManager() const { return timelines_.get(); }
+    Object* owner() const { return owner_.get(); }
+    LayoutLoaderLibrary* library() const { return library_.get(); }
 
     // What the last read met, for tools: every member name with the kind of its
     // node, and every menu and control handler name.

@@ -25,7 +25,7 @@ std::vector<std::string> LayoutRegistry::candidates(const std::string& name) {
     const std::string file = layoutFileName(name);
     std::vector<std::string> out;
     if (!file.empty() && file[0] != '/') {
-        for (const std::string& p : FileSystem::getInstance()->getSearchPaths()) out.push_back(p + file);
+        for (const std::string& p : FileSystem::getInstance()->searchPaths()) out.push_back(p + file);
     }
     out.push_back(file);
     return out;

@@ -96,7 +96,7 @@ void TimelineManager::setRootNode(Node* root) {
     root_ = WeakRef<Object>(root);
 }
 
-Node* TimelineManager::getRootNode() const { return static_cast<Node*>(root_.get()); }
+Node* TimelineManager::rootNode() const { return static_cast<Node*>(root_.get()); }
 
 void TimelineManager::finishNow() {
     if (running_ < 0) return;
@@ -146,7 +146,7 @@ void TimelineManager::complete() {
 void TimelineManager::tick(float dt) {
     // Time runs only while the root node is in the running scene's tree (a
     // manager whose root is gone runs as one that never had a root).
-    if (const Node* root = getRootNode())
+    if (const Node* root = rootNode())
         if (!root->isRunning()) return;
     advanceBy(toMicros(dt));
 }

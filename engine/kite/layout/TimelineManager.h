@@ -73,13 +73,13 @@ public:
     void setCompletionCallback(Object* target, CallHandler selector);
     void setCompletionFunction(std::function<void(const std::string&)> fn);
     void setDelegate(TimelineDelegate* delegate) { delegate_ = delegate; }
-    TimelineDelegate* getDelegate() const { return delegate_; }
+    TimelineDelegate* delegate() const { return delegate_; }
     // Clears the target/selector and the function (the delegate stays).
     void clearCompletionCallback();
 
     // The root node of the layout this manager belongs to (a weak handle: null once the root is gone).
     void setRootNode(Node* root);
-    Node* getRootNode() const;
+    Node* rootNode() const;
 
     void finishNow();
     void update(float dt);

@@ -19,10 +19,10 @@ public:
     bool init() override;
 
     void setString(const char* text) override;
-    const char* getString() const override { return text_.c_str(); }
-    const std::string& getCharMapFile() const { return file_; }
-    Size getGlyphSize() const { return Size(float(glyphW_), float(glyphH_)); }
-    int getFirstChar() const { return first_; }
+    const char* string() const override { return text_.c_str(); }
+    const std::string& charMapFile() const { return file_; }
+    Size glyphSize() const { return Size(float(glyphW_), float(glyphH_)); }
+    int firstChar() const { return first_; }
 
 private:
     std::string text_;

@@ -38,7 +38,7 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     const bool sized = frame_ || contentSize() != Size();
     frame_ = frame;
-    originalSize_ = frame->getOriginalSize();
+    originalSize_ = frame->originalSize();
     // A new picture keeps a size already chosen; a first one gives its own size.
     if (!sized) setContentSize(originalSize_);
 }

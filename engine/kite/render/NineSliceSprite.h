@@ -21,13 +21,13 @@ public:
 
     bool init() override;
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    SpriteFrame* spriteFrame() const { return frame_.get(); }
     // The picture's own size (before stretching).
-    const Size& getOriginalSize() const { return originalSize_; }
+    const Size& originalSize() const { return originalSize_; }
     void setPreferredSize(const Size& size) { setContentSize(size); }
-    const Size& getPreferredSize() const { return contentSize(); }
+    const Size& preferredSize() const { return contentSize(); }
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }
-    const Rect& getCapInsets() const { return capInsets_; }
+    const Rect& capInsets() const { return capInsets_; }
 
 private:
     RefPtr<SpriteFrame> frame_;

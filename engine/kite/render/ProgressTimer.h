@@ -19,15 +19,15 @@ public:
     bool initWithSprite(Sprite* sprite);
 
     void setSprite(Sprite* sprite);
-    Sprite* getSprite() const { return sprite_.get(); }
+    Sprite* sprite() const { return sprite_.get(); }
     void setType(ProgressTimerType type) { type_ = type; }
-    ProgressTimerType getType() const { return type_; }
+    ProgressTimerType type() const { return type_; }
     void setMidpoint(const Point& p) { midpoint_ = p; }
-    const Point& getMidpoint() const { return midpoint_; }
+    const Point& midpoint() const { return midpoint_; }
     void setBarChangeRate(const Point& rate) { rate_ = rate; }
-    const Point& getBarChangeRate() const { return rate_; }
+    const Point& barChangeRate() const { return rate_; }
     void setPercentage(float percent);
-    float getPercentage() const { return percent_; }
+    float percentage() const { return percent_; }
     void setReverseDirection(bool reverse) { reverse_ = reverse; }
     bool isReverseDirection() const { return reverse_; }
 

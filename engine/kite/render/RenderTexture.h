@@ -12,7 +12,7 @@
 //  - Its pixels have the origin at the bottom left and are stored bottom row
 //    first, as on a GPU: texture()->pixelAt(x, 0) is the bottom of the drawing.
 //    readPixels() gives a copy in that order. A sprite that shows the picture
-//    upright is flipped vertically, as getSprite() (its child, at the centre) is.
+//    upright is flipped vertically, as sprite() (its child, at the centre) is.
 //  - The texture outlives the render texture in the sprites that took it.
 #pragma once
 
@@ -37,7 +37,7 @@ public:
     void end();
     bool isBegun() const { return begun_ > 0; }
 
-    Sprite* getSprite() const { return sprite_.get(); }
+    Sprite* sprite() const { return sprite_.get(); }
     Texture* texture() const { return texture_.get(); }
     int pixelsWide() const { return texture_ ? texture_->pixelsWide() : 0; }
     int pixelsHigh() const { return texture_ ? texture_->pixelsHigh() : 0; }

@@ -81,9 +81,9 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     frame_ = frame;
-    texture_ = frame->getTexture();
-    rect_ = frame->getRect();
-    setContentSize(frame->getOriginalSize());
+    texture_ = frame->texture();
+    rect_ = frame->rect();
+    setContentSize(frame->originalSize());
 }
 
 }  // namespace kite
@@ -98,7 +98,7 @@ constexpr float kAxisTolerance = 1e-6f;
 inline float byteToUnit(unsigned char v) { return v * (1.0f / 255.0f); }
 }  // namespace
 
-ShaderProgram* Sprite::getShaderProgram() const {
+ShaderProgram* Sprite::shaderProgram() const {
     if (program_) return program_.get();
     return ShaderCache::getInstance()->positionTextureColor();
 }
@@ -133,7 +133,7 @@ void Sprite::drawQuad(RenderContext& context, const BlendFunc& blend) {
         log("Sprite: blend factors 0x%x, 0x%x are not supported; nothing drawn", blend.src, blend.dst);
         return;
     }
-    ShaderProgram* program = getShaderProgram();
+    ShaderProgram* program = shaderProgram();
     if (!program || !program->isLinked()) {
         logOnce("its shader program is not linked");
         return;
@@ -148,8 +148,8 @@ void Sprite::drawQuad(RenderContext& context, const BlendFunc& blend) {
     // The quad in the node's space: the rect's size, centred in the content size plus a frame's offset.
     float ox = 0, oy = 0;
     if (frame_) {
-        ox = (contentSize().width - rw) / 2 + frame_->getOffset().x;
-        oy = (contentSize().height - rh) / 2 + frame_->getOffset().y;
+        ox = (contentSize().width - rw) / 2 + frame_->offset().x;
+        oy = (contentSize().height - rh) / 2 + frame_->offset().y;
     }
     // Texels of the rect.
     const Size cs = texture->contentSize();

@@ -40,10 +40,10 @@ public:
     virtual bool initWithSpriteFrame(SpriteFrame* frame);
 
     void setTexture(Texture* texture);
-    Texture* getTexture() const { return texture_.get(); }
+    Texture* texture() const { return texture_.get(); }
     // The rect of the texture shown; the content size becomes its size.
     void setTextureRect(const Rect& rect);
-    const Rect& getTextureRect() const { return rect_; }
+    const Rect& textureRect() const { return rect_; }
 
     void setDisplayFrame(SpriteFrame* frame);
     SpriteFrame* displayFrame() const { return frame_.get(); }
@@ -55,11 +55,11 @@ public:
     bool isFlipY() const { return flipY_; }
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
-    const BlendFunc& getBlendFunc() const { return blend_; }
+    const BlendFunc& blendFunc() const { return blend_; }
     // The program the sprite draws with (retained); null gives back the default,
     // the shader cache's "ShaderPositionTextureColor".
     void setShaderProgram(ShaderProgram* program) { program_ = program; }
-    ShaderProgram* getShaderProgram() const;
+    ShaderProgram* shaderProgram() const;
 
     void draw(RenderContext& context) override;
 

@@ -17,14 +17,14 @@ public:
     // The frame that covers the whole texture; null for a null texture.
     static SpriteFrame* createWithTexture(Texture* texture);
 
-    Texture* getTexture() const { return texture_.get(); }
-    const Rect& getRect() const { return rect_; }
+    Texture* texture() const { return texture_.get(); }
+    const Rect& rect() const { return rect_; }
     bool isRotated() const { return rotated_; }
-    const Point& getOffset() const { return offset_; }
+    const Point& offset() const { return offset_; }
     // The untrimmed size; the rect's size when none was given.
-    const Size& getOriginalSize() const { return originalSize_; }
+    const Size& originalSize() const { return originalSize_; }
     // The name the frame cache knows it by (empty when it was made directly).
-    const std::string& getName() const { return name_; }
+    const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
 
 private:

@@ -26,7 +26,7 @@ SpriteFrameCache::~SpriteFrameCache() {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     std::vector<unsigned char> bytes;
-    if (!FileSystem::getInstance()->getFileData(sheet, bytes)) {
+    if (!FileSystem::getInstance()->fileData(sheet, bytes)) {
         log("SpriteFrameCache: frame sheet %s not found", sheet.c_str());
         return false;
     }
@@ -53,7 +53,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
-    if (frame->getName().empty()) frame->setName(name);
+    if (frame->name().empty()) frame->setName(name);
     frames_[name] = frame;
 }
 

@@ -9,7 +9,7 @@ class TextLabel {
 public:
     virtual ~TextLabel() = default;
     virtual void setString(const char* text) = 0;
-    virtual const char* getString() const = 0;
+    virtual const char* string() const = 0;
 };
 
 // Horizontal and vertical alignments of label text.

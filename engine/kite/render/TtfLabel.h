@@ -25,24 +25,24 @@ public:
                         TextHAlign hAlign, TextVAlign vAlign);
 
     void setString(const char* text) override;
-    const char* getString() const override { return text_.c_str(); }
+    const char* string() const override { return text_.c_str(); }
     void setFontName(const char* name);
-    const char* getFontName() const { return font_.c_str(); }
+    const char* fontName() const { return font_.c_str(); }
     void setFontSize(float size);
-    float getFontSize() const { return size_; }
+    float fontSize() const { return size_; }
     void setDimensions(const Size& dimensions);
-    const Size& getDimensions() const { return dimensions_; }
+    const Size& dimensions() const { return dimensions_; }
     void setHorizontalAlignment(TextHAlign a) { hAlign_ = a; }
-    TextHAlign getHorizontalAlignment() const { return hAlign_; }
+    TextHAlign horizontalAlignment() const { return hAlign_; }
     void setVerticalAlignment(TextVAlign a) { vAlign_ = a; }
-    TextVAlign getVerticalAlignment() const { return vAlign_; }
+    TextVAlign verticalAlignment() const { return vAlign_; }
 
     // The outline (stroke) around the glyphs; a width of 0 or below, or NaN, is refused (logged).
     void setOutline(const Color3B& color, float width);
     void clearOutline();
     bool hasOutline() const { return outlineWidth_ > 0; }
-    const Color3B& getOutlineColor() const { return outlineColor_; }
-    float getOutlineWidth() const { return outlineWidth_; }
+    const Color3B& outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
 
 private:
     void remeasure();

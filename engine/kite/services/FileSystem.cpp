@@ -73,20 +73,20 @@ std::string FileSystem::fullPathForFilename(const std::string& name) const {
     return isRegularFile(candidate) ? candidate : std::string();
 }
 
-bool FileSystem::getFileData(const std::string& name, std::vector<unsigned char>& out) const {
+bool FileSystem::fileData(const std::string& name, std::vector<unsigned char>& out) const {
     out.clear();
     std::string path = fullPathForFilename(name);
     if (path.empty()) return false;
     return readFile(path, out);
 }
 
-std::string FileSystem::getStringFromFile(const std::string& name) const {
+std::string FileSystem::stringFromFile(const std::string& name) const {
     std::vector<unsigned char> data;
-    if (!getFileData(name, data)) return std::string();
+    if (!fileData(name, data)) return std::string();
     return std::string(data.begin(), data.end());
 }
 
-std::string FileSystem::getWritablePath() const {
+std::string FileSystem::writablePath() const {
     if (writablePath_.empty()) {
         const char* env = std::getenv("QX_WRITABLE_DIR");
         if (env && *env) {

@@ -13,7 +13,7 @@
 //    one instance, for the resource-update manager.
 //  - The resource root defaults to the current directory (""), or to the
 //    environment variable QX_RESOURCE_ROOT when set; tests set their own.
-//  - getWritablePath() always ends in '/', and the directory is created (0700)
+//  - writablePath() always ends in '/', and the directory is created (0700)
 //    when first asked for. It defaults to QX_WRITABLE_DIR, else
 //    $HOME/.local/share/qxclient/; tests set their own.
 //  - Directories are created owner-only (0700), with their missing parents.
@@ -33,23 +33,23 @@ class FileSystem : public Singleton<FileSystem> {
 public:
     // Search paths.
     void addSearchPath(const std::string& path);
-    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
     void setSearchPaths(const std::vector<std::string>& paths);
     static void insertSearchPathFront(const std::string& path);
     static void removeSearchPath(const std::string& path);
 
     // Resource root (with a trailing '/' unless empty).
     void setResourceRoot(const std::string& root);
-    const std::string& getResourceRoot() const { return resourceRoot_; }
+    const std::string& resourceRoot() const { return resourceRoot_; }
 
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // Reads the whole resolved file; false (out empty) when missing or unreadable.
-    bool getFileData(const std::string& name, std::vector<unsigned char>& out) const;
-    std::string getStringFromFile(const std::string& name) const;
+    bool fileData(const std::string& name, std::vector<unsigned char>& out) const;
+    std::string stringFromFile(const std::string& name) const;
 
     // Writable directory.
-    std::string getWritablePath() const;
+    std::string writablePath() const;
     void setWritablePath(const std::string& path);
 
     // Plain helpers on paths as given (not resolved through the search paths).

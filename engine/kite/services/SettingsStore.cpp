@@ -106,7 +106,7 @@ void SettingsStore::discardInstance() {
 
 SettingsStore::SettingsStore() { load(); }
 
-std::string SettingsStore::filePath() const { return FileSystem::getInstance()->getWritablePath() + kFileName; }
+std::string SettingsStore::filePath() const { return FileSystem::getInstance()->writablePath() + kFileName; }
 
 void SettingsStore::load() {
     values_.clear();
@@ -173,7 +173,7 @@ bool SettingsStore::flush() {
     return true;
 }
 
-bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+bool SettingsStore::boolForKey(const std::string& key, bool defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (it->second == "true") return true;
@@ -181,7 +181,7 @@ bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) con
     return defaultValue;
 }
 
-int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+int SettingsStore::integerForKey(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end() || it->second.empty()) return defaultValue;
     errno = 0;
@@ -191,7 +191,7 @@ int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) co
     return static_cast<int>(v);
 }
 
-float SettingsStore::getFloatForKey(const std::string& key, float defaultValue) const {
+float SettingsStore::floatForKey(const std::string& key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end() || it->second.empty()) return defaultValue;
     char* end = nullptr;
@@ -200,7 +200,7 @@ float SettingsStore::getFloatForKey(const std::string& key, float defaultValue) 
     return v;
 }
 
-std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+std::string SettingsStore::stringForKey(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }

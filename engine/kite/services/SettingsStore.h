@@ -1,5 +1,5 @@
 // The key-value settings store, persisted as an XML file in the writable
-// directory (FileSystem::getWritablePath() + SettingsStore::kFileName).
+// directory (FileSystem::writablePath() + SettingsStore::kFileName).
 //
 // Rules:
 //  - The file is read once, when the store is first used. A missing file gives
@@ -39,10 +39,10 @@ public:
     // Destroys the store without writing (the singleton reset hook).
     static void discardInstance();
 
-    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
-    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
-    float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
-    std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string()) const;
+    bool boolForKey(const std::string& key, bool defaultValue = false) const;
+    int integerForKey(const std::string& key, int defaultValue = 0) const;
+    float floatForKey(const std::string& key, float defaultValue = 0.0f) const;
+    std::string stringForKey(const std::string& key, const std::string& defaultValue = std::string()) const;
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);

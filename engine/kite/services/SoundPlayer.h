@@ -39,7 +39,7 @@ public:
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const { return musicState_ == MusicState::Playing; }
-    float getBackgroundMusicVolume() const { return musicVolume_; }
+    float backgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float volume);
 
     // Effects.
@@ -48,7 +48,7 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
-    float getEffectsVolume() const { return effectsVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
     // Inspection.

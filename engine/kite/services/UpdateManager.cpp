@@ -381,7 +381,7 @@ bool UpdateManager::isRunning() const { return running_; }
 
 bool UpdateManager::checkUpdate() {
     if (downloadedVersion_.empty()) return false;
-    return SettingsStore::getInstance()->getStringForKey(kVersionKey) != downloadedVersion_;
+    return SettingsStore::getInstance()->stringForKey(kVersionKey) != downloadedVersion_;
 }
 
 bool UpdateManager::update() {
@@ -443,7 +443,7 @@ void UpdateManager::finishForWorker(int errorCode) {
 void UpdateManager::insertSearchPath(const std::string& path) {
     FileSystem* fs = FileSystem::getInstance();
     const std::string p = withSlash(path);
-    std::vector<std::string> paths = fs->getSearchPaths();
+    std::vector<std::string> paths = fs->searchPaths();
     if (std::find(paths.begin(), paths.end(), p) != paths.end()) return;
     paths.insert(paths.begin(), p);
     fs->setSearchPaths(paths);
@@ -452,7 +452,7 @@ void UpdateManager::insertSearchPath(const std::string& path) {
 void UpdateManager::removeSearchPath(const std::string& path) {
     FileSystem* fs = FileSystem::getInstance();
     const std::string p = withSlash(path);
-    std::vector<std::string> paths = fs->getSearchPaths();
+    std::vector<std::string> paths = fs->searchPaths();
     auto it = std::find(paths.begin(), paths.end(), p);
     if (it == paths.end()) return;
     paths.erase(it);

@@ -105,7 +105,7 @@ void ControlButton::setTitleForState(const char* title, ControlState state) {
         titles_.erase(state);
 }
 
-std::string ControlButton::getTitleForState(ControlState state) const {
+std::string ControlButton::titleForState(ControlState state) const {
     auto it = titles_.find(state);
     if (it != titles_.end()) return it->second;
     it = titles_.find(ControlState::Normal);
@@ -116,7 +116,7 @@ void ControlButton::setBackgroundFrameNameForState(const std::string& frame, Con
     backgrounds_[state] = frame;
 }
 
-std::string ControlButton::getBackgroundFrameNameForState(ControlState state) const {
+std::string ControlButton::backgroundFrameNameForState(ControlState state) const {
     auto it = backgrounds_.find(state);
     if (it != backgrounds_.end()) return it->second;
     it = backgrounds_.find(ControlState::Normal);

@@ -51,11 +51,11 @@ public:
 
     void setTitleForState(const char* title, ControlState state);
     // The title of a state; the normal title when that state has none.
-    std::string getTitleForState(ControlState state) const;
-    std::string currentTitle() const { return getTitleForState(state()); }
+    std::string titleForState(ControlState state) const;
+    std::string currentTitle() const { return titleForState(state()); }
     // The background frame name of a state ("" when none); recorded only.
     void setBackgroundFrameNameForState(const std::string& frame, ControlState state);
-    std::string getBackgroundFrameNameForState(ControlState state) const;
+    std::string backgroundFrameNameForState(ControlState state) const;
 
     bool isTouchInside(Touch* touch) const;
     bool touchBegan(Touch* touch) override;

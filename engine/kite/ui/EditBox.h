@@ -35,30 +35,30 @@ public:
     bool init() override;
 
     void setText(const char* text);
-    const char* getText() const { return text_.c_str(); }
+    const char* text() const { return text_.c_str(); }
     void setPlaceHolder(const char* text) { placeholder_ = text ? text : ""; }
-    const char* getPlaceHolder() const { return placeholder_.c_str(); }
+    const char* placeHolder() const { return placeholder_.c_str(); }
     void setFontColor(const Color3B& c) { fontColor_ = c; }
-    const Color3B& getFontColor() const { return fontColor_; }
+    const Color3B& fontColor() const { return fontColor_; }
     void setPlaceholderFontColor(const Color3B& c) { placeholderColor_ = c; }
-    const Color3B& getPlaceholderFontColor() const { return placeholderColor_; }
+    const Color3B& placeholderFontColor() const { return placeholderColor_; }
     void setFont(const char* name, float size);
-    const std::string& getFontName() const { return fontName_; }
-    float getFontSize() const { return fontSize_; }
+    const std::string& fontName() const { return fontName_; }
+    float fontSize() const { return fontSize_; }
     // Raw values are kept as given (some callers pass values past the named ones).
     void setInputMode(int mode) { inputMode_ = mode; }
     void setInputMode(EditBoxInputMode mode) { inputMode_ = int(mode); }
-    int getInputMode() const { return inputMode_; }
+    int inputMode() const { return inputMode_; }
     void setInputFlag(int flag) { inputFlag_ = flag; }
     void setInputFlag(EditBoxInputFlag flag) { inputFlag_ = int(flag); }
-    int getInputFlag() const { return inputFlag_; }
+    int inputFlag() const { return inputFlag_; }
     bool isPassword() const { return inputFlag_ == int(EditBoxInputFlag::Password); }
     void setMaxLength(int chars);
-    int getMaxLength() const { return maxLength_; }
+    int maxLength() const { return maxLength_; }
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
     void setDelegate(EditBoxDelegate* d) { delegate_ = d; }
-    EditBoxDelegate* getDelegate() const { return delegate_; }
+    EditBoxDelegate* delegate() const { return delegate_; }
     bool isEditing() const { return editing_; }
 
     // Test driver: a whole edit session that ends with the given text.

@@ -21,8 +21,8 @@ public:
     bool init() override;
 
     void setTarget(Object* target, ObjectHandler selector);
-    Object* getTarget() const { return target_.get(); }
-    ObjectHandler getSelector() const { return selector_; }
+    Object* target() const { return target_.get(); }
+    ObjectHandler selector() const { return selector_; }
 
     virtual void activate();
     virtual void selected();

@@ -49,7 +49,7 @@ void ScrollView::setContentSize(const Size& size) {
     if (container_) container_->setContentSize(size);
 }
 
-Size ScrollView::getContentSize() const { return container_ ? container_->contentSize() : Size(); }
+Size ScrollView::containerSize() const { return container_ ? container_->contentSize() : Size(); }
 
 void ScrollView::setContentOffset(const Point& offset, bool) {
     if (!container_) return;
@@ -58,7 +58,7 @@ void ScrollView::setContentOffset(const Point& offset, bool) {
     if (delegate_) delegate_->scrollViewDidScroll(this);
 }
 
-Point ScrollView::getContentOffset() const { return container_ ? container_->position() : Point(); }
+Point ScrollView::contentOffset() const { return container_ ? container_->position() : Point(); }
 
 Point ScrollView::minContainerOffset() const {
     if (!container_) return Point();
@@ -68,7 +68,7 @@ Point ScrollView::minContainerOffset() const {
 
 Point ScrollView::maxContainerOffset() const { return Point(0, 0); }
 
-Rect ScrollView::getVisibleRect() const {
+Rect ScrollView::visibleRect() const {
     const Point a = toWorldSpace(Point(0, 0));
     const Point b = toWorldSpace(Point(viewSize_.width, viewSize_.height));
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
@@ -78,7 +78,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     if (!touch || dragging_) return false;
     for (const Node* n = this; n; n = n->parent())
         if (!n->isVisible()) return false;
-    if (!getVisibleRect().containsPoint(touch->location())) return false;
+    if (!visibleRect().containsPoint(touch->location())) return false;
     dragging_ = true;
     movedFar_ = false;
     touchStart_ = touch->location();
@@ -94,11 +94,11 @@ void ScrollView::touchMoved(Touch* touch) {
     if (direction_ == ScrollDirection::None) return;
     const Point lo = minContainerOffset();
     const Point hi = maxContainerOffset();
-    Point p = getContentOffset() + d;
+    Point p = contentOffset() + d;
     // Content smaller than the view: min is above max, and the content keeps to min.
     p.x = lo.x > hi.x ? lo.x : std::min(std::max(p.x, lo.x), hi.x);
     p.y = lo.y > hi.y ? lo.y : std::min(std::max(p.y, lo.y), hi.y);
-    if (p != getContentOffset()) setContentOffset(p);
+    if (p != contentOffset()) setContentOffset(p);
 }
 
 void ScrollView::touchEnded(Touch*) { dragging_ = false; }

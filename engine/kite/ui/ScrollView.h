@@ -2,7 +2,7 @@
 //
 // Rules of the engine:
 //  - The container is a child whose position is the content offset (its corner
-//    (0, 0) in the view's space). getContentSize()/setContentSize() are the
+//    (0, 0) in the view's space). containerSize()/setContentSize() are the
 //    container's size; the node's own contentSize() is the view size.
 //  - Offsets: the maximum container offset is (0, 0) and the minimum is
 //    (view width - content width, view height - content height), each content
@@ -10,7 +10,7 @@
 //    content at the top of the view. setContentOffset() does not clamp (callers
 //    may place the container anywhere); dragging clamps to min..max.
 //  - Every offset change, set or dragged, tells the delegate (did-scroll) at once.
-//  - getVisibleRect() is the view's rectangle in world space.
+//  - visibleRect() is the view's rectangle in world space.
 //  - The view retains its container: clearing the view's children (which takes
 //    the container out) leaves a container that still answers offsets.
 //  - Touch: one-by-one at priority 0, swallowing unless switched off. A touch
@@ -42,23 +42,23 @@ public:
     bool initWithViewSize(const Size& viewSize, Node* container);
 
     void setContainer(Node* container);
-    Node* getContainer() const { return container_.get(); }
+    Node* container() const { return container_.get(); }
     void setDirection(ScrollDirection d) { direction_ = d; }
-    ScrollDirection getDirection() const { return direction_; }
+    ScrollDirection direction() const { return direction_; }
     void setViewSize(const Size& size);
-    const Size& getViewSize() const { return viewSize_; }
+    const Size& viewSize() const { return viewSize_; }
     void setContentSize(const Size& size) override;
-    Size getContentSize() const;
+    Size containerSize() const;
 
     // Animated offsets are not supported yet: the offset is set at once.
     virtual void setContentOffset(const Point& offset, bool animated = false);
-    Point getContentOffset() const;
+    Point contentOffset() const;
     Point minContainerOffset() const;
     Point maxContainerOffset() const;
-    Rect getVisibleRect() const;
+    Rect visibleRect() const;
 
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
-    ScrollViewDelegate* getDelegate() const { return delegate_; }
+    ScrollViewDelegate* delegate() const { return delegate_; }
     bool isDragging() const { return dragging_; }
 
     bool touchBegan(Touch* touch) override;

@@ -22,11 +22,11 @@ public:
     bool initWithImages(Node* normal, Node* selected, Node* disabled, Object* target, ObjectHandler selector);
 
     void setNormalImage(Node* image);
-    Node* getNormalImage() const { return normal_; }
+    Node* normalImage() const { return normal_; }
     void setSelectedImage(Node* image);
-    Node* getSelectedImage() const { return selected_; }
+    Node* selectedImage() const { return selected_; }
     void setDisabledImage(Node* image);
-    Node* getDisabledImage() const { return disabled_; }
+    Node* disabledImage() const { return disabled_; }
     // Shows the frame in the image of that state (made as a sprite when absent).
     void setNormalSpriteFrame(SpriteFrame* frame);
     void setSelectedSpriteFrame(SpriteFrame* frame);

@@ -39,7 +39,7 @@ void TableView::relayout() {
     count_ = source_ ? source_->numberOfCellsInTableView(this) : 0;
     sizes_.assign(count_, Size());
     offsets_.assign(size_t(count_) + 1, 0.0f);
-    const bool horizontal = getDirection() == ScrollDirection::Horizontal;
+    const bool horizontal = direction() == ScrollDirection::Horizontal;
     float across = 0;
     for (unsigned int i = 0; i < count_; ++i) {
         Size s = source_->tableCellSizeForIndex(this, i);
@@ -50,7 +50,7 @@ void TableView::relayout() {
         across = std::max(across, horizontal ? s.height : s.width);
     }
     const float along = offsets_[count_];
-    const Size view = getViewSize();
+    const Size view = viewSize();
     if (horizontal)
         ScrollView::setContentSize(Size(along, std::max(across, view.height)));
     else
@@ -60,7 +60,7 @@ void TableView::relayout() {
 Rect TableView::cellRect(unsigned int idx) const {
     if (idx >= count_) return Rect();
     const Size s = sizes_[idx];
-    if (getDirection() == ScrollDirection::Horizontal) return Rect(offsets_[idx], 0, s.width, s.height);
+    if (direction() == ScrollDirection::Horizontal) return Rect(offsets_[idx], 0, s.width, s.height);
     const float y = fillOrder_ == TableFillOrder::BottomUp ? offsets_[idx] : offsets_[count_] - offsets_[idx + 1];
     return Rect(0, y, s.width, s.height);
 }
@@ -78,7 +78,7 @@ void TableView::reloadData() {
     for (const RefPtr<TableViewCell>& c : held) recycle(c.get());
     relayout();
     // The offset after a reload: the start of the content (see the header).
-    const Point start = getDirection() == ScrollDirection::Horizontal ? Point(0, 0) : Point(0, minContainerOffset().y);
+    const Point start = direction() == ScrollDirection::Horizontal ? Point(0, 0) : Point(0, minContainerOffset().y);
     setContentOffset(start);
 }
 
@@ -87,7 +87,7 @@ void TableView::visibleRange(float lo, float hi, unsigned int* first, unsigned i
     if (count_ == 0) return;
     // Along the running offsets a cell i spans offsets_[i] .. offsets_[i + 1]; a
     // top-down column runs them from the top, so the window is mirrored first.
-    const bool mirrored = getDirection() != ScrollDirection::Horizontal && fillOrder_ == TableFillOrder::TopDown;
+    const bool mirrored = direction() != ScrollDirection::Horizontal && fillOrder_ == TableFillOrder::TopDown;
     const float total = offsets_[count_];
     const float a = mirrored ? total - hi : lo;
     const float b = mirrored ? total - lo : hi;
@@ -102,13 +102,13 @@ void TableView::visibleRange(float lo, float hi, unsigned int* first, unsigned i
 void TableView::onOffsetChanged() { updateVisible(); }
 
 void TableView::updateVisible() {
-    if (updating_ || !source_ || !getContainer()) return;
+    if (updating_ || !source_ || !container()) return;
     updating_ = true;
     RefPtr<TableView> hold(this);
-    const bool horizontal = getDirection() == ScrollDirection::Horizontal;
-    const Point off = getContentOffset();
+    const bool horizontal = direction() == ScrollDirection::Horizontal;
+    const Point off = contentOffset();
     const float lo = horizontal ? -off.x : -off.y;
-    const float hi = lo + (horizontal ? getViewSize().width : getViewSize().height);
+    const float hi = lo + (horizontal ? viewSize().width : viewSize().height);
     unsigned int first = 0, last = 0;
     visibleRange(lo, hi, &first, &last);
 
@@ -116,7 +116,7 @@ void TableView::updateVisible() {
     std::vector<RefPtr<TableViewCell>> keep;
     keep.reserve(used_.size());
     for (const RefPtr<TableViewCell>& c : used_) {
-        const unsigned int idx = c->getIdx();
+        const unsigned int idx = c->idx();
         if (idx < count_ && idx >= first && idx < last)
             keep.push_back(c);
         else
@@ -128,14 +128,14 @@ void TableView::updateVisible() {
     std::vector<RefPtr<TableViewCell>> added;
     size_t h = 0;
     for (unsigned int i = first; i < last; ++i) {
-        while (h < used_.size() && used_[h]->getIdx() < i) ++h;
-        if (h < used_.size() && used_[h]->getIdx() == i) continue;
+        while (h < used_.size() && used_[h]->idx() < i) ++h;
+        if (h < used_.size() && used_[h]->idx() == i) continue;
         RefPtr<TableViewCell> cell(source_->tableCellAtIndex(this, i));
         if (!cell) {
             log("TableView: the data source gave no cell for index %u", i);
             continue;
         }
-        if (cell->parent() || cellAtIndex(cell->getIdx()) == cell.get() ||
+        if (cell->parent() || cellAtIndex(cell->idx()) == cell.get() ||
             std::find(added.begin(), added.end(), cell) != added.end()) {
             log("TableView: the cell given for index %u is already in use", i);
             continue;
@@ -146,13 +146,13 @@ void TableView::updateVisible() {
         cell->setIgnoresAnchorForPosition(true);
         cell->setAnchor(Point(0, 0));
         cell->setPosition(cellRect(i).origin);
-        getContainer()->addChild(cell.get());
+        container()->addChild(cell.get());
         added.push_back(cell);
     }
     if (!added.empty()) {
         used_.insert(used_.end(), added.begin(), added.end());
         std::sort(used_.begin(), used_.end(), [](const RefPtr<TableViewCell>& a, const RefPtr<TableViewCell>& b) {
-            return a->getIdx() < b->getIdx();
+            return a->idx() < b->idx();
         });
     }
     updating_ = false;
@@ -161,8 +161,8 @@ void TableView::updateVisible() {
 void TableView::updateCellAtIndex(unsigned int idx) {
     if (idx >= count_) return;
     auto it = std::lower_bound(used_.begin(), used_.end(), idx,
-                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->getIdx() < i; });
-    if (it != used_.end() && (*it)->getIdx() == idx) {
+                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->idx() < i; });
+    if (it != used_.end() && (*it)->idx() == idx) {
         RefPtr<TableViewCell> c = *it;
         used_.erase(it);
         recycle(c.get());
@@ -172,8 +172,8 @@ void TableView::updateCellAtIndex(unsigned int idx) {
 
 TableViewCell* TableView::cellAtIndex(unsigned int idx) const {
     auto it = std::lower_bound(used_.begin(), used_.end(), idx,
-                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->getIdx() < i; });
-    return it != used_.end() && (*it)->getIdx() == idx ? it->get() : nullptr;
+                               [](const RefPtr<TableViewCell>& c, unsigned int i) { return c->idx() < i; });
+    return it != used_.end() && (*it)->idx() == idx ? it->get() : nullptr;
 }
 
 TableViewCell* TableView::dequeueCell() {
@@ -195,11 +195,11 @@ std::vector<TableViewCell*> TableView::cells() const {
 void TableView::touchEnded(Touch* touch) {
     const bool tap = isDragging() && !touchMovedFar();
     ScrollView::touchEnded(touch);
-    if (!tap || !tableDelegate_ || !touch || !getContainer()) return;
-    const Point p = getContainer()->toNodeSpace(touch->location());
+    if (!tap || !tableDelegate_ || !touch || !container()) return;
+    const Point p = container()->toNodeSpace(touch->location());
     RefPtr<TableView> self(this);
     for (const RefPtr<TableViewCell>& c : used_) {
-        if (cellRect(c->getIdx()).containsPoint(p)) {
+        if (cellRect(c->idx()).containsPoint(p)) {
             RefPtr<TableViewCell> hold(c);
             tableDelegate_->tableCellTouched(this, hold.get());
             return;

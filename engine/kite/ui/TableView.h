@@ -58,11 +58,11 @@ public:
     bool initWithSource(TableViewDataSource* source, const Size& viewSize, Node* container);
 
     void setDataSource(TableViewDataSource* source) { source_ = source; }
-    TableViewDataSource* getDataSource() const { return source_; }
+    TableViewDataSource* dataSource() const { return source_; }
     void setTableDelegate(TableViewDelegate* delegate);
-    TableViewDelegate* getTableDelegate() const { return tableDelegate_; }
+    TableViewDelegate* tableDelegate() const { return tableDelegate_; }
     void setVerticalFillOrder(TableFillOrder order);
-    TableFillOrder getVerticalFillOrder() const { return fillOrder_; }
+    TableFillOrder verticalFillOrder() const { return fillOrder_; }
 
     void reloadData();
     // Asks the data source for that cell again when it is visible.

@@ -13,7 +13,7 @@ constexpr unsigned int kInvalidCellIndex = UINT_MAX;
 class TableViewCell : public Node {
 public:
     KITE_CREATE(TableViewCell)
-    unsigned int getIdx() const { return idx_; }
+    unsigned int idx() const { return idx_; }
     void setIdx(unsigned int idx) { idx_ = idx; }
     void reset() { idx_ = kInvalidCellIndex; }
 
