@@ -15,6 +15,8 @@
 #include "kite/render/RenderTexture.h"
 #include "kite/render/Texture.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/ImageMenuItem.h"
 #include "kite/ui/TableView.h"
 
 using namespace NSGameHelper;
@@ -311,6 +313,44 @@ TEST_F(HelperTest, TitleCardForHeadIdZero) {
     kite::Sprite* s = kite::Sprite::create();
     EXPECT_FALSE(setRoleIcon(s, false, 0, 250));
     EXPECT_EQ(shown(s), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelperTest, PictureSettersTakeFramesAndSkipWhatIsMissing) {
+    frame("btn.png");
+    kite::Sprite* s = kite::Sprite::create();
+    setSpriteFrameWithFrameCache(s, "btn.png");
+    EXPECT_EQ(shown(s), "btn.png");
+    setSpriteFrameWithFrameCache(s, "none.png");
+    setSpriteFrame(s, "none.png");
+    EXPECT_EQ(shown(s), "btn.png");
+    setSpriteFrame(nullptr, "face_1001_1.png");
+    EXPECT_EQ(createSpriteFrame("none.png"), nullptr);
+    EXPECT_EQ(createSpriteFrame(nullptr), nullptr);
+    kite::SpriteFrame* whole = createSpriteFrame("face_1001_1.png");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->getRect(), kite::Rect(0, 0, 60, 80));
+
+    kite::ImageMenuItem* item = kite::ImageMenuItem::create("face_1001_1.png", "face_1001_2.png", "face_1001_3.png",
+                                                            nullptr, nullptr);
+    ASSERT_NE(item, nullptr);
+    setMenuItemImage4AllState(item, "btn.png");
+    for (kite::Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        EXPECT_EQ(shown(static_cast<kite::Sprite*>(image)), "btn.png");
+    setMenuItemImage4AllState(item, "none.png");
+    EXPECT_EQ(shown(static_cast<kite::Sprite*>(item->getNormalImage())), "btn.png");
+    setMenuItemImage4AllState(nullptr, "btn.png");
+
+    kite::ControlButton* button = kite::ControlButton::create("old", kite::Size(80, 40));
+    setControlButtonTitleAllState(button, "新");
+    for (kite::ControlState state : {kite::ControlState::Normal, kite::ControlState::Highlighted,
+                                     kite::ControlState::Disabled, kite::ControlState::Selected})
+        EXPECT_EQ(button->getTitleForState(state), "新");
+    setControlButtonTitleAllState(nullptr, "x");
+    GotoCreateRole();  // without an application delegate nothing happens
 }
 
 }  // namespace
