@@ -145,8 +145,12 @@ TEST_F(RichTextTest, OneLineOfMixedHeightsAlignsVertically) {
         ASSERT_EQ(pictureSize(label), kite::Size(22, 40)) << c.v;
         EXPECT_EQ(at(label, 5, c.firstRow).a, 255) << c.v;
         EXPECT_EQ(at(label, 5, c.firstRow + 23).a, 255) << c.v;
-        if (c.firstRow > 0) EXPECT_EQ(at(label, 5, c.firstRow - 1).a, 0) << c.v;
-        if (c.firstRow + 24 < 40) EXPECT_EQ(at(label, 5, c.firstRow + 24).a, 0) << c.v;
+        if (c.firstRow > 0) {
+            EXPECT_EQ(at(label, 5, c.firstRow - 1).a, 0) << c.v;
+        }
+        if (c.firstRow + 24 < 40) {
+            EXPECT_EQ(at(label, 5, c.firstRow + 24).a, 0) << c.v;
+        }
         EXPECT_EQ(at(label, 15, 39).a, 255) << c.v;  // T fills the whole height
     }
 }
@@ -164,8 +168,12 @@ TEST_F(RichTextTest, BrokenLinesShareOneHeightAndAlignHorizontally) {
         ASSERT_EQ(pictureSize(label), kite::Size(24, 48));
         EXPECT_EQ(at(label, c.cStart, 36).a, 255) << c.h;
         EXPECT_EQ(at(label, c.cStart + 11, 36).a, 255) << c.h;
-        if (c.cStart > 0) EXPECT_EQ(at(label, c.cStart - 1, 36).a, 0) << c.h;
-        if (c.cStart + 12 < 24) EXPECT_EQ(at(label, c.cStart + 12, 36).a, 0) << c.h;
+        if (c.cStart > 0) {
+            EXPECT_EQ(at(label, c.cStart - 1, 36).a, 0) << c.h;
+        }
+        if (c.cStart + 12 < 24) {
+            EXPECT_EQ(at(label, c.cStart + 12, 36).a, 0) << c.h;
+        }
         EXPECT_EQ(at(label, 0, 12).a, 255);
         EXPECT_EQ(at(label, 23, 12).a, 255);
     }
