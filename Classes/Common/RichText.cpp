@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "QX_Log.h"
+#include "kite/base/Log.h"
 #include "kite/input/Touch.h"
 #include "kite/input/TouchDispatcher.h"
 #include "kite/render/ShaderCache.h"
@@ -180,7 +180,7 @@ bool RichText::initWithString(const char* text, const char* fontName, float font
 
 void RichText::setString(const char* text) {
     if (text == nullptr) {
-        QX_LOG("Assert failed: jni/../../Classes/Common/RichText, line 95: a null text");
+        kite::logAssert(false, "jni/../../Classes/Common/RichText, line 95: setString with a null text");
         return;
     }
     if (text_ == text) return;
