@@ -30,7 +30,7 @@ void BM_RichText2000(benchmark::State& state) {
     texts(&marked, &plain);
     for (auto _ : state) {
         kite::RefPtr<RichText> label = RichText::create(marked.c_str(), 24, kite::Size(400, 0), 0, 0);
-        benchmark::DoNotOptimize(label->getTexture());
+        benchmark::DoNotOptimize(label->texture());
         kite::AutoreleasePool::drain();
     }
 }

@@ -27,7 +27,7 @@ std::map<std::string, std::function<bool(kite::Node*)>>& bindings() {
 const char* attributeOf(QX_XmlNode* node, const char* name) {
     if (node == nullptr || QX_XmlDocument::findAttribute(node->source(), name) == nullptr) return nullptr;
     kite::StringObject* value = node->queryAttributeByName(name);
-    return value ? value->getCString() : nullptr;
+    return value ? value->cString() : nullptr;
 }
 
 }  // namespace

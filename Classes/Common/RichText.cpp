@@ -403,7 +403,7 @@ bool RichText::insideVisibleScrollViews(kite::Touch* touch) const {
         if (!p->isVisible()) return false;
         if (kite::ScrollView* view = dynamic_cast<kite::ScrollView*>(p)) {
             kite::Point origin = view->toWorldSpace(kite::Point(0, 0));
-            if (!kite::Rect(origin, view->getViewSize()).containsPoint(touch->location())) return false;
+            if (!kite::Rect(origin, view->viewSize()).containsPoint(touch->location())) return false;
         }
     }
     return true;

@@ -17,6 +17,7 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_TeamData.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     static void frame(const std::string& name) {
-        kite::SpriteFrameCache::getInstance()->addFrameForTest(name, kite::Size(40, 40));
+        kite::EngineTestHooks::addFrame(name, kite::Size(40, 40));
     }
     static void picture(const std::string& name, float w = 60, float h = 80) {
         kite::TextureCache::getInstance()->registerImageSize(name, kite::Size(w, h));
@@ -102,7 +103,7 @@ protected:
     static std::string shown(kite::Sprite* s) {
         kite::SpriteFrame* f = s->displayFrame();
         if (f == nullptr) return "";
-        if (!f->getName().empty()) return f->getName();
-        return f->getTexture() ? f->getTexture()->path() : "";
+        if (!f->name().empty()) return f->name();
+        return f->texture() ? f->texture()->path() : "";
     }
 };

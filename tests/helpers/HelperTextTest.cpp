@@ -54,7 +54,7 @@ TEST_F(HelperText, NumbersTakeTheUnitsOfTenThousandAndOfAHundredMillion) {
 TEST_F(HelperText, LabelFormatNumberSetsTheTextAndSkipsANullLabel) {
     kite::TtfLabel* label = kite::TtfLabel::create("", "Helvetica", 20);
     LabelFormatNumber(label, 123456, true, "+");
-    EXPECT_STREQ(label->getString(), "+12万");
+    EXPECT_STREQ(label->string(), "+12万");
     LabelFormatNumber(nullptr, 1, false, nullptr);
 }
 

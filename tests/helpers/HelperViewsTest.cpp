@@ -43,7 +43,7 @@ TEST_F(HelperTest, PetCardsShowTheRanksFormWithTheSuffix) {
         kite::TtfLabel* name = kite::TtfLabel::create("", "Helvetica", 20);
         ASSERT_TRUE(setMonsterCardDetailByTid(1002, c.rank, card, name, quality, rank));
         EXPECT_EQ(shown(card), c.card) << c.rank;
-        EXPECT_STREQ(name->getString(), c.name) << c.rank;
+        EXPECT_STREQ(name->string(), c.name) << c.rank;
         EXPECT_EQ(name->color(), kite::Color3B(20, 0, 0));
         EXPECT_EQ(shown(quality), "card_frame_2.png");
         EXPECT_EQ(shown(rank), c.rankFrame) << c.rank;
@@ -55,7 +55,7 @@ TEST_F(HelperTest, PetCardsShowTheRanksFormWithTheSuffix) {
     addPet(7, 1003, 12);
     kite::TtfLabel* name = kite::TtfLabel::create("", "Helvetica", 20);
     EXPECT_TRUE(setMonsterCardDetailByUid(7, nullptr, name, nullptr, nullptr));
-    EXPECT_STREQ(name->getString(), "名1003_2+2");
+    EXPECT_STREQ(name->string(), "名1003_2+2");
 }
 
 TEST_F(HelperTest, IconsByTemplateHaveNoSuffixAndOwnedOnesDo) {
@@ -65,10 +65,10 @@ TEST_F(HelperTest, IconsByTemplateHaveNoSuffixAndOwnedOnesDo) {
     kite::TtfLabel* name = kite::TtfLabel::create("", "Helvetica", 20);
     ASSERT_TRUE(setMonsterIconDetailByTid(1001, 13, face, name, frameSprite, true));
     EXPECT_EQ(shown(face), "face_1001_2.png");
-    EXPECT_STREQ(name->getString(), "名1001_2");
+    EXPECT_STREQ(name->string(), "名1001_2");
     EXPECT_EQ(shown(frameSprite), "pet_circle_1.png");
     ASSERT_TRUE(setMonsterIconDetailByUid(7, face, name, frameSprite, false));
-    EXPECT_STREQ(name->getString(), "名1001_2+3");
+    EXPECT_STREQ(name->string(), "名1001_2+3");
     EXPECT_EQ(shown(frameSprite), "pet_head_1.png");
 
     addItemTemplate(501, 3);
@@ -79,20 +79,20 @@ TEST_F(HelperTest, IconsByTemplateHaveNoSuffixAndOwnedOnesDo) {
     EXPECT_EQ(shown(icon), "icon_501.png");
     ASSERT_EQ(icon->childCount(), 1u);  // the old child gave way to the rank glow
     EXPECT_EQ(icon->children()[0]->tag(), 12);
-    EXPECT_STREQ(name->getString(), "item501");
+    EXPECT_STREQ(name->string(), "item501");
     EXPECT_EQ(name->color(), kite::Color3B(30, 0, 0));
     EXPECT_EQ(shown(frameSprite), "item_head_3.png");
     ASSERT_TRUE(setItemIconDetailByTid(501, 0, icon, nullptr, nullptr, true));
     EXPECT_EQ(icon->childCount(), 0u);  // no glow under rank 10
     ASSERT_TRUE(setItemIconDetailByUid(9001, icon, name, frameSprite, true));
-    EXPECT_STREQ(name->getString(), "item501+2");
+    EXPECT_STREQ(name->string(), "item501+2");
     EXPECT_EQ(shown(frameSprite), "item_circle_3.png");
     EXPECT_FALSE(setItemIconDetailByUid(1, icon, name, frameSprite, true));
 
     kite::Sprite* card = kite::Sprite::create();
     ASSERT_TRUE(setItemCardDetailByUid(9001, card, name, nullptr, nullptr));
     EXPECT_EQ(shown(card), "icon_501.png");
-    EXPECT_STREQ(name->getString(), "item501");
+    EXPECT_STREQ(name->string(), "item501");
 }
 
 TEST_F(HelperTest, HeadFramesByKindCircleAndStar) {
@@ -186,14 +186,14 @@ TEST_F(HelperTest, ProgressBarTakesTheSpritesPlace) {
     EXPECT_EQ(bar->parent(), scene());
     EXPECT_EQ(bar->zOrder(), 3);
     EXPECT_EQ(s->parent(), nullptr);
-    EXPECT_EQ(bar->getSprite(), s);
-    EXPECT_EQ(bar->getType(), kite::ProgressTimerType::Bar);
+    EXPECT_EQ(bar->sprite(), s);
+    EXPECT_EQ(bar->type(), kite::ProgressTimerType::Bar);
     EXPECT_EQ(bar->position(), kite::Point(30, 40));
     EXPECT_EQ(s->position(), kite::Point(0, 0));
     EXPECT_FLOAT_EQ(bar->scaleX(), 2);
     EXPECT_FLOAT_EQ(bar->scaleY(), 0.5f);
-    EXPECT_EQ(bar->getMidpoint(), kite::Point(0, 1));
-    EXPECT_EQ(bar->getBarChangeRate(), kite::Point(1, 0));
+    EXPECT_EQ(bar->midpoint(), kite::Point(0, 1));
+    EXPECT_EQ(bar->barChangeRate(), kite::Point(1, 0));
 }
 
 TEST_F(HelperTest, BlockersAndHeightStretches) {
@@ -237,30 +237,30 @@ TEST_F(HelperTest, ReloadKeepsTheScrollPlaceWhereTheContentAllows) {
     // Kept: the old offset is within reach.
     table->setContentOffset(kite::Point(0, -120));
     reloadDataWithNoMove(table);
-    EXPECT_FLOAT_EQ(table->getContentOffset().y, -120);
+    EXPECT_FLOAT_EQ(table->contentOffset().y, -120);
     // A positive offset is put to 0.
     table->setContentOffset(kite::Point(0, 30));
     reloadDataWithNoMove(table);
-    EXPECT_FLOAT_EQ(table->getContentOffset().y, 0);
+    EXPECT_FLOAT_EQ(table->contentOffset().y, 0);
     // Too far down for the new content: the reload's own offset stays.
     table->setContentOffset(kite::Point(0, -290));
     rows.rows = 5;  // 250 high: offsets -50 .. 0
     reloadDataWithNoMove(table);
-    EXPECT_FLOAT_EQ(table->getContentOffset().y, -50);
+    EXPECT_FLOAT_EQ(table->contentOffset().y, -50);
     // Content no taller than the view: the reload's own offset stays.
     rows.rows = 2;
     table->setContentOffset(kite::Point(0, -10));
     reloadDataWithNoMove(table);
-    const float own = table->getContentOffset().y;
+    const float own = table->contentOffset().y;
     table->reloadData();
-    EXPECT_FLOAT_EQ(own, table->getContentOffset().y);
+    EXPECT_FLOAT_EQ(own, table->contentOffset().y);
     reloadDataWithNoMove(nullptr);
 }
 
 TEST_F(HelperTest, LabelTextAndRichBoxTakeTheBox) {
     kite::TtfLabel* label = createLabelText("规则一\n规则二", kite::Size(300, 0));
     ASSERT_NE(label, nullptr);
-    EXPECT_FLOAT_EQ(label->getFontSize(), 26);
+    EXPECT_FLOAT_EQ(label->fontSize(), 26);
     EXPECT_FLOAT_EQ(label->contentSize().width, 300);
     EXPECT_GT(label->contentSize().height, 26);  // the measured, wrapped height
     kite::TtfLabel* boxed = createLabelText("x", kite::Size(300, 400));
@@ -355,23 +355,23 @@ TEST_F(HelperTest, PictureSettersTakeFramesAndSkipWhatIsMissing) {
     EXPECT_EQ(createSpriteFrame(nullptr), nullptr);
     kite::SpriteFrame* whole = createSpriteFrame("face_1001_1.png");
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->getRect(), kite::Rect(0, 0, 60, 80));
+    EXPECT_EQ(whole->rect(), kite::Rect(0, 0, 60, 80));
 
     kite::ImageMenuItem* item = kite::ImageMenuItem::create("face_1001_1.png", "face_1001_2.png", "face_1001_3.png",
                                                             nullptr, nullptr);
     ASSERT_NE(item, nullptr);
     setMenuItemImage4AllState(item, "btn.png");
-    for (kite::Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+    for (kite::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()})
         EXPECT_EQ(shown(static_cast<kite::Sprite*>(image)), "btn.png");
     setMenuItemImage4AllState(item, "none.png");
-    EXPECT_EQ(shown(static_cast<kite::Sprite*>(item->getNormalImage())), "btn.png");
+    EXPECT_EQ(shown(static_cast<kite::Sprite*>(item->normalImage())), "btn.png");
     setMenuItemImage4AllState(nullptr, "btn.png");
 
     kite::ControlButton* button = kite::ControlButton::create("old", kite::Size(80, 40));
     setControlButtonTitleAllState(button, "新");
     for (kite::ControlState state : {kite::ControlState::Normal, kite::ControlState::Highlighted,
                                      kite::ControlState::Disabled, kite::ControlState::Selected})
-        EXPECT_EQ(button->getTitleForState(state), "新");
+        EXPECT_EQ(button->titleForState(state), "新");
     setControlButtonTitleAllState(nullptr, "x");
     GotoCreateRole();  // without an application delegate nothing happens
 }

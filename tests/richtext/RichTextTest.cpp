@@ -28,9 +28,9 @@ protected:
                           int v = RichText::kAlignTop) {
         return RichText::create(text, 24, box, h, v);
     }
-    static kite::Color4B at(RichText* label, int x, int y) { return label->getTexture()->pixelAt(x, y); }
+    static kite::Color4B at(RichText* label, int x, int y) { return label->texture()->pixelAt(x, y); }
     static kite::Size pictureSize(RichText* label) {
-        kite::Texture* t = label->getTexture();
+        kite::Texture* t = label->texture();
         return kite::Size(float(t->pixelsWide()), float(t->pixelsHigh()));
     }
 };
@@ -112,7 +112,7 @@ TEST_F(RichTextTest, PlainTextWithoutBoxIsOnePictureAndWrapsWithABox) {
     EXPECT_EQ(pictureSize(wrapped), kite::Size(24, 48));
     RichText* empty = make("");
     EXPECT_FALSE(empty->isRichLayout());
-    EXPECT_EQ(empty->getTexture()->pixelsWide(), 0);
+    EXPECT_EQ(empty->texture()->pixelsWide(), 0);
 }
 
 TEST_F(RichTextTest, LinksAreUnderlinedInTheirColourOverCeilOfAThirtiethOfTheHeight) {
@@ -224,15 +224,15 @@ TEST_F(RichTextTest, PastTheLargestSideThePictureIsCutAndOuterLinksDropped) {
     // Nothing renderable: an empty texture.
     kite::TextMetrics::getInstance()->setUnrenderable('z');
     RichText* nothing = make("[br]zz");
-    EXPECT_EQ(nothing->getTexture()->pixelsWide(), 0);
+    EXPECT_EQ(nothing->texture()->pixelsWide(), 0);
     EXPECT_TRUE(nothing->clickedInfos().empty());
 }
 
 TEST_F(RichTextTest, SettingTexts) {
     RichText* label = make("[br]a");
-    kite::Texture* first = label->getTexture();
+    kite::Texture* first = label->texture();
     label->setString("[br]a");
-    EXPECT_EQ(label->getTexture(), first);  // the same text changes nothing
+    EXPECT_EQ(label->texture(), first);  // the same text changes nothing
     kite::LogCapture log;
     label->setString(nullptr);
     EXPECT_TRUE(log.hasFragment("jni/../../Classes/Common/RichText"));

@@ -61,8 +61,8 @@ TEST_F(FunctionRule, RichRulesBecomeRichBoxesAndPlainOnesLabelsWithTheirMarkUp) 
     EXPECT_TRUE(rich->isRichLayout());
     kite::TtfLabel* plain = dynamic_cast<kite::TtfLabel*>(rules->craeteRuleNodeByType(402, kite::Size(300, 0)));
     ASSERT_NE(plain, nullptr);
-    EXPECT_STREQ(plain->getString(), "[color=FF0000]plain[/color]");
-    EXPECT_FLOAT_EQ(plain->getFontSize(), 26);
+    EXPECT_STREQ(plain->string(), "[color=FF0000]plain[/color]");
+    EXPECT_FLOAT_EQ(plain->fontSize(), 26);
     EXPECT_NE(dynamic_cast<kite::TtfLabel*>(rules->craeteRuleNodeByType(405, kite::Size(300, 0))), nullptr);
 }
 

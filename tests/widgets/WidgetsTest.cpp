@@ -164,12 +164,12 @@ TEST_F(Widgets, TheDarkScreenBakeIsSeventyPercentBlackWhereNothingIsDrawnAndFlip
     kite::TextureCache::getInstance()->addTexture("boss.png", texture(2, 2, std::vector<Color4B>(4, Color4B(255, 0, 0, 255))));
     kite::Sprite* target = kite::Sprite::create();
     QX_RenderLayer::setFileAndPos(target, "boss.png", kite::Point(1, 2), 2.0f);
-    ASSERT_NE(target->getTexture(), nullptr);
-    EXPECT_EQ(target->getTexture()->pixelsWide(), 640);
-    EXPECT_EQ(target->getTexture()->pixelsHigh(), 960);
+    ASSERT_NE(target->texture(), nullptr);
+    EXPECT_EQ(target->texture()->pixelsWide(), 640);
+    EXPECT_EQ(target->texture()->pixelsHigh(), 960);
     EXPECT_TRUE(target->isFlipY());
-    EXPECT_EQ(target->getBlendFunc(), kite::BlendFunc());
-    const kite::Texture* t = target->getTexture();
+    EXPECT_EQ(target->blendFunc(), kite::BlendFunc());
+    const kite::Texture* t = target->texture();
     EXPECT_EQ(t->pixelAt(0, 0), Color4B(0, 0, 0, 178));
     EXPECT_EQ(t->pixelAt(639, 959), Color4B(0, 0, 0, 178));
     // The picture, scaled by 2, covers the centre 4 x 4.
@@ -179,8 +179,8 @@ TEST_F(Widgets, TheDarkScreenBakeIsSeventyPercentBlackWhereNothingIsDrawnAndFlip
 
     kite::Sprite* dark = kite::Sprite::create();
     QX_RenderLayer::setFileAndPos(dark, "missing.png", kite::Point(), 1.0f);
-    ASSERT_NE(dark->getTexture(), nullptr);
-    EXPECT_EQ(dark->getTexture()->pixelAt(320, 480), Color4B(0, 0, 0, 178));
+    ASSERT_NE(dark->texture(), nullptr);
+    EXPECT_EQ(dark->texture()->pixelAt(320, 480), Color4B(0, 0, 0, 178));
     EXPECT_EQ(QX_RenderSprite::create("missing.png"), nullptr);
     EXPECT_NE(QX_RenderSprite::create("boss.png"), nullptr);
     QX_RenderLayer::setFileAndPos(nullptr, "boss.png", kite::Point(), 1.0f);

@@ -482,7 +482,7 @@ bool setMonsterIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite:
     int rank = pet->getPetQuallity();
     if (!setMonsterIconDetailByTid(pet->getPetTypeID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
         return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->getString(), rank));
+    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
     return true;
 }
 
@@ -509,7 +509,7 @@ bool setItemIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::Te
     int rank = item->getItemRank();
     if (!setItemIconDetailByTid(item->getItemID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
         return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->getString(), rank));
+    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
     return true;
 }
 
@@ -629,10 +629,10 @@ bool PreProcessNode(kite::Node* node, const char* memberName) {
 
 void reloadDataWithNoMove(kite::TableView* table) {
     if (table == nullptr) return;
-    const kite::Point old = table->getContentOffset();
+    const kite::Point old = table->contentOffset();
     table->reloadData();
-    const float content = table->getContentSize().height;
-    const float view = table->getViewSize().height;
+    const float content = table->containerSize().height;
+    const float view = table->viewSize().height;
     if (content > view && old.y >= view - content - 1)
         table->setContentOffset(kite::Point(old.x, old.y > 0 ? 0 : old.y), false);
 }

@@ -18,7 +18,7 @@ void QX_RenderLayer::setFileAndPos(kite::Sprite* sprite, const char* file, const
         texture->begin();
         picture->visit(kite::RenderContext::current());
         texture->end();
-        blend = picture->getBlendFunc();
+        blend = picture->blendFunc();
     }
     sprite->setBlendFunc(blend);
     sprite->setTexture(texture->texture());

@@ -20,7 +20,7 @@ bool QX_RenderSprite::init(const char* file) {
 }
 
 void QX_RenderSprite::draw(kite::RenderContext& context) {
-    drawQuad(context, getBlendFunc());
+    drawQuad(context, blendFunc());
     context.setColorMask(false, false, false, true);
     drawQuad(context, kite::BlendFunc(kite::kBlendSrcAlphaSaturate, kite::kBlendOne));
     context.setColorMask(true, true, true, true);

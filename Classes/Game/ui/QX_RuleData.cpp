@@ -11,7 +11,7 @@ namespace {
 const char* attributeOf(QX_XmlNode* node, const char* name) {
     if (QX_XmlDocument::findAttribute(node->source(), name) == nullptr) return nullptr;
     kite::StringObject* value = node->queryAttributeByName(name);
-    return value ? value->getCString() : nullptr;
+    return value ? value->cString() : nullptr;
 }
 }  // namespace
 

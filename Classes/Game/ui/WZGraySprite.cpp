@@ -83,4 +83,4 @@ void WZGraySprite::setGray(bool gray) {
     setShaderProgram(gray ? grayProgram() : normalProgram());
 }
 
-void WZGraySprite::draw(kite::RenderContext& context) { drawQuad(context, getBlendFunc()); }
+void WZGraySprite::draw(kite::RenderContext& context) { drawQuad(context, blendFunc()); }
