@@ -73,8 +73,17 @@ AccountServerProcess::AccountServerProcess(const std::string& dataDir, const std
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
+    // The stand-in is a test tool, not the code under test: in a ThreadSanitizer build it runs with reports
+    // off, since cpp-httplib's own (uninstrumented) thread pool shows up as false races there.
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "TSAN_OPTIONS=", 13) != 0) envText.emplace_back(*e);
+    envText.emplace_back("TSAN_OPTIONS=report_bugs=0");
+    std::vector<char*> envp;
+    for (std::string& e : envText) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
