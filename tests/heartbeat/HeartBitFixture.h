@@ -85,7 +85,12 @@ protected:
     // Waits until `n` replies are queued, then runs frames until they are delivered.
     bool deliver(size_t n = 1) {
         if (!waitFor([&] { return socket->queuedResponseCount() >= n; })) return false;
-        for (int i = 0; i < 10 && socket->queuedResponseCount() > 0; ++i) step();
+        // The receive thread marks the dispatcher just after it queues a reply: give it real time to do so
+        // before each frame, so a loaded machine does not run the frames ahead of the mark.
+        for (int i = 0; i < 10 && socket->queuedResponseCount() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            step();
+        }
         return socket->queuedResponseCount() == 0;
     }
 

@@ -8,6 +8,10 @@
 // reply queued is delivered.
 #pragma once
 
+#include <thread>
+
+#include <chrono>
+
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +138,12 @@ protected:
         if (!server.push(frame)) return false;
         (void)before;
         if (!qxtest::waitFor([this] { return socket->queuedResponseCount() > 0; })) return false;
-        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) step();
+        // The receive thread marks the dispatcher just after it queues a reply: give it real time to do so
+        // before each frame, so a loaded machine does not run the frames ahead of the mark.
+        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            step();
+        }
         step();
         return socket->queuedResponseCount() == 0;
     }
