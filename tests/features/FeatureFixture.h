@@ -40,7 +40,7 @@ typedef LoopbackGameServer::Script Script;
 struct RoleLevel : QX_RoleData {
     static void set(unsigned short level, unsigned char vip = 0) {
         QX_RoleData* role = QX_RoleData::getInstance();
-        role->*(&RoleLevel::level_) = level;
+        role->*(&RoleLevel::m_Level) = level;
         role->setVipLevel(vip);
     }
 };

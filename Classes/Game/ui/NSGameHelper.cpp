@@ -25,4 +25,6 @@ std::vector<std::string> splitEx(const std::string& text, const std::string& sep
 
 QX_LayerUnTouchable* createDisableTouchLayer() { return QX_LayerUnTouchable::create(); }
 
+int getSrcType() { return 68; }
+
 }  // namespace NSGameHelper

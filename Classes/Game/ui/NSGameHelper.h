@@ -16,5 +16,7 @@ namespace NSGameHelper {
 std::vector<std::string> splitEx(const std::string& text, const std::string& separator);
 // A full-screen touch blocker (autoreleased).
 QX_LayerUnTouchable* createDisableTouchLayer();
+// The fixed source type that the login requests and the pay list carry.
+int getSrcType();
 
 }  // namespace NSGameHelper
