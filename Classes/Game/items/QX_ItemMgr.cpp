@@ -3,6 +3,7 @@
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
 #include "QX_Log.h"
+#include "QX_UseItemRule.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -49,4 +50,14 @@ void QX_ItemMgr::addItemData(QX_ItemData* item, bool equipment) {
     if (item == nullptr) return;
     bag_.emplace_back(item);
     if (equipment) equipment_.emplace_back(item);
+}
+
+void QX_ItemMgr::addOtherItem(QX_ItemData* item) {
+    if (item == nullptr) return;
+    bag_.emplace_back(item);
+    others_.emplace_back(item);
+}
+
+void QX_ItemMgr::addUseItemRule(QX_UseItemRule* rule) {
+    if (rule) useRules_.emplace_back(rule);
 }
