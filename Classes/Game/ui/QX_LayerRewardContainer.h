@@ -10,6 +10,7 @@
 
 #include "kite/scene/Layer.h"
 
+class QX_NodeItemBook;
 struct sMailReward;
 namespace kite {
 class ObjectArray;
@@ -31,19 +32,10 @@ public:
     kite::Size cellSize() const { return cell_; }
     // The size of a probe reward item cell.
     static kite::Size probeCellSize();
+    // The cell of one element (pet cells circular when asked), or null for an
+    // element of another class.
+    static QX_NodeItemBook* cellOf(kite::Object* element, bool circularPets);
 
 protected:
-    kite::Size cell_;
-};
-
-// The three-column reward grid, first row at the top.
-class QX_LayerRewardContainerEx : public kite::Layer {
-public:
-    using kite::Layer::init;
-    static QX_LayerRewardContainerEx* create(kite::ObjectArray* rewards);
-    virtual bool init(kite::ObjectArray* rewards);
-    kite::Size cellSize() const { return cell_; }
-
-private:
     kite::Size cell_;
 };

@@ -60,14 +60,3 @@ private:
     kite::WeakRef<kite::Object> target_;
     kite::ObjectHandler selector_ = nullptr;
 };
-
-// The popup of several rewards as a vertical scroll of a three-column grid
-// ("res/reward_layer_more2.ccbi"), first row at the top.
-class QX_LayerRewardMore2 : public QX_LayerRewardMore {
-public:
-    static QX_LayerRewardMore2* create(kite::ObjectArray* rewards);
-    bool init(kite::ObjectArray* rewards) override;
-    void onResetWnd() override;
-
-    static constexpr const char* kLayoutFile = "res/reward_layer_more2.ccbi";
-};

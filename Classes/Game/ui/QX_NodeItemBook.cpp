@@ -28,13 +28,18 @@ void addToScene(kite::Node* page, int z) {
 
 // ---- Declarations
 
+// The click menu lies inside "m_pNodeMenu"; a declared layout makes that holder
+// the menu item itself, so hiding the holder hides the click as it does in the
+// real layout.
+
 const kite::LayoutDeclaration& QX_NodeItemBook::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeItemBook>()
                                                     .member("m_pItemIcon", &QX_NodeItemBook::m_pItemIcon)
                                                     .member("m_pItemFrame", &QX_NodeItemBook::m_pItemFrame)
                                                     .member("m_pItemName", &QX_NodeItemBook::m_pItemName)
                                                     .member("m_pSpriteDebris", &QX_NodeItemBook::m_pSpriteDebris)
-                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu)
+                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu, kite::LayoutNodeKind::MenuItem)
+                                                    .on("onIconClicked")
                                                     .menuHandler("onIconClicked", &QX_NodeItemBook::onIconClicked)
                                                     .build();
     return decl;
@@ -46,7 +51,8 @@ const kite::LayoutDeclaration& QX_NodeItemBook::declarationWithSize() {
                                                     .member("m_pItemFrame", &QX_NodeItemBook::m_pItemFrame)
                                                     .member("m_pItemName", &QX_NodeItemBook::m_pItemName)
                                                     .member("m_pSpriteDebris", &QX_NodeItemBook::m_pSpriteDebris)
-                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu)
+                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu, kite::LayoutNodeKind::MenuItem)
+                                                    .on("onIconClicked")
                                                     .member("size", &QX_NodeItemBook::size)
                                                     .menuHandler("onIconClicked", &QX_NodeItemBook::onIconClicked)
                                                     .build();
@@ -55,7 +61,6 @@ const kite::LayoutDeclaration& QX_NodeItemBook::declarationWithSize() {
 
 const kite::LayoutDeclaration* QX_NodeItemBook::layoutDeclaration() const { return &declaration(); }
 
-const kite::LayoutDeclaration* QX_NodeRewardItem::layoutDeclaration() const { return &declarationWithSize(); }
 
 // ---- QX_NodeItemBook
 
@@ -117,70 +122,4 @@ void QX_NodeItemBook::activateSuitEffective() {
 void QX_NodeItemBook::unActivateSuitEffective() {
     if (m_pItemFrame == nullptr) return;
     if (kite::Node* effect = m_pItemFrame->childByTag(kSuitEffectTag)) m_pItemFrame->removeChild(effect);
-}
-
-// ---- QX_NodeRewardItem
-
-bool QX_NodeRewardItem::init(unsigned short templateId, unsigned int count, bool circle) {
-    return QX_NodeItemBook::init(templateId, count, circle);
-}
-
-kite::Size QX_NodeRewardItem::cellSize() const { return size ? size->contentSize() : kite::Size(); }
-
-// ---- Pet cells
-
-void QX_NodeRewardPet::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
-    if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, 0, m_pItemIcon, m_pItemName, m_pItemFrame, circle_)) return;
-    appendCount();
-}
-
-void QX_NodeRewardPet::onIconClicked(kite::Object*) {
-    if (m_pNodeMenu && !m_pNodeMenu->isVisible()) return;
-    showPetDetail();
-}
-
-void QX_NodePetBook::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
-    if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, 0, m_pItemIcon, m_pItemName, m_pItemFrame, false)) return;
-    appendCount();
-}
-
-void QX_NodePetBook::onIconClicked(kite::Object*) {
-    if (m_pNodeMenu && !m_pNodeMenu->isVisible()) return;
-    showPetDetail();
-}
-
-QX_NodePetView* QX_NodePetView::create(unsigned short templateId, unsigned short level, unsigned short rank) {
-    QX_NodePetView* cell = new QX_NodePetView();
-    cell->level_ = level;
-    cell->rank_ = rank;
-    if (!cell->init(templateId, 0, true)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
-void QX_NodePetView::setData(unsigned short templateId, unsigned short level, unsigned short rank) {
-    templateId_ = templateId;
-    level_ = level;
-    rank_ = rank;
-    onResetWnd();
-}
-
-void QX_NodePetView::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
-    if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, rank_, m_pItemIcon, m_pItemName, m_pItemFrame, true)) return;
-    QX_PetTemplate* tmpl = QX_PetMgr::getInstance()->getPetTemplateByID(templateId_);
-    const char* name = tmpl ? tmpl->getPetNameByShape(NSGameHelper::getShapeTypeByRank(rank_)) : nullptr;
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "Lv.%d %s+%d", static_cast<int>(level_), name ? name : "", static_cast<int>(rank_));
-    if (m_pItemName) m_pItemName->setString(buf);
-}
-
-void QX_NodePetView::onIconClicked(kite::Object*) {
-    if (m_pNodeMenu && !m_pNodeMenu->isVisible()) return;
-    showPetDetail();
 }
