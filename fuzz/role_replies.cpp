@@ -5,7 +5,7 @@
 // Input: one byte choosing the id (index into the owners' ids), one byte of
 // flags (bit 0: the frame comes twice; bit 1: the formation holds pets and
 // items first), then the body. The owners are the real record and formation,
-// with the player tables of tests/fixtures/player, on a running scene. Every
+// with the player tables of tests/fixtures/config, on a running scene. Every
 // object made during an input must be gone once the singletons are reset.
 #include <unistd.h>
 
@@ -57,7 +57,7 @@ std::vector<Target> targets() {
 const std::string& fixtures() {
     static const std::string path = [] {
         std::string file = __FILE__;
-        return file.substr(0, file.rfind('/')) + "/../tests/fixtures/player/";
+        return file.substr(0, file.rfind('/')) + "/../tests/fixtures/config/";
     }();
     return path;
 }

@@ -1,5 +1,5 @@
 // The player tests' fixture: a running scene, a fresh resource root with the
-// player tables of tests/fixtures/player, the message boxes' layouts and a
+// player tables among tests/fixtures/config, the message boxes' layouts and a
 // sound table (entry 17 the first-purchase sound), a recording Java bridge,
 // the loopback game server and the socket client pointed at it.
 //
@@ -11,8 +11,6 @@
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
-
-#include <dirent.h>
 
 #include <fstream>
 #include <functional>
@@ -62,13 +60,19 @@ protected:
     static constexpr const char* kDataEye = "com/quenor/common/DataEyeSDKManager";
     static constexpr const char* kSdk = "com/quenor/common/GVSDKManager";
     static constexpr const char* kFirstPaySound = "sound/first_pay.mp3";
+    // The player tables among the fixture tables.
+    static constexpr const char* kPlayerTables[] = {
+        "config/vip_limit.xml",     "config/role_dailybuy.xml", "config/role_level_up.xml",
+        "config/role_level_limit.xml", "config/arena_level.xml", "config/card_buff.xml",
+        "config/shop/paylist.xml",  "config/shop/first_pay.xml"};
 
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
         dirs_ = std::make_unique<qxtest::TempDirs>();
         java_ = kite::FakeJavaBridge::installNew();
         kite::SettingsStore::getInstance()->setStringForKey("PACKEAGE", "com/quenor/common/");
-        copyFixtures(std::string(QX_TEST_FIXTURES) + "/player/", "config");
+        for (const char* table : kPlayerTables)
+            dirs_->writeResource(table, readFile(std::string(QX_TEST_FIXTURES "/config/") + table));
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
             dirs_->writeResource(layout, readFile(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
         dirs_->writeResource("config/description/config.xml", "<config><file path=\"BGM.xml\"/></config>\n");
@@ -182,18 +186,6 @@ protected:
     bool withRuleFight = true;
 
 private:
-    void copyFixtures(const std::string& base, const std::string& relative) {
-        DIR* dir = opendir((base + relative).c_str());
-        if (dir == nullptr) return;
-        while (dirent* e = readdir(dir)) {
-            std::string name = e->d_name;
-            if (name == "." || name == "..") continue;
-            std::string rel = relative + "/" + name;
-            if (e->d_type == DT_DIR) copyFixtures(base, rel);
-            else dirs_->writeResource(rel, readFile(base + rel));
-        }
-        closedir(dir);
-    }
     static void collect(kite::Node* node, std::vector<std::string>& out) {
         if (node == nullptr) return;
         if (kite::TtfLabel* label = dynamic_cast<kite::TtfLabel*>(node)) out.push_back(label->getString());

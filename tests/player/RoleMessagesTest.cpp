@@ -83,7 +83,9 @@ TEST_F(RoleMessagesTest, SingleFieldPushesApplyWhatTheyCarryAndShortOnesApplyNot
         // Cut by one byte first: nothing of the last field is applied.
         Bytes shortPayload(c.payload.begin(), c.payload.end() - 1);
         ASSERT_TRUE(reply(c.id, shortPayload)) << c.id;
-        if (c.payload.size() <= 4) EXPECT_FALSE(c.applied()) << c.id << " applied a cut field";
+        if (c.payload.size() <= 4) {
+            EXPECT_FALSE(c.applied()) << c.id << " applied a cut field";
+        }
         ASSERT_TRUE(reply(c.id, c.payload)) << c.id;
         EXPECT_TRUE(c.applied()) << c.id;
     }
@@ -286,8 +288,12 @@ TEST_F(RoleMessagesTest, EachPurchaseEntryHasItsOwnTextsAndKind) {
         } else {
             EXPECT_TRUE(got.empty()) << c.name;
             EXPECT_EQ(popupTitle(), c.title.empty() ? "-" : c.title) << c.name;
-            if (!c.text.empty()) EXPECT_EQ(popupText(), c.text) << c.name;
-            if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast) << c.name;
+            if (!c.text.empty()) {
+                EXPECT_EQ(popupText(), c.text) << c.name;
+            }
+            if (!c.toast.empty()) {
+                EXPECT_EQ(toastText(), c.toast) << c.name;
+            }
         }
     }
 }

@@ -113,7 +113,9 @@ TEST_F(TeamDataTest, PositionsListSkipsSlotsOutsideOneToSixAndStaysInStep) {
     EXPECT_EQ(petIn(2)->getPetID(), 104u) << "the entry after the skipped ones is read in step";
     EXPECT_EQ(itemIn(2, 1)->getItemUID(), 201u);
     for (int pos = 1; pos <= TeamDataStruct::kPositions; ++pos)
-        if (pos != 1) EXPECT_EQ(itemIn(2, pos), nullptr) << pos << ": position 8 holds nothing";
+        if (pos != 1) {
+            EXPECT_EQ(itemIn(2, pos), nullptr) << pos << ": position 8 holds nothing";
+        }
     for (int i : {1, 3, 4, 5}) EXPECT_EQ(petIn(i), nullptr) << i;
     EXPECT_TRUE(log.hasFragment("slot 0 of pet 102 is skipped"));
     EXPECT_TRUE(log.hasFragment("slot 7 of pet 103 is skipped"));
@@ -170,7 +172,9 @@ TEST_F(TeamDataTest, EquipByPositionChecksTheItemTheSlotAndTreasures) {
                 EXPECT_EQ(at != nullptr, pos == c.placedAt) << c.name << " at " << pos;
             }
         }
-        if (c.log) EXPECT_TRUE(log.has(c.log)) << c.name;
+        if (c.log) {
+            EXPECT_TRUE(log.has(c.log)) << c.name;
+        }
     }
     EXPECT_TRUE(team->equipDownByItemUID(0, 201));
     EXPECT_EQ(itemIn(0, 1), nullptr);

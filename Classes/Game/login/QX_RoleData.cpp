@@ -75,8 +75,10 @@ QX_RoleData::QX_RoleData()
     m_WillShowLayer = kSceneTipLayerNone;
 
     QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kRoleReplyIds())
+    for (unsigned short id : kRoleReplyIds()) {
+        // reply ids: 10107 10108 10109 10110 10111 10112 10113 10114 10115 10116 10117 10118 10119 10102 10121 10106 10181 10186 10191 10122 10531 11802 10151 10123 10125 12702 10129 11958 10131 10142 10196
         socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_RoleData::onMsgRecv), this);
+    }
 
     vipList_ = kite::ObjectArray::create();
     vipList_->retain();

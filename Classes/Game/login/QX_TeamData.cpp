@@ -79,8 +79,10 @@ QX_TeamData::QX_TeamData()
     bonusRows_->retain();
     readCardBuff();
     QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kTeamReplyIds())
+    for (unsigned short id : kTeamReplyIds()) {
+        // reply ids: 10412 10408 10410 10420 10440 10443
         socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_TeamData::onMsgRecv), this);
+    }
 }
 
 QX_TeamData::~QX_TeamData() {
