@@ -1,5 +1,6 @@
 // The item and pet icons: what each way of filling them shows, the listener
 // held weakly, the pet icon's detail page, and icons that keep ids only.
+#include <cstdio>
 #include <string>
 
 #include "QX_ItemMgr.h"
@@ -8,6 +9,7 @@
 #include "QX_NodeItemDelegate.h"
 #include "QX_NodePet.h"
 #include "QX_PetData.h"
+#include "QX_PetTemplate.h"
 #include "RewardsFixture.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
@@ -161,4 +163,36 @@ TEST_F(IconsTest, PetIconByIdNeedsPetAndTemplateAndNeverOpensTheDetail) {
     EXPECT_FALSE(byTemplate->getMenu()->isEnabled());
     byTemplate->onIconClick(nullptr);
     EXPECT_EQ(newest<QX_LayerPetDetail>(), nullptr);
+}
+
+TEST_F(IconsTest, CardTableReaderKeepsTheFieldsInOrderAndTheFirstOfAnId) {
+    QX_PetMgr::destroyInstance();
+    EXPECT_FALSE(QX_PetMgr::getInstance()->initTemplete());  // no table under this root
+    FILE* f = std::fopen(QX_TEST_FIXTURES "/config/config/card.xml", "rb");
+    ASSERT_NE(f, nullptr);
+    std::string table;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) table.append(buf, n);
+    std::fclose(f);
+    dirs_->writeResource("config/card.xml", table);
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    ASSERT_TRUE(mgr->initTemplete());
+    QX_PetTemplate* a = mgr->getPetTemplateByID(1001);
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->getPetNameByShape(2), "火恐龙");
+    EXPECT_STREQ(a->getPetFaceByShape(3), "face_1001_3.png");
+    EXPECT_EQ(a->getPetStar(), 3);
+    EXPECT_EQ(a->getPetAttack(), 120u);
+    EXPECT_EQ(a->getPetHpMax(), 900u);
+    QX_PetTemplate* b = mgr->getPetTemplateByID(1002);  // petname after petname2: ignored, and so is the rest
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(b->getPetName(), "");
+    EXPECT_STREQ(b->getPetNameByShape(2), "只有二阶");
+    EXPECT_EQ(b->getPetStar(), 0);
+    QX_PetTemplate* c = mgr->getPetTemplateByID(1003);  // an unknown name ends the reading
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->getPetName(), "雷兽");
+    EXPECT_EQ(c->getPetStar(), 0);
+    // The table feeds the views.
+    EXPECT_EQ(text(QX_NodePet::create(1001, 1, 10, false)->getNameLabel()), "火恐龙");
 }

@@ -33,6 +33,10 @@ public:
     // Null for a null template.
     static QX_PetData* createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level);
 
+    // Reads the card table's templates (the fields the pet views use); false,
+    // after a log line, when the table cannot be read.
+    bool initTemplete(const char* path = "config/card.xml");
+
     void addPetData(QX_PetData* pet);
     // The first template of a type id stays.
     void addPetTemplate(QX_PetTemplate* tmpl);
