@@ -54,9 +54,13 @@ TEST_F(IconsTest, ItemRecordShowsLevelAndCountByKind) {
         ASSERT_NE(icon, nullptr);
         SCOPED_TRACE(std::to_string(c.tid) + " level " + std::to_string(c.level));
         EXPECT_EQ(shown(icon->getLevelLabel()), c.level_shown);
-        if (c.level_shown) EXPECT_EQ(text(icon->getLevelLabel()), c.level_text);
+        if (c.level_shown) {
+            EXPECT_EQ(text(icon->getLevelLabel()), c.level_text);
+        }
         EXPECT_EQ(shown(icon->getNumNode()), c.count_shown);
-        if (c.count_shown) EXPECT_EQ(text(icon->getNumLabel()), "数量:" + std::to_string(c.count));
+        if (c.count_shown) {
+            EXPECT_EQ(text(icon->getNumLabel()), "数量:" + std::to_string(c.count));
+        }
     }
 }
 

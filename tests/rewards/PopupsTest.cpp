@@ -74,7 +74,9 @@ TEST_F(PopupsTest, ItemAndPetTitles) {
         {2, 1001, 3, 12, "[龙2+2]*3"},    {2, 1001, 1, 20, "[龙3]*1"},  {7, 1, 1, 0, ""},
         {2, 4444, 1, 0, ""},  // no template: empty, never a null handed to a format
     };
-    for (const Case& c : cases) EXPECT_EQ(text(one(c.kind, c.tid, c.count, c.rank)->getNameLabel()), c.title);
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(one(c.kind, c.tid, c.count, c.rank)->getNameLabel()), c.title);
+    }
 }
 
 TEST_F(PopupsTest, PetCountMarks) {
@@ -91,10 +93,14 @@ TEST_F(PopupsTest, StarsShowTheTemplatesStarAndCentreTheRow) {
     sizedLayout(probe->layoutDeclaration(), QX_LayerRewardOne::kLayoutFile, "m_pNodeStar", kite::Size(140, 20));
     RewardTables::item(40012, 10, 9, "神器");
     QX_LayerRewardOne* three = one(1, 30007, 1, 0);  // star 3
-    for (int i = 1; i <= 7; ++i) EXPECT_EQ(three->getStar(i)->isVisible(), i <= 3) << i;
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(three->getStar(i)->isVisible(), i <= 3) << i;
+    }
     EXPECT_FLOAT_EQ(three->getStarRow()->position().x - three->getStarRowBaseX(), 140.0f * 4 / 14);
     QX_LayerRewardOne* nine = one(1, 40012, 1, 0);
-    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(nine->getStar(i)->isVisible()) << i;
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_TRUE(nine->getStar(i)->isVisible()) << i;
+    }
     EXPECT_FLOAT_EQ(nine->getStarRow()->position().x, nine->getStarRowBaseX());
     QX_LayerRewardOne* pet = one(2, 1002, 1, 0);  // star 5
     EXPECT_TRUE(pet->getStar(5)->isVisible());
@@ -112,7 +118,9 @@ TEST_F(PopupsTest, TenDrawFillsAtMostTenSlots) {
         EXPECT_TRUE(ten->getNum3Mark(i)->isVisible());
     }
     QX_LayerRewardTen* four = QX_LayerRewardTen::create(items(4), 1);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(four->getSlot(i)->isVisible(), i < 4) << i;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(four->getSlot(i)->isVisible(), i < 4) << i;
+    }
     EXPECT_EQ(text(four->getNameLabel(3)), "金币*4");
     kite::ObjectArray* odd = kite::ObjectArray::create();
     odd->addObject(reward(5, 1, 1));
