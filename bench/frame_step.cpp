@@ -1,6 +1,7 @@
 // One headless frame step over a busy scene: 10 000 nodes, 1 000 running
 // actions and 1 000 scheduled ticks. The goal is under 1 % of a 16.7 ms frame
-// (167 us) on one core.
+// (167 us) on one core. The same step over 1 000 and 100 000 nodes (a tenth of
+// them running an action, a tenth ticking) shows that the cost grows linearly.
 #include <benchmark/benchmark.h>
 
 #include "kite/scene/Director.h"
@@ -53,13 +54,15 @@ void buildScene(int nodes, int actions, int ticks) {
 }
 
 void BM_FrameStep(benchmark::State& state) {
-    buildScene(10000, 1000, 1000);
+    const int nodes = static_cast<int>(state.range(0));
+    buildScene(nodes, nodes / 10, nodes / 10);
     kite::Director* d = kite::Director::getInstance();
     for (auto _ : state) d->step(1.0f / 60.0f);
+    state.counters["nodes"] = nodes;
     kite::Singletons::resetAll();
     kite::AutoreleasePool::drain();
 }
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameStepIdleTree(benchmark::State& state) {
     buildScene(10000, 0, 0);

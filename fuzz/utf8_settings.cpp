@@ -8,6 +8,7 @@
 #include "kite/services/FileSystem.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/base/Utf8.h"
+#include "kite/testing/EngineTestHooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)s->getFloatForKey("a");
 
     // Any bytes, as a key and as a value, come back unchanged after a flush.
-    s->resetForTests();
+    kite::EngineTestHooks::resetSettings();
     const std::string other = text == "other" ? "another" : "other";
     s->setStringForKey(text, text);
     s->setStringForKey(other, "kept");

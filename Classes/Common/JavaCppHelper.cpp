@@ -8,23 +8,6 @@
 #include "kite/services/JniBridge.h"
 #endif
 
-namespace {
-JavaCppHelper* g_helper = nullptr;
-}
-
-JavaCppHelper* JavaCppHelper::getInstance() {
-    if (g_helper == nullptr) {
-        g_helper = new JavaCppHelper();
-        kite::Singletons::registerReset("JavaCppHelper", [] { JavaCppHelper::destroyInstance(); });
-    }
-    return g_helper;
-}
-
-void JavaCppHelper::destroyInstance() {
-    delete g_helper;
-    g_helper = nullptr;
-}
-
 #if defined(KITE_HAVE_JNI)
 std::string JavaCppHelper::jstringTostring(JNIEnv* env, jstring text) { return kite::JniBridge::toStdString(env, text); }
 

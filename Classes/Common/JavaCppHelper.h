@@ -13,13 +13,12 @@
 
 #if defined(KITE_HAVE_JNI)
 #include <jni.h>
+
+#include "kite/base/Singleton.h"
 #endif
 
-class JavaCppHelper {
+class JavaCppHelper : public kite::Singleton<JavaCppHelper> {
 public:
-    static JavaCppHelper* getInstance();
-    static void destroyInstance();
-
 #if defined(KITE_HAVE_JNI)
     void setEnv(JNIEnv* env) { env_ = env; }
     JNIEnv* getEnv() const { return env_; }
@@ -41,6 +40,7 @@ public:
     bool createFileWithPath(const char* path);
 
 private:
+    friend class kite::Singleton<JavaCppHelper>;
     JavaCppHelper() = default;
 #if defined(KITE_HAVE_JNI)
     JNIEnv* env_ = nullptr;

@@ -158,26 +158,54 @@ std::string ParamListParser::convertParamToRbfString(int index) {
         static_cast<kmParamType>(item->type), copy.empty() ? nullptr : copy.data(), item->size);
 }
 
-int ParamListParser::parseParamSign(const char* text, int start, int& index) {
-    if (text == nullptr || start < 0) return -1;
-    size_t length = std::strlen(text);
-    size_t pos = static_cast<size_t>(start);
+namespace {
+
+// A placeholder at text[pos] of a text of `length` bytes: stores its index and
+// returns the position after its closing "@", or -1. `close` caches the first
+// ")@" at or after some earlier position (npos: none left), so a whole text is
+// scanned for closings once.
+long placeholderAt(const char* text, size_t length, size_t pos, size_t& close, int& index) {
     if (pos + 1 >= length || text[pos] != '@' || text[pos + 1] != '(') return -1;
-    const char* close = std::strstr(text + pos + 2, ")@");
-    if (close == nullptr) return -1;
+    if (close == std::string::npos) return -1;
+    if (close < pos + 2) {
+        const char* found = nullptr;
+        for (const char* p = text + pos + 2; p + 1 < text + length; ++p) {
+            p = static_cast<const char*>(std::memchr(p, ')', static_cast<size_t>(text + length - 1 - p)));
+            if (p == nullptr) break;
+            if (p[1] == '@') {
+                found = p;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            close = std::string::npos;
+            return -1;
+        }
+        close = static_cast<size_t>(found - text);
+    }
     // The index is the decimal number the characters between the brackets start
     // with (0 when they do not start with one).
     const char* p = text + pos + 2;
-    while (p < close && (*p == ' ' || *p == '\t')) ++p;
+    const char* end = text + close;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
     bool negative = false;
-    if (p < close && (*p == '-' || *p == '+')) negative = (*p++ == '-');
+    if (p < end && (*p == '-' || *p == '+')) negative = (*p++ == '-');
     long long value = 0;
-    while (p < close && *p >= '0' && *p <= '9') {
+    while (p < end && *p >= '0' && *p <= '9') {
         value = value * 10 + (*p++ - '0');
         if (value > INT_MAX) value = INT_MAX;
     }
     index = static_cast<int>(negative ? -value : value);
-    return static_cast<int>((close - text) + 2);
+    return static_cast<long>(close + 2);
+}
+
+}  // namespace
+
+int ParamListParser::parseParamSign(const char* text, int start, int& index) {
+    if (text == nullptr || start < 0) return -1;
+    size_t close = 0;
+    long next = placeholderAt(text, std::strlen(text), static_cast<size_t>(start), close, index);
+    return static_cast<int>(next);
 }
 
 std::string ParamListParser::calculateNewRbfStrByOldRbfStr(std::string text) {
@@ -185,10 +213,21 @@ std::string ParamListParser::calculateNewRbfStrByOldRbfStr(std::string text) {
     std::string out;
     out.reserve(text.size());
     const char* raw = text.c_str();
+    // Placeholders are looked for up to the first zero byte, as in a C string.
+    const size_t length = std::strlen(raw);
+    size_t close = 0;  // no closing found yet
     size_t pos = 0;
     while (pos < text.size()) {
+        // Copy up to the next '@' in one piece.
+        const void* at = pos < length ? std::memchr(raw + pos, '@', length - pos) : nullptr;
+        size_t stop = at ? static_cast<size_t>(static_cast<const char*>(at) - raw) : text.size();
+        if (stop > pos) {
+            out.append(raw + pos, stop - pos);
+            pos = stop;
+            continue;
+        }
         int index = 0;
-        int next = parseParamSign(raw, static_cast<int>(pos), index);
+        long next = placeholderAt(raw, length, pos, close, index);
         if (next < 0) {
             out.push_back(text[pos++]);
             continue;

@@ -5,7 +5,7 @@
 // subsystem that owns a part installs its hook when it lands.
 //
 // Defaults:
-//  - makeLoginScene: a plain scene (the login background scene's place).
+//  - makeLoginScene: the login background scene (QX_SceneLoginBackground::scene()).
 //  - destroySessionData: nothing (the player record and the server list);
 //    each part of the session's data adds its own teardown when it is made
 //    (addSessionTeardownPart; one per name, run after the teardown hook).

@@ -76,6 +76,14 @@ bool QX_ClientSocket::lazyInitThreadSemphore() { return channel_->startSendThrea
 
 bool QX_ClientSocket::Send(SocketRequest* request) {
     if (request == nullptr) return true;
+    // A message missing a field, or whose length field does not describe it,
+    // would put the stream out of step for every later request: refuse it here.
+    const QX_MsgBuffer* buffer = request->getMsgBuffer();
+    if (buffer->isRefused() || !buffer->hasMatchingLength()) {
+        QX_LOG("socket request of %zu bytes not sent: %s", buffer->size(),
+               buffer->isRefused() ? "a field or its end was refused" : "its length field does not match its size");
+        return false;
+    }
     return channel_->queueRequest(request);
 }
 

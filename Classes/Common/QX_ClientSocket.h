@@ -62,7 +62,9 @@ public:
     int getServerPort() const { return port_; }
 
     // Queues a request for the send thread (starting one when none runs). False
-    // only when the request semaphore cannot be made; a null request is ignored.
+    // when the request semaphore cannot be made, and for a request whose buffer
+    // had a Write or WriteEnd refused or whose length field does not match its
+    // size (logged, nothing sent); a null request is ignored.
     bool Send(SocketRequest* request);
     bool lazyInitThreadSemphore();
 

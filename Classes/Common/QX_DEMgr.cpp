@@ -7,8 +7,6 @@ const char* const QX_DEMgr::kClassPath = "com/quenor/common/DataEyeSDKManager";
 
 namespace {
 
-QX_DEMgr* g_deMgr = nullptr;
-
 using kite::JavaArg;
 
 void send(const char* method, const char* signature, const kite::JavaArgs& args) {
@@ -16,20 +14,6 @@ void send(const char* method, const char* signature, const kite::JavaArgs& args)
 }
 
 }  // namespace
-
-QX_DEMgr* QX_DEMgr::getInstance() {
-    if (g_deMgr == nullptr) {
-        g_deMgr = new QX_DEMgr();
-        kite::Singletons::registerReset("QX_DEMgr", [] { QX_DEMgr::distroy(); });
-    }
-    return g_deMgr;
-}
-
-void QX_DEMgr::distroy() {
-    QX_DEMgr* old = g_deMgr;
-    g_deMgr = nullptr;
-    if (old) old->release();
-}
 
 void QX_DEMgr::login(std::string account, std::string server) {
     send("login", "(Ljava/lang/String;Ljava/lang/String;)V", {JavaArg::string(account), JavaArg::string(server)});

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_DEMgr : public kite::Object {
+class QX_DEMgr : public kite::Object, public kite::Singleton<QX_DEMgr> {
 public:
     static const char* const kClassPath;
 
-    static QX_DEMgr* getInstance();
-    static void distroy();
+    static void distroy() { destroyInstance(); }
 
     void login(std::string account, std::string server);
     void setAccountType(int type);
@@ -35,6 +35,7 @@ public:
     void lost(std::string a, std::string b, int x, int y);
 
 private:
+    friend class kite::Singleton<QX_DEMgr>;
     QX_DEMgr() = default;
     ~QX_DEMgr() override = default;
 };

@@ -11,20 +11,6 @@
 const char* const QX_DescriptionCommonTable::kIndexPath = "config/description/config.xml";
 const char* const QX_DescriptionCommonTable::kFolder = "config/description/";
 
-namespace {
-std::unique_ptr<QX_DescriptionCommonTable> g_instance;
-}
-
-QX_DescriptionCommonTable* QX_DescriptionCommonTable::getInstance() {
-    if (!g_instance) {
-        kite::Singletons::registerReset("QX_DescriptionCommonTable", [] { QX_DescriptionCommonTable::destroyInstance(); });
-        g_instance.reset(new QX_DescriptionCommonTable());
-    }
-    return g_instance.get();
-}
-
-void QX_DescriptionCommonTable::destroyInstance() { g_instance.reset(); }
-
 QX_DescriptionCommonTable::QX_DescriptionCommonTable() { loadConfig(kIndexPath); }
 
 void QX_DescriptionCommonTable::loadConfig(const std::string& indexPath) {

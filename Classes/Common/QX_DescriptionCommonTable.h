@@ -18,14 +18,13 @@
 #include <string>
 
 #include "QX_DescriptionCommon.h"
+#include "kite/base/Singleton.h"
 
-class QX_DescriptionCommonTable {
+class QX_DescriptionCommonTable : public kite::Singleton<QX_DescriptionCommonTable> {
 public:
     static const char* const kIndexPath;   // "config/description/config.xml"
     static const char* const kFolder;      // "config/description/"
 
-    static QX_DescriptionCommonTable* getInstance();
-    static void destroyInstance();
     ~QX_DescriptionCommonTable() = default;
 
     void loadConfig(const std::string& indexPath);
@@ -35,6 +34,7 @@ public:
     bool hasTable(const std::string& name) const { return tables_.count(name) != 0; }
 
 private:
+    friend class kite::Singleton<QX_DescriptionCommonTable>;
     QX_DescriptionCommonTable();
 
     std::map<std::string, QX_DescriptionCommon> tables_;

@@ -9,24 +9,6 @@
 
 const char* const QX_DirtyWordsCheck::kWordsPath = "config/dirtywords.xml";
 
-namespace {
-QX_DirtyWordsCheck* g_instance = nullptr;
-}
-
-QX_DirtyWordsCheck* QX_DirtyWordsCheck::getInstance() {
-    if (g_instance == nullptr) {
-        g_instance = new QX_DirtyWordsCheck();
-        kite::Singletons::registerReset("QX_DirtyWordsCheck", [] { QX_DirtyWordsCheck::destroyInstance(); });
-        g_instance->initWords();
-    }
-    return g_instance;
-}
-
-void QX_DirtyWordsCheck::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
-
 void QX_DirtyWordsCheck::initWords() {
     xmlDoc* doc = QX_XmlReader::readXml(kWordsPath);
     if (doc == nullptr) {

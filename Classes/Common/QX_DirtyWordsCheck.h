@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-class QX_DirtyWordsCheck {
+#include "kite/base/Singleton.h"
+
+class QX_DirtyWordsCheck : public kite::Singleton<QX_DirtyWordsCheck> {
 public:
     static const char* const kWordsPath;  // "config/dirtywords.xml"
     static const size_t kMaxWordBytes = 127;
 
-    static QX_DirtyWordsCheck* getInstance();
-    static void destroyInstance();
+    // getInstance() reads the word list when it makes the checker.
 
     // Appends every word of the list file; a missing or unreadable file adds nothing.
     void initWords();
@@ -29,7 +30,8 @@ public:
     const std::vector<std::string>& words() const { return words_; }
 
 private:
-    QX_DirtyWordsCheck() = default;
+    friend class kite::Singleton<QX_DirtyWordsCheck>;
+    QX_DirtyWordsCheck() { initWords(); }
 
     std::vector<std::string> words_;
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-QX_GVMgr* g_gvMgr = nullptr;
-
 const char kRoleSignature[] = "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;)V";
 // The home scene's home layer.
 const int kHomeLayerTag = 101;
@@ -29,21 +27,6 @@ bool callSdk(const std::string& method, const std::string& signature, const kite
 
 }  // namespace
 
-QX_GVMgr* QX_GVMgr::getInstance() {
-    if (g_gvMgr == nullptr) {
-        g_gvMgr = new QX_GVMgr();
-        kite::Singletons::registerReset("QX_GVMgr", [] { QX_GVMgr::distroy(); });
-    }
-    return g_gvMgr;
-}
-
-void QX_GVMgr::distroy() {
-    QX_GVMgr* old = g_gvMgr;
-    g_gvMgr = nullptr;
-    if (old) old->release();
-}
-
-bool QX_GVMgr::isAlive() { return g_gvMgr != nullptr; }
 
 std::string QX_GVMgr::sdkClassPath() {
     return kite::SettingsStore::getInstance()->getStringForKey("PACKEAGE") + "GVSDKManager";

@@ -21,17 +21,21 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
+
+namespace qxtest {
+class GameTestHooks;
+}
 
 namespace kite {
 class StringObject;
 }
 
-class QX_GVMgr : public kite::Object {
+class QX_GVMgr : public kite::Object, public kite::Singleton<QX_GVMgr> {
 public:
-    static QX_GVMgr* getInstance();
     // Deletes the singleton (with its token and delegate).
-    static void distroy();
-    static bool isAlive();
+    static void distroy() { destroyInstance(); }
+    static bool isAlive() { return existing() != nullptr; }
 
     // The Java class path of GVSDKManager.
     static std::string sdkClassPath();
@@ -87,10 +91,9 @@ public:
     void setIsShowFloatButton(const kite::Point&) {}
     void onBuySuccess(const char*, int, const char*) {}
 
-    // For tests: the token held (never log it).
-    const std::string& tokenForTests() const { return token_; }
-
 private:
+    friend class kite::Singleton<QX_GVMgr>;
+    friend class qxtest::GameTestHooks;  // tests read the token held (tests/support)
     QX_GVMgr() = default;
     ~QX_GVMgr() override = default;
     void reportRole(const char* method);

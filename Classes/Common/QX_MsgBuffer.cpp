@@ -1,104 +1,106 @@
 #include "QX_MsgBuffer.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 
 #include "QX_Log.h"
 
-QX_MsgBuffer::QX_MsgBuffer() : cursor_(0) { content_.reserve(kInitialCapacity); }
-
-void QX_MsgBuffer::appendBigEndian(unsigned long long value, unsigned int width) {
-    unsigned char bytes[8];
-    for (unsigned int i = 0; i < width; ++i)
-        bytes[i] = static_cast<unsigned char>((value >> (8 * (width - 1 - i))) & 0xFFu);
-    content_.insert(content_.end(), bytes, bytes + width);
+QX_MsgBuffer::QX_MsgBuffer(const QX_MsgBuffer& other)
+    : cursor_(other.cursor_), refused_(other.refused_) {
+    append(other.data(), other.size_);
 }
 
-bool QX_MsgBuffer::WriteBegin() {
-    content_.push_back(0x01);
-    content_.push_back(0x00);
-    return true;
+QX_MsgBuffer& QX_MsgBuffer::operator=(const QX_MsgBuffer& other) {
+    if (this == &other) return *this;
+    size_ = 0;
+    append(other.data(), other.size_);
+    cursor_ = other.cursor_;
+    refused_ = other.refused_;
+    return *this;
 }
 
-bool QX_MsgBuffer::writeU8(unsigned char value) {
-    content_.push_back(value);
-    return true;
+QX_MsgBuffer::QX_MsgBuffer(QX_MsgBuffer&& other) noexcept
+    : bytes_(std::move(other.bytes_)),
+      size_(other.size_),
+      capacity_(other.capacity_),
+      cursor_(other.cursor_),
+      refused_(other.refused_) {
+    other.size_ = other.capacity_ = 0;
+    other.cursor_ = 0;
+    other.refused_ = false;
 }
 
-bool QX_MsgBuffer::writeU16(unsigned short value) {
-    appendBigEndian(value, 2);
-    return true;
+QX_MsgBuffer& QX_MsgBuffer::operator=(QX_MsgBuffer&& other) noexcept {
+    if (this == &other) return *this;
+    bytes_ = std::move(other.bytes_);
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    cursor_ = other.cursor_;
+    refused_ = other.refused_;
+    other.size_ = other.capacity_ = 0;
+    other.cursor_ = 0;
+    other.refused_ = false;
+    return *this;
 }
 
-bool QX_MsgBuffer::writeU32(unsigned int value) {
-    appendBigEndian(value, 4);
-    return true;
+void QX_MsgBuffer::grow(size_t more) {
+    size_t want = size_ + more;
+    size_t capacity = capacity_ == 0 ? kInitialCapacity : capacity_ * 2;
+    if (capacity < want) capacity = want;
+    std::unique_ptr<unsigned char[]> bigger(new unsigned char[capacity]);
+    if (size_ > 0) std::memcpy(bigger.get(), bytes_.get(), size_);
+    bytes_ = std::move(bigger);
+    capacity_ = capacity;
 }
 
-bool QX_MsgBuffer::WriteUINT64(unsigned long long value) {
-    appendBigEndian(value, 8);
-    return true;
+void QX_MsgBuffer::append(const void* data, size_t length) {
+    if (length == 0) return;
+    if (capacity_ - size_ < length) grow(length);
+    std::memcpy(bytes_.get() + size_, data, length);
+    size_ += length;
 }
 
 bool QX_MsgBuffer::Write(const void* data, unsigned int length) {
     if (length > kMaxFieldLength) {
         QX_LOG("QX_MsgBuffer::Write refused: field of %u bytes is longer than %u", length, kMaxFieldLength);
+        refused_ = true;
         return false;
     }
     if (length > 0 && data == nullptr) {
         QX_LOG("QX_MsgBuffer::Write refused: no data for a field of %u bytes", length);
+        refused_ = true;
         return false;
     }
-    appendBigEndian(length, 2);
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    if (length > 0) content_.insert(content_.end(), bytes, bytes + length);
+    if (capacity_ - size_ < length + 2u) grow(length + 2u);
+    put<uint16_t>(static_cast<uint16_t>(length));
+    append(data, length);
     return true;
 }
 
 bool QX_MsgBuffer::WriteEnd() {
-    if (content_.size() < 2) {
-        QX_LOG("QX_MsgBuffer::WriteEnd refused: no frame header in a buffer of %zu bytes", content_.size());
+    if (size_ < 2) {
+        QX_LOG("QX_MsgBuffer::WriteEnd refused: no frame header in a buffer of %zu bytes", size_);
+        refused_ = true;
         return false;
     }
-    if (content_.size() > kMaxFrameLength) {
-        QX_LOG("QX_MsgBuffer::WriteEnd refused: frame of %zu bytes is longer than %u", content_.size(),
-               kMaxFrameLength);
+    if (size_ > kMaxFrameLength) {
+        QX_LOG("QX_MsgBuffer::WriteEnd refused: frame of %zu bytes is longer than %u", size_, kMaxFrameLength);
+        refused_ = true;
         return false;
     }
-    content_[0] = static_cast<unsigned char>((content_.size() >> 8) & 0xFFu);
-    content_[1] = static_cast<unsigned char>(content_.size() & 0xFFu);
+    bytes_[0] = static_cast<unsigned char>((size_ >> 8) & 0xFFu);
+    bytes_[1] = static_cast<unsigned char>(size_ & 0xFFu);
     return true;
 }
 
-unsigned int QX_MsgBuffer::remaining() const {
-    if (cursor_ >= content_.size()) return 0;
-    return static_cast<unsigned int>(content_.size() - cursor_);
+bool QX_MsgBuffer::hasMatchingLength() const {
+    if (size_ < 2 || size_ > kMaxFrameLength) return false;
+    return ((static_cast<size_t>(bytes_[0]) << 8) | bytes_[1]) == size_;
 }
-
-bool QX_MsgBuffer::readBigEndian(void* out, unsigned int width) {
-    if (remaining() < width) return false;
-    const unsigned char* p = content_.data() + cursor_;
-    unsigned long long value = 0;
-    for (unsigned int i = 0; i < width; ++i) value = (value << 8) | p[i];
-    switch (width) {
-        case 1: { uint8_t v = static_cast<uint8_t>(value); std::memcpy(out, &v, 1); break; }
-        case 2: { uint16_t v = static_cast<uint16_t>(value); std::memcpy(out, &v, 2); break; }
-        case 4: { uint32_t v = static_cast<uint32_t>(value); std::memcpy(out, &v, 4); break; }
-        default: { uint64_t v = value; std::memcpy(out, &v, 8); break; }
-    }
-    cursor_ += width;
-    return true;
-}
-
-bool QX_MsgBuffer::readU8(void* out) { return readBigEndian(out, 1); }
-bool QX_MsgBuffer::readU16(void* out) { return readBigEndian(out, 2); }
-bool QX_MsgBuffer::readU32(void* out) { return readBigEndian(out, 4); }
-bool QX_MsgBuffer::readU64(void* out) { return readBigEndian(out, 8); }
 
 bool QX_MsgBuffer::Read(void* out, unsigned int length) {
     if (remaining() < length) return false;
-    if (length > 0) std::memcpy(out, content_.data() + cursor_, length);
+    if (length > 0) std::memcpy(out, bytes_.get() + cursor_, length);
     cursor_ += length;
     return true;
 }
@@ -108,27 +110,20 @@ char* QX_MsgBuffer::ReadString() {
     if (!readU16(&length)) length = 0;
     if (length == 0) return nullptr;
     if (length > remaining()) return nullptr;
-    char* copy = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 1, 1));
+    char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
     if (copy == nullptr) return nullptr;
-    std::memcpy(copy, content_.data() + cursor_, length);
+    std::memcpy(copy, bytes_.get() + cursor_, length);
+    copy[length] = '\0';
     cursor_ += length;
     return copy;
 }
 
-QX_MsgBuffer& QX_MsgBuffer::skip(unsigned short n) {
-    uint64_t next = static_cast<uint64_t>(cursor_) + n;
-    cursor_ = next > UINT32_MAX ? UINT32_MAX : static_cast<unsigned int>(next);
-    return *this;
-}
-
-QX_MsgBuffer& QX_MsgBuffer::skipU8() { return skip(1); }
-QX_MsgBuffer& QX_MsgBuffer::skipU16() { return skip(2); }
-QX_MsgBuffer& QX_MsgBuffer::skipU32() { return skip(4); }
-QX_MsgBuffer& QX_MsgBuffer::skipU64() { return skip(8); }
-
 void QX_MsgBuffer::clear() {
-    content_.clear();
+    size_ = 0;
     cursor_ = 0;
+    refused_ = false;
 }
 
-bool operator==(const QX_MsgBuffer& a, const QX_MsgBuffer& b) { return a.content_ == b.content_; }
+bool operator==(const QX_MsgBuffer& a, const QX_MsgBuffer& b) {
+    return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data(), b.data(), a.size_) == 0);
+}

@@ -5,23 +5,6 @@
 #include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
 
-namespace {
-QX_NotificationMgr* g_notifications = nullptr;
-}
-
-QX_NotificationMgr* QX_NotificationMgr::getInstence() {
-    if (g_notifications == nullptr) {
-        g_notifications = new QX_NotificationMgr();
-        kite::Singletons::registerReset("QX_NotificationMgr", [] { QX_NotificationMgr::purgeData(); });
-    }
-    return g_notifications;
-}
-
-void QX_NotificationMgr::purgeData() {
-    delete g_notifications;
-    g_notifications = nullptr;
-}
-
 bool QX_NotificationMgr::setLocalTips(const std::string& text, int seconds, const std::string& name, int type) {
     for (const auto& t : tips_)
         if (t->getMessageName() == name) return false;

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "QX_NotificationData.h"
+#include "kite/base/Singleton.h"
 
-class QX_NotificationMgr {
+class QX_NotificationMgr : public kite::Singleton<QX_NotificationMgr> {
 public:
-    static QX_NotificationMgr* getInstence();
-    static void purgeData();
+    static QX_NotificationMgr* getInstence() { return getInstance(); }
+    static void purgeData() { destroyInstance(); }
 
     // Queues a reminder recorded now; false, and nothing queued, when one of
     // that name is queued already.
@@ -26,6 +27,7 @@ public:
     const std::vector<kite::RefPtr<QX_NotificationData>>& tips() const { return tips_; }
 
 private:
+    friend class kite::Singleton<QX_NotificationMgr>;
     QX_NotificationMgr() = default;
     std::vector<kite::RefPtr<QX_NotificationData>> tips_;
 };

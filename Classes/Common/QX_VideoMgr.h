@@ -2,18 +2,17 @@
 // one, is followed by the login screens. No state.
 #pragma once
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Object.h"
 
-class QX_VideoMgr : public kite::Object {
+class QX_VideoMgr : public kite::Object, public kite::Singleton<QX_VideoMgr> {
 public:
-    static QX_VideoMgr* getInstance();
-    static void destroyInstance();
-
     // Both run the application delegate's goLogin (nothing without a delegate).
     void playVideo();
     void onFinishVideo();
 
 private:
+    friend class kite::Singleton<QX_VideoMgr>;
     QX_VideoMgr() = default;
     ~QX_VideoMgr() override = default;
 };

@@ -2,23 +2,6 @@
 
 #include "kite/base/Singletons.h"
 
-namespace {
-QX_XmlManager* g_instance = nullptr;
-}
-
-QX_XmlManager* QX_XmlManager::getInstance() {
-    if (g_instance == nullptr) {
-        g_instance = new QX_XmlManager();
-        kite::Singletons::registerReset("QX_XmlManager", [] { QX_XmlManager::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void QX_XmlManager::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
-
 QX_XmlFile* QX_XmlManager::loadXml(const char* path, bool keep) {
     if (path == nullptr) return nullptr;
     if (QX_XmlFile* stored = queryXmlFile(path)) return stored;

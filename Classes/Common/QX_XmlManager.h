@@ -4,13 +4,11 @@
 #include <map>
 #include <string>
 
+#include "kite/base/Singleton.h"
 #include "QX_XmlFile.h"
 
-class QX_XmlManager {
+class QX_XmlManager : public kite::Singleton<QX_XmlManager> {
 public:
-    static QX_XmlManager* getInstance();
-    static void destroyInstance();
-
     // The stored file; else a newly read one, stored when keep is true; null when it cannot be read.
     QX_XmlFile* loadXml(const char* path, bool keep);
     // The stored file or null.
@@ -20,6 +18,7 @@ public:
     void removeXml(const char* path);
 
 private:
+    friend class kite::Singleton<QX_XmlManager>;
     QX_XmlManager() = default;
     ~QX_XmlManager() = default;
 

@@ -1,13 +1,37 @@
 #include "SocketCallback.h"
 
+#include "SocketRequest.h"
+
 SocketCallback::SocketCallback() : proto_(0), owner_(nullptr), func_(nullptr) {}
 
 SocketCallback::SocketCallback(unsigned short proto, kite::Object* owner, SocketResponseHandler func)
     : proto_(proto), owner_(owner), func_(func) {}
 
+SocketCallback::~SocketCallback() = default;
+
 unsigned short SocketCallback::getProto() const { return proto_; }
-void SocketCallback::setProto(unsigned short proto) { proto_ = proto; }
+void SocketCallback::setProto(unsigned short proto) {
+    proto_ = proto;
+    record_.reset();
+}
 kite::Object* SocketCallback::getOwner() const { return owner_; }
-void SocketCallback::setOwner(kite::Object* owner) { owner_ = owner; }
+void SocketCallback::setOwner(kite::Object* owner) {
+    owner_ = owner;
+    record_.reset();
+}
 SocketResponseHandler SocketCallback::getFunc() const { return func_; }
-void SocketCallback::setFunc(SocketResponseHandler func) { func_ = func; }
+void SocketCallback::setFunc(SocketResponseHandler func) {
+    func_ = func;
+    record_.reset();
+}
+
+SocketRequest* SocketCallback::replyRecord() {
+    if (!record_) {
+        SocketRequest* request = new SocketRequest();
+        request->setReplyId(proto_);
+        request->setOwner(owner_);
+        request->setFunc(func_);
+        record_ = kite::RefPtr<SocketRequest>::adopt(request);
+    }
+    return record_.get();
+}

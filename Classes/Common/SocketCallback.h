@@ -1,14 +1,20 @@
 // One registration of the socket client: a reply id, its owner and its handler.
 // The owner is not retained; it unregisters before it is destroyed.
+//
+// Every reply queued for a registration names its owner and handler through
+// one shared record (replyRecord), made once, not one per reply.
 #pragma once
 
 #include "SocketHandler.h"
 #include "kite/base/Object.h"
 
+class SocketRequest;
+
 class SocketCallback : public kite::Object {
 public:
     SocketCallback();
     SocketCallback(unsigned short proto, kite::Object* owner, SocketResponseHandler func);
+    ~SocketCallback() override;
 
     virtual unsigned short getProto() const;
     virtual void setProto(unsigned short proto);
@@ -17,8 +23,13 @@ public:
     virtual SocketResponseHandler getFunc() const;
     virtual void setFunc(SocketResponseHandler func);
 
+    // The handler record the replies of this registration share (made on first
+    // use, anew after a setter; call under the registry's lock).
+    SocketRequest* replyRecord();
+
 private:
     unsigned short proto_;
     kite::Object* owner_;
     SocketResponseHandler func_;
+    kite::RefPtr<SocketRequest> record_;
 };

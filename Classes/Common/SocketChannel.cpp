@@ -409,15 +409,11 @@ void SocketChannel::sendThreadMain(const std::shared_ptr<SocketConnection>& conn
 void SocketChannel::queueFrameLocked(const SocketFrameReader::Frame& frame) {
     for (SocketCallback* c : registry_) {
         if (c->getProto() != frame.id) continue;
-        SocketRequest* request = new SocketRequest();
-        request->setReplyId(c->getProto());
-        request->setOwner(c->getOwner());
-        request->setFunc(c->getFunc());
-        SocketResponse* response = new SocketResponse(request);
+        // Two heap objects per reply: the response and its bytes.
+        SocketResponse* response = new SocketResponse(c->replyRecord());
         response->getMsgBuffer()->Write(frame.body, frame.bodyLength);
         response->setFilled(true);
         replies_.push_back(response);
-        request->release();
     }
 }
 

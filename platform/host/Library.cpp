@@ -1,41 +1,5 @@
-// The shared library that the Android application loads. The JNI entry points
-// are exported from the platform layer linked into it; the functions below let
-// the host program (and the tests that load the library into a Java VM) watch
-// the running game from outside.
-#include <cstring>
-#include <string>
-
-#include "QX_GuardedText.h"
-#include "QX_JniEntries.h"
-
-#define QX_LIBRARY_EXPORT extern "C" __attribute__((visibility("default")))
-
-QX_LIBRARY_EXPORT const char* qx_library_name() { return "qxgame"; }
-
-// Scene changes seen after rendered frames.
-QX_LIBRARY_EXPORT unsigned long long qx_library_scene_changes() { return qxplatform::sceneChangeCount(); }
-
-// The running scene's class name, cut to fit `out` (always terminated); its full length.
-QX_LIBRARY_EXPORT int qx_library_running_scene(char* out, int size) {
-    std::string name = qxplatform::runningSceneName();
-    if (out && size > 0) {
-        size_t n = name.size() < static_cast<size_t>(size - 1) ? name.size() : static_cast<size_t>(size - 1);
-        std::memcpy(out, name.data(), n);
-        out[n] = '\0';
-    }
-    return static_cast<int>(name.size());
-}
-
-// The city name the location callback stored, as running scene above.
-QX_LIBRARY_EXPORT int qx_library_location_name(char* out, int size) {
-    std::string name = NSDataExchange::g_LocationName.get();
-    if (out && size > 0) {
-        size_t n = name.size() < static_cast<size_t>(size - 1) ? name.size() : static_cast<size_t>(size - 1);
-        std::memcpy(out, name.data(), n);
-        out[n] = '\0';
-    }
-    return static_cast<int>(name.size());
-}
-
-// True once the library's application delegate exists.
-QX_LIBRARY_EXPORT int qx_library_has_delegate() { return qxplatform::appDelegate() ? 1 : 0; }
+// The shared library that the Android application loads: the engine, the
+// platform layer and the game, linked whole. Its exports are the JNI entry
+// points of the platform layer (platform/src/JniExports.cpp); what the host
+// program and the tests use to watch the running game lives in the probe
+// library beside it (LibraryProbe.cpp), which the application never loads.

@@ -70,8 +70,15 @@ int main(int argc, char** argv) {
     OnLoadFn onLoad = symbol<OnLoadFn>(lib, "JNI_OnLoad");
     InitFn init = symbol<InitFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeInit");
     FrameFn render = symbol<FrameFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeRender");
-    CountFn changes = symbol<CountFn>(lib, "qx_library_scene_changes");
-    NameFn sceneName = symbol<NameFn>(lib, "qx_library_running_scene");
+    // The probe reads the running game through the library just loaded.
+    std::string probePath = QX_HOST_PROBE_LIBRARY;
+    void* probe = dlopen(probePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!probe) {
+        std::fprintf(stderr, "host: cannot load the probe library: %s\n", dlerror());
+        return 1;
+    }
+    CountFn changes = symbol<CountFn>(probe, "qx_library_scene_changes");
+    NameFn sceneName = symbol<NameFn>(probe, "qx_library_running_scene");
     if (!onLoad || !init || !render || !changes || !sceneName) return 1;
 
     std::printf("host: JNI_OnLoad gives version 0x%08x\n", static_cast<unsigned>(onLoad(nullptr, nullptr)));

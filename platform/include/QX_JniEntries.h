@@ -47,7 +47,5 @@ std::string runningSceneName();
 
 // The delegate native init made, or null.
 AppDelegate* appDelegate();
-// Tests: deletes the delegate so the next native init starts again.
-void destroyAppDelegateForTests();
 
 }  // namespace qxplatform

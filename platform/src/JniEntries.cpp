@@ -1,4 +1,5 @@
 #include "QX_JniEntries.h"
+#include "JniEntryState.h"
 
 #include <cxxabi.h>
 
@@ -22,9 +23,6 @@ const char* const kPackagePath = "com/quenor/common/";
 
 namespace {
 
-AppDelegate* g_delegate = nullptr;
-const void* g_lastScene = nullptr;
-unsigned long long g_sceneChanges = 0;
 
 std::string className(const void* object, const std::type_info& type) {
     if (!object) return std::string();
@@ -44,13 +42,18 @@ void postMain(std::function<void()> call) {
 
 }  // namespace
 
+EntryState& entryState() {
+    static EntryState state;
+    return state;
+}
+
 bool nativeInit(int width, int height) {
     kite::SettingsStore::getInstance()->setStringForKey("PACKEAGE", kPackagePath);
     kite::Director* director = kite::Director::getInstance();
-    if (director->hasView() || g_delegate) return false;
+    if (director->hasView() || entryState().delegate) return false;
     kite::View* view = kite::View::create(kite::Size(static_cast<float>(width), static_cast<float>(height)));
-    g_delegate = new AppDelegate(view);
-    g_delegate->run();
+    entryState().delegate = new AppDelegate(view);
+    entryState().delegate->run();
     return true;
 }
 
@@ -58,13 +61,13 @@ void nativeRender() {
     kite::Director* director = kite::Director::getInstance();
     director->step(director->frameInterval());
     const void* scene = director->runningScene();
-    if (scene != g_lastScene) {
-        g_lastScene = scene;
-        ++g_sceneChanges;
+    if (scene != entryState().lastScene) {
+        entryState().lastScene = scene;
+        ++entryState().sceneChanges;
     }
 }
 
-unsigned long long sceneChangeCount() { return g_sceneChanges; }
+unsigned long long sceneChangeCount() { return entryState().sceneChanges; }
 
 std::string runningSceneName() {
     kite::Director* director = kite::Director::existing();
@@ -73,11 +76,11 @@ std::string runningSceneName() {
 }
 
 void nativeOnPause() {
-    if (g_delegate) g_delegate->onEnterBackground();
+    if (entryState().delegate) entryState().delegate->onEnterBackground();
 }
 
 void nativeOnResume() {
-    if (g_delegate) g_delegate->onEnterForeground();
+    if (entryState().delegate) entryState().delegate->onEnterForeground();
 }
 
 void onSdkLogin(const std::string& token) {
@@ -111,13 +114,6 @@ void onFinishVideo() {
 
 void onCityName(const std::string& name) { NSDataExchange::g_LocationName.set(name); }
 
-AppDelegate* appDelegate() { return g_delegate; }
-
-void destroyAppDelegateForTests() {
-    delete g_delegate;
-    g_delegate = nullptr;
-    g_lastScene = nullptr;
-    g_sceneChanges = 0;
-}
+AppDelegate* appDelegate() { return entryState().delegate; }
 
 }  // namespace qxplatform

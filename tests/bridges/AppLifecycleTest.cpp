@@ -192,7 +192,7 @@ TEST_F(AppLifecycleTest, ATokenWhileTheHomeSceneRunsEndsTheGameOnALaterFrame) {
     EXPECT_FALSE(QX_ClientSocket::isAlive());
     EXPECT_FALSE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver", true));
     EXPECT_EQ(director()->runningScene(), loginScenes_.back());
-    EXPECT_EQ(QX_GVMgr::getInstance()->tokenForTests(), "sdk-token-value");
+    EXPECT_EQ(qxtest::GameTestHooks::sdkToken(), "sdk-token-value");
     EXPECT_FALSE(log.hasFragment("sdk-token-value"));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTestHooks.h"
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
 #include "TempDirs.h"
@@ -28,7 +29,7 @@ protected:
         dirs_.reset();
     }
     static void reset() {
-        qxplatform::destroyAppDelegateForTests();
+        qxtest::GameTestHooks::destroyAppDelegate();
         kite::AutoreleasePool::drain();
         kite::Singletons::resetAll();
         kite::AutoreleasePool::drain();

@@ -88,6 +88,9 @@ TEST(ParamListParser, RenderingRules) {
         {"a@(0)@b@(1)@c", "a7bxc"},
         {"@@(1)@)@", "@x)@"},
         {"@(99999999999999)@", ""},   // huge index: nothing
+        {"@(0@(1)@", "7"},            // the first closing mark ends the first placeholder
+        {")@a@(1)@", ")@ax"},         // a closing mark before the placeholder does not count
+        {"@(1)@)@@(0)@", "x)@7"},
     };
     for (const auto& c : cases) EXPECT_EQ(p.calculateNewRbfStrByOldRbfStr(c.tmpl), c.out) << c.tmpl;
     EXPECT_TRUE(log.hasFragment("placeholder index 9 outside"));
@@ -130,4 +133,24 @@ TEST(ParamListParser, TruncatedListsStopSafely) {
     EXPECT_EQ(p.parseParamList(&first), 1);
     EXPECT_EQ(p.parseParamList(&second), 0);
     EXPECT_TRUE(p.getParamList().empty());
+}
+
+TEST(ParamListParser, LongTemplatesRenderInOnePass) {
+    // Megabytes of openings without a closing mark, and of placeholders: each
+    // position used to rescan the rest of the text (hours for these sizes).
+    QX_MsgBuffer b = bufferOf({0x00, 0x01, 0xF1, 0x07});
+    ParamListParser p;
+    ASSERT_EQ(p.parseParamList(&b), 1);
+    std::string open;
+    for (int i = 0; i < 1 << 21; ++i) open += "@(";
+    EXPECT_EQ(p.calculateNewRbfStrByOldRbfStr(open), open);
+    std::string many, expected;
+    for (int i = 0; i < 1 << 19; ++i) {
+        many += "a@(0)@";
+        expected += "a7";
+    }
+    EXPECT_EQ(p.calculateNewRbfStrByOldRbfStr(many + open), expected + open);
+    // A zero byte ends the placeholders, as in a C string; the rest is copied.
+    const std::string withZero("@(0)@\0@(0)@", 11);
+    EXPECT_EQ(p.calculateNewRbfStrByOldRbfStr(withZero), std::string("7\0@(0)@", 7));
 }

@@ -13,6 +13,7 @@
 #include "kite/actions/DelayAction.h"
 #include "kite/actions/FadeInAction.h"
 #include "kite/actions/FadeOutAction.h"
+#include "kite/actions/FadeToAction.h"
 #include "kite/actions/HideAction.h"
 #include "kite/base/Log.h"
 #include "kite/actions/MoveToAction.h"
@@ -99,6 +100,15 @@ TEST_F(ActionTest, MovesAndFadesLandExactly) {
     node->runAction(kite::FadeInAction::create(1.0f));
     runFrames(60);
     EXPECT_EQ(node->opacity(), 255);
+    // Any target, from above or below; half-way is half-way.
+    node->runAction(kite::FadeToAction::create(1.0f, 55));
+    runFrames(30);
+    EXPECT_EQ(node->opacity(), 155);
+    runFrames(30);
+    EXPECT_EQ(node->opacity(), 55);
+    node->runAction(kite::FadeToAction::create(0.5f, 155));
+    runFrames(30);
+    EXPECT_EQ(node->opacity(), 155);
 }
 
 TEST_F(ActionTest, TestsCanReadTheRunningActions) {

@@ -6,6 +6,7 @@
 #include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/services/SettingsStore.h"
+#include "kite/testing/EngineTestHooks.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(SettingsStoreTest, ResetForTestsEmptiesTheStoreAndItsFile) {
     SettingsStore* s = SettingsStore::getInstance();
     s->setBoolForKey("isGameInitOver", true);
     s->flush();
-    s->resetForTests();
+    kite::EngineTestHooks::resetSettings();
     EXPECT_FALSE(s->hasKey("isGameInitOver"));
     EXPECT_FALSE(kite::FileSystem::isRegularFile(file()));
 }

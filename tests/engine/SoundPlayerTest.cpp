@@ -5,6 +5,7 @@
 
 #include "kite/base/Singletons.h"
 #include "kite/services/SoundPlayer.h"
+#include "kite/testing/EngineTestHooks.h"
 
 namespace {
 
@@ -58,9 +59,9 @@ TEST_F(SoundPlayerTest, EffectIdsStartAtOneAndSkipTheReservedValues) {
     EXPECT_TRUE(audio->logged("playEffect 1 sound/17.mp3"));
     EXPECT_TRUE(audio->logged("playEffect 2 sound/18.mp3 loop"));
 
-    audio->setNextEffectIdForTests(SoundPlayer::kNoEffectId);
+    kite::EngineTestHooks::setNextEffectId(SoundPlayer::kNoEffectId);
     EXPECT_EQ(audio->playEffect("a"), SoundPlayer::kNoEffectId + 1);
-    audio->setNextEffectIdForTests(0xFFFFFFFFu);
+    kite::EngineTestHooks::setNextEffectId(0xFFFFFFFFu);
     EXPECT_EQ(audio->playEffect("b"), 0xFFFFFFFFu);
     EXPECT_EQ(audio->playEffect("c"), 3u);  // wrapped past 0, 1 and 2 (still live)
 }

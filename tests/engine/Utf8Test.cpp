@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kite/base/Utf8.h"
+#include "kite/render/TextMetrics.h"
 
 namespace {
 
@@ -26,6 +28,41 @@ TEST(Utf8, SequenceLengthClampsToTheBytesThatRemain) {
     // A text cut in the middle of a character still counts without reading past its end.
     EXPECT_EQ(Utf8::charCount(std::string("a\xe5\xae", 3)), 2u);
     EXPECT_EQ(Utf8::charCount("宝石shop"), 6u);
+}
+
+TEST(Utf8, OneDecoderForCountsLabelsAndEditBoxes) {
+    // Each fault is one replacement character taking its lead and the
+    // continuation bytes that follow it; the engine's text measurement agrees.
+    struct Case {
+        std::string text;
+        std::vector<uint32_t> codePoints;
+    };
+    const Case cases[] = {
+        {std::string("\xe4\xb8", 2), {0xFFFD}},
+        {std::string("a\xe4\xb8", 3), {'a', 0xFFFD}},
+        {"\xe4" "A", {0xFFFD, 'A'}},  // the ASCII byte after a cut lead is kept
+        {"\x80\x80", {0xFFFD, 0xFFFD}},
+        {"\xc0\xaf", {0xFFFD, 0xFFFD}},
+        {"\xed\xa0\x80x", {0xFFFD, 'x'}},
+        {"\xef\xbf\xbd", {0xFFFD}},  // a real replacement character
+        {"宝x", {0x5B9D, 'x'}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> got;
+        for (size_t i = 0; i < c.text.size();) {
+            uint32_t cp = 0;
+            size_t n = Utf8::decode(c.text.data() + i, c.text.size() - i, &cp);
+            ASSERT_GT(n, 0u);
+            got.push_back(cp);
+            i += n;
+        }
+        EXPECT_EQ(got, c.codePoints) << c.text;
+        EXPECT_EQ(Utf8::charCount(c.text), c.codePoints.size()) << c.text;
+        EXPECT_EQ(kite::TextMetrics::characterCount(c.text), c.codePoints.size()) << c.text;
+        EXPECT_EQ(kite::TextMetrics::decode(c.text), c.codePoints) << c.text;
+    }
+    EXPECT_FALSE(Utf8::isValid(std::string("\xe4\xb8", 2)));
+    EXPECT_TRUE(Utf8::isValid("\xef\xbf\xbd"));
 }
 
 TEST(Utf8, RoundTripsThroughUtf16) {

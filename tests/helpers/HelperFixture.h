@@ -21,6 +21,7 @@
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
+#include "kite/testing/EngineTestHooks.h"
 
 class HelperTest : public qxtest::FramePumpTest {
 protected:
@@ -46,7 +47,7 @@ protected:
     }
 
     static void frame(const std::string& name) {
-        kite::SpriteFrameCache::getInstance()->addFrameForTest(name, kite::Size(40, 40));
+        kite::EngineTestHooks::addFrame(name, kite::Size(40, 40));
     }
     static void picture(const std::string& name, float w = 60, float h = 80) {
         kite::TextureCache::getInstance()->registerImageSize(name, kite::Size(w, h));

@@ -171,7 +171,10 @@ protected:
         setenv("QX_WRITABLE_DIR", writable_.c_str(), 1);
         if (!qx_jni::callStaticVoid(kStandIn, "loadLibrary", "(Ljava/lang/String;)V", QX_GAME_LIBRARY, ""))
             return;
-        lib_ = dlopen(QX_GAME_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        // The probe beside the game library reads the game the Java side loaded.
+        game_ = dlopen(QX_GAME_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        if (!game_) return;
+        lib_ = dlopen(QX_GAME_PROBE_LIBRARY, RTLD_NOW);
         if (!lib_) return;
         changes_ = reinterpret_cast<CountFn>(dlsym(lib_, "qx_library_scene_changes"));
         city_ = reinterpret_cast<TextFn>(dlsym(lib_, "qx_library_location_name"));
@@ -213,7 +216,8 @@ protected:
     }
 
     static std::string writable_;
-    static void* lib_;
+    static void* game_;  // the game library as the Java side loaded it
+    static void* lib_;   // the probe beside it
     static jclass renderer_;
     static CountFn changes_;
     static TextFn city_;
@@ -221,11 +225,21 @@ protected:
 };
 
 std::string LoadedLibraryTest::writable_;
+void* LoadedLibraryTest::game_ = nullptr;
 void* LoadedLibraryTest::lib_ = nullptr;
 jclass LoadedLibraryTest::renderer_ = nullptr;
 CountFn LoadedLibraryTest::changes_ = nullptr;
 TextFn LoadedLibraryTest::city_ = nullptr;
 FlagFn LoadedLibraryTest::hasDelegate_ = nullptr;
+
+TEST_F(LoadedLibraryTest, TheGameLibraryExportsItsEntriesAndNoWatchFunctions) {
+    EXPECT_NE(dlsym(game_, "Java_com_quenor_kite_KiteRenderer_nativeInit"), nullptr);
+    for (const char* name : {"qx_library_name", "qx_library_scene_changes", "qx_library_running_scene",
+                             "qx_library_location_name", "qx_library_has_delegate"}) {
+        EXPECT_EQ(dlsym(game_, name), nullptr) << name;
+        EXPECT_NE(dlsym(lib_, name), nullptr) << name;
+    }
+}
 
 TEST_F(LoadedLibraryTest, NativeInitLaunchesOnceAndShowsTheLoginScreens) {
     launchOnce();
@@ -250,7 +264,14 @@ TEST_F(LoadedLibraryTest, SdkCallbacksRunOnTheMainThreadOnALaterFrame) {
 
 TEST_F(LoadedLibraryTest, TheTokenAndTheVideoShowTheLoginBackgroundAfreshOnLaterFrames) {
     launchOnce();
-    const char* kinds[] = {"login", "playVideo", "onFinishVideo"};
+    // The first login page is the SDK bridge's delegate now: it takes the token itself.
+    {
+        unsigned long long before = changes_();
+        fire("login", "sdk-token-1234");
+        frames(2);
+        EXPECT_EQ(changes_(), before);
+    }
+    const char* kinds[] = {"playVideo", "onFinishVideo"};
     for (const char* kind : kinds) {
         unsigned long long before = changes_();
         fire(kind, "sdk-token-1234");

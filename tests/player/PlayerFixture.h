@@ -22,6 +22,8 @@
 #include "EngineFixture.h"
 #include "LoopbackGameServer.h"
 #include "QX_Aescypt.h"
+#include "QX_FunctionMgr.h"
+#include "QX_GameHooks.h"
 #include "QX_ClientSocket.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
@@ -29,6 +31,7 @@
 #include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
+#include "QX_RuleFightInterface.h"
 #include "SocketHeartBit.h"
 #include "TempDirs.h"
 #include "kite/base/Log.h"
@@ -40,18 +43,26 @@
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;
 
-// The rule-fight feature as the registry would hand it to the record.
-struct RuleFightStandIn : QX_RoleFeatureLinks::RuleFight {
+// The rule-fight feature under 405 in the feature registry: it records what the
+// record hands on (the plain stores too) and answers storedBuyTimes.
+struct RuleFightStandIn : QX_RuleFightInterface {
     int times = -1;
     int buyTimes = -1;
     long long nextTime = -1;
     unsigned short storedBuyTimes = 0;
-    void setRuleTimes(unsigned char v) override { times = v; }
+    void setRuleTimes(unsigned char v) override {
+        times = v;
+        QX_RuleFightInterface::setRuleTimes(v);
+    }
     void setRuleBuyTimes(unsigned short v) override {
         buyTimes = v;
         storedBuyTimes = v;
+        QX_RuleFightInterface::setRuleBuyTimes(v);
     }
-    void setNextRuleTime(unsigned int v) override { nextTime = v; }
+    void setNextRuleTime(unsigned int v) override {
+        nextTime = v;
+        QX_RuleFightInterface::setNextRuleTime(v);
+    }
     unsigned short getRuleBuyTimes() const override { return storedBuyTimes; }
 };
 
@@ -83,10 +94,15 @@ protected:
         ASSERT_TRUE(server.listening());
         socket = QX_ClientSocket::getInstance();
         kite::Director::getInstance()->scheduler()->pauseTarget(socket->getHeartBit());
-        QX_RoleFeatureLinks::setRuleFightLookup([this] { return withRuleFight ? &ruleFight : nullptr; });
+        // The game's links: the record reaches 405 and 104 through the feature registry.
+        QX_GameHooks::install();
+        RuleFightStandIn* standIn = new RuleFightStandIn();
+        ruleFight = standIn;
+        QX_FunctionMgr::getInstance()->insertFunction(QX_RuleFightInterface::kFunctionType, standIn);
     }
 
     void TearDown() override {
+        ruleFight.reset();
         QX_ClientSocket::destroyInstance();
         server.stop();
         EXPECT_TRUE(qxtest::waitFor([] { return QX_ClientSocket::ioThreadCount() == 0; }));
@@ -95,6 +111,8 @@ protected:
     }
 
     QX_RoleData* role() const { return QX_RoleData::getInstance(); }
+    // No rule-fight feature in the registry from now on.
+    static void dropRuleFight() { QX_FunctionMgr::getInstance()->removeFunction(QX_RuleFightInterface::kFunctionType); }
 
     // Points the client at the server and opens the link with role info.
     void connect() {
@@ -182,8 +200,7 @@ protected:
     QX_ClientSocket* socket = nullptr;
     std::unique_ptr<qxtest::TempDirs> dirs_;
     kite::FakeJavaBridge* java_ = nullptr;
-    RuleFightStandIn ruleFight;
-    bool withRuleFight = true;
+    kite::RefPtr<RuleFightStandIn> ruleFight;  // also held by the registry until dropRuleFight()
 
 private:
     static void collect(kite::Node* node, std::vector<std::string>& out) {

@@ -139,9 +139,9 @@ TEST_F(PlayerTest, FullRoleInfoFillsEveryPropertyHandsTheRuleFightValuesOnAndRep
     EXPECT_EQ(r->getHead(), 10012345u);
     EXPECT_EQ(r->getPayInfoId(), 5u);
     EXPECT_TRUE(r->getPveHasFailed());
-    EXPECT_EQ(ruleFight.times, 6);
-    EXPECT_EQ(ruleFight.buyTimes, 5);
-    EXPECT_EQ(ruleFight.nextTime, 1700000300);
+    EXPECT_EQ(ruleFight->times, 6);
+    EXPECT_EQ(ruleFight->buyTimes, 5);
+    EXPECT_EQ(ruleFight->nextTime, 1700000300);
     EXPECT_EQ(argsOf(kDataEye, "setLevel"), (std::vector<std::string>{"35"}));
     EXPECT_EQ(argsOf(kDataEye, "setCoinNum"),
               (std::vector<std::string>{"99999,金币", "888,浆果", "1200,宝石", "1234,宝石"}));
@@ -190,18 +190,18 @@ TEST_F(PlayerTest, RoleInfoCutAfterFieldTwentyKeepsTheLaterFieldsAndTheRuleFight
     EXPECT_EQ(role()->getTitle(), 9);
     EXPECT_EQ(role()->getHead(), 42u);
     EXPECT_EQ(role()->getChallengeGodTimes(), 0);
-    EXPECT_EQ(ruleFight.times, -1);
-    EXPECT_EQ(ruleFight.nextTime, -1);
+    EXPECT_EQ(ruleFight->times, -1);
+    EXPECT_EQ(ruleFight->nextTime, -1);
 }
 
 TEST_F(PlayerTest, WithoutTheRuleFightFeatureItsValuesAreReadAndDropped) {
-    withRuleFight = false;
+    dropRuleFight();
     connect();
     ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
     EXPECT_EQ(role()->getRandomPVPTime(), 3) << "the fields after the rule-fight tries stay in step";
     EXPECT_EQ(role()->getCoinBuyTimes(), 6);
     EXPECT_EQ(role()->getChallengeGodTimes(), 11);
-    EXPECT_EQ(ruleFight.times, -1);
+    EXPECT_EQ(ruleFight->times, -1);
 }
 
 TEST_F(PlayerTest, PayOrderOfRoleInfoPutsThePayItemsIntoTheServersOrder) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "QX_GuardedText.h"
+#include "QX_PayShopInterface.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/services/SoundPlayer.h"
 #include "kite/ui/ControlButton.h"
@@ -263,7 +264,7 @@ TEST_F(RoleMessagesTest, EachPurchaseEntryHasItsOwnTextsAndKind) {
         {"rule fight short", &QX_RoleData::goBuyRuleFight, 39, nullptr, 0, "购买失败",
          "您的宝石不足, 是否要立即进行充值？", ""},
         {"rule fight", &QX_RoleData::goBuyRuleFight, 40, nullptr, 4, "", "", ""},
-        {"rule fight at limit", &QX_RoleData::goBuyRuleFight, 500, [this] { ruleFight.storedBuyTimes = 5; }, 0,
+        {"rule fight at limit", &QX_RoleData::goBuyRuleFight, 500, [this] { ruleFight->storedBuyTimes = 5; }, 0,
          "购买挑战次数失败", "训练师, 您今日购买挑战次数已达上限, 充值提升VIP等级, 可以增加挑战次数.", ""},
         {"coins at 999", &QX_RoleData::goBuyCoin, 999, nullptr, 0, "购买失败", "您的宝石不足, 是否要立即进行充值？", ""},
         {"coins at 1000", &QX_RoleData::goBuyCoin, 1000, nullptr, 5, "", "", ""},
@@ -274,7 +275,7 @@ TEST_F(RoleMessagesTest, EachPurchaseEntryHasItsOwnTextsAndKind) {
         role()->setDiscoveryBuyTimes(0);
         role()->setPvpBuyTimes(0);
         role()->setCoinBuyTimes(0);
-        ruleFight.storedBuyTimes = 0;
+        ruleFight->storedBuyTimes = 0;
         if (c.atLimit) c.atLimit();
         setGems(c.gems);
         clearBoxes();
@@ -326,8 +327,8 @@ TEST_F(RoleMessagesTest, PurchaseRepliesApplyTheirKindAndShowTheirTexts) {
     EXPECT_EQ(r->getPVPTimes(), 7);
     EXPECT_EQ(r->getPvpBuyTimes(), 3);
     ASSERT_TRUE(reply(10106, cat({{1, 4}, u16(9), u16(4)})));
-    EXPECT_EQ(ruleFight.times, 9);
-    EXPECT_EQ(ruleFight.buyTimes, 4);
+    EXPECT_EQ(ruleFight->times, 9);
+    EXPECT_EQ(ruleFight->buyTimes, 4);
     clearBoxes();
     ASSERT_TRUE(reply(10106, cat({{1, 5}, u16(0), u16(6)})));
     EXPECT_EQ(r->getCoinBuyTimes(), 6);
@@ -448,6 +449,54 @@ TEST_F(RoleMessagesTest, RechargeButtonOfTheBoxesOpensTheShopWhenThereIsOne) {
     kite::LogCapture log;
     role()->goCharge(nullptr);
     EXPECT_TRUE(log.has("goCharge: no recharge feature"));
+}
+
+namespace {
+// The recharge feature under 104: counts its entry clicks.
+struct PayShopStandIn : QX_PayShopInterface {
+    int clicks = 0;
+    void onEntryClicked(kite::Object*) override { ++clicks; }
+};
+}  // namespace
+
+TEST_F(RoleMessagesTest, TheRecordReachesBothFeaturesThroughTheRegistry) {
+    QX_FunctionMgr* registry = QX_FunctionMgr::getInstance();
+    // A rule-fight purchase lands in the registry's own rule-fight interface.
+    registry->removeFunction(QX_RuleFightInterface::kFunctionType);
+    registry->insertFunction(QX_RuleFightInterface::kFunctionType, new QX_RuleFightInterface());
+    ASSERT_TRUE(reply(10106, cat({{1, 4}, u16(9), u16(4)})));
+    NSGameFunction::CCFunctionInterface* found = nullptr;
+    ASSERT_TRUE(registry->queryFunctionByType(QX_RuleFightInterface::kFunctionType, &found));
+    QX_RuleFightInterface* stored = dynamic_cast<QX_RuleFightInterface*>(found);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(QX_RoleFeatureLinks::ruleFight(), stored);
+    EXPECT_EQ(stored->getRuleTimes(), 9);
+    EXPECT_EQ(stored->getRuleBuyTimes(), 4);
+    EXPECT_EQ(ruleFight->times, -1) << "the interface it replaced hears nothing";
+    // Another kind of interface under 405 is no rule fight: nothing handed on, 0 purchases read.
+    registry->insertFunction(QX_RuleFightInterface::kFunctionType, new QX_PayShopInterface());
+    EXPECT_EQ(QX_RoleFeatureLinks::ruleFight(), nullptr);
+    ASSERT_TRUE(reply(10106, cat({{1, 4}, u16(3), u16(2)})));
+    EXPECT_EQ(role()->getNeedGoldByTime(kBuyTimes_RuleFight), 40) << "the price of the first purchase";
+
+    // The recharge entry is the click of the interface under 104.
+    PayShopStandIn* shop = new PayShopStandIn();
+    kite::RefPtr<PayShopStandIn> holdShop(shop);
+    registry->insertFunction(QX_PayShopInterface::kFunctionType, shop);
+    role()->goCharge(nullptr);
+    EXPECT_EQ(shop->clicks, 1);
+    registry->removeFunction(QX_PayShopInterface::kFunctionType);
+    kite::LogCapture log;
+    role()->goCharge(nullptr);
+    EXPECT_EQ(shop->clicks, 1);
+    EXPECT_TRUE(log.has("goCharge: no recharge feature"));
+
+    // The links follow the registry: a new one has its own interfaces again.
+    QX_FunctionMgr::destroyInstance();
+    QX_RuleFightInterface* fresh = QX_RoleFeatureLinks::ruleFight();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(typeid(*fresh), typeid(QX_RuleFightInterface));
+    EXPECT_TRUE(QX_RoleFeatureLinks::openRecharge());
 }
 
 TEST_F(RoleMessagesTest, RequestsNothingCallsStillFrameTheirFields) {

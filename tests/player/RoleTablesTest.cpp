@@ -95,14 +95,14 @@ TEST_F(RoleTablesTest, PriceOfTheNextPurchaseComesFromTheRowOfTodaysCount) {
         r->setEnergyBuyTimes(c.kind == 1 ? c.buys : 0);
         r->setDiscoveryBuyTimes(c.kind == 2 ? c.buys : 0);
         r->setPvpBuyTimes(c.kind == 3 ? c.buys : 0);
-        ruleFight.storedBuyTimes = c.kind == 4 ? c.buys : 0;
+        ruleFight->storedBuyTimes = c.kind == 4 ? c.buys : 0;
         r->setCoinBuyTimes(c.kind == 5 ? c.buys : 0);
         EXPECT_EQ(r->getNeedGoldByTime(c.kind), c.gold) << c.name;
     }
     r->setEnergyBuyTimes(1);
     EXPECT_EQ(r->getNeedGold(), 100);
-    withRuleFight = false;
-    ruleFight.storedBuyTimes = 1;
+    dropRuleFight();
+    ruleFight->storedBuyTimes = 1;
     EXPECT_EQ(r->getNeedGoldByTime(4), 40) << "without the feature the count is 0";
     removeTable("config/role_dailybuy.xml");
     EXPECT_EQ(r->getNeedGold(), 0) << "the file is opened on every lookup";

@@ -107,6 +107,8 @@ struct Row {
     SceneSetup prepare;                             // what the scene needs before the window (none: a plain scene)
     std::vector<std::string> hiddenHandlers;        // declared handlers whose widgets this state hides
     std::function<void(LoopbackGameServer&)> answers;  // the server's answers beyond the canned ones
+    bool freshPerHandler = false;  // every handler is pressed on a window built anew
+    bool endsTheLink = false;      // building the window ends the socket client (the first login page does)
 
     // Chained options.
     Row& scene(SceneSetup setup) {
@@ -115,6 +117,16 @@ struct Row {
     }
     Row& hidden(std::initializer_list<const char*> names) {
         for (const char* n : names) hiddenHandlers.push_back(n);
+        return *this;
+    }
+    // For windows whose handlers each leave the window in a state the next cannot be pressed in.
+    Row& freshWindowPerHandler() {
+        freshPerHandler = true;
+        return *this;
+    }
+    // For windows that end the game-server link by design: the link is not checked after the row.
+    Row& endsGameLink() {
+        endsTheLink = true;
         return *this;
     }
     Row& serverAnswers(std::function<void(LoopbackGameServer&)> script) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "SocketTestFixture.h"
 
@@ -267,4 +269,46 @@ TEST_F(SocketTest, LinkDeclaredLostClosesTheConnectionAndTheNextSendReconnects) 
     ASSERT_TRUE(send(10013));
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ(server.frames()[1].connection, 1);
+}
+
+TEST_F(SocketTest, RequestWithARefusedFieldOrAWrongLengthIsNotSentAndLaterRequestsArriveWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(QX_MsgBuffer&)> build;  // after the id; WriteEnd follows unless `noEnd`
+        bool noEnd;
+        const char* logged;
+    };
+    const std::vector<unsigned char> big(40000, 'x');
+    const std::vector<unsigned char> tooBig(65536, 'y');
+    const Case cases[] = {
+        {"field over 65535 bytes", [&](QX_MsgBuffer& b) { b.writeU32(7); b.Write(tooBig.data(), 65536); }, false,
+         "a field or its end was refused"},
+        {"frame over 65535 bytes", [&](QX_MsgBuffer& b) { b.Write(big.data(), 40000); b.Write(big.data(), 40000); },
+         false, "a field or its end was refused"},
+        {"no WriteEnd", [](QX_MsgBuffer& b) { b.writeU32(7); }, true, "its length field does not match its size"},
+    };
+    pointAtServer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server.frameCount();
+        kite::LogCapture log;
+        ASSERT_TRUE(send(10013));
+        SocketRequest* bad = SocketRequest::create();
+        QX_MsgBuffer* b = bad->getMsgBuffer();
+        b->WriteBegin();
+        b->writeU8(0);
+        b->writeU16(10005);
+        c.build(*b);
+        if (!c.noEnd) b->WriteEnd();
+        EXPECT_FALSE(socket->Send(bad));
+        kite::AutoreleasePool::drain();
+        EXPECT_TRUE(log.hasFragment(c.logged));
+        ASSERT_TRUE(send(10001, [](QX_MsgBuffer& m) { m.writeU32(1); }));
+        ASSERT_TRUE(server.waitForFrames(before + 2));
+        std::vector<LoopbackGameServer::Frame> f = server.frames();
+        ASSERT_EQ(f.size(), before + 2);
+        EXPECT_EQ(f[before].id, 10013);
+        EXPECT_EQ(f[before + 1].bytes, (Bytes{0x00, 0x09, 0x00, 0x27, 0x11, 0, 0, 0, 1}));
+    }
+    EXPECT_EQ(server.connectionCount(), 1);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "kite/services/FileSystem.h"
 #include "kite/layout/LayoutRegistry.h"
 #include "kite/base/Log.h"
@@ -8,6 +11,7 @@
 #include "kite/testing/UiTestDriver.h"
 #include "TestWindow.h"
 #include "UiSceneFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -42,8 +46,8 @@ protected:
     void SetUp() override {
         UiSceneTest::SetUp();
         FileSystem::getInstance()->setResourceRoot(QX_TEST_FIXTURES "/layouts");
-        SpriteFrameCache::getInstance()->addFrameForTest("close.png", Size(40, 40));
-        SpriteFrameCache::getInstance()->addFrameForTest("icon.png", Size(20, 20));
+        kite::EngineTestHooks::addFrame("close.png", Size(40, 40));
+        kite::EngineTestHooks::addFrame("icon.png", Size(20, 20));
     }
     // Binds, presses both handlers and plays "open" to completion.
     void checkWindow(TestWindow* w, const char* source) {
@@ -246,4 +250,57 @@ TEST_F(LayoutReaderTest, TheTimelineManagerOutlivesItsReaderAndForgetsADeadRoot)
     EXPECT_TRUE(m->runSequence("open"));
     Director::getInstance()->advance(0.5f);
     EXPECT_EQ(m->lastCompletedSequenceName(), "open");
+}
+
+namespace {
+
+// Whether Builder<Owner> takes a menu or control handler of type H (at compile time).
+template <class Owner, class H, class = void>
+struct TakesMenuHandler : std::false_type {};
+template <class Owner, class H>
+struct TakesMenuHandler<Owner, H,
+                        decltype(void(std::declval<kite::LayoutDeclaration::Builder<Owner>&>().menuHandler(
+                            "x", std::declval<H>())))> : std::true_type {};
+template <class Owner, class H, class = void>
+struct TakesControlHandler : std::false_type {};
+template <class Owner, class H>
+struct TakesControlHandler<Owner, H,
+                           decltype(void(std::declval<kite::LayoutDeclaration::Builder<Owner>&>().controlHandler(
+                               "x", std::declval<H>())))> : std::true_type {};
+
+struct BaseWindow : kite::Layer {
+    void onBaseClick(kite::Object*) {}
+};
+struct OwnWindow : BaseWindow {
+    void onClick(kite::Object*) {}
+    void onButton(kite::Object*, unsigned int) {}
+};
+struct OtherWindow : kite::Layer {
+    void onClick(kite::Object*) {}
+    void onButton(kite::Object*, unsigned int) {}
+};
+
+// Handlers of the declaring class and of the classes it derives from compile;
+// a handler of another window does not (it would be called on the wrong object).
+static_assert(TakesMenuHandler<OwnWindow, decltype(&OwnWindow::onClick)>::value, "own menu handler");
+static_assert(TakesMenuHandler<OwnWindow, decltype(&BaseWindow::onBaseClick)>::value, "inherited menu handler");
+static_assert(TakesControlHandler<OwnWindow, decltype(&OwnWindow::onButton)>::value, "own control handler");
+static_assert(!TakesMenuHandler<OwnWindow, decltype(&OtherWindow::onClick)>::value, "foreign menu handler");
+static_assert(!TakesControlHandler<OwnWindow, decltype(&OtherWindow::onButton)>::value, "foreign control handler");
+
+}  // namespace
+
+TEST(LayoutDeclaration, AnInheritedHandlerIsCalledOnTheOwner) {
+    struct Counting : BaseWindow {
+        int clicks = 0;
+        void onCount(kite::Object*) { ++clicks; }
+    };
+    const kite::LayoutDeclaration d =
+        kite::LayoutDeclaration::Builder<Counting>().menuHandler("count", &Counting::onCount).build();
+    kite::RefPtr<Counting> w = kite::RefPtr<Counting>::adopt(new Counting());
+    kite::ObjectHandler h = d.menuHandler("count");
+    ASSERT_NE(h, nullptr);
+    (w.get()->*h)(nullptr);
+    EXPECT_EQ(w->clicks, 1);
+    EXPECT_EQ(d.menuHandler("missing"), nullptr);
 }

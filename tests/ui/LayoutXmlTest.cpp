@@ -82,9 +82,9 @@ TEST_F(LayoutXmlTest, ReadsTheTreePropertiesHandlersAndTimelines) {
     EXPECT_EQ(item.customProperties[0].second, "sound/click2.mp3");
 
     const LayoutNodeDesc& button = root.children[2];
-    EXPECT_EQ(button.controlEvents, unsigned(kLayoutEventTouchUpInside | kLayoutEventTouchUpOutside));
+    EXPECT_EQ(button.controlEvents, unsigned(kControlEventTouchUpInside | kControlEventTouchUpOutside));
     ASSERT_EQ(button.titles.size(), 2u);
-    EXPECT_EQ(button.titles[1].first, LayoutButtonState::Disabled);
+    EXPECT_EQ(button.titles[1].first, ControlState::Disabled);
     EXPECT_EQ(button.titles[1].second, "不可");
 
     EXPECT_EQ(*root.children[3].direction, 1);

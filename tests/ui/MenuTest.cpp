@@ -7,6 +7,7 @@
 #include "kite/testing/TouchDriver.h"
 #include "kite/testing/UiTestDriver.h"
 #include "UiSceneFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -102,9 +103,9 @@ TEST_F(MenuTest, TheNoSwallowSwitchLetsTheTouchReachTheMenuBelow) {
 
 TEST_F(MenuTest, ImageItemsShowTheirStateImageAndScaleUnlessSwitchedOff) {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    frames->addFrameForTest("n.png", Size(80, 40));
-    frames->addFrameForTest("s.png", Size(80, 40));
-    frames->addFrameForTest("d.png", Size(80, 40));
+    kite::EngineTestHooks::addFrame("n.png", Size(80, 40));
+    kite::EngineTestHooks::addFrame("s.png", Size(80, 40));
+    kite::EngineTestHooks::addFrame("d.png", Size(80, 40));
     ImageMenuItem* item = ImageMenuItem::createWithFrameNames("n.png", "s.png", "d.png", clicks.get(),
                                                               KITE_OBJECT_CALL(Clicks::onItem));
     ASSERT_NE(item, nullptr);

@@ -6,6 +6,7 @@
 #include "kite/render/TextureCache.h"
 #include "kite/testing/TouchDriver.h"
 #include "UiSceneFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -58,7 +59,7 @@ TEST_F(ScrollViewTest, TheDirectorPurgesUnusedFramesAndTextures) {
     TextureCache::getInstance()->registerImageSize("a.png", Size(4, 4));
     SpriteFrame* kept = SpriteFrame::createWithTexture(TextureCache::getInstance()->addImage("a.png"));
     SpriteFrameCache::getInstance()->addSpriteFrame(kept, "a");
-    SpriteFrameCache::getInstance()->addFrameForTest("b", Size(1, 1));
+    kite::EngineTestHooks::addFrame("b", Size(1, 1));
     Sprite* s = Sprite::createWithSpriteFrameName("a");
     scene->addChild(s);
     AutoreleasePool::drain();

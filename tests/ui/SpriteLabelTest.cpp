@@ -9,6 +9,7 @@
 #include "kite/render/TextureCache.h"
 #include "kite/render/TtfLabel.h"
 #include "UiFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -24,7 +25,7 @@ TEST_F(SpriteLabelTest, SpritesFromFilesFramesAndTextures) {
     s->setTextureRect(Rect(0, 0, 20, 32));  // a bar cut
     EXPECT_EQ(s->contentSize(), Size(20, 32));
 
-    SpriteFrame* f = SpriteFrameCache::getInstance()->addFrameForTest("icon.png", Size(40, 44));
+    SpriteFrame* f = kite::EngineTestHooks::addFrame("icon.png", Size(40, 44));
     Sprite* byName = Sprite::createWithSpriteFrameName("icon.png");
     ASSERT_NE(byName, nullptr);
     EXPECT_TRUE(byName->isFrameDisplayed(f));
@@ -38,14 +39,14 @@ TEST_F(SpriteLabelTest, SpritesFromFilesFramesAndTextures) {
 }
 
 TEST_F(SpriteLabelTest, NineSliceStretchesAndProgressTimersPassTheirColourOn) {
-    SpriteFrameCache::getInstance()->addFrameForTest("box.png", Size(30, 30));
+    kite::EngineTestHooks::addFrame("box.png", Size(30, 30));
     NineSliceSprite* n = NineSliceSprite::createWithSpriteFrameName("box.png");
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->contentSize(), Size(30, 30));
     n->setContentSize(Size(300, 90));
     EXPECT_EQ(n->getPreferredSize(), Size(300, 90));
     EXPECT_EQ(n->getOriginalSize(), Size(30, 30));
-    n->setSpriteFrame(SpriteFrameCache::getInstance()->addFrameForTest("box2.png", Size(10, 10)));
+    n->setSpriteFrame(kite::EngineTestHooks::addFrame("box2.png", Size(10, 10)));
     EXPECT_EQ(n->contentSize(), Size(300, 90));  // a chosen size stays
 
     Sprite* bar = Sprite::createWithSpriteFrameName("box.png");

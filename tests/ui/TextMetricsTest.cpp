@@ -49,8 +49,8 @@ TEST_F(TextMetricsTest, CharacterCountAndTruncation) {
     EXPECT_EQ(TextMetrics::characterCount("a中b"), 3u);
     EXPECT_EQ(TextMetrics::truncateCharacters("a中b", 2), "a中");
     EXPECT_EQ(TextMetrics::truncateCharacters("ab", 5), "ab");
-    // A truncated sequence at the end counts byte by byte and is never over-read.
-    EXPECT_EQ(TextMetrics::characterCount(std::string("a\xe4\xb8", 3)), 3u);
+    // A truncated sequence at the end is one character, as Utf8 counts it, and is never over-read.
+    EXPECT_EQ(TextMetrics::characterCount(std::string("a\xe4\xb8", 3)), 2u);
     // Overlong and surrogate forms are replacements.
     EXPECT_EQ(TextMetrics::decode("\xc0\xaf")[0], 0xFFFDu);
     EXPECT_EQ(TextMetrics::decode("\xed\xa0\x80")[0], 0xFFFDu);

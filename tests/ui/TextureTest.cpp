@@ -8,6 +8,7 @@
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
 #include "UiFixture.h"
+#include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
 
@@ -138,7 +139,7 @@ TEST_F(TextureTest, SheetsThatAreNotFrameListsAreRefused) {
 }
 
 TEST_F(TextureTest, FramesRegisteredForTestsHaveNoTexture) {
-    SpriteFrame* f = SpriteFrameCache::getInstance()->addFrameForTest("icon_1.png", Size(40, 40));
+    SpriteFrame* f = kite::EngineTestHooks::addFrame("icon_1.png", Size(40, 40));
     EXPECT_EQ(f->getTexture(), nullptr);
     EXPECT_EQ(SpriteFrameCache::getInstance()->spriteFrameByName("icon_1.png"), f);
     EXPECT_EQ(f->getName(), "icon_1.png");

@@ -2,23 +2,6 @@
 
 #include "kite/base/Singletons.h"
 
-namespace {
-QX_TutorialMgr* g_tutorialMgr = nullptr;
-}
-
-QX_TutorialMgr* QX_TutorialMgr::getInstance() {
-    if (g_tutorialMgr == nullptr) {
-        g_tutorialMgr = new QX_TutorialMgr();
-        kite::Singletons::registerReset("QX_TutorialMgr", [] { QX_TutorialMgr::destroyInstance(); });
-    }
-    return g_tutorialMgr;
-}
-
-void QX_TutorialMgr::destroyInstance() {
-    delete g_tutorialMgr;
-    g_tutorialMgr = nullptr;
-}
-
 void QX_TutorialMgr::trigpetComplete() { hasTutorialDialog_ = false; }
 
 bool QX_TutorialMgr::canTrigpetByTagID(int) const { return false; }

@@ -9,14 +9,12 @@
 
 #include <map>
 #include <string>
+#include "kite/base/Singleton.h"
 
 class QX_TutorialTemplete;
 
-class QX_TutorialMgr {
+class QX_TutorialMgr : public kite::Singleton<QX_TutorialMgr> {
 public:
-    static QX_TutorialMgr* getInstance();
-    static void destroyInstance();
-
     // Whether a tutorial dialog is open.
     bool getHasTutorialDilog() const { return hasTutorialDialog_; }
     void setHasTutorialDilog(bool open) { hasTutorialDialog_ = open; }
@@ -44,6 +42,7 @@ public:
     const std::map<std::string, bool>& modelDialogs() const { return modelDialogs_; }
 
 private:
+    friend class kite::Singleton<QX_TutorialMgr>;
     QX_TutorialMgr() = default;
     bool hasTutorialDialog_ = false;
     std::map<std::string, bool> modelDialogs_;

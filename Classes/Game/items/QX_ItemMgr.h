@@ -10,17 +10,16 @@
 
 #include "QX_DataMgr.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_ItemData;
 class QX_ItemTemplate;
 class QX_UseItemRule;
 
-class QX_ItemMgr : public QX_DataMgr {
+class QX_ItemMgr : public QX_DataMgr, public kite::Singleton<QX_ItemMgr> {
 public:
-    // The manager, created empty on first use.
-    static QX_ItemMgr* getInstance();
-    // Deletes the manager; the next getInstance() builds a fresh, empty one.
-    static void destroyInstance();
+    // getInstance() makes the manager empty on first use; destroyInstance()
+    // deletes it, and the next getInstance() builds a fresh, empty one.
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
@@ -44,7 +43,9 @@ public:
     const std::vector<kite::RefPtr<QX_UseItemRule>>& getUseItemRuleArray() const { return useRules_; }
 
 private:
-    QX_ItemMgr() = default;
+    friend class kite::Singleton<QX_ItemMgr>;
+    QX_ItemMgr();
+    ~QX_ItemMgr() override;
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
     std::vector<kite::RefPtr<QX_ItemData>> bag_;
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;

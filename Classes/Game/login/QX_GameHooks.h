@@ -2,8 +2,9 @@
 // install() puts every hook the game supplies in place. Launch runs it before
 // the first login scene, tests after a singleton reset.
 //
-// Installed here: the server facts (the selected server's id and name) and the
-// session teardown (the server list is destroyed).
+// Installed here: the server facts (the selected server's id and name), the
+// session teardown (the server list is destroyed) and the player record's
+// links to the rule-fight and recharge features (through the feature registry).
 #pragma once
 
 class QX_GameHooks {

@@ -19,6 +19,7 @@
 #include "QX_RechargeSystem.h"
 #include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
+#include "QX_RuleFightInterface.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
@@ -440,7 +441,7 @@ void QX_RoleData::recvrolebuy_energy(QX_MsgBuffer* b) {
                 msg()->showMessage("购买成功.");
                 break;
             case 4:
-                if (QX_RoleFeatureLinks::RuleFight* ruleFight = QX_RoleFeatureLinks::ruleFight()) {
+                if (QX_RuleFightInterface* ruleFight = QX_RoleFeatureLinks::ruleFight()) {
                     ruleFight->setRuleTimes(static_cast<unsigned char>(count));
                     ruleFight->setRuleBuyTimes(purchases);
                 }

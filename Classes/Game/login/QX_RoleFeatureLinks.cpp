@@ -1,5 +1,8 @@
 #include "QX_RoleFeatureLinks.h"
 
+#include "QX_FunctionMgr.h"
+#include "QX_PayShopInterface.h"
+#include "QX_RuleFightInterface.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -23,8 +26,19 @@ void QX_RoleFeatureLinks::setRuleFightLookup(RuleFightLookup lookup) { links().r
 void QX_RoleFeatureLinks::setRechargeOpener(RechargeOpener opener) { links().recharge = std::move(opener); }
 void QX_RoleFeatureLinks::resetLinks() { links() = Links(); }
 
-QX_RoleFeatureLinks::RuleFight* QX_RoleFeatureLinks::ruleFight() {
+QX_RuleFightInterface* QX_RoleFeatureLinks::ruleFight() {
     return links().ruleFight ? links().ruleFight() : nullptr;
 }
 
 bool QX_RoleFeatureLinks::openRecharge() { return links().recharge ? links().recharge() : false; }
+
+void QX_RoleFeatureLinks::useFeatureRegistry() {
+    setRuleFightLookup([]() -> QX_RuleFightInterface* {
+        NSGameFunction::CCFunctionInterface* function = nullptr;
+        if (!QX_FunctionMgr::getInstance()->queryFunctionByType(QX_RuleFightInterface::kFunctionType, &function))
+            return nullptr;
+        return dynamic_cast<QX_RuleFightInterface*>(function);
+    });
+    // goFunction holds the interface (and the registry) while the click runs.
+    setRechargeOpener([] { return QX_FunctionMgr::getInstance()->goFunction(QX_PayShopInterface::kFunctionType, nullptr); });
+}

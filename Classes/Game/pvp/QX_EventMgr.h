@@ -3,14 +3,16 @@
 // record's rank list is never written to disk).
 #pragma once
 
-class QX_EventMgr {
+#include "kite/base/Singleton.h"
+
+class QX_EventMgr : public kite::Singleton<QX_EventMgr> {
 public:
-    static QX_EventMgr* getInstence();
-    static void destroyInstance();
+    static QX_EventMgr* getInstence() { return getInstance(); }
 
     // Asks each event record to save its rank list; nothing is stored.
     void saveEvent();
 
 private:
+    friend class kite::Singleton<QX_EventMgr>;
     QX_EventMgr() = default;
 };

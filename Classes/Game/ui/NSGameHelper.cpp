@@ -29,6 +29,7 @@
 #include "RewardTempleteValue.h"
 #include "RichText.h"
 #include "TeamDataStruct.h"
+#include "kite/base/Singletons.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Utf8.h"
 #include "kite/layout/LayoutReader.h"
@@ -312,7 +313,23 @@ bool getRoleNameWithLocation(std::string& out) {
 
 int getServerByRoleID(unsigned int roleId) { return static_cast<int>(roleId / 1000000) - 1; }
 
-int getSrcType() { return 68; }
+namespace {
+bool g_srcTypeOverridden = false;
+int g_srcTypeOverride = 0;
+}  // namespace
+
+int getSrcType() { return g_srcTypeOverridden ? g_srcTypeOverride : kBuildSrcType; }
+
+void setSrcTypeForTests(int type) {
+    kite::Singletons::registerReset("NSGameHelper.srcType", [] { NSGameHelper::clearSrcTypeForTests(); });
+    g_srcTypeOverridden = true;
+    g_srcTypeOverride = type;
+}
+
+void clearSrcTypeForTests() {
+    g_srcTypeOverridden = false;
+    g_srcTypeOverride = 0;
+}
 
 int getShapeTypeByRank(int rank) { return rank / 10 + 1; }
 
@@ -572,6 +589,7 @@ kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
     kite::RefPtr<kite::Node> parent(sprite->parent());
     const kite::Point at = sprite->position();
     const float sx = sprite->scaleX(), sy = sprite->scaleY();
+    const int z = sprite->zOrder();
     sprite->removeFromParent(true);
     sprite->setPosition(0, 0);
     kite::ProgressTimer* bar = kite::ProgressTimer::create(sprite);
@@ -582,7 +600,7 @@ kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
     bar->setMidpoint(kite::Point(0, 1));
     bar->setBarChangeRate(kite::Point(1, 0));
     bar->setPosition(at);
-    parent->addChild(bar);
+    parent->addChild(bar, z);
     return bar;
 }
 

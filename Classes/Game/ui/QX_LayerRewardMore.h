@@ -12,11 +12,11 @@
 #include "QX_ResWindow.h"
 #include "kite/base/Handler.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/ui/ScrollView.h"
 
 class QX_LayerRewardContainer;
 namespace kite {
 class ObjectArray;
-class ScrollView;
 }  // namespace kite
 
 class QX_LayerRewardMore : public QX_ResWindow, public kite::LayoutDeclarationSource {

@@ -6,10 +6,10 @@
 
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/ui/ScrollView.h"
 
 namespace kite {
 class ObjectArray;
-class ScrollView;
 }  // namespace kite
 
 class QX_LayerRewardMoreCard : public QX_ResWindow, public kite::LayoutDeclarationSource {

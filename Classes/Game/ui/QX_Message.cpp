@@ -13,8 +13,6 @@
 
 namespace {
 
-QX_Message* g_message = nullptr;
-
 kite::Scene* runningScene() {
     kite::Director* director = kite::Director::existing();
     return director ? director->runningScene() : nullptr;
@@ -23,19 +21,6 @@ kite::Scene* runningScene() {
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
-
-QX_Message* QX_Message::sharedQX_Message() {
-    if (g_message == nullptr) {
-        g_message = new QX_Message();
-        kite::Singletons::registerReset("QX_Message", [] { QX_Message::purge(); });
-    }
-    return g_message;
-}
-
-void QX_Message::purge() {
-    if (g_message != nullptr) g_message->release();
-    g_message = nullptr;
-}
 
 // ---- Confirm boxes
 

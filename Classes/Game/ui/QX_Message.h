@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
@@ -21,10 +22,10 @@
 class QX_MessageBox2;
 class QX_MessageEditDeleate;
 
-class QX_Message : public kite::Object {
+class QX_Message : public kite::Object, public kite::Singleton<QX_Message> {
 public:
-    static QX_Message* sharedQX_Message();
-    static void purge();
+    static QX_Message* sharedQX_Message() { return getInstance(); }
+    static void purge() { destroyInstance(); }
 
     // ---- Confirm boxes (a null cancel label makes a one-button box). A point
     // puts the box's centre at the point's height.
@@ -78,6 +79,7 @@ public:
     static constexpr float kDefaultWaitSeconds = 3.0f;
 
 private:
+    friend class kite::Singleton<QX_Message>;
     QX_Message() = default;
     QX_MessageBox2* showConfirm(const char* title, const char* text, const char* okLabel, const char* cancelLabel,
                                 kite::Object* target, kite::ObjectHandler okSelector,

@@ -5,6 +5,7 @@
 #include "NSGameHelper.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 
 QX_NodePetView* QX_NodePetView::create(unsigned short templateId, unsigned short level, unsigned short rank) {

@@ -18,6 +18,7 @@ struct ActionManager::Entry {
     size_t live = 0;
     bool paused = false;
     bool dead = false;
+    bool listed = false;  // in deadSlots_: some of its slots are dead
 };
 
 namespace {
@@ -37,7 +38,15 @@ void ActionManager::dropEntry(Entry* entry) {
     if (entry->dead) return;
     entry->dead = true;
     byTarget_.erase(entry->target);
-    dirty_ = true;
+    ++deadEntries_;
+}
+
+void ActionManager::markSlotDead(Entry* entry, size_t slot) {
+    entry->slots[slot].dead = true;
+    if (!entry->listed) {
+        entry->listed = true;
+        deadSlots_.push_back(entry);
+    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -70,10 +79,10 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* entry = findEntry(action->target());
     if (!entry) return;
-    for (auto& s : entry->slots) {
+    for (size_t i = 0; i < entry->slots.size(); ++i) {
+        Entry::Slot& s = entry->slots[i];
         if (s.dead || s.action.get() != action) continue;
-        s.dead = true;
-        dirty_ = true;
+        markSlotDead(entry, i);
         if (--entry->live == 0) dropEntry(entry);
         action->stop();
         break;
@@ -90,10 +99,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry) return;
     dropEntry(entry);
     std::vector<RefPtr<Action>> stopped;
-    for (auto& s : entry->slots) {
-        if (s.dead) continue;
-        s.dead = true;
-        stopped.push_back(s.action);
+    for (size_t i = 0; i < entry->slots.size(); ++i) {
+        if (entry->slots[i].dead) continue;
+        markSlotDead(entry, i);
+        stopped.push_back(entry->slots[i].action);
     }
     entry->live = 0;
     for (auto& a : stopped) a->stop();
@@ -142,15 +151,23 @@ Action* ActionManager::actionByTag(int tag, Node* target) const {
 }
 
 void ActionManager::compact() {
-    if (ticking_ > 0 || !dirty_) return;
-    dirty_ = false;
-    for (auto& e : order_) {
-        if (e->dead) continue;
+    // Costs what was removed: only the entries that lost slots are swept, and
+    // the order list only once its dead entries outnumber the live ones.
+    if (ticking_ > 0) return;
+    for (Entry* e : deadSlots_) {
+        e->listed = false;
+        if (e->dead) {
+            e->slots.clear();
+            continue;
+        }
         e->slots.erase(std::remove_if(e->slots.begin(), e->slots.end(), [](const Entry::Slot& s) { return s.dead; }),
                        e->slots.end());
     }
+    deadSlots_.clear();
+    if (deadEntries_ == 0 || deadEntries_ * 2 < order_.size()) return;
     order_.erase(std::remove_if(order_.begin(), order_.end(), [](const std::unique_ptr<Entry>& e) { return e->dead; }),
                  order_.end());
+    deadEntries_ = 0;
 }
 
 void ActionManager::tick(Ticks dt) {
@@ -169,8 +186,7 @@ void ActionManager::tick(Ticks dt) {
             a->stepTicks(dt);
             Entry::Slot& s = e->slots[j];  // the slot list may have grown
             if (!s.dead && a->isDone()) {
-                s.dead = true;
-                dirty_ = true;
+                markSlotDead(e, j);
                 if (--e->live == 0) dropEntry(e);
                 a->stop();
             }

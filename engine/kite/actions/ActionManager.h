@@ -55,12 +55,14 @@ private:
     struct Entry;
     Entry* findEntry(Node* target) const;
     void dropEntry(Entry* entry);
+    void markSlotDead(Entry* entry, size_t slot);
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> order_;  // in first-action order
+    std::vector<std::unique_ptr<Entry>> order_;  // in first-action order (dead entries until compacted)
     std::unordered_map<Node*, Entry*> byTarget_;
+    std::vector<Entry*> deadSlots_;  // live or dead entries with slots to sweep
+    size_t deadEntries_ = 0;         // dead entries still in order_
     int ticking_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace kite

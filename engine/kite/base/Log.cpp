@@ -1,6 +1,7 @@
 #include "kite/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -19,17 +20,31 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 
-bool g_silenced = false;
+// Read without the lock: a line is dropped before it is formatted when nobody
+// would see it (silenced and no capture).
+std::atomic<bool> g_silenced{false};
+std::atomic<int> g_captureCount{0};
 
+bool nobodyListens() {
+    return g_silenced.load(std::memory_order_relaxed) && g_captureCount.load(std::memory_order_acquire) == 0;
+}
+
+// Formats once into a stack buffer; only a line longer than it is formatted again.
 std::string formatV(const char* fmt, va_list args) {
+    char small[512];
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    int n = std::vsnprintf(small, sizeof small, fmt, copy);
     va_end(copy);
     if (n <= 0) return std::string();
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(&out[0], out.size(), fmt, args);
-    out.resize(static_cast<size_t>(n));
+    std::string out;
+    if (static_cast<size_t>(n) < sizeof small) {
+        out.assign(small, static_cast<size_t>(n));
+    } else {
+        out.assign(static_cast<size_t>(n) + 1, '\0');
+        std::vsnprintf(&out[0], out.size(), fmt, args);
+        out.resize(static_cast<size_t>(n));
+    }
     while (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
 }
@@ -38,7 +53,7 @@ std::string formatV(const char* fmt, va_list args) {
 
 void deliverLogLine(const LogLine& line) {
     std::lock_guard<std::mutex> lock(logMutex());
-    if (!g_silenced) {
+    if (!g_silenced.load(std::memory_order_relaxed)) {
         switch (line.channel) {
             case LogChannel::Engine: std::fprintf(stderr, "%s\n", line.text.c_str()); break;
             case LogChannel::System: std::fprintf(stderr, "%s: %s\n", line.tag.c_str(), line.text.c_str()); break;
@@ -49,6 +64,7 @@ void deliverLogLine(const LogLine& line) {
 }
 
 void log(const char* fmt, ...) {
+    if (nobodyListens()) return;
     va_list args;
     va_start(args, fmt);
     LogLine line{LogChannel::Engine, std::string(), formatV(fmt, args)};
@@ -57,6 +73,7 @@ void log(const char* fmt, ...) {
 }
 
 void systemLog(const char* tag, const char* fmt, ...) {
+    if (nobodyListens()) return;
     va_list args;
     va_start(args, fmt);
     LogLine line{LogChannel::System, tag ? tag : "", formatV(fmt, args)};
@@ -65,7 +82,7 @@ void systemLog(const char* tag, const char* fmt, ...) {
 }
 
 void logAssert(bool condition, const char* fmt, ...) {
-    if (condition) return;
+    if (condition || nobodyListens()) return;
     va_list args;
     va_start(args, fmt);
     LogLine line{LogChannel::Assert, std::string(), formatV(fmt, args)};
@@ -75,18 +92,20 @@ void logAssert(bool condition, const char* fmt, ...) {
 
 void setLogSilenced(bool silenced) {
     std::lock_guard<std::mutex> lock(logMutex());
-    g_silenced = silenced;
+    g_silenced.store(silenced, std::memory_order_relaxed);
 }
 
 LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(logMutex());
     captures().push_back(this);
+    g_captureCount.fetch_add(1, std::memory_order_release);
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard<std::mutex> lock(logMutex());
     auto& list = captures();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    g_captureCount.fetch_sub(1, std::memory_order_release);
 }
 
 std::vector<LogLine> LogCapture::lines() const {

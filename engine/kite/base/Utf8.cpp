@@ -2,31 +2,6 @@
 
 namespace kite {
 
-namespace {
-
-// Decodes one sequence at text[i]; returns the code point or -1, and sets len
-// to the bytes consumed (1 for a fault at the lead, the valid prefix otherwise).
-long decode(const std::string& text, size_t i, size_t& len) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    unsigned int width = Utf8::leadByteWidth(lead);
-    len = 1;
-    if (width == 0) return -1;
-    if (width == 1) return lead;
-    long cp = lead & (0xFF >> (width + 1));
-    for (unsigned int k = 1; k < width; ++k) {
-        if (i + k >= text.size()) return -1;
-        unsigned char c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return -1;
-        cp = (cp << 6) | (c & 0x3F);
-        len = k + 1;
-    }
-    static const long kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[width] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-    return cp;
-}
-
-}  // namespace
-
 unsigned int Utf8::leadByteWidth(unsigned char lead) {
     if (lead < 0x80) return 1;
     if (lead < 0xC2) return 0;  // continuation bytes and the overlong leads 0xC0, 0xC1
@@ -36,17 +11,55 @@ unsigned int Utf8::leadByteWidth(unsigned char lead) {
     return 0;
 }
 
-size_t Utf8::sequenceLength(const char* text, size_t remaining) {
+namespace {
+
+// One sequence: its length, and its code point when `ok`.
+size_t decodeSequence(const char* text, size_t remaining, uint32_t& cp, bool& ok) {
+    ok = false;
+    cp = Utf8::kReplacement;
     if (!text || remaining == 0) return 0;
-    unsigned int width = leadByteWidth(static_cast<unsigned char>(text[0]));
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    const unsigned int width = Utf8::leadByteWidth(lead);
     if (width == 0) return 1;
-    return width < remaining ? width : remaining;
+    uint32_t value = width == 1 ? lead : lead & (0xFFu >> (width + 1));
+    for (unsigned int k = 1; k < width; ++k) {
+        if (k >= remaining) return k;
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if ((c & 0xC0) != 0x80) return k;
+        value = (value << 6) | (c & 0x3Fu);
+    }
+    static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kMin[width] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return width;
+    cp = value;
+    ok = true;
+    return width;
 }
+
+// Decodes one sequence at text[i]; returns the code point or -1, and sets len
+// to the bytes consumed.
+long decodeAt(const std::string& text, size_t i, size_t& len) {
+    uint32_t cp = 0;
+    bool ok = false;
+    len = decodeSequence(text.data() + i, text.size() - i, cp, ok);
+    return ok ? static_cast<long>(cp) : -1;
+}
+
+}  // namespace
+
+size_t Utf8::decode(const char* text, size_t remaining, uint32_t* codePoint) {
+    uint32_t cp = 0;
+    bool ok = false;
+    size_t length = decodeSequence(text, remaining, cp, ok);
+    if (codePoint) *codePoint = cp;
+    return length;
+}
+
+size_t Utf8::sequenceLength(const char* text, size_t remaining) { return decode(text, remaining, nullptr); }
 
 bool Utf8::isValid(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         size_t len = 0;
-        if (decode(text, i, len) < 0) return false;
+        if (decodeAt(text, i, len) < 0) return false;
         i += len;
     }
     return true;
@@ -54,7 +67,7 @@ bool Utf8::isValid(const std::string& text) {
 
 size_t Utf8::charCount(const std::string& text) {
     size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) i += sequenceLength(text.data() + i, text.size() - i);
+    for (size_t i = 0; i < text.size(); ++count) i += decode(text.data() + i, text.size() - i, nullptr);
     return count;
 }
 
@@ -63,7 +76,7 @@ bool Utf8::toUtf16(const std::string& text, std::u16string& out) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         size_t len = 0;
-        long cp = decode(text, i, len);
+        long cp = decodeAt(text, i, len);
         if (cp < 0) return false;
         if (cp >= 0x10000) {
             cp -= 0x10000;

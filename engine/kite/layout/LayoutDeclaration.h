@@ -32,21 +32,26 @@
 #include <type_traits>
 #include <vector>
 
-#include "kite/render/CharMapLabel.h"
-#include "kite/scene/ColorLayer.h"
-#include "kite/ui/ControlButton.h"
-#include "kite/ui/EditBox.h"
 #include "kite/base/Handler.h"
-#include "kite/layout/LayoutModel.h"
-#include "kite/ui/Menu.h"
-#include "kite/ui/MenuItem.h"
-#include "kite/render/NineSliceSprite.h"
 #include "kite/base/Object.h"
-#include "kite/ui/ScrollView.h"
-#include "kite/render/Sprite.h"
-#include "kite/render/TtfLabel.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
+
+// Only named here: a member's type is complete where it is declared, and a
+// type that derives from one of these has seen its header.
+class CharMapLabel;
+class ColorLayer;
+class ControlButton;
+class EditBox;
+class Layer;
+class Menu;
+class MenuItem;
+class NineSliceSprite;
+class ScrollView;
+class Sprite;
+class TtfLabel;
 
 // The layout kind a member type stands for: the most specific widget it derives
 // from (a plain node when none fits).
@@ -125,13 +130,13 @@ public:
         decl_.members_.push_back(Member{name, kind, binder<T>(field), std::string()});
         return *this;
     }
-    template <class F>
-    Builder& menuHandler(const char* name, void (F::*fn)(Object*)) {
+    // Handlers are member functions of the owner's class (or of a class it
+    // derives from): a handler of any other class does not compile.
+    Builder& menuHandler(const char* name, void (Owner::*fn)(Object*)) {
         decl_.handlers_.push_back(Handler{name, false, static_cast<ObjectHandler>(fn), nullptr});
         return *this;
     }
-    template <class F>
-    Builder& controlHandler(const char* name, void (F::*fn)(Object*, unsigned int)) {
+    Builder& controlHandler(const char* name, void (Owner::*fn)(Object*, unsigned int)) {
         decl_.handlers_.push_back(Handler{name, true, nullptr, static_cast<ControlHandler>(fn)});
         return *this;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kite/base/Geometry.h"
+#include "kite/ui/ControlTypes.h"
 
 namespace kite {
 
@@ -41,16 +42,6 @@ bool layoutNodeKindFromName(const std::string& name, LayoutNodeKind* out);
 // Who a member name binds to.
 enum class LayoutMemberTarget { None, Owner, DocumentRoot };
 
-// Control events a handler can be bound to (bits, as the control button sends them).
-enum LayoutControlEvent : unsigned int {
-    kLayoutEventTouchDown = 1u << 0,
-    kLayoutEventTouchUpInside = 1u << 5,
-    kLayoutEventTouchUpOutside = 1u << 6,
-};
-
-// The states a control button has a title for.
-enum class LayoutButtonState { Normal, Highlighted, Disabled, Selected };
-
 struct LayoutNodeDesc {
     LayoutNodeKind kind = LayoutNodeKind::Node;
     std::string className;   // a custom class made through the loader library; empty: the kind's own
@@ -76,7 +67,7 @@ struct LayoutNodeDesc {
     std::optional<Size> dimensions;
     std::optional<int> hAlign;  // 0 left, 1 centre, 2 right
     std::optional<int> vAlign;  // 0 top, 1 centre, 2 bottom
-    std::vector<std::pair<LayoutButtonState, std::string>> titles;
+    std::vector<std::pair<ControlState, std::string>> titles;
     std::optional<std::string> placeholder;
     std::optional<int> maxLength;
 
@@ -96,7 +87,7 @@ struct LayoutNodeDesc {
     // A menu item's (menu) or a control button's (control) handler name.
     std::string handlerName;
     LayoutMemberTarget handlerTarget = LayoutMemberTarget::Owner;
-    unsigned int controlEvents = kLayoutEventTouchUpInside;
+    unsigned int controlEvents = kControlEventTouchUpInside;
 
     // Custom string properties, in order ("soundFile" plays as the click sound).
     std::vector<std::pair<std::string, std::string>> customProperties;

@@ -33,14 +33,6 @@ SpriteFrame* frameNamed(const std::string& name) {
     return f;
 }
 
-ControlState toControlState(LayoutButtonState s) {
-    switch (s) {
-        case LayoutButtonState::Highlighted: return ControlState::Highlighted;
-        case LayoutButtonState::Disabled: return ControlState::Disabled;
-        case LayoutButtonState::Selected: return ControlState::Selected;
-        default: return ControlState::Normal;
-    }
-}
 }  // namespace
 
 LayoutReader* LayoutReader::create(LayoutLoaderLibrary* library, LayoutMemberAssigner* assigner,
@@ -218,7 +210,7 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
         case LayoutNodeKind::ControlButton: {
             ControlButton* b = ControlButton::create();
             if (!b) return nullptr;
-            for (const auto& t : d.titles) b->setTitleForState(t.second.c_str(), toControlState(t.first));
+            for (const auto& t : d.titles) b->setTitleForState(t.second.c_str(), t.first);
             if (d.text) b->setTitleForState(d.text->c_str(), ControlState::Normal);
             if (d.frameName) b->setBackgroundFrameNameForState(*d.frameName, ControlState::Normal);
             return b;

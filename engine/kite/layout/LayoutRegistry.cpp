@@ -6,22 +6,8 @@
 namespace kite {
 
 namespace {
-LayoutRegistry* g_registry = nullptr;
 const char kSuffix[] = ".ccbi";
 }  // namespace
-
-LayoutRegistry* LayoutRegistry::getInstance() {
-    if (!g_registry) {
-        g_registry = new LayoutRegistry();
-        Singletons::registerReset("kite.LayoutRegistry", [] { LayoutRegistry::destroyInstance(); });
-    }
-    return g_registry;
-}
-
-void LayoutRegistry::destroyInstance() {
-    delete g_registry;
-    g_registry = nullptr;
-}
 
 std::string LayoutRegistry::layoutFileName(const std::string& name) {
     const size_t n = sizeof kSuffix - 1;

@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
 #include "kite/layout/LayoutModel.h"
 
 namespace kite {
 
-class LayoutRegistry {
+class LayoutRegistry : public Singleton<LayoutRegistry> {
 public:
-    static LayoutRegistry* getInstance();
-    static void destroyInstance();
-
     static std::string layoutFileName(const std::string& name);
 
     void registerLayout(const std::string& name, const LayoutDocument& doc);
@@ -32,6 +30,7 @@ public:
     static std::vector<std::string> candidates(const std::string& name);
 
 private:
+    friend class Singleton<LayoutRegistry>;
     LayoutRegistry() = default;
     std::map<std::string, LayoutDocument> layouts_;
 };

@@ -100,11 +100,11 @@ bool toAlign(const std::string& s, const char* a0, const char* a1, const char* a
     return true;
 }
 
-bool toState(const std::string& s, LayoutButtonState* out) {
-    if (s == "normal") *out = LayoutButtonState::Normal;
-    else if (s == "highlighted") *out = LayoutButtonState::Highlighted;
-    else if (s == "disabled") *out = LayoutButtonState::Disabled;
-    else if (s == "selected") *out = LayoutButtonState::Selected;
+bool toState(const std::string& s, ControlState* out) {
+    if (s == "normal") *out = ControlState::Normal;
+    else if (s == "highlighted") *out = ControlState::Highlighted;
+    else if (s == "disabled") *out = ControlState::Disabled;
+    else if (s == "selected") *out = ControlState::Selected;
     else return false;
     return true;
 }
@@ -122,9 +122,9 @@ bool toEvents(const std::string& s, unsigned int* out) {
     while (true) {
         const size_t comma = s.find(',', start);
         const std::string part = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (part == "down") mask |= kLayoutEventTouchDown;
-        else if (part == "upInside") mask |= kLayoutEventTouchUpInside;
-        else if (part == "upOutside") mask |= kLayoutEventTouchUpOutside;
+        if (part == "down") mask |= kControlEventTouchDown;
+        else if (part == "upInside") mask |= kControlEventTouchUpInside;
+        else if (part == "upOutside") mask |= kControlEventTouchUpOutside;
         else return false;
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -221,7 +221,7 @@ bool readNode(const xmlNode* n, LayoutNodeDesc* d, int depth, Ctx* ctx) {
             }
         } else if (isElement(c, "title")) {
             xmlChar* state = xmlGetProp(c, reinterpret_cast<const xmlChar*>("state"));
-            LayoutButtonState s = LayoutButtonState::Normal;
+            ControlState s = ControlState::Normal;
             const bool ok = !state || toState(reinterpret_cast<const char*>(state), &s);
             if (state) xmlFree(state);
             if (!ok) {

@@ -11,31 +11,17 @@
 
 namespace kite {
 
-namespace {
-SpriteFrameCache* g_frames = nullptr;
-int g_purgerSpriteFrameCache = -1;
+SpriteFrameCache::SpriteFrameCache() {
+    purger_ = Director::getInstance()->addPurger([] {
+        if (SpriteFrameCache* c = existing()) c->removeUnusedSpriteFrames();
+        // Textures the dropped frames held may be unused now.
+        TextureCache::getInstance()->removeUnusedTextures();
+    });
 }
 
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!g_frames) {
-        g_frames = new SpriteFrameCache();
-        // The director purges unused entries on request (low memory, scene changes).
-        g_purgerSpriteFrameCache = Director::getInstance()->addPurger([] {
-            if (g_frames) g_frames->removeUnusedSpriteFrames();
-            // Textures the dropped frames held may be unused now.
-            TextureCache::getInstance()->removeUnusedTextures();
-        });
-        Singletons::registerReset("kite.SpriteFrameCache", [] { SpriteFrameCache::destroyInstance(); });
-    }
-    return g_frames;
-}
-
-void SpriteFrameCache::destroyInstance() {
-    if (g_purgerSpriteFrameCache >= 0)
-        if (Director* d = Director::existing()) d->removePurger(g_purgerSpriteFrameCache);
-    g_purgerSpriteFrameCache = -1;
-    delete g_frames;
-    g_frames = nullptr;
+SpriteFrameCache::~SpriteFrameCache() {
+    if (purger_ >= 0)
+        if (Director* d = Director::existing()) d->removePurger(purger_);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
@@ -90,12 +76,6 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeAll() {
     frames_.clear();
     sheets_.clear();
-}
-
-SpriteFrame* SpriteFrameCache::addFrameForTest(const std::string& name, const Size& size) {
-    SpriteFrame* f = SpriteFrame::create(nullptr, Rect(0, 0, size.width, size.height));
-    addSpriteFrame(f, name);
-    return f;
 }
 
 }  // namespace kite

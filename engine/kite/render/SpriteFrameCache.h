@@ -3,7 +3,7 @@
 // A frame by name is null when absent; there is never a fallback to a picture
 // file of that name. A sheet whose picture cannot be found still registers its
 // frames by name with no texture (headless, names are what matter), and says
-// so in the log. Tests may register frames directly (addFrameForTest).
+// so in the log. Tests register frames directly through EngineTestHooks.
 #pragma once
 
 #include <map>
@@ -11,14 +11,13 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/render/SpriteFrame.h"
 
 namespace kite {
 
-class SpriteFrameCache {
+class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
-    static SpriteFrameCache* getInstance();
-    static void destroyInstance();
 
     // Loads every frame of a sheet (resolved through the search paths); false when
     // the sheet is missing or malformed. Loading a sheet twice is harmless.
@@ -33,11 +32,12 @@ public:
     void removeAll();
     size_t count() const { return frames_.size(); }
 
-    // Registers a frame of the given size under a name, without any sheet or texture.
-    SpriteFrame* addFrameForTest(const std::string& name, const Size& size);
-
 private:
-    SpriteFrameCache() = default;
+    friend class Singleton<SpriteFrameCache>;
+    // The director purges unused entries on request (low memory, scene changes).
+    SpriteFrameCache();
+    ~SpriteFrameCache();
+    int purger_ = -1;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::set<std::string>> sheets_;  // sheet name -> its frame names
 };

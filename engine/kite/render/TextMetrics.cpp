@@ -3,67 +3,17 @@
 #include <algorithm>
 
 #include "kite/base/Singletons.h"
+#include "kite/base/Utf8.h"
 
 namespace kite {
 
 namespace {
-TextMetrics* g_metrics = nullptr;
 
-// Decodes one code point at i; returns the number of bytes it took (at least 1).
+// One code point at i (U+FFFD for a fault); the bytes it took (at least 1).
 size_t decodeOne(const std::string& s, size_t i, uint32_t* out) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) {
-        *out = c;
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        len = 2;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4;
-        cp = c & 0x07;
-    } else {
-        *out = 0xFFFD;
-        return 1;
-    }
-    if (i + len > s.size()) {
-        *out = 0xFFFD;
-        return 1;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            *out = 0xFFFD;
-            return 1;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        *out = 0xFFFD;
-        return 1;
-    }
-    *out = cp;
-    return len;
+    return Utf8::decode(s.data() + i, s.size() - i, out);
 }
 }  // namespace
-
-TextMetrics* TextMetrics::getInstance() {
-    if (!g_metrics) {
-        g_metrics = new TextMetrics();
-        Singletons::registerReset("kite.TextMetrics", [] { TextMetrics::destroyInstance(); });
-    }
-    return g_metrics;
-}
-
-void TextMetrics::destroyInstance() {
-    delete g_metrics;
-    g_metrics = nullptr;
-}
 
 void TextMetrics::reset() {
     asciiFactor_ = 0.5f;

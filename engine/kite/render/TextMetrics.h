@@ -14,8 +14,8 @@
 //    sum of the line heights; the width is the dimension width;
 //  - no dimensions: the widest line by the sum of the line heights.
 // A line feed always starts a new line. A line's height is the font size, or the
-// tallest overridden glyph on it when that is taller. Malformed UTF-8 bytes count
-// as one replacement character each.
+// tallest overridden glyph on it when that is taller. Text is decoded by
+// Utf8::decode: each malformed sequence counts as one replacement character.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Geometry.h"
 
 namespace kite {
 
-class TextMetrics {
+class TextMetrics : public Singleton<TextMetrics> {
 public:
-    static TextMetrics* getInstance();
-    static void destroyInstance();
-
     // Back to the default rule (no overrides, factors 0.5 and 1.0).
     void reset();
     void setDefaultFactors(float asciiAdvance, float otherAdvance);
@@ -48,7 +46,7 @@ public:
     std::vector<std::vector<uint32_t>> layoutLines(const std::string& utf8, float fontSize, float wrapWidth) const;
     Size measure(const std::string& utf8, float fontSize, const Size& dimensions = Size()) const;
 
-    // UTF-8 to code points (malformed bytes give U+FFFD, one per byte).
+    // UTF-8 to code points (each malformed sequence gives one U+FFFD, as Utf8::decode).
     static std::vector<uint32_t> decode(const std::string& utf8);
     // The number of characters (code points) of a UTF-8 text.
     static size_t characterCount(const std::string& utf8);
@@ -56,6 +54,7 @@ public:
     static std::string truncateCharacters(const std::string& utf8, size_t maxChars);
 
 private:
+    friend class Singleton<TextMetrics>;
     TextMetrics() = default;
     struct Glyph {
         float width;

@@ -10,29 +10,15 @@
 
 namespace kite {
 
-namespace {
-TextureCache* g_cache = nullptr;
-int g_purgerTextureCache = -1;
+TextureCache::TextureCache() {
+    purger_ = Director::getInstance()->addPurger([] {
+        if (TextureCache* c = existing()) c->removeUnusedTextures();
+    });
 }
 
-TextureCache* TextureCache::getInstance() {
-    if (!g_cache) {
-        g_cache = new TextureCache();
-        // The director purges unused entries on request (low memory, scene changes).
-        g_purgerTextureCache = Director::getInstance()->addPurger([] {
-            if (g_cache) g_cache->removeUnusedTextures();
-        });
-        Singletons::registerReset("kite.TextureCache", [] { TextureCache::destroyInstance(); });
-    }
-    return g_cache;
-}
-
-void TextureCache::destroyInstance() {
-    if (g_purgerTextureCache >= 0)
-        if (Director* d = Director::existing()) d->removePurger(g_purgerTextureCache);
-    g_purgerTextureCache = -1;
-    delete g_cache;
-    g_cache = nullptr;
+TextureCache::~TextureCache() {
+    if (purger_ >= 0)
+        if (Director* d = Director::existing()) d->removePurger(purger_);
 }
 
 Texture* TextureCache::addImage(const std::string& name) {

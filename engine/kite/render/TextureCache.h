@@ -12,14 +12,13 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/render/Texture.h"
 
 namespace kite {
 
-class TextureCache {
+class TextureCache : public Singleton<TextureCache> {
 public:
-    static TextureCache* getInstance();
-    static void destroyInstance();
 
     // The texture of a picture file, or null (logged) when it cannot be found or sized.
     Texture* addImage(const std::string& name);
@@ -37,7 +36,11 @@ public:
     void clearImageSizes() { sizes_.clear(); }
 
 private:
-    TextureCache() = default;
+    friend class Singleton<TextureCache>;
+    // The director purges unused entries on request (low memory, scene changes).
+    TextureCache();
+    ~TextureCache();
+    int purger_ = -1;
     std::map<std::string, RefPtr<Texture>> textures_;
     std::map<std::string, Size> sizes_;
 };

@@ -85,7 +85,7 @@ void Scheduler::scheduleOnce(Object* target, TickHandler handler, float delay, b
 void Scheduler::removeTimer(Timer* timer) {
     if (timer->dead) return;
     timer->dead = true;
-    dirty_ = true;
+    ++deadTimers_;
     TargetEntry* entry = timer->entry;
     timer->entry = nullptr;
     auto& list = entry->timers;
@@ -150,10 +150,12 @@ void Scheduler::compact() {
         for (auto& t : added_) timers_.push_back(std::move(t));
         added_.clear();
     }
-    if (dirty_) {
+    // Dead timers wait in the list (ticks skip them) until they outnumber the
+    // live ones, so a removal costs a constant share of one sweep.
+    if (deadTimers_ > 0 && deadTimers_ * 2 >= timers_.size()) {
         timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const std::unique_ptr<Timer>& t) { return t->dead; }),
                       timers_.end());
-        dirty_ = false;
+        deadTimers_ = 0;
     }
 }
 

@@ -94,13 +94,13 @@ private:
     void removeTimer(Timer* timer);
     void compact();
 
-    std::vector<std::unique_ptr<Timer>> timers_;  // in schedule order
+    std::vector<std::unique_ptr<Timer>> timers_;  // in schedule order (dead ones until compacted)
     std::vector<std::unique_ptr<Timer>> added_;   // made during a tick
     std::unordered_map<Object*, std::unique_ptr<TargetEntry>> entries_;
     std::vector<std::unique_ptr<TargetEntry>> retiredEntries_;  // dropped during a tick
     float timeScale_ = 1.0f;
     int ticking_ = 0;
-    bool dirty_ = false;
+    size_t deadTimers_ = 0;  // dead timers in timers_ and added_
 };
 
 }  // namespace kite

@@ -18,8 +18,6 @@ namespace kite {
 
 namespace {
 
-FileSystem* g_instance = nullptr;
-
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 bool makeOneDirectory(const std::string& path) {
@@ -28,19 +26,6 @@ bool makeOneDirectory(const std::string& path) {
 }
 
 }  // namespace
-
-FileSystem* FileSystem::getInstance() {
-    if (!g_instance) {
-        g_instance = new FileSystem();
-        Singletons::registerReset("kite.FileSystem", [] { FileSystem::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void FileSystem::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 FileSystem::FileSystem() {
     const char* root = std::getenv("QX_RESOURCE_ROOT");

@@ -25,13 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
+
 namespace kite {
 
-class FileSystem {
+class FileSystem : public Singleton<FileSystem> {
 public:
-    static FileSystem* getInstance();
-    static void destroyInstance();
-
     // Search paths.
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
@@ -70,6 +69,7 @@ public:
     static bool confinedPath(const std::string& root, const std::string& relative, std::string& out);
 
 private:
+    friend class Singleton<FileSystem>;
     FileSystem();
     static std::string withSlash(const std::string& path);
 

@@ -7,23 +7,6 @@
 
 namespace kite {
 
-namespace {
-NotificationCenter* g_instance = nullptr;
-}
-
-NotificationCenter* NotificationCenter::getInstance() {
-    if (!g_instance) {
-        g_instance = new NotificationCenter();
-        Singletons::registerReset("kite.NotificationCenter", [] { NotificationCenter::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void NotificationCenter::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
-
 bool NotificationCenter::addObserver(Object* target, ObjectHandler handler, const std::string& name, Object* object) {
     if (!target || !handler || name.empty()) {
         log("NotificationCenter: observer of \"%s\" refused (no target, handler or name)", name.c_str());

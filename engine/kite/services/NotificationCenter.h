@@ -17,16 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
 
 namespace kite {
 
-class NotificationCenter {
+class NotificationCenter : public Singleton<NotificationCenter> {
 public:
-    static NotificationCenter* getInstance();
-    static void destroyInstance();
-
     bool addObserver(Object* target, ObjectHandler handler, const std::string& name, Object* object = nullptr);
     void removeObserver(Object* target, const std::string& name);
     // Returns the number of observers removed.
@@ -37,6 +35,7 @@ public:
     bool hasObserver(Object* target, const std::string& name) const;
 
 private:
+    friend class Singleton<NotificationCenter>;
     struct Observer {
         WeakRef<Object> target;
         const Object* id;  // the target's address, compared only (it still matches in the target's destructor)

@@ -224,10 +224,4 @@ void SettingsStore::removeKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
 }
 
-void SettingsStore::resetForTests() {
-    values_.clear();
-    dirty_ = false;
-    FileSystem::removeFile(filePath());
-}
-
 }  // namespace kite

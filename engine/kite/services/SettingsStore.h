@@ -12,8 +12,8 @@
 //  - Keys are plain strings of any content; values are kept as text. Reading
 //    a key that is absent, or whose text does not fit the asked type, gives the
 //    default. Booleans are stored as "true"/"false".
-//  - Tests: resetForTests() empties the store and deletes its file, without
-//    writing anything; the singleton reset hook discards the store unflushed.
+//  - Tests empty the store and delete its file through EngineTestHooks
+//    (engine/testing); the singleton reset hook discards the store unflushed.
 //
 // File format:
 //   <?xml version="1.0" encoding="UTF-8"?>
@@ -57,9 +57,8 @@ public:
     bool isDirty() const { return dirty_; }
     std::string filePath() const;
 
-    void resetForTests();
-
 private:
+    friend class EngineTestHooks;  // tests empty the store (engine/testing)
     SettingsStore();
     void load();
 

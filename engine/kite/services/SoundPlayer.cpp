@@ -10,8 +10,6 @@ namespace kite {
 
 namespace {
 
-SoundPlayer* g_instance = nullptr;
-
 float clamp01(float v) {
     if (!(v >= 0.0f)) return 0.0f;  // also catches NaN
     return v > 1.0f ? 1.0f : v;
@@ -24,19 +22,6 @@ std::string volumeText(float v) {
 }
 
 }  // namespace
-
-SoundPlayer* SoundPlayer::getInstance() {
-    if (!g_instance) {
-        g_instance = new SoundPlayer();
-        Singletons::registerReset("kite.SoundPlayer", [] { SoundPlayer::destroyInstance(); });
-    }
-    return g_instance;
-}
-
-void SoundPlayer::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 void SoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
     if (path.empty()) {

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Singleton.h"
+
 namespace kite {
 
-class SoundPlayer {
+class SoundPlayer : public Singleton<SoundPlayer> {
 public:
     static constexpr unsigned int kNoEffectId = 0x0FEEDBAB;
 
@@ -30,9 +32,6 @@ public:
         bool loop;
         bool paused;
     };
-
-    static SoundPlayer* getInstance();
-    static void destroyInstance();
 
     // Music.
     void playBackgroundMusic(const std::string& path, bool loop = false);
@@ -62,10 +61,9 @@ public:
     // True when some call-log line equals the text.
     bool logged(const std::string& line) const;
     void clearCallLog() { log_.clear(); }
-    // For tests of the id sequence: the id the next play will try.
-    void setNextEffectIdForTests(unsigned int id) { nextId_ = id; }
-
 private:
+    friend class Singleton<SoundPlayer>;
+    friend class EngineTestHooks;  // tests set the next id (engine/testing)
     SoundPlayer() = default;
 
     std::string music_;

@@ -1,0 +1,134 @@
+// The resource-update manager: downloads a zip package (libcurl) into a storage
+// folder and unpacks it there (libzip), on a worker thread of its own; the
+// storage folder then goes to the front of the search paths.
+//
+// Rules:
+//  - update() starts one download-and-unpack run and returns true; false (nothing
+//    started) while a run is under way, or without a package address or a
+//    storage path. The package is written to storagePath() + kPackageFileName and
+//    deleted after unpacking, whether the unpacking succeeded or not.
+//  - Every delegate call runs on the main thread, posted to the frame step
+//    (MainThread.h), as the HTTP client delivers: progress (whole percent,
+//    rising, 100 once the package is in), then either one error or success.
+//    Error codes: kCreateFile (the package file cannot be created), kNetwork
+//    (no connection, a transfer error, an HTTP status other than 200),
+//    kNoNewVersion (not raised by update()), kUncompress (the package is no
+//    usable zip, or is refused by the checks below).
+//  - Success: the downloaded version (when not empty) is written to the setting
+//    kVersionKey, setSearchPath() runs, then the delegate's onSuccess.
+//  - Unpacking checks every entry before writing anything: a name that is
+//    empty, absolute, has a ".." component, a NUL or a backslash, an entry that
+//    is a symbolic link or any other non-regular file, more than maxEntries()
+//    entries or more than maxUnpackedSize() bytes in total refuse the whole
+//    package (kUncompress) and nothing is written. Folders are made 0700, files
+//    0600; an existing link on the way is never followed. An entry that turns
+//    out longer than it declared, or fails its checksum, stops the unpacking
+//    (kUncompress); what was written before stays.
+//  - The delegate is not retained: when it is an engine object it is held by a
+//    weak handle and calls after it died are dropped.
+//  - Destroying the manager stops its run: the transfer is aborted, the
+//    unpacking stops between blocks, the destructor waits for the worker to end
+//    (briefly) so that nothing is written after it; late notifications are
+//    dropped.
+//  - insertSearchPath / removeSearchPath are class-wide operations on the file
+//    utilities' search paths (front insert unless present; first equal removed).
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "kite/base/Object.h"
+
+namespace kite {
+
+class UpdateManagerDelegate {
+public:
+    virtual ~UpdateManagerDelegate() = default;
+    virtual void onError(int errorCode) = 0;
+    virtual void onProgress(int percent) = 0;
+    virtual void onSuccess() = 0;
+};
+
+class UpdateManager {
+public:
+    enum ErrorCode { kCreateFile = 0, kNetwork = 1, kNoNewVersion = 2, kUncompress = 3 };
+    static constexpr int kDone = -1;  // a run's end without error
+    static constexpr const char* kVersionKey = "current-version-code";
+    static constexpr const char* kPackageFileName = "update-package.zip";
+
+    struct Limits {
+        size_t maxEntries = 20000;
+        uint64_t maxUnpackedSize = 512ull * 1024 * 1024;
+        uint64_t maxPackageSize = 256ull * 1024 * 1024;
+    };
+
+    UpdateManager(const std::string& packageUrl = std::string(), const std::string& versionFileUrl = std::string(),
+                  const std::string& storagePath = std::string());
+    virtual ~UpdateManager();
+    UpdateManager(const UpdateManager&) = delete;
+    UpdateManager& operator=(const UpdateManager&) = delete;
+
+    // Least form: true when a downloaded version is set and differs from the
+    // stored one (nothing is fetched).
+    virtual bool checkUpdate();
+    virtual bool update();
+    // The storage path goes to the front of the search paths.
+    virtual void setSearchPath();
+
+    void setPackageUrl(const std::string& url) { packageUrl_ = url; }
+    const std::string& packageUrl() const { return packageUrl_; }
+    void setVersionFileUrl(const std::string& url) { versionFileUrl_ = url; }
+    const std::string& versionFileUrl() const { return versionFileUrl_; }
+    // Kept with a trailing '/'.
+    void setStoragePath(const std::string& path);
+    const std::string& storagePath() const { return storagePath_; }
+    // The version written to kVersionKey after a good run.
+    void setDownloadedVersion(const std::string& version) { downloadedVersion_ = version; }
+    const std::string& downloadedVersion() const { return downloadedVersion_; }
+    // Seconds; 0 leaves libcurl's default.
+    void setConnectTimeout(int seconds) { connectTimeout_ = seconds > 0 ? seconds : 0; }
+    int connectTimeout() const { return connectTimeout_; }
+    void setLimits(const Limits& limits) { limits_ = limits; }
+    const Limits& limits() const { return limits_; }
+    void setDelegate(UpdateManagerDelegate* delegate);
+    UpdateManagerDelegate* delegate() const;
+    bool isRunning() const;
+
+    static void insertSearchPath(const std::string& path);
+    static void removeSearchPath(const std::string& path);
+
+    // The unpacking step alone (for the worker, the fuzz target and the
+    // benchmark): -1 on success, else an error code. `cancel` (may be null) is
+    // polled between blocks.
+    static int unpack(const std::string& zipPath, const std::string& storagePath, const Limits& limits,
+                      const std::atomic<bool>* cancel = nullptr);
+    static int unpackBuffer(const void* data, size_t size, const std::string& storagePath, const Limits& limits);
+
+    // Internal: the state shared with the worker, and the main-thread end of a run.
+    struct Shared;
+    void finishForWorker(int errorCode);
+    void progressForWorker(int percent);
+
+protected:
+    // Ends a run on a later frame without a worker, as a worker's end would
+    // (kDone: success, else an error code); false while a run is under way.
+    bool finishLater(int errorCode);
+
+private:
+    std::string packageUrl_;
+    std::string versionFileUrl_;
+    std::string storagePath_;
+    std::string downloadedVersion_;
+    int connectTimeout_ = 0;
+    Limits limits_;
+    UpdateManagerDelegate* delegate_ = nullptr;
+    WeakRef<Object> delegateObject_;
+    bool delegateIsObject_ = false;
+    bool running_ = false;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace kite
