@@ -22,6 +22,7 @@
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
+#include "kite/testing/EngineTestHooks.h"
 
 class HelperTest : public qxtest::FramePumpTest {
 protected:

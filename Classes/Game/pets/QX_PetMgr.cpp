@@ -96,3 +96,18 @@ unsigned int QX_PetMgr::calPetAttack(unsigned int base, unsigned short level, un
 unsigned int QX_PetMgr::calPetHP(unsigned int base, unsigned short level, unsigned short quality) {
     return calPetAttack(base, level, quality);
 }
+
+QX_PetData* QX_PetMgr::createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level) {
+    if (tmpl == nullptr) return nullptr;
+    QX_PetData* pet = new QX_PetData();
+    pet->autorelease();
+    pet->setPetID(0);
+    pet->setPetTypeID(tmpl->getPetTypeID());
+    pet->setPetQuallity(quality);
+    pet->setPetLevel(level);
+    pet->setPetAttack(calPetAttack(tmpl->getPetAttack(), level, quality));
+    pet->setPetHpMax(calPetHP(tmpl->getPetHpMax(), level, quality));
+    pet->setPetFightPower(pet->getPetAttack());
+    pet->setPetExp(0);
+    return pet;
+}

@@ -27,6 +27,16 @@ public:
     // Whether any template has this type id (no log line).
     bool hasPetTemplate(unsigned short typeId) const { return templates_.count(typeId) != 0; }
 
+    // A new autoreleased record for showing a pet that is not owned: pet id 0,
+    // the template's type id, the quality and level given, attack and hit
+    // points by the formula, fight power equal to that attack, experience 0.
+    // Null for a null template.
+    static QX_PetData* createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level);
+
+    // Reads the card table's templates (the fields the pet views use); false,
+    // after a log line, when the table cannot be read.
+    bool initTemplete(const char* path = "config/card.xml");
+
     void addPetData(QX_PetData* pet);
     // The first template of a type id stays.
     void addPetTemplate(QX_PetTemplate* tmpl);

@@ -31,6 +31,7 @@
 #include "RewardTempleteValue.h"
 #include "RichText.h"
 #include "TeamDataStruct.h"
+#include "kite/base/Singletons.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Utf8.h"
 #include "kite/layout/LayoutReader.h"

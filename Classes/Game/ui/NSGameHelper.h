@@ -74,10 +74,11 @@ bool safeContentChect(const char* text);
 bool getRoleNameWithLocation(std::string& out);
 // role id / 1000000 - 1.
 int getServerByRoleID(unsigned int roleId);
-// The fixed source type that the login requests and the pay list carry.
+// The source type that the login requests and the pay list carry: the build's, 68.
+// A test may put another value in its place (setSrcTypeForTests) and takes it
+// away with clearSrcTypeForTests (the engine's singleton reset between tests
+// does it too).
 int getSrcType();
-// A test may put another source type in the build's place and takes it away
-// again (the engine's singleton reset between tests does it too).
 void setSrcTypeForTests(int type);
 void clearSrcTypeForTests();
 constexpr int kBuildSrcType = 68;
@@ -124,8 +125,9 @@ bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned 
 kite::RenderTexture* creatMaskSprite(kite::Sprite* sprite, kite::Sprite* mask, bool enable);
 // Centres the first `shown` of `total` stars (at most stars.size() are read).
 void centerStars(const std::vector<kite::Sprite*>& stars, unsigned char total, unsigned char shown);
-// The sprite replaced in its parent (same place and z order) by a bar timer filling from the left;
-// null without parent.
+// Replaces the sprite in its parent by a horizontal bar made from it that
+// fills from the left: the same place, scales and z order. Null for a null
+// sprite or one without a parent.
 kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite);
 
 // ---- Layers and layout

@@ -1,0 +1,47 @@
+#include "QX_RewardView.h"
+
+#include "QX_LayerRewardMore.h"
+#include "QX_LayerRewardOne.h"
+#include "QX_Log.h"
+#include "QX_MsgBuffer.h"
+#include "QX_ParsingReward.h"
+#include "QX_ResWindow.h"
+#include "RewardTempleteValue.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+
+void QX_RewardView::showRewardMoreWithSerbuffer(QX_MsgBuffer* buffer, QX_ResWindow* window) {
+    if (buffer == nullptr) return;
+    unsigned short n = 0;
+    if (!buffer->readU16(&n)) return;
+    kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());
+    for (unsigned int i = 0; i < n; ++i) {
+        unsigned char kind = 0;
+        unsigned int value = 0;
+        if (!buffer->readU8(&kind) || !buffer->readU32(&value)) {
+            QX_LOG("QX_RewardView: the list ends after %u of %u entries", i, static_cast<unsigned int>(n));
+            break;
+        }
+        RewardTempleteValue* reward = RewardTempleteValue::create();
+        if (!QX_ParsingReward::decodeEntry(kind, value, reward)) QX_LOG("unkown reward type:%d", static_cast<int>(kind));
+        list->addObject(reward);
+    }
+    if (list->count() == 1) {
+        RewardTempleteValue* r = static_cast<RewardTempleteValue*>(list->objectAtIndex(0));
+        kite::Scene* scene = kite::Director::getInstance()->runningScene();
+        QX_LayerRewardOne* one = QX_LayerRewardOne::create(r->getType(), r->getValueID(), r->getNumber(), 0);
+        if (one == nullptr || scene == nullptr) {
+            QX_LOG("QX_RewardView: no reward window or no running scene");
+            return;
+        }
+        scene->addChild(one, kRewardOneZ);
+    } else if (list->count() >= 2) {
+        if (window == nullptr) {
+            QX_LOG("QX_RewardView: %u rewards and no window to show them in", list->count());
+            return;
+        }
+        QX_LayerRewardMore* more = QX_LayerRewardMore::create(list.get());
+        if (more != nullptr) window->pushWindow(more, false);
+    }
+}

@@ -1,0 +1,106 @@
+// The item icons and the reward popup beside the layout reader alone: 200 item
+// icons by template against reading the icon layout 200 times, and a 50-entry
+// reward popup against reading its layout and its 51 cell layouts (50 cells and
+// the probe that measures them). Declared-layout mode: every layout is built
+// from its window's declaration, as in the tests.
+#include <benchmark/benchmark.h>
+
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_LayerRewardMore.h"
+#include "QX_NodeItem.h"
+#include "QX_NodeRewardItem.h"
+#include "RewardTempleteValue.h"
+#include "kite/base/Log.h"
+#include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/scene/View.h"
+
+namespace {
+
+void setUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    kite::setLogSilenced(true);
+    kite::LayoutReader::setDeclaredLayoutMode(true);
+    kite::Director* d = kite::Director::getInstance();
+    kite::View* v = kite::View::create(kite::Size(640, 960));
+    v->setDesignResolution(kite::Size(640, 960));
+    d->setView(v);
+    d->runFirstScene(kite::Scene::create());
+    for (unsigned short id = 30000; id < 30010; ++id) {
+        QX_ItemTemplate* t = new QX_ItemTemplate(id, 10);
+        t->setItemStar(static_cast<unsigned char>(id % 5 + 1));
+        t->setItemName("金币");
+        t->setItemIcon("icon.png");
+        QX_ItemMgr::getInstance()->addItemTemplate(t);
+        t->release();
+    }
+    kite::AutoreleasePool::drain();
+}
+
+kite::ObjectArray* rewards(int n) {
+    kite::ObjectArray* list = kite::ObjectArray::create();
+    for (int i = 0; i < n; ++i) {
+        RewardTempleteValue* r = RewardTempleteValue::create();
+        r->setType(1);
+        r->setValueID(static_cast<unsigned short>(30000 + i % 10));
+        r->setNumber(static_cast<unsigned int>(i + 1));
+        list->addObject(r);
+    }
+    return list;
+}
+
+void readLayout(const char* file, kite::Object* owner) {
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    benchmark::DoNotOptimize(reader->readNodeGraphFromFile(file, owner));
+}
+
+void BM_ItemIcons200(benchmark::State& state) {
+    setUp();
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i)
+            benchmark::DoNotOptimize(QX_NodeItem::create(static_cast<unsigned short>(30000 + i % 10), i % 2 == 0));
+        kite::AutoreleasePool::drain();
+    }
+}
+BENCHMARK(BM_ItemIcons200)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemIconLayout200(benchmark::State& state) {
+    setUp();
+    kite::RefPtr<QX_NodeItem> owner(QX_NodeItem::create(static_cast<unsigned short>(30000), false));
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) readLayout(QX_NodeItem::kLayoutFile, owner.get());
+        kite::AutoreleasePool::drain();
+    }
+}
+BENCHMARK(BM_ItemIconLayout200)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardMore50(benchmark::State& state) {
+    setUp();
+    kite::RefPtr<kite::ObjectArray> list(rewards(50));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QX_LayerRewardMore::create(list.get()));
+        kite::AutoreleasePool::drain();
+    }
+}
+BENCHMARK(BM_RewardMore50)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardMoreLayouts50(benchmark::State& state) {
+    setUp();
+    kite::RefPtr<kite::ObjectArray> list(rewards(1));
+    kite::RefPtr<QX_LayerRewardMore> window(QX_LayerRewardMore::create(list.get()));
+    kite::RefPtr<QX_NodeRewardItem> cell(QX_NodeRewardItem::create(30000, 1, false));
+    for (auto _ : state) {
+        readLayout(QX_LayerRewardMore::kLayoutFile, window.get());
+        for (int i = 0; i < 51; ++i) readLayout(QX_NodeRewardItem::kLayoutFile, cell.get());
+        kite::AutoreleasePool::drain();
+    }
+}
+BENCHMARK(BM_RewardMoreLayouts50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
