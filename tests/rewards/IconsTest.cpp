@@ -20,7 +20,7 @@ using qxtest::RewardTables;
 namespace {
 
 bool shown(kite::Node* n) { return n != nullptr && n->isVisible(); }
-std::string text(kite::TtfLabel* l) { return l ? l->getString() : "<none>"; }
+std::string text(kite::TtfLabel* l) { return l ? l->string() : "<none>"; }
 
 class Listener : public kite::Object, public QX_NodeItemDelegate {
 public:

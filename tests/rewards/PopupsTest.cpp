@@ -22,7 +22,7 @@ using qxtest::RewardTables;
 
 namespace {
 
-std::string text(kite::TtfLabel* l) { return l ? l->getString() : "<none>"; }
+std::string text(kite::TtfLabel* l) { return l ? l->string() : "<none>"; }
 
 bool played(const char* file) {
     for (const std::string& line : kite::SoundPlayer::getInstance()->callLog())
@@ -253,13 +253,13 @@ TEST_F(PopupsTest, ScrollsOfTheListPopups) {
     sizedLayout(probe->layoutDeclaration(), QX_LayerRewardMore2::kLayoutFile, "m_pNodeScroll", kite::Size(300, 200));
     QX_LayerRewardMore* more = QX_LayerRewardMore::create(items(3));
     ASSERT_NE(more->getScrollView(), nullptr);
-    kite::Node* strip = more->getScrollView()->getContainer();
+    kite::Node* strip = more->getScrollView()->container();
     EXPECT_EQ(strip->contentSize().width, 500);  // given the area's width: cells centred
     EXPECT_FLOAT_EQ(strip->children()[0]->position().x, 150);
     QX_LayerRewardMore2* more2 = QX_LayerRewardMore2::create(items(7));  // three rows of 120
     ASSERT_NE(more2->getScrollView(), nullptr);
-    EXPECT_EQ(more2->getScrollView()->getDirection(), kite::ScrollDirection::Vertical);
-    EXPECT_FLOAT_EQ(more2->getScrollView()->getContainer()->position().y, 200 - 360);
+    EXPECT_EQ(more2->getScrollView()->direction(), kite::ScrollDirection::Vertical);
+    EXPECT_FLOAT_EQ(more2->getScrollView()->container()->position().y, 200 - 360);
     EXPECT_EQ(QX_LayerRewardMore::create(items(0))->getScrollView(), nullptr);  // empty: nothing drawn
-    EXPECT_EQ(QX_LayerRewardMoreCard::create(nullptr)->getScrollView()->getContainer()->children().size(), 0u);
+    EXPECT_EQ(QX_LayerRewardMoreCard::create(nullptr)->getScrollView()->container()->children().size(), 0u);
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string text(kite::TtfLabel* l) { return l ? l->getString() : "<none>"; }
+std::string text(kite::TtfLabel* l) { return l ? l->string() : "<none>"; }
 
 QX_RewardDataDetail* detail(unsigned short kind, unsigned short tid, unsigned short rank, unsigned int level) {
     QX_RewardDataDetail* d = QX_RewardDataDetail::create();

@@ -273,6 +273,13 @@ private:
     void confirmCharge(const char* title, const char* text);
     static void disableIfButton(kite::Object* sender);
 
+protected:
+    // The property fields (a test's subclass may set them directly).
+#define QX_ROLE_FIELD(T, N) T m_##N{};  // zero until role info arrives
+    QX_ROLE_PROPERTIES(QX_ROLE_FIELD, QX_ROLE_FIELD)
+#undef QX_ROLE_FIELD
+
+private:
 
     std::string name_;
     std::string description_;

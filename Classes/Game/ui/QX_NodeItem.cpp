@@ -167,7 +167,7 @@ void QX_NodeItem::setNum(int n) {
     if (m_pLabelName) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "*%d", n);
-        setText(m_pLabelName, std::string(m_pLabelName->getString()) + buf);
+        setText(m_pLabelName, std::string(m_pLabelName->string()) + buf);
     }
 }
 

@@ -85,7 +85,7 @@ void QX_NodeItemBook::appendCount() {
     if (count_ == 0 || m_pItemName == nullptr) return;
     char buf[32];
     std::snprintf(buf, sizeof buf, "*%u", count_);
-    m_pItemName->setString((std::string(m_pItemName->getString()) + buf).c_str());
+    m_pItemName->setString((std::string(m_pItemName->string()) + buf).c_str());
 }
 
 void QX_NodeItemBook::onResetWnd() {
@@ -113,7 +113,7 @@ void QX_NodeItemBook::activateSuitEffective() {
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
     kite::Node* effect = reader ? reader->readNodeGraphFromFile(kSuitEffectFile) : nullptr;
     if (effect == nullptr) return;
-    if (reader->getTimelineManager()) reader->getTimelineManager()->runSequence("Default Timeline");
+    if (reader->timelineManager()) reader->timelineManager()->runSequence("Default Timeline");
     const kite::Size frame = m_pItemFrame->contentSize();
     effect->setPosition(frame.width / 2, frame.height / 2);
     m_pItemFrame->addChild(effect, 1, kSuitEffectTag);
