@@ -32,9 +32,14 @@ public:
     // Into the bag, and into the equipment list when `equipment`.
     void addItemData(QX_ItemData* item, bool equipment);
 
+    // The rename cards owned. The bag's item kinds are not read yet: 0 unless set.
+    int getRenameCardCount() const { return renameCards_; }
+    void setRenameCardCount(int count) { renameCards_ = count; }
+
 private:
     QX_ItemMgr() = default;
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
     std::vector<kite::RefPtr<QX_ItemData>> bag_;
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;
+    int renameCards_ = 0;
 };
