@@ -137,6 +137,11 @@ void QX_LayerVipInfo::onCloseClick(kite::Object*) {
     removeFromParent(true);
 }
 
+void QX_LayerVipInfo::onEnter() {
+    QX_ResWindow::onEnter();
+    setTouchMode(kite::TouchMode::OneByOne);
+}
+
 bool QX_LayerVipInfo::touchBegan(kite::Touch* touch) {
     if (touch == nullptr || m_pVipContainer == nullptr) return false;
     const kite::Point local = m_pVipContainer->worldToNodeTransform().apply(touch->location());

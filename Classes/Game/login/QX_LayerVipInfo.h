@@ -27,6 +27,8 @@ public:
     bool init() override;
     const kite::LayoutDeclaration* layoutDeclaration() const override;
     void onResetWnd() override;
+    // Swipes are read one touch at a time.
+    void onEnter() override;
     bool touchBegan(kite::Touch* touch) override;
     void touchEnded(kite::Touch* touch) override;
 
