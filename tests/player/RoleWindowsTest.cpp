@@ -566,7 +566,9 @@ TEST_F(RoleWindowsTest, RenameChecksComeBeforeAnyRequest) {
         kite::UiTestDriver::pressButton(ok);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(popupText(), c.popup);
-        if (std::strcmp(c.toast, "-") != 0) EXPECT_EQ(toastText(), c.toast);
+        if (std::strcmp(c.toast, "-") != 0) {
+            EXPECT_EQ(toastText(), c.toast);
+        }
         if (c.sends) {
             ASSERT_TRUE(waitForFrameCount(before + 1));
             EXPECT_EQ(payloadsOf(10141, before), std::vector<Bytes>{text(c.name)});
