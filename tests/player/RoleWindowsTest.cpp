@@ -12,6 +12,7 @@
 #include "QX_ChatDataMgr.h"
 #include "QX_DataShowPic.h"
 #include "QX_DirtyWordsCheck.h"
+#include "QX_FunctionConfigure.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerChangeName.h"
 #include "QX_LayerRewardMore.h"
@@ -656,4 +657,20 @@ TEST_F(RoleWindowsTest, ChooserPassesStopAtTheFirstPetUnderFourStars) {
     chooser->onDefClicked(nullptr, 0);
     runFrames(3);
     EXPECT_EQ(frameCount(), before);
+}
+
+TEST_F(RoleWindowsTest, LevelUpShowsAdventureLinesFromTheRunnersLevel) {
+    dirs_->writeResource("config/functions.xml", readFile(std::string(QX_TEST_FIXTURES "/config/config/functions.xml")));
+    QX_FunctionConfigure::destroyInstance();
+    ASSERT_NE(QX_FunctionConfigure::getInstance()->queryFunctionItemByType(QX_LayerRoleLevelUp::kAdventureType), nullptr);
+    const struct {
+        unsigned short level;
+        bool shown;
+    } cases[] = {{5, false}, {6, true}, {7, true}};  // function 304 opens at level 6
+    for (const auto& c : cases) {
+        setLevel(c.level);
+        kite::RefPtr<QX_LayerRoleLevelUp> up(QX_LayerRoleLevelUp::create(c.level - 1, 0, 0));
+        EXPECT_EQ(up->getTriesNode()->isVisible(), c.shown) << c.level;
+        EXPECT_EQ(up->getFishEffect()->isVisible(), c.shown) << c.level;
+    }
 }
