@@ -42,6 +42,10 @@ public:
     const std::vector<kite::RefPtr<QX_ItemData>>& getOtherItemArray() const { return others_; }
     const std::vector<kite::RefPtr<QX_UseItemRule>>& getUseItemRuleArray() const { return useRules_; }
 
+    // The rename cards owned. The bag's item kinds are not read yet: 0 unless set.
+    int getRenameCardCount() const { return renameCards_; }
+    void setRenameCardCount(int count) { renameCards_ = count; }
+
 private:
     friend class kite::Singleton<QX_ItemMgr>;
     QX_ItemMgr();
@@ -51,4 +55,5 @@ private:
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;
     std::vector<kite::RefPtr<QX_ItemData>> others_;
     std::vector<kite::RefPtr<QX_UseItemRule>> useRules_;
+    int renameCards_ = 0;
 };

@@ -1,0 +1,236 @@
+#include "QX_ChangeHead.h"
+
+#include <cmath>
+
+#include "NSGameHelper.h"
+#include "QX_ClientSocket.h"
+#include "QX_DataShowPic.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_Log.h"
+#include "QX_Message.h"
+#include "QX_MsgBuffer.h"
+#include "QX_PetMgr.h"
+#include "QX_PetTemplate.h"
+#include "QX_RoleData.h"
+#include "QX_RoleHeadPicture.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrame.h"
+#include "kite/render/TextureCache.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/ui/ScrollView.h"
+
+namespace {
+
+QX_Message* msg() { return QX_Message::sharedQX_Message(); }
+
+const unsigned char kLeastStar = 4;
+
+}  // namespace
+
+QX_ChangeHead::QX_ChangeHead() : candidates_(kite::ObjectArray::create()) {
+    QX_RoleData::getInstance();  // the record keeps Head; the chooser sets it on 10158
+    QX_ClientSocket::getInstance()->registerResponseObject(kReplyId, QX_SOCKET_HANDLER(QX_ChangeHead::onMsgRecv),
+                                                           this);
+}
+
+QX_ChangeHead::~QX_ChangeHead() {
+    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kReplyId, this);
+}
+
+const kite::LayoutDeclaration& QX_ChangeHead::declaration() {
+    typedef QX_ChangeHead C;
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<C>()
+                                                    .member("head", &C::head)
+                                                    .member("ListPic", &C::ListPic)
+                                                    .controlHandler("onBreakClicked", &C::onBreakClicked)
+                                                    .controlHandler("onDefClicked", &C::onDefClicked)
+                                                    .controlHandler("onSelectPhotoClicked", &C::onSelectPhotoClicked)
+                                                    .controlHandler("onPhotoClicked", &C::onPhotoClicked)
+                                                    .build();
+    return decl;
+}
+
+const kite::LayoutDeclaration& QX_ChangeHead::cellDeclaration() {
+    typedef QX_ChangeHead C;
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<C>()
+                                                    .member("scrollmenu", &C::scrollmenu)
+                                                    .member("cellSize", &C::cellSize)
+                                                    .member("ItemIcon", &C::ItemIcon)
+                                                    .member("IconFrame", &C::IconFrame)
+                                                    .member("name", &C::name)
+                                                    .member("m_pDetailButton", &C::m_pDetailButton).on("onDetailClicked")
+                                                    .menuHandler("onDetailClicked", &C::onDetailClicked)
+                                                    .build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_ChangeHead::layoutDeclaration() const {
+    return readingCell_ ? &cellDeclaration() : &declaration();
+}
+
+bool QX_ChangeHead::init() {
+    if (!QX_ResWindow::init()) return false;
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
+    if (kite::Node* root = loadResource(kLayout)) addChild(root);
+    sortArray();
+    buildCells();
+    onResetWnd();
+    return true;
+}
+
+void QX_ChangeHead::sortArray() {
+    candidates_->removeAllObjects();
+    kite::ObjectArray* config = QX_DataShowPic::getInstance()->getConfigPets();
+    QX_PetMgr* pets = QX_PetMgr::getInstance();
+    for (unsigned char shape = 3; shape >= 1; --shape) {
+        for (unsigned int i = 0; i < config->count(); ++i) {
+            QX_PicShow* pic = dynamic_cast<QX_PicShow*>(config->objectAtIndex(i));
+            if (pic == nullptr) continue;
+            if (!pets->hasPetTemplate(pic->getPetTypeID())) break;
+            QX_PetTemplate* tmpl = pets->getPetTemplateByID(pic->getPetTypeID());
+            if (tmpl == nullptr || tmpl->getPetStar() < kLeastStar) break;
+            if (pic->getShape() == shape) candidates_->addObject(pic);
+        }
+    }
+}
+
+void QX_ChangeHead::buildCells() {
+    buttons_.clear();
+    if (ListPic == nullptr) return;
+    QX_DataShowPic* book = QX_DataShowPic::getInstance();
+    QX_PetMgr* pets = QX_PetMgr::getInstance();
+    std::vector<QX_PicShow*> shown;
+    for (unsigned int i = 0; i < candidates_->count(); ++i) {
+        QX_PicShow* pic = static_cast<QX_PicShow*>(candidates_->objectAtIndex(i));
+        if (book->isCollected(pic->getPetTypeID(), pic->getShape())) shown.push_back(pic);
+    }
+    const kite::Size area = ListPic->contentSize();
+    scroll_ = kite::ScrollView::create(area);
+    scroll_->setDirection(kite::ScrollDirection::Vertical);
+    scroll_->setAnchor(kite::Point(0, 0));
+    kite::Node* container = kite::Node::create();
+    scroll_->setContainer(container);
+    ListPic->addChild(scroll_.get());
+
+    // Each cell is one reading of the cell layout; the cell size comes from the first.
+    std::vector<kite::RefPtr<kite::Node>> cells;
+    int k = 0;
+    for (QX_PicShow* pic : shown) {
+        if (!pets->hasPetTemplate(pic->getPetTypeID())) {
+            QX_LOG("unkown petTemplete: %d", static_cast<int>(pic->getPetTypeID()));
+            continue;
+        }
+        QX_PetTemplate* tmpl = pets->getPetTemplateByID(pic->getPetTypeID());
+        scrollmenu = nullptr;
+        cellSize = nullptr;
+        ItemIcon = nullptr;
+        IconFrame = nullptr;
+        name = nullptr;
+        m_pDetailButton = nullptr;
+        readingCell_ = true;
+        kite::RefPtr<kite::Node> cell(loadResource(kCellLayout));
+        readingCell_ = false;
+        if (!cell) continue;
+        if (scrollmenu) scrollmenu->setSwallowsTouches(false);
+        if (cellSize && cellSize_.width <= 0) cellSize_ = cellSize->contentSize();
+        if (ItemIcon) {
+            if (kite::Texture* texture = kite::TextureCache::getInstance()->addImage(tmpl->getPetFaceByShape(pic->getShape())))
+                if (kite::SpriteFrame* frame = kite::SpriteFrame::createWithTexture(texture)) ItemIcon->setDisplayFrame(frame);
+        }
+        if (name) name->setString(tmpl->getPetNameByShape(pic->getShape()));
+        if (m_pDetailButton) {
+            m_pDetailButton->setTag(static_cast<int>(pic->getPetTypeID() + pic->getShape() * QX_RoleHeadPicture::kShapeFactor));
+            buttons_.emplace_back(m_pDetailButton);
+        }
+        cells.push_back(cell);
+        ++k;
+    }
+    scrollmenu = nullptr;
+    cellSize = nullptr;
+    ItemIcon = nullptr;
+    IconFrame = nullptr;
+    name = nullptr;
+    m_pDetailButton = nullptr;
+
+    const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
+    const float contentHeight = rows * cellSize_.height;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        cells[i]->setPosition((col + 0.5f) * cellSize_.width, contentHeight - (row + 0.5f) * cellSize_.height);
+        container->addChild(cells[i].get());
+    }
+    scroll_->setContentSize(kite::Size(area.width, contentHeight));
+    scroll_->setContentOffset(kite::Point(0, area.height - contentHeight));
+}
+
+void QX_ChangeHead::onResetWnd() {
+    QX_RoleData* r = QX_RoleData::getInstance();
+    QX_RoleHeadPicture::show(head, r->getHead(), r->getSex(), r->getTitle(), false);
+}
+
+bool QX_ChangeHead::sendrole_change_head(unsigned int headId) {
+    SocketRequest* r = SocketRequest::create();
+    QX_MsgBuffer* b = r->getMsgBuffer();
+    b->WriteBegin();
+    b->writeU8(0);
+    b->writeU16(10157);
+    b->writeU32(headId);
+    b->WriteEnd();
+    r->setReplyId(kReplyId);
+    return QX_ClientSocket::getInstance()->Send(r);
+}
+
+void QX_ChangeHead::onDetailClicked(kite::Object* sender) {
+    kite::Node* button = dynamic_cast<kite::Node*>(sender);
+    if (button == nullptr) return;
+    const unsigned int id = static_cast<unsigned int>(button->tag());
+    if (id == QX_RoleData::getInstance()->getHead()) return;
+    sendrole_change_head(id);
+}
+
+void QX_ChangeHead::onDefClicked(kite::Object*, unsigned int) {
+    if (QX_RoleData::getInstance()->getHead() != 0) sendrole_change_head(0);
+}
+
+void QX_ChangeHead::onSelectPhotoClicked(kite::Object*, unsigned int) { msg()->showMessage("该功能暂未开放"); }
+
+void QX_ChangeHead::onPhotoClicked(kite::Object*, unsigned int) { msg()->showMessage("该功能暂未开放"); }
+
+void QX_ChangeHead::onBreakClicked(kite::Object*, unsigned int) {
+    kite::RefPtr<QX_ChangeHead> hold(this);
+    removeFromParent(true);
+}
+
+void QX_ChangeHead::onMsgRecv(kite::Object*, SocketResponse* response) {
+    if (response == nullptr) return;
+    kite::RefPtr<QX_ChangeHead> hold(this);
+    QX_MsgBuffer* b = response->getMsgBuffer();
+    b->setReadPos(0);
+    unsigned short id = 0;
+    b->skipU16().skipU8();
+    if (!b->readU16(&id) || id != kReplyId) return;
+    unsigned char result = 0;
+    unsigned int headId = 0;
+    if (!b->readU8(&result)) {
+        QX_LOG("QX_ChangeHead: 10158 without result");
+        return;
+    }
+    const bool haveHead = b->readU32(&headId);
+    switch (result) {
+        case 1:
+            if (!haveHead) {
+                QX_LOG("QX_ChangeHead: 10158 without head id");
+                return;
+            }
+            QX_RoleData::getInstance()->setHead(headId);
+            onResetWnd();
+            break;
+        case 2: msg()->showMessage("头像不存在"); break;
+        case 3: msg()->showMessage("请选择4星以上精灵头像"); break;
+        default: msg()->showMessage("未知错误"); break;
+    }
+}

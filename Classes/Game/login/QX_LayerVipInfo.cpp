@@ -1,0 +1,159 @@
+#include "QX_LayerVipInfo.h"
+
+#include <cstdio>
+
+#include "NSGameHelper.h"
+#include "QX_LayerRoleDetail.h"
+#include "QX_LayerRoleInfoHeader.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_Log.h"
+#include "QX_RoleData.h"
+#include "QX_XmlFile.h"
+#include "QX_XmlNode.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/base/StringObject.h"
+#include "kite/input/Touch.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/Director.h"
+#include "kite/ui/MenuItem.h"
+
+QX_LayerVipInfo* QX_LayerVipInfo::create(kite::Object* owner) {
+    QX_LayerVipInfo* window = new QX_LayerVipInfo(dynamic_cast<QX_LayerRoleDetail*>(owner) == nullptr);
+    if (!window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+QX_LayerVipInfo::QX_LayerVipInfo(bool headerSwitch) : headerSwitch_(headerSwitch) {
+    if (headerSwitch_) QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
+}
+
+QX_LayerVipInfo::~QX_LayerVipInfo() {
+    if (headerSwitch_) QX_LayerRoleInfoHeader::setMenuEnable(true, kName);
+}
+
+const kite::LayoutDeclaration& QX_LayerVipInfo::declaration() {
+    typedef QX_LayerVipInfo V;
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<V>()
+                                                    .member("m_pVipContainer", &V::m_pVipContainer)
+                                                    .member("cellSize", &V::cellSize)
+                                                    .member("m_pBtnLeft", &V::m_pBtnLeft).on("onTurnleftClicked")
+                                                    .member("m_pBtnRight", &V::m_pBtnRight).on("onTurnRightClicked")
+                                                    .member("m_pVipTitle", &V::m_pVipTitle)
+                                                    .member("m_pNextVipDistance", &V::m_pNextVipDistance)
+                                                    .menuHandler("onCloseClick", &V::onCloseClick)
+                                                    .menuHandler("onTurnleftClicked", &V::onTurnleftClicked)
+                                                    .menuHandler("onTurnRightClicked", &V::onTurnRightClicked)
+                                                    .build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_LayerVipInfo::layoutDeclaration() const { return &declaration(); }
+
+bool QX_LayerVipInfo::init() {
+    if (!QX_ResWindow::init()) return false;
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
+    if (kite::Node* root = loadResource(kLayout)) addChild(root);
+    if (m_pVipContainer != nullptr) {
+        // The page area grows with the screen beyond the layout's 960 points.
+        kite::Director* director = kite::Director::existing();
+        const float screen = director ? director->winSize().height : 960.0f;
+        kite::Size size = m_pVipContainer->contentSize();
+        size.height += screen - 960.0f;
+        m_pVipContainer->setContentSize(size);
+    }
+    loadDetail();
+    const int vip = QX_RoleData::getInstance()->getVipLevel();
+    page_ = vip > 0 ? vip - 1 : 0;
+    onResetWnd();
+    setTouchEnabled(true);
+    return true;
+}
+
+void QX_LayerVipInfo::loadDetail() {
+    pages_.clear();
+    QX_XmlFile* file = QX_XmlFile::create(kFile);
+    if (file == nullptr) return;
+    kite::RefPtr<QX_XmlFile> hold(file);
+    kite::RefPtr<kite::ObjectArray> helps = kite::ObjectArray::create();
+    if (!file->queryNodesByName("helps|help", helps.get())) return;
+    for (unsigned int i = 0; i < helps->count(); ++i) {
+        QX_XmlNode* node = dynamic_cast<QX_XmlNode*>(helps->objectAtIndex(i));
+        if (node == nullptr) continue;
+        std::string text = node->queryAttributeByName("vip")->getCString();
+        for (char& c : text) {
+            if (c == '{') c = '<';
+            else if (c == '}') c = '>';
+        }
+        pages_.push_back(text);
+    }
+}
+
+bool QX_LayerVipInfo::detailExist(int page) const { return page >= 0 && page < static_cast<int>(pages_.size()); }
+
+kite::Node* QX_LayerVipInfo::createVipUnit(int page) {
+    if (!detailExist(page) || m_pVipContainer == nullptr) return nullptr;
+    const kite::Size area = m_pVipContainer->contentSize();
+    kite::TtfLabel* label = kite::TtfLabel::create(pages_[page].c_str(), "", kFontSize, area,
+                                                   kite::TextHAlign::Left, kite::TextVAlign::Top);
+    if (label == nullptr) return nullptr;
+    label->setAnchor(kite::Point(0, 0));
+    label->setPosition(0, area.height - label->contentSize().height);
+    return label;
+}
+
+void QX_LayerVipInfo::onResetWnd() {
+    if (!detailExist(page_)) return;
+    if (m_pBtnLeft) m_pBtnLeft->setVisible(detailExist(page_ - 1));
+    if (m_pBtnRight) m_pBtnRight->setVisible(detailExist(page_ + 1));
+    if (m_pVipContainer) {
+        m_pVipContainer->removeAllChildren();
+        if (kite::Node* unit = createVipUnit(page_)) m_pVipContainer->addChild(unit);
+    }
+    if (m_pVipTitle) m_pVipTitle->setString(QX_RoleData::getVipShowName(page_ + 1).c_str());
+    char text[96];
+    std::snprintf(text, sizeof text, "当前可享受%s特权.",
+                  QX_RoleData::getVipShowName(QX_RoleData::getInstance()->getVipLevel()).c_str());
+    if (m_pNextVipDistance) m_pNextVipDistance->setString(text);
+}
+
+void QX_LayerVipInfo::onTurnRightClicked(kite::Object*) {
+    if (!detailExist(page_ + 1)) return;
+    ++page_;
+    onResetWnd();
+}
+
+void QX_LayerVipInfo::onTurnleftClicked(kite::Object*) {
+    if (!detailExist(page_ - 1)) return;
+    --page_;
+    onResetWnd();
+}
+
+void QX_LayerVipInfo::onCloseClick(kite::Object*) {
+    kite::RefPtr<QX_LayerVipInfo> hold(this);
+    removeFromParent(true);
+}
+
+void QX_LayerVipInfo::onEnter() {
+    QX_ResWindow::onEnter();
+    setTouchMode(kite::TouchMode::OneByOne);
+}
+
+bool QX_LayerVipInfo::touchBegan(kite::Touch* touch) {
+    if (touch == nullptr || m_pVipContainer == nullptr) return false;
+    const kite::Point local = m_pVipContainer->worldToNodeTransform().apply(touch->location());
+    const kite::Size area = m_pVipContainer->contentSize();
+    if (!(local.x > 0 && local.x < area.width && local.y > 0 && local.y < area.height)) return false;
+    touchStart_ = touch->location();
+    return true;
+}
+
+void QX_LayerVipInfo::touchEnded(kite::Touch* touch) {
+    if (touch == nullptr) return;
+    const float dx = touch->location().x - touchStart_.x;
+    if (dx < -kSwipe) onTurnRightClicked(nullptr);
+    else if (dx > kSwipe) onTurnleftClicked(nullptr);
+}

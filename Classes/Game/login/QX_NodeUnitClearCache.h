@@ -1,0 +1,26 @@
+// The clear-cache row: forgets the chat records and says "清除成功".
+#pragma once
+
+#include "QX_ResWindow.h"
+#include "kite/layout/LayoutDeclaration.h"
+
+namespace kite {
+class Node;
+}  // namespace kite
+
+class QX_NodeUnitClearCache : public QX_ResWindow, public kite::LayoutDeclarationSource {
+public:
+    KITE_CREATE(QX_NodeUnitClearCache)
+    bool init() override;
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    void onClearClick(kite::Object* sender, unsigned int events);
+
+    kite::Node* getSizeNode() const { return size; }
+
+    static constexpr const char* kLayout = "res/setting_node_input.ccbi";
+
+private:
+    static const kite::LayoutDeclaration& declaration();
+    kite::Node* size = nullptr;  // nodes of the row's own layout
+};

@@ -1,0 +1,26 @@
+// The log-off row: the waiting indicator (5 s) and the SDK logout.
+#pragma once
+
+#include "QX_ResWindow.h"
+#include "kite/layout/LayoutDeclaration.h"
+
+namespace kite {
+class Node;
+}  // namespace kite
+
+class QX_NodeUnitLogout : public QX_ResWindow, public kite::LayoutDeclarationSource {
+public:
+    KITE_CREATE(QX_NodeUnitLogout)
+    bool init() override;
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    void onUNRegistClick(kite::Object* sender, unsigned int events);
+
+    kite::Node* getSizeNode() const { return size; }
+
+    static constexpr const char* kLayout = "res/setting_node_logoff.ccbi";
+
+private:
+    static const kite::LayoutDeclaration& declaration();
+    kite::Node* size = nullptr;  // nodes of the row's own layout
+};

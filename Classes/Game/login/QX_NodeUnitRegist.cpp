@@ -1,0 +1,28 @@
+#include "QX_NodeUnitRegist.h"
+
+#include "QX_SceneRegist.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/ui/ControlButton.h"
+
+const kite::LayoutDeclaration& QX_NodeUnitRegist::declaration() {
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeUnitRegist>()
+        .member("size", &QX_NodeUnitRegist::size)
+        .controlHandler("onRegistClick", &QX_NodeUnitRegist::onRegistClick)
+        .build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_NodeUnitRegist::layoutDeclaration() const { return &declaration(); }
+
+bool QX_NodeUnitRegist::init() {
+    if (!QX_ResWindow::init()) return false;
+    if (kite::Node* root = loadResource(kLayout)) addChild(root);
+    return true;
+}
+void QX_NodeUnitRegist::onRegistClick(kite::Object*, unsigned int) {
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    if (scene == nullptr) return;
+    if (QX_SceneRegist* page = QX_SceneRegist::create(QX_SceneRegist::kBindTag)) scene->addChild(page, 4);
+}
