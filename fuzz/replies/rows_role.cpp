@@ -34,9 +34,9 @@ QX_REPLY_FUZZ_ROW(10158, "role detail panel: head", panel);
 QX_REPLY_FUZZ_ROW(10331, "role detail panel: text request", panel);
 QX_REPLY_FUZZ_ROW(12202, "role detail panel: gift code", panel);
 
-QX_REPLY_FUZZ_ROW(QX_LayerChangeName::kReplyId, "rename dialog", [](replyfuzz::Context& c) {
+QX_REPLY_FUZZ_ROW(QX_LayerChangeName::kRenameReplyId, "rename dialog", [](replyfuzz::Context& c) {
     c.scene()->addChild(c.hold(QX_LayerChangeName::create()));
 });
-QX_REPLY_FUZZ_ROW(QX_ChangeHead::kReplyId, "head chooser", [](replyfuzz::Context& c) {
+QX_REPLY_FUZZ_ROW(QX_ChangeHead::kHeadReplyId, "head chooser", [](replyfuzz::Context& c) {
     c.scene()->addChild(c.hold(QX_ChangeHead::create()));
 });

@@ -76,7 +76,7 @@ kite::ControlButton* buttonFor(kite::Node* node, kite::Object* owner, kite::Cont
 }
 kite::MenuItem* itemFor(kite::Node* node, kite::Object* owner, kite::ObjectHandler handler) {
     if (auto* item = dynamic_cast<kite::MenuItem*>(node))
-        if (item->getTarget() == owner && item->getSelector() == handler) return item;
+        if (item->target() == owner && item->selector() == handler) return item;
     for (kite::Node* child : node->children())
         if (kite::MenuItem* found = itemFor(child, owner, handler)) return found;
     return nullptr;
@@ -148,40 +148,40 @@ TEST_F(RoleWindowsTest, HeaderExperienceBarStaysWithinTheBarForEveryTableCase) {
         setLevel(c.level);
         setExp(c.exp);
         SCOPED_TRACE(c.text);
-        const float shown = header->getExpBar()->getPercentage();
+        const float shown = header->getExpBar()->percentage();
         EXPECT_TRUE(std::isfinite(shown));
         EXPECT_FLOAT_EQ(shown, c.percent);
-        EXPECT_STREQ(header->getExpLabel()->getString(), c.text);
+        EXPECT_STREQ(header->getExpLabel()->string(), c.text);
         const float marker = header->getExpMarker()->position().x;
         EXPECT_TRUE(std::isfinite(marker));
         EXPECT_FLOAT_EQ(marker, header->getExpBar()->position().x + header->getExpBarWidth() * c.percent / 100.0f);
     }
-    EXPECT_STREQ(header->getLevelLabel()->getString(), "3");
+    EXPECT_STREQ(header->getLevelLabel()->string(), "3");
 }
 
 TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     kite::RefPtr<QX_LayerRoleInfoHeader> header(QX_LayerRoleInfoHeader::create());
     scene()->addChild(header.get());
     ASSERT_TRUE(reply(10186, cat({u8(60), u8(5)})));
-    EXPECT_EQ(std::string(header->getEnergyLabel()->getString()), std::to_string(role()->getEnergy()) + "/60");
+    EXPECT_EQ(std::string(header->getEnergyLabel()->string()), std::to_string(role()->getEnergy()) + "/60");
     ASSERT_TRUE(reply(10114, cat({u16(42), u32(0)})));
-    EXPECT_STREQ(header->getEnergyLabel()->getString(), "42/60");
+    EXPECT_STREQ(header->getEnergyLabel()->string(), "42/60");
     ASSERT_TRUE(reply(10109, u32(123456)));
-    EXPECT_STREQ(header->getCoinLabel()->getString(), "金币：12万");
+    EXPECT_STREQ(header->getCoinLabel()->string(), "金币：12万");
     ASSERT_TRUE(reply(10109, u32(99999)));
-    EXPECT_STREQ(header->getCoinLabel()->getString(), "金币：99999");
+    EXPECT_STREQ(header->getCoinLabel()->string(), "金币：99999");
     ASSERT_TRUE(reply(10110, u32(77)));
-    EXPECT_STREQ(header->getBerryLabel()->getString(), "77");
+    EXPECT_STREQ(header->getBerryLabel()->string(), "77");
     ASSERT_TRUE(reply(10111, u32(30)));
     ASSERT_TRUE(reply(10112, u32(5)));
-    EXPECT_STREQ(header->getGemsLabel()->getString(), "35");
+    EXPECT_STREQ(header->getGemsLabel()->string(), "35");
     ASSERT_TRUE(reply(10113, u8(3)));
-    EXPECT_STREQ(header->getVipLabel()->getString(), "vip3");
+    EXPECT_STREQ(header->getVipLabel()->string(), "vip3");
     EXPECT_TRUE(header->getVipLabel()->hasOutline());
-    EXPECT_EQ(header->getVipLabel()->getFontSize(), 16);
+    EXPECT_EQ(header->getVipLabel()->fontSize(), 16);
     setLevel(2);
-    EXPECT_STREQ(header->getLevelLabel()->getString(), "2");
-    EXPECT_STREQ(header->getFightPowerLabel()->getString(), "0");
+    EXPECT_STREQ(header->getLevelLabel()->string(), "2");
+    EXPECT_STREQ(header->getFightPowerLabel()->string(), "0");
 }
 
 TEST_F(RoleWindowsTest, HeaderNameIsCutAtACharacterBoundary) {
@@ -274,12 +274,12 @@ TEST_F(RoleWindowsTest, HeaderTickRefreshesEveryTwoSecondsBesideTheTutorialCheck
     scene()->addChild(header.get());
     header->getFightPowerLabel()->setString("stale");
     header->tick(1.0f);
-    EXPECT_STREQ(header->getFightPowerLabel()->getString(), "stale");
+    EXPECT_STREQ(header->getFightPowerLabel()->string(), "stale");
     header->tick(1.0f);
-    EXPECT_STREQ(header->getFightPowerLabel()->getString(), "0");
+    EXPECT_STREQ(header->getFightPowerLabel()->string(), "0");
     header->getFightPowerLabel()->setString("stale");
     advance(2.2f);
-    EXPECT_STREQ(header->getFightPowerLabel()->getString(), "0");
+    EXPECT_STREQ(header->getFightPowerLabel()->string(), "0");
 }
 
 // ---- The detail panel
@@ -401,7 +401,7 @@ TEST_F(RoleWindowsTest, MusicRowStoresTheChoiceAtOnceAndClearRowClearsTheChat) {
     music->getSoundOpen()->setVisible(false);
     kite::UiTestDriver::pressButton(music->getMusicClose());
     music->getSoundClose()->setVisible(soundShown);
-    EXPECT_TRUE(kite::SettingsStore::getInstance()->getBoolForKey("musicOff"));
+    EXPECT_TRUE(kite::SettingsStore::getInstance()->boolForKey("musicOff"));
     EXPECT_FALSE(QX_Audio::getInstance()->getBackGroundOpen());
     EXPECT_TRUE(music->getMusicOpen()->isVisible());
     EXPECT_FALSE(music->getMusicClose()->isVisible());
@@ -424,9 +424,9 @@ TEST_F(RoleWindowsTest, PanelShowsTheRoleFacts) {
     ASSERT_TRUE(reply(10113, u8(2)));
     kite::RefPtr<QX_LayerRoleDetail> panel(QX_LayerRoleDetail::create());
     scene()->addChild(panel.get());
-    EXPECT_STREQ(panel->getLevelLabel()->getString(), "等级：2");
-    EXPECT_STREQ(panel->getExpLabel()->getString(), "经验：50/200");
-    EXPECT_STREQ(panel->getVipLabel()->getString(), "VIP等级：vip2");
+    EXPECT_STREQ(panel->getLevelLabel()->string(), "等级：2");
+    EXPECT_STREQ(panel->getExpLabel()->string(), "经验：50/200");
+    EXPECT_STREQ(panel->getVipLabel()->string(), "VIP等级：vip2");
     EXPECT_FALSE(panel->getCmdButton()->isVisible());
 }
 
@@ -438,12 +438,12 @@ TEST_F(RoleWindowsTest, LevelUpShowsSlotLinesOnlyWhenTheSlotsChange) {
     ASSERT_TRUE(up);
     EXPECT_TRUE(up->getLimitNode()->isVisible());
     EXPECT_TRUE(up->getTeamEffect()->isVisible());
-    EXPECT_STREQ(up->label("m_pPreLimitPet")->getString(), "3");
-    EXPECT_STREQ(up->label("m_pLimitPet")->getString(), "4");
-    EXPECT_STREQ(up->label("m_pPreLevel")->getString(), "9");
-    EXPECT_STREQ(up->label("m_pNowLevel")->getString(), "10");
-    EXPECT_STREQ(up->label("m_pPreEngery")->getString(), "30");
-    EXPECT_STREQ(up->label("m_pPreDistime")->getString(), "2");
+    EXPECT_STREQ(up->label("m_pPreLimitPet")->string(), "3");
+    EXPECT_STREQ(up->label("m_pLimitPet")->string(), "4");
+    EXPECT_STREQ(up->label("m_pPreLevel")->string(), "9");
+    EXPECT_STREQ(up->label("m_pNowLevel")->string(), "10");
+    EXPECT_STREQ(up->label("m_pPreEngery")->string(), "30");
+    EXPECT_STREQ(up->label("m_pPreDistime")->string(), "2");
 
     setLevel(11);
     kite::RefPtr<QX_LayerRoleLevelUp> same(QX_LayerRoleLevelUp::create(10, 2, 30));
@@ -456,8 +456,8 @@ TEST_F(RoleWindowsTest, LevelUpTitleLinesFollowTheTitleTable) {
     ASSERT_TRUE(reply(10121, u8(1)));  // level_need 1, rank_need 0
     kite::RefPtr<QX_LayerRoleLevelUp> up(QX_LayerRoleLevelUp::create(1, 0, 0));
     EXPECT_TRUE(up->getTitleNode()->isVisible());
-    EXPECT_STREQ(up->label("m_pTitleDetail")->getString(), "已经达到升级到[王(lv.1)]的等级需求");
-    EXPECT_STREQ(up->label("m_pTitleNeed")->getString(), "需要竞技场排名达到：0以上");
+    EXPECT_STREQ(up->label("m_pTitleDetail")->string(), "已经达到升级到[王(lv.1)]的等级需求");
+    EXPECT_STREQ(up->label("m_pTitleNeed")->string(), "需要竞技场排名达到：0以上");
     ASSERT_TRUE(reply(10121, u8(77)));  // no such title
     kite::RefPtr<QX_LayerRoleLevelUp> none(QX_LayerRoleLevelUp::create(1, 0, 0));
     EXPECT_FALSE(none->getTitleNode()->isVisible());
@@ -499,8 +499,8 @@ TEST_F(RoleWindowsTest, VipPagesOpenOnTheOwnLevelAndTurnBySwipesBeyondFiftyPoint
     EXPECT_EQ(pages->getCurrentPage(), 2);
     EXPECT_FALSE(pages->getRight()->isVisible());
     EXPECT_TRUE(pages->getLeft()->isVisible());
-    EXPECT_STREQ(pages->getTitle()->getString(), "vip3");
-    EXPECT_STREQ(pages->getDistance()->getString(), "当前可享受vip3特权.");
+    EXPECT_STREQ(pages->getTitle()->string(), "vip3");
+    EXPECT_STREQ(pages->getDistance()->string(), "当前可享受vip3特权.");
 
     kite::Node* area = pages->getContainer();
     area->setContentSize(kite::Size(400, 300));
@@ -586,7 +586,7 @@ TEST_F(RoleWindowsTest, RenameRepliesToastAndOnlyZeroClosesTheDialog) {
     QX_ItemMgr::getInstance()->setRenameCardCount(2);
     QX_LayerChangeName* dialog = QX_LayerChangeName::create();
     scene()->addChild(dialog);
-    EXPECT_STREQ(dialog->getCardLabel()->getString(), "2");
+    EXPECT_STREQ(dialog->getCardLabel()->string(), "2");
     kite::WeakRef<QX_LayerChangeName> weak(dialog);
     const struct {
         Bytes payload;

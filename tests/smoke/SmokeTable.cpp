@@ -64,6 +64,9 @@ void homeScene(Context& c) {
     kite::Node* home = kite::Node::create();
     c.scene()->addChild(home, 0, 101);
     QX_LayerRoleInfoHeader* header = QX_LayerRoleInfoHeader::create();
+    // Declared layouts put every window's first buttons in the same corner: keep the header's own buttons
+    // away from the window under test, which must get its touches (the header has a row of its own).
+    header->setPosition(-4000, -4000);
     kite::Menu* menu = kite::Menu::create();
     header->addChild(menu);
     header->onAssignMember(header, "headinfo", menu);

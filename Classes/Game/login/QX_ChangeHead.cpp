@@ -33,12 +33,12 @@ const unsigned char kLeastStar = 4;
 
 QX_ChangeHead::QX_ChangeHead() : candidates_(kite::ObjectArray::create()) {
     QX_RoleData::getInstance();  // the record keeps Head; the chooser sets it on 10158
-    QX_ClientSocket::getInstance()->registerResponseObject(kReplyId, QX_SOCKET_HANDLER(QX_ChangeHead::onMsgRecv),
+    QX_ClientSocket::getInstance()->registerResponseObject(kHeadReplyId, QX_SOCKET_HANDLER(QX_ChangeHead::onMsgRecv),
                                                            this);
 }
 
 QX_ChangeHead::~QX_ChangeHead() {
-    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kReplyId, this);
+    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kHeadReplyId, this);
 }
 
 const kite::LayoutDeclaration& QX_ChangeHead::declaration() {
@@ -180,7 +180,7 @@ bool QX_ChangeHead::sendrole_change_head(unsigned int headId) {
     b->writeU16(10157);
     b->writeU32(headId);
     b->WriteEnd();
-    r->setReplyId(kReplyId);
+    r->setReplyId(kHeadReplyId);
     return QX_ClientSocket::getInstance()->Send(r);
 }
 
@@ -212,7 +212,7 @@ void QX_ChangeHead::onMsgRecv(kite::Object*, SocketResponse* response) {
     b->setReadPos(0);
     unsigned short id = 0;
     b->skipU16().skipU8();
-    if (!b->readU16(&id) || id != kReplyId) return;
+    if (!b->readU16(&id) || id != kHeadReplyId) return;
     unsigned char result = 0;
     unsigned int headId = 0;
     if (!b->readU8(&result)) {

@@ -54,7 +54,7 @@ public:
 
     static constexpr const char* kLayout = "res/role_layer_headportrait.ccbi";
     static constexpr const char* kCellLayout = "res/role_node_headportrait.ccbi";
-    static constexpr unsigned short kReplyId = 10158;
+    static constexpr unsigned short kHeadReplyId = 10158;
     static constexpr int kColumns = 5;
 
 private:

@@ -27,11 +27,11 @@ QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 QX_LayerChangeName::QX_LayerChangeName() {
     QX_RoleData::getInstance();  // the record takes the name first
     QX_ClientSocket::getInstance()->registerResponseObject(
-        kReplyId, QX_SOCKET_HANDLER(QX_LayerChangeName::onMsgRecv), this);
+        kRenameReplyId, QX_SOCKET_HANDLER(QX_LayerChangeName::onMsgRecv), this);
 }
 
 QX_LayerChangeName::~QX_LayerChangeName() {
-    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kReplyId, this);
+    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kRenameReplyId, this);
 }
 
 const kite::LayoutDeclaration& QX_LayerChangeName::declaration() {
@@ -68,7 +68,7 @@ void QX_LayerChangeName::editBoxEditingDidBegin(kite::EditBox* box) {
 
 void QX_LayerChangeName::editBoxEditingDidEnd(kite::EditBox* box) {
     if (box == nullptr) return;
-    const std::string text = box->getText();
+    const std::string text = box->text();
     std::string out;
     for (size_t i = 0; i < text.size();) {
         if (text.compare(i, 3, kSixPerEmSpace) == 0) {
@@ -98,7 +98,7 @@ void QX_LayerChangeName::onConfirmClicked(kite::Object*, unsigned int) {
         msg()->showMessage("错误", "名字不能为空", "确定");
         return;
     }
-    const std::string name = m_pEditBox->getText();
+    const std::string name = m_pEditBox->text();
     if (QX_DirtyWordsCheck::getInstance()->checkDatabuf(name.c_str()) || !allowedName(name)) {
         msg()->showMessage("错误", "含有非法字符, 请修改您的名字", "确定");
         return;
@@ -123,7 +123,7 @@ void QX_LayerChangeName::onMsgRecv(kite::Object*, SocketResponse* response) {
     b->setReadPos(0);
     unsigned short id = 0;
     b->skipU16().skipU8();
-    if (!b->readU16(&id) || id != kReplyId) return;
+    if (!b->readU16(&id) || id != kRenameReplyId) return;
     msg()->removeALLMessage();
     unsigned char result = 0;
     if (!b->readU8(&result)) {

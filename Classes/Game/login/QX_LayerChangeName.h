@@ -43,7 +43,7 @@ public:
     kite::TtfLabel* getCardLabel() const { return m_pTTFItemNum; }
 
     static constexpr const char* kLayout = "res/changename_layer";
-    static constexpr unsigned short kReplyId = 10142;
+    static constexpr unsigned short kRenameReplyId = 10142;
 
 private:
     static const kite::LayoutDeclaration& declaration();

@@ -83,7 +83,7 @@ void QX_LayerVipInfo::loadDetail() {
     for (unsigned int i = 0; i < helps->count(); ++i) {
         QX_XmlNode* node = dynamic_cast<QX_XmlNode*>(helps->objectAtIndex(i));
         if (node == nullptr) continue;
-        std::string text = node->queryAttributeByName("vip")->getCString();
+        std::string text = node->queryAttributeByName("vip")->cString();
         for (char& c : text) {
             if (c == '{') c = '<';
             else if (c == '}') c = '>';

@@ -26,5 +26,5 @@ void QX_NodeUnitCode::onCodeRewardClick(kite::Object*, unsigned int) {
     kite::RefPtr<QX_NodeUnitCode> hold(this);
     QX_LayerRoleDetail* panel = QX_LayerRoleDetail::nearest(this);
     if (panel == nullptr) return;
-    panel->sendgift_request(m_pEditBox != nullptr ? m_pEditBox->getText() : "");
+    panel->sendgift_request(m_pEditBox != nullptr ? m_pEditBox->text() : "");
 }
