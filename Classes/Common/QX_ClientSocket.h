@@ -43,6 +43,9 @@ class SocketResponse;
 namespace kite {
 class ResumeMark;
 }
+namespace qxtest {
+struct ClientSocketProbe;
+}
 
 class QX_ClientSocket : public kite::Object {
 public:
@@ -98,6 +101,9 @@ public:
     static int ioThreadCount();
 
 private:
+    // The reply fuzz target hands bytes to the receive side as the receive thread does.
+    friend struct qxtest::ClientSocketProbe;
+
     QX_ClientSocket();
     ~QX_ClientSocket() override;
     // Unschedules and ends the channel; safe to call twice.

@@ -13,6 +13,7 @@ const kite::LayoutDeclaration& QX_MessageBox3::declaration() {
     static const kite::LayoutDeclaration decl =
         kite::LayoutDeclaration::Builder<QX_MessageBox3>()
             .member("message", &QX_MessageBox3::message, kite::LayoutNodeKind::TtfLabel)
+            .timeline("Default Timeline", 1.0f, "Default Timeline")
             .build();
     return decl;
 }

@@ -7,6 +7,7 @@ const kite::LayoutDeclaration& QX_MessageBox4::declaration() {
     static const kite::LayoutDeclaration decl =
         kite::LayoutDeclaration::Builder<QX_MessageBox4>()
             .member("text_message", &QX_MessageBox4::text_message, kite::LayoutNodeKind::TtfLabel)
+            .timeline(kTimeline, 2.0f)
             .build();
     return decl;
 }

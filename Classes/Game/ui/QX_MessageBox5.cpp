@@ -16,6 +16,7 @@ const kite::LayoutDeclaration& QX_MessageBox5::declaration() {
         kite::LayoutDeclaration::Builder<QX_MessageBox5>()
             .member("m_title", &QX_MessageBox5::m_title, kite::LayoutNodeKind::TtfLabel)
             .member("m_onOk2", &QX_MessageBox5::m_onOk2, kite::LayoutNodeKind::ControlButton)
+            .on("onConfirmClicked2")
             .member("Account", &QX_MessageBox5::Account, kite::LayoutNodeKind::EditBox)
             .controlHandler("onConfirmClicked2", &QX_MessageBox5::onConfirmClicked2)
             .build();

@@ -55,6 +55,12 @@ bool ControlButton::hasActionsFor(unsigned int event) const {
     return false;
 }
 
+bool ControlButton::hasTargetAction(const Object* target, ControlHandler action, unsigned int event) const {
+    for (const Action& a : actions_)
+        if (a.target == target && a.action == action && (a.events & event)) return true;
+    return false;
+}
+
 void ControlButton::sendActionsForControlEvents(unsigned int events) {
     RefPtr<ControlButton> hold(this);
     for (unsigned int bit = 1; bit != 0 && bit <= events; bit <<= 1) {

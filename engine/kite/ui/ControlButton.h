@@ -49,6 +49,8 @@ public:
     // Calls every target registered for each event bit, in registration order.
     void sendActionsForControlEvents(unsigned int events);
     bool hasActionsFor(unsigned int event) const;
+    // True when this target's action is registered for the event (for tools that find a handler's button).
+    bool hasTargetAction(const Object* target, ControlHandler action, unsigned int event) const;
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }

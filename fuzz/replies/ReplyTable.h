@@ -1,0 +1,85 @@
+// The reply fuzz table: one row for every owner of a game-server message id
+// (a class that registers a handler for it with registerResponseObject).
+//
+// The fuzz target (replies.cpp) reads its input as: the message id (2 bytes,
+// big-endian), a byte of flags, then the reply body (everything after the id).
+// It builds the row's owners on a fresh engine and socket client, frames the
+// body as the server does (length, flag 0, id, body), hands the frame to the
+// client's receive side, lets the per-frame dispatch deliver it, lets the
+// owners die and checks that nothing made for the input is still alive.
+// Flags: bit 0 the owners die before the reply is dispatched; bit 1 the frame
+// arrives twice; bits 4-7 choose among the rows of the same id. An id with no
+// row still goes through, with the owners of another row registered.
+//
+// Rows live in one file per subsystem, fuzz/replies/rows_<subsystem>.cpp:
+//
+//     #include "ReplyTable.h"
+//     #include "QX_PetMgr.h"
+//
+//     QX_REPLY_FUZZ_ROW(10401, "pet list", [](replyfuzz::Context& c) {
+//         QX_PetMgr::getInstance()->requestPetList();  // registers 10401 as the game does
+//     });
+//     QX_REPLY_FUZZ_ROW(10402, "pet window refresh", [](replyfuzz::Context& c) {
+//         c.scene()->addChild(c.hold(QX_PetWnd::create()));  // registers in its constructor
+//     });
+//
+// The id is a number or a constant of the game's sources (NAME = 10401). The
+// owners die by the end of the input: held objects are released, what the row
+// added to the scene is removed, then the client and every singleton are
+// reset. Each row's seeds go to fuzz/seeds/replies/ (id, flags, body bytes).
+//
+// The completeness check (tools/check_tables.py replies, run by CTest) fails
+// when an id the game's sources register has no row.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kite/base/Object.h"
+
+class QX_ClientSocket;
+namespace kite {
+class Scene;
+}
+
+namespace replyfuzz {
+
+class Context {
+public:
+    Context(QX_ClientSocket* client, kite::Scene* scene) : client_(client), scene_(scene) {}
+    QX_ClientSocket* client() const { return client_; }
+    kite::Scene* scene() const { return scene_; }
+    // Keeps an owner alive until the owners die (returns it).
+    template <class T>
+    T* hold(T* object) {
+        held_.push_back(kite::RefPtr<kite::Object>(object));
+        return object;
+    }
+    void release() { held_.clear(); }
+
+private:
+    QX_ClientSocket* client_;
+    kite::Scene* scene_;
+    std::vector<kite::RefPtr<kite::Object>> held_;
+};
+
+struct Row {
+    unsigned short id;
+    std::string name;
+    // Builds the owners of the id and registers them, as the game does.
+    std::function<void(Context&)> setup;
+};
+
+// Every row, sorted by id and name (stable, whatever the link order).
+std::vector<const Row*> rows();
+Row& addRow(unsigned short id, const char* name, std::function<void(Context&)> setup);
+
+}  // namespace replyfuzz
+
+#define QX_REPLY_FUZZ_CAT2(a, b) a##b
+#define QX_REPLY_FUZZ_CAT(a, b) QX_REPLY_FUZZ_CAT2(a, b)
+// One row: the message id, a name, and the setup of its owners.
+#define QX_REPLY_FUZZ_ROW(id, name, ...)                                                     \
+    [[maybe_unused]] static ::replyfuzz::Row& QX_REPLY_FUZZ_CAT(qxReplyRow_, __COUNTER__) = \
+        ::replyfuzz::addRow(static_cast<unsigned short>(id), name, __VA_ARGS__)

@@ -1,0 +1,281 @@
+// The window smoke test: every row of the smoke table (SmokeTable.h) on a
+// running scene, with the socket client linked to the loopback game server and
+// the heart-beat answered, in declared-layout mode (layouts are built from the
+// windows' declarations: the resource root holds none).
+//
+// Each row runs twice: the first run warms what a window leaves behind by
+// design (singletons, caches), the second must end with the live-object count
+// where it began. In both, every declared handler must be pressable through the
+// touch dispatch unless the row lists it as hidden, and a handler listed as
+// hidden must not be.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "LoopbackGameServer.h"
+#include "QX_ClientSocket.h"
+#include "SmokeTable.h"
+#include "SocketRequest.h"
+#include "SoundTables.h"
+#include "TempDirs.h"
+#include "WaitFor.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/scene/Scene.h"
+#include "kite/testing/TouchDriver.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/MenuItem.h"
+
+namespace {
+
+using Script = LoopbackGameServer::Script;
+
+// The server's clock in the canned heart-beat reply.
+constexpr unsigned int kServerTime = 1700000000u;
+constexpr int kPressTouchId = 7;
+
+LoopbackGameServer::Bytes timeReply(unsigned int seconds) {
+    return LoopbackGameServer::frame(10014, {static_cast<unsigned char>(seconds >> 24),
+                                             static_cast<unsigned char>(seconds >> 16),
+                                             static_cast<unsigned char>(seconds >> 8),
+                                             static_cast<unsigned char>(seconds)});
+}
+
+// The widget of the window's tree that calls the declared handler, or null.
+kite::Node* widgetFor(kite::Node* node, const kite::Object* owner, const kite::LayoutDeclaration::Handler& h) {
+    if (h.control) {
+        if (auto* b = dynamic_cast<kite::ControlButton*>(node))
+            if (b->hasTargetAction(owner, h.controlHandler, kite::kControlEventTouchUpInside)) return b;
+    } else if (auto* item = dynamic_cast<kite::MenuItem*>(node)) {
+        if (item->getTarget() == owner && item->getSelector() == h.menu) return item;
+    }
+    for (kite::Node* child : node->children())
+        if (kite::Node* found = widgetFor(child, owner, h)) return found;
+    return nullptr;
+}
+
+// Presses a widget as a finger would; true when the touch reached it (the item
+// was selected, the button highlighted, between the finger's down and up).
+bool press(kite::Node* widget) {
+    const kite::Point at = kite::UiTestDriver::worldCentre(widget);
+    kite::TouchDriver::begin(at, kPressTouchId);
+    bool reached = false;
+    if (auto* item = dynamic_cast<kite::MenuItem*>(widget)) reached = item->isSelected();
+    if (auto* button = dynamic_cast<kite::ControlButton*>(widget)) reached = button->isHighlighted();
+    // The handler runs on the finger's up and may free the widget: not touched after.
+    kite::TouchDriver::end(at, kPressTouchId);
+    return reached;
+}
+
+std::string testName(const ::testing::TestParamInfo<const smoke::Row*>& info) {
+    std::string name;
+    for (char ch : info.param->label()) {
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
+            name += ch;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+class WindowSmoke : public qxtest::FramePumpTest, public ::testing::WithParamInterface<const smoke::Row*> {
+protected:
+    void SetUp() override {
+        qxtest::FramePumpTest::SetUp();
+        setLeakCheck(true);
+        home_ = scene();
+        dirs_.reset(new qxtest::TempDirs());
+        qxtest::SoundTables::write(*dirs_);
+        kite::LayoutReader::setDeclaredLayoutMode(true);
+        ASSERT_TRUE(server_.listening());
+        server_.on(10013, Script().send(timeReply(kServerTime)));
+        if (GetParam()->answers) GetParam()->answers(server_);
+        socket_ = QX_ClientSocket::getInstance();
+        socket_->setServerIP(server_.host());
+        socket_->setServerPort(server_.port());
+        // A first request opens the link; the heart-beat then goes out on the next frame.
+        SocketRequest* r = SocketRequest::create();
+        QX_MsgBuffer* b = r->getMsgBuffer();
+        b->WriteBegin();
+        b->writeU8(0);
+        b->writeU16(10001);
+        b->WriteEnd();
+        ASSERT_TRUE(socket_->Send(r));
+        kite::AutoreleasePool::drain();
+        ASSERT_TRUE(qxtest::waitFor([this] { return socket_->isConnected(); })) << "no link to the loopback server";
+        // One frame sends the first heart-beat; its answer is delivered a few
+        // frames later. The next beat is 10 s of frames away, far beyond a row,
+        // so no reply comes in while a row counts its objects.
+        step();
+        ASSERT_TRUE(qxtest::waitFor([this] { return socket_->queuedResponseCount() > 0; }))
+            << "the heart-beat was not answered";
+        // (The receive thread marks the dispatcher for resumption just after it
+        // queued the reply: frames a few milliseconds apart give it the time.)
+        for (int i = 0; i < 400 && socket_->getServerTime() != kServerTime; ++i) {
+            step();
+            if (socket_->getServerTime() != kServerTime) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(socket_->getServerTime(), kServerTime) << "the heart-beat's answer was not delivered";
+    }
+
+    void TearDown() override {
+        home_.reset();
+        QX_ClientSocket::destroyInstance();
+        server_.stop();
+        EXPECT_TRUE(qxtest::waitFor([] { return QX_ClientSocket::ioThreadCount() == 0; }))
+            << "I/O threads still running";
+        qxtest::FramePumpTest::TearDown();
+        dirs_.reset();
+    }
+
+    // One run of the row: build, add, frames, a stray tap, every declared
+    // handler pressed, frames, and everything the row added removed.
+    void runRow(const smoke::Row& row) {
+        smoke::Context ctx(home_.get(), &server_, dirs_.get());
+        const std::vector<kite::Node*> untouched = home_->children();
+        if (row.prepare) row.prepare(ctx);
+
+        kite::WeakRef<kite::Node> window = build(row, ctx);
+        if (window.get() != nullptr) {
+            runFrames(3);
+            const kite::Size screen = director()->winSize();
+            tap(kite::Point(screen.width / 2, screen.height / 2));
+            runFrames(2);
+            restoreScene();
+            pressHandlers(row, ctx, window);
+        }
+        restoreScene();
+        removeAddedExcept(untouched, nullptr);
+        ctx.release();
+        kite::AutoreleasePool::drain();
+        runFrames(2);
+        kite::AutoreleasePool::drain();
+    }
+
+    // The window the row's factory makes, added to the running scene unless the factory placed it.
+    kite::WeakRef<kite::Node> build(const smoke::Row& row, smoke::Context& ctx) {
+        kite::Node* made = row.make(ctx);
+        if (made == nullptr) {
+            ADD_FAILURE() << row.label() << ": the factory made nothing";
+            return kite::WeakRef<kite::Node>();
+        }
+        if (!row.isClass(made)) {
+            ADD_FAILURE() << row.label() << ": the factory made another class";
+            return kite::WeakRef<kite::Node>();
+        }
+        if (made->parent() == nullptr) home_.get()->addChild(made);
+        if (!made->isRunning()) ADD_FAILURE() << row.label() << ": the window is not in the running scene";
+        return kite::WeakRef<kite::Node>(made);
+    }
+
+    void pressHandlers(const smoke::Row& row, smoke::Context& ctx, kite::WeakRef<kite::Node>& window) {
+        const auto* source = dynamic_cast<const kite::LayoutDeclarationSource*>(window.get());
+        const kite::LayoutDeclaration* decl = source ? source->layoutDeclaration() : nullptr;
+        if (decl == nullptr) return;
+        const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
+        for (const kite::LayoutDeclaration::Handler& h : decl->handlers()) {
+            // A press before may have closed the window: a fresh one for this handler.
+            if (window.get() == nullptr || !window.get()->isRunning()) {
+                removeAddedExcept(prepared, nullptr);
+                window = build(row, ctx);
+                if (window.get() == nullptr) return;
+                runFrames(2);
+            }
+            // Popups that earlier presses opened would cover the window.
+            removeAddedExcept(prepared, window.get());
+            const bool hidden = std::find(row.hiddenHandlers.begin(), row.hiddenHandlers.end(), h.name) !=
+                                row.hiddenHandlers.end();
+            kite::Node* widget = widgetFor(window.get(), window.get(), h);
+            if (widget == nullptr) {
+                ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
+                continue;
+            }
+            const bool reached = press(widget);
+            if (!reached && !hidden)
+                ADD_FAILURE() << row.label() << ": the handler " << h.name << " cannot be pressed";
+            if (reached && hidden)
+                ADD_FAILURE() << row.label() << ": the handler " << h.name << " is listed as hidden but can be pressed";
+            runFrames(3);
+            restoreScene();
+        }
+    }
+
+    // A handler may have left the scene (back to the login screens, say): the
+    // row's scene comes back on top, and the window is built anew if it went.
+    void restoreScene() {
+        if (director()->runningScene() == home_.get() && director()->sceneCount() == 1 &&
+            !director()->hasPendingSceneChange())
+            return;
+        director()->popToRootScene();
+        step();
+        if (director()->runningScene() != home_.get()) {
+            director()->replaceScene(home_.get());
+            step();
+        }
+        kite::AutoreleasePool::drain();
+    }
+
+    // The scene's children without the window's own branch (what the row prepared).
+    std::vector<kite::Node*> sceneChildrenBefore(kite::Node* window) const {
+        std::vector<kite::Node*> out;
+        kite::Node* top = topOf(window);
+        for (kite::Node* c : home_.get()->children())
+            if (c != top) out.push_back(c);
+        return out;
+    }
+
+    // The window's ancestor that is a child of the running scene.
+    kite::Node* topOf(kite::Node* node) const {
+        while (node && node->parent() && node->parent() != home_.get()) node = node->parent();
+        return node;
+    }
+
+    // Removes every child of the running scene that is not in `keep` and not the window's branch.
+    void removeAddedExcept(const std::vector<kite::Node*>& keep, kite::Node* window) {
+        kite::Node* top = topOf(window);
+        std::vector<kite::Node*> remove;
+        for (kite::Node* c : home_.get()->children())
+            if (c != top && std::find(keep.begin(), keep.end(), c) == keep.end()) remove.push_back(c);
+        for (kite::Node* c : remove) c->removeFromParent(true);
+    }
+
+    // Waits (a frame now and then, for the I/O threads) until the count is back at `count`.
+    bool settlesAt(long count) {
+        for (int i = 0; i < 200; ++i) {
+            kite::AutoreleasePool::drain();
+            if (kite::Object::liveCount() == count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            step();
+        }
+        kite::AutoreleasePool::drain();
+        return kite::Object::liveCount() == count;
+    }
+
+    LoopbackGameServer server_;
+    kite::RefPtr<kite::Scene> home_;  // the scene the rows run on
+    QX_ClientSocket* socket_ = nullptr;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
+};
+
+TEST_P(WindowSmoke, BuildsPressesAndLetsGo) {
+    const smoke::Row& row = *GetParam();
+    runRow(row);  // warms the singletons and caches the window uses
+    if (HasFailure()) return;
+    kite::AutoreleasePool::drain();
+    const long before = kite::Object::liveCount();
+    runRow(row);
+    EXPECT_TRUE(settlesAt(before)) << row.label() << ": " << (kite::Object::liveCount() - before)
+                                   << " objects made by the window are still alive";
+    EXPECT_TRUE(socket_->isConnected()) << row.label() << ": the link to the game server went down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowSmoke, ::testing::ValuesIn(smoke::rows()), testName);

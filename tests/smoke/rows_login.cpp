@@ -1,0 +1,8 @@
+// Smoke rows of login and player.
+#include "SmokeTable.h"
+
+#include "QX_LayerRoleInfoHeader.h"
+
+QX_SMOKE_WINDOW(QX_LayerRoleInfoHeader, "", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerRoleInfoHeader::create();
+}).scene(smoke::homeScene);

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Completeness checks of the smoke and fuzz tables, run by CTest.
+
+  check_tables.py [--root DIR] smoke      every class of the game's sources that declares its layout
+                                          (derives from kite::LayoutDeclarationSource or overrides
+                                          layoutDeclaration()) has a row QX_SMOKE_WINDOW(Class, ...)
+                                          in tests/smoke/*.cpp
+  check_tables.py [--root DIR] replies    every message id the game's sources register a reply owner
+                                          for (registerResponseObject(id, ...)) has a row
+                                          QX_REPLY_FUZZ_ROW(id, ...) in fuzz/replies/*.cpp
+  check_tables.py --self-test             checks the checks on a small tree of their own
+
+An id is a number or a named constant that the game's sources define once (NAME = 10014). Where the
+id is computed, a comment "reply ids: 10401 10402" on the registering line or the line above names it.
+Each failure names the class or id and the file; the exit code is 1 when anything is missing.
+"""
+import os
+import re
+import sys
+import tempfile
+
+GAME_DIR = "Classes"
+SMOKE_DIR = os.path.join("tests", "smoke")
+REPLY_FUZZ_DIR = os.path.join("fuzz", "replies")
+
+
+def source_files(root, folder, extensions):
+    out = []
+    for base, dirs, files in os.walk(os.path.join(root, folder)):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(extensions):
+                out.append(os.path.join(base, name))
+    return out
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def strip_comments(text):
+    """Blanks out comments and string literals, keeping offsets and line breaks."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+            out.append(c + " " * (j - i - 2) + (c if j - i >= 2 else ""))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def rel(root, path):
+    return os.path.relpath(path, root)
+
+
+# ---- smoke table
+
+CLASS_RE = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::([^{;()]*))?\{")
+DECL_HOOK_RE = re.compile(r"\blayoutDeclaration\s*\(\s*\)\s*const\s*(?:override|final)\b")
+SMOKE_ROW_RE = re.compile(r"\bQX_SMOKE_WINDOW\s*\(\s*(\w+)\s*,")
+
+
+def class_body(code, brace):
+    depth = 0
+    for j in range(brace, len(code)):
+        if code[j] == "{":
+            depth += 1
+        elif code[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return code[brace:j]
+    return code[brace:]
+
+
+def declaring_classes(root):
+    found = {}
+    for path in source_files(root, GAME_DIR, (".h", ".hpp", ".cpp")):
+        code = strip_comments(read(path))
+        for m in CLASS_RE.finditer(code):
+            bases = m.group(2) or ""
+            body = class_body(code, m.end() - 1)
+            if "LayoutDeclarationSource" in bases or DECL_HOOK_RE.search(body):
+                found.setdefault(m.group(1), rel(root, path))
+    return found
+
+
+def smoke_rows(root):
+    rows = set()
+    for path in source_files(root, SMOKE_DIR, (".cpp",)):
+        rows.update(SMOKE_ROW_RE.findall(strip_comments(read(path))))
+    return rows
+
+
+def check_smoke(root, out):
+    classes = declaring_classes(root)
+    rows = smoke_rows(root)
+    missing = sorted(c for c in classes if c not in rows)
+    for c in missing:
+        out.append("smoke table: %s (%s) declares its layout but has no row QX_SMOKE_WINDOW(%s, ...) in %s/rows_<subsystem>.cpp"
+                   % (c, classes[c], c, SMOKE_DIR))
+    return not missing, "smoke table: %d classes declare a layout, each has a row" % len(classes)
+
+
+# ---- reply fuzz table
+
+REGISTER_RE = re.compile(r"\bregisterResponseObject\s*\(")
+FUZZ_ROW_RE = re.compile(r"\bQX_REPLY_FUZZ_ROW\s*\(")
+ANNOTATION_RE = re.compile(r"reply ids?:\s*((?:0x[0-9a-fA-F]+|\d+)(?:[\s,]+(?:0x[0-9a-fA-F]+|\d+))*)")
+PARAMETER_RE = re.compile(r"^(?:const\s+)?(?:unsigned\s+|signed\s+)?(?:int|short|long|unsigned|u?int\d+_t)(?:\s+int)?\s+\w+$")
+NUMBER_RE = re.compile(r"^(0x[0-9a-fA-F]+|\d+)[uUlL]*$")
+
+
+def first_argument(code, start):
+    depth, j = 0, start
+    while j < len(code):
+        c = code[j]
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>":
+            if depth == 0:
+                break
+            depth -= 1
+        elif c == "," and depth == 0:
+            break
+        j += 1
+    return " ".join(code[start:j].split())
+
+
+class Constants:
+    """Named integer constants of the game's sources (NAME = number), by name."""
+
+    def __init__(self, root):
+        self.values = {}
+        for path in source_files(root, GAME_DIR, (".h", ".hpp", ".cpp")):
+            for m in re.finditer(r"\b(\w+)\s*=\s*(0x[0-9a-fA-F]+|\d+)[uUlL]*\b", strip_comments(read(path))):
+                self.values.setdefault(m.group(1), set()).add(int(m.group(2), 0))
+
+    def resolve(self, expression):
+        """The id an argument names, or None."""
+        expression = expression.strip()
+        cast = re.match(r"^static_cast<[^>]*>\((.*)\)$", expression)
+        if cast:
+            expression = cast.group(1).strip()
+        number = NUMBER_RE.match(expression)
+        if number:
+            return int(number.group(1), 0)
+        if re.match(r"^(?:\w+::)*\w+$", expression):
+            values = self.values.get(expression.split("::")[-1], set())
+            if len(values) == 1:
+                return next(iter(values))
+        return None
+
+
+def annotated_ids(lines, line):
+    for candidate in (line, line - 1):
+        if 1 <= candidate <= len(lines):
+            m = ANNOTATION_RE.search(lines[candidate - 1])
+            if m:
+                return [int(v, 0) for v in re.split(r"[\s,]+", m.group(1).strip())]
+    return None
+
+
+def registered_ids(root, constants, out):
+    """{id: first place} of every registration; failures for those that cannot be told."""
+    ids, good = {}, True
+    for path in source_files(root, GAME_DIR, (".h", ".hpp", ".cpp")):
+        text = read(path)
+        code = strip_comments(text)
+        lines = text.split("\n")
+        for m in REGISTER_RE.finditer(code):
+            argument = first_argument(code, m.end())
+            line = line_of(code, m.start())
+            place = "%s:%d" % (rel(root, path), line)
+            if PARAMETER_RE.match(argument):
+                continue  # the declaration or definition of the operation itself
+            found = annotated_ids(lines, line)
+            if found is None:
+                value = constants.resolve(argument)
+                found = [value] if value is not None else None
+            if found is None:
+                out.append("reply fuzz table: cannot tell the id of registerResponseObject(%s, ...) at %s: "
+                           "use a number or a constant whose name the game's sources define once (NAME = N), "
+                           "or name the ids in a comment \"reply ids: N N\" on that line or the line above"
+                           % (argument, place))
+                good = False
+                continue
+            for value in found:
+                ids.setdefault(value, place)
+    return ids, good
+
+
+def fuzz_rows(root, constants, out):
+    rows, good = set(), True
+    for path in source_files(root, REPLY_FUZZ_DIR, (".cpp",)):
+        code = strip_comments(read(path))
+        for m in FUZZ_ROW_RE.finditer(code):
+            argument = first_argument(code, m.end())
+            value = constants.resolve(argument)
+            if value is None:
+                if argument != "id":  # the macro's own definition
+                    out.append("reply fuzz table: cannot tell the id of the row QX_REPLY_FUZZ_ROW(%s, ...) at %s:%d"
+                               % (argument, rel(root, path), line_of(code, m.start())))
+                    good = False
+                continue
+            rows.add(value)
+    return rows, good
+
+
+def check_replies(root, out):
+    constants = Constants(root)
+    ids, good_ids = registered_ids(root, constants, out)
+    rows, good_rows = fuzz_rows(root, constants, out)
+    missing = sorted(i for i in ids if i not in rows)
+    for i in missing:
+        out.append("reply fuzz table: id %d (registered at %s) has no row QX_REPLY_FUZZ_ROW(%d, ...) in %s/rows_<subsystem>.cpp"
+                   % (i, ids[i], i, REPLY_FUZZ_DIR))
+    return good_ids and good_rows and not missing, \
+        "reply fuzz table: %d registered ids, each has a row" % len(ids)
+
+
+# ---- the checks of the checks
+
+def write(root, relative, text):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def self_test():
+    failures = []
+
+    def expect(what, condition):
+        if not condition:
+            failures.append(what)
+
+    with tempfile.TemporaryDirectory() as root:
+        write(root, "Classes/Game/ui/QX_A.h", """
+// class QX_Commented : public kite::LayoutDeclarationSource {};
+class QX_A : public QX_ResWindow,
+             public kite::LayoutDeclarationSource {
+public:
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+};
+class QX_B : public QX_A {
+    const kite::LayoutDeclaration* layoutDeclaration() const override { return nullptr; }
+};
+class QX_Plain : public kite::Layer { void f() {} };
+""")
+        write(root, "Classes/Game/pets/QX_PetMgr.cpp", """
+namespace { const int kPetList = 10401; }
+void QX_PetMgr::start() {
+    // socket->registerResponseObject(10999, handler, this);
+    socket->registerResponseObject(kPetList, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
+    socket->registerResponseObject(10444, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
+    for (int id : kBooks)  // reply ids: 11601, 11602
+        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
+}
+void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handler, kite::Object* owner) {}
+""")
+        write(root, "tests/smoke/rows_ui.cpp", "QX_SMOKE_WINDOW(QX_A, \"\", make);\n")
+        write(root, "fuzz/replies/rows_pets.cpp", "QX_REPLY_FUZZ_ROW(10444, \"guards\", setup);\n")
+
+        out = []
+        ok, _ = check_smoke(root, out)
+        expect("smoke: a class without a row fails", not ok)
+        expect("smoke: names the class without a row", any("QX_B " in line for line in out))
+        expect("smoke: names no class with a row", not any("QX_A " in line for line in out))
+        expect("smoke: ignores plain and commented classes",
+               not any("QX_Plain" in line or "QX_Commented" in line for line in out))
+
+        out = []
+        ok, _ = check_replies(root, out)
+        expect("replies: ids without rows fail", not ok)
+        for i in (10401, 11601, 11602):
+            expect("replies: names id %d" % i, any("id %d " % i in line for line in out))
+        expect("replies: names the file", any("Classes/Game/pets/QX_PetMgr.cpp:5" in line for line in out))
+        expect("replies: names no id with a row", not any("id 10444 " in line for line in out))
+        expect("replies: ignores comments", not any("10999" in line for line in out))
+
+        write(root, "tests/smoke/rows_more.cpp", "QX_SMOKE_WINDOW(QX_B, \"\", make);\n")
+        write(root, "fuzz/replies/rows_more.cpp",
+              "QX_REPLY_FUZZ_ROW(kPetList, \"pets\", s);\nQX_REPLY_FUZZ_ROW(11601, \"a\", s);\n"
+              "QX_REPLY_FUZZ_ROW(11602, \"b\", s);\n")
+        out = []
+        expect("smoke: passes once every class has a row", check_smoke(root, out)[0])
+        expect("replies: passes once every id has a row", check_replies(root, out)[0])
+        expect("no failure lines once complete", not out)
+
+        write(root, "Classes/Game/pets/QX_Odd.cpp", "void f() { s->registerResponseObject(base + 1, h, this); }\n")
+        out = []
+        expect("replies: an id it cannot tell fails", not check_replies(root, out)[0])
+        expect("replies: says which registration", any("base + 1" in line and "QX_Odd.cpp:1" in line for line in out))
+
+    for f in failures:
+        print("self-test failed: " + f)
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    args = list(argv)
+    if len(args) >= 2 and args[0] == "--root":
+        root = args[1]
+        args = args[2:]
+    if args == ["--self-test"]:
+        return self_test()
+    checks = {"smoke": check_smoke, "replies": check_replies}
+    if len(args) != 1 or args[0] not in checks:
+        print(__doc__)
+        return 2
+    out = []
+    ok, summary = checks[args[0]](root, out)
+    for line in out:
+        print(line)
+    print(summary if ok else "%d missing or unreadable" % len(out))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
