@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine, only when something is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libxml2-dev libjsoncpp-dev libgtest-dev libgmock-dev
-          libbenchmark-dev pkg-config openjdk-17-jdk-headless python3)
+          libbenchmark-dev pkg-config openjdk-17-jdk-headless libcurl4-openssl-dev libcpp-httplib-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -3,7 +3,7 @@
 #  - clang with AddressSanitizer and UndefinedBehaviorSanitizer: unit tests, benchmarks built, fuzz targets run;
 #  - g++ with warnings as errors: the same code must build cleanly there too, and its tests run (the
 #    real-JVM tests among them, which cannot run under AddressSanitizer);
-#  - clang with ThreadSanitizer: the suites that run real threads (socket client, heart-beat).
+#  - clang with ThreadSanitizer: the suites that run real threads (socket client, heart-beat, HTTP client).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -19,11 +19,11 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
       -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build build/gcc -j "$jobs"
 cmake --build build/test -j "$jobs"
-cmake --build build/tsan -j "$jobs" --target test_socket test_heartbeat
+cmake --build build/tsan -j "$jobs" --target test_socket test_heartbeat test_http
 
 ctest --test-dir build/gcc --output-on-failure -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R '^(socket|heartbeat)$'
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R '^(socket|heartbeat|http)$'
 
 # Each fuzz target runs for a bounded time; a crash fails the run.
 for target in build/test/fuzz/fuzz_*; do

@@ -4,7 +4,9 @@
 #include "QX_AppHooks.h"
 #include "QX_Audio.h"
 #include "QX_EventMgr.h"
+#include "QX_GameHooks.h"
 #include "QX_GameInfo.h"
+#include "QX_HttpSettings.h"
 #include "QX_Log.h"
 #include "kite/services/Clock.h"
 #include "kite/scene/Director.h"
@@ -42,6 +44,8 @@ bool AppDelegate::onLaunch() {
     NSDebugSpace::beginDebugCode();
     NSDebugSpace::endDebugCode();
     director->runFirstScene(kite::Scene::create());
+    QX_HttpSettings::installDefaults();
+    QX_GameHooks::install();
     goLogin();
     return true;
 }

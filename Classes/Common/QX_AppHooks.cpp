@@ -1,5 +1,7 @@
 #include "QX_AppHooks.h"
 
+#include "QX_LoginBackground.h"
+
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
 
@@ -34,7 +36,7 @@ void QX_AppHooks::setMealEnergyHook(MealHook f) { hooks().meal = std::move(f); }
 void QX_AppHooks::resetHooks() { hooks() = Hooks(); }
 
 kite::Scene* QX_AppHooks::makeLoginScene() {
-    kite::Scene* scene = hooks().loginScene ? hooks().loginScene() : nullptr;
+    kite::Scene* scene = hooks().loginScene ? hooks().loginScene() : QX_SceneLoginBackground::scene();
     return scene ? scene : kite::Scene::create();
 }
 

@@ -5,7 +5,7 @@
 // subsystem that owns a part installs its hook when it lands.
 //
 // Defaults:
-//  - makeLoginScene: a plain scene (the login background scene's place).
+//  - makeLoginScene: the login background scene (QX_SceneLoginBackground::scene()).
 //  - destroySessionData: nothing (the player record and the server list).
 //  - roleFacts / serverFacts: an empty record (uid 0, level 0, no night mute).
 //  - payList: empty.

@@ -16,8 +16,9 @@ QX_ItemMgr* QX_ItemMgr::getInstance() {
 }
 
 void QX_ItemMgr::destroyInstance() {
-    delete g_itemMgr;
+    QX_ItemMgr* m = g_itemMgr;
     g_itemMgr = nullptr;
+    if (m) m->release();
 }
 
 QX_ItemTemplate* QX_ItemMgr::getItemTemplateByID(unsigned short) const { return nullptr; }

@@ -3,9 +3,11 @@
 // table is read here.
 #pragma once
 
+#include "QX_DataMgr.h"
+
 class QX_ItemTemplate;
 
-class QX_ItemMgr {
+class QX_ItemMgr : public QX_DataMgr {
 public:
     // The manager, created empty on first use.
     static QX_ItemMgr* getInstance();

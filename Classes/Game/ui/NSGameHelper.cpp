@@ -1,6 +1,9 @@
 #include "NSGameHelper.h"
 
 #include "QX_LayerUnTouchable.h"
+#include "kite/base/Singletons.h"
+#include "kite/render/ProgressTimer.h"
+#include "kite/render/Sprite.h"
 
 namespace NSGameHelper {
 
@@ -24,5 +27,49 @@ std::vector<std::string> splitEx(const std::string& text, const std::string& sep
 }
 
 QX_LayerUnTouchable* createDisableTouchLayer() { return QX_LayerUnTouchable::create(); }
+
+}  // namespace NSGameHelper
+
+namespace {
+bool g_srcTypeOverridden = false;
+int g_srcTypeOverride = 0;
+}  // namespace
+
+namespace NSGameHelper {
+
+int getSrcType() { return g_srcTypeOverridden ? g_srcTypeOverride : kBuildSrcType; }
+
+void setSrcTypeForTests(int type) {
+    kite::Singletons::registerReset("NSGameHelper.srcType", [] { NSGameHelper::clearSrcTypeForTests(); });
+    g_srcTypeOverridden = true;
+    g_srcTypeOverride = type;
+}
+
+void clearSrcTypeForTests() {
+    g_srcTypeOverridden = false;
+    g_srcTypeOverride = 0;
+}
+
+kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
+    if (sprite == nullptr || sprite->parent() == nullptr) return nullptr;
+    kite::RefPtr<kite::Sprite> hold(sprite);
+    kite::Node* parent = sprite->parent();
+    const kite::Point place = sprite->position();
+    const float scaleX = sprite->scaleX();
+    const float scaleY = sprite->scaleY();
+    const int z = sprite->zOrder();
+    sprite->removeFromParent(true);
+    sprite->setPosition(0, 0);
+    kite::ProgressTimer* bar = kite::ProgressTimer::create(sprite);
+    if (bar == nullptr) return nullptr;
+    bar->setType(kite::ProgressTimerType::Bar);
+    bar->setScaleX(scaleX);
+    bar->setScaleY(scaleY);
+    bar->setMidpoint(kite::Point(0, 1));
+    bar->setBarChangeRate(kite::Point(1, 0));
+    bar->setPosition(place);
+    parent->addChild(bar, z);
+    return bar;
+}
 
 }  // namespace NSGameHelper

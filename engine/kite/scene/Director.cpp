@@ -7,6 +7,7 @@
 #include "kite/actions/CallAction.h"
 #include "kite/actions/CallObjectAction.h"
 #include "kite/base/Log.h"
+#include "kite/base/MainThread.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
@@ -23,6 +24,10 @@ Director* Director::getInstance() {
         g_director = new Director();
         g_director->generation_ = ++g_generation;
         Singletons::registerReset("kite.Director", [] { Director::destroyInstance(); });
+        // Services below the scene layer reach the frame step through this poster.
+        MainThread::setPoster([](std::function<void()> call) {
+            if (g_director) g_director->post(std::move(call));
+        });
     }
     return g_director;
 }
@@ -32,6 +37,7 @@ Director* Director::existing() { return g_director; }
 void Director::destroyInstance() {
     Director* d = g_director;
     if (!d) return;
+    MainThread::removePoster();
     d->endScenes();
     d->touch_->removeAll();
     std::vector<std::function<void()>> posted;

@@ -1,0 +1,16 @@
+#include "QX_GameHooks.h"
+
+#include "QX_AppHooks.h"
+#include "QX_ServerList.h"
+
+void QX_GameHooks::install() {
+    QX_AppHooks::setServerFactsHook([] {
+        QX_AppHooks::ServerFacts facts;
+        facts.id = QX_ServerList::getNowServerID();
+        facts.name = QX_ServerList::getInstance()->getNowServerName();
+        return facts;
+    });
+    QX_AppHooks::setSessionTeardownHook([] { QX_GameHooks::destroySessionData(); });
+}
+
+void QX_GameHooks::destroySessionData() { QX_ServerList::destroyInstance(); }

@@ -1,0 +1,14 @@
+// Connects the core runtime's application hooks (QX_AppHooks) to the game:
+// install() puts every hook the game supplies in place. Launch runs it before
+// the first login scene, tests after a singleton reset.
+//
+// Installed here: the server facts (the selected server's id and name) and the
+// session teardown (the server list is destroyed).
+#pragma once
+
+class QX_GameHooks {
+public:
+    static void install();
+    // What the session teardown destroys (the hook installed by install()).
+    static void destroySessionData();
+};

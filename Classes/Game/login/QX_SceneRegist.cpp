@@ -1,0 +1,221 @@
+#include "QX_SceneRegist.h"
+
+#include "NSGameHelper.h"
+#include "QX_AccountFile.h"
+#include "QX_AccountProtocol.h"
+#include "QX_AccountReplies.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_Log.h"
+#include "QX_Message.h"
+#include "QX_RegistCheck.h"
+#include "QX_ServerList.h"
+#include "QX_TutorialMgr.h"
+#include "kite/layout/LayoutLoaderLibrary.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/HttpClient.h"
+
+namespace {
+
+const float kRegistWaitSeconds = 30.0f;
+const char kSixPerEmSpace[] = "\xE2\x80\x86";
+
+QX_Message* messages() { return QX_Message::sharedQX_Message(); }
+
+std::string textOf(const kite::EditBox* box) { return box != nullptr ? box->getText() : std::string(); }
+
+void setUpBox(kite::EditBox* box, kite::EditBoxDelegate* delegate) {
+    if (box == nullptr) return;
+    box->setFontColor(kite::Color3B::white());
+    box->setDelegate(delegate);
+}
+
+}  // namespace
+
+QX_SceneRegist* QX_SceneRegist::create() { return create(0); }
+
+QX_SceneRegist* QX_SceneRegist::create(int tag) {
+    QX_SceneRegist* page = new QX_SceneRegist();
+    page->setTag(tag);
+    page->built_ = true;
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kLoaderName, true);
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+QX_SceneRegist* QX_SceneRegist::createUnbuilt() {
+    QX_SceneRegist* page = new QX_SceneRegist();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+QX_SceneRegist::QX_SceneRegist() = default;
+
+QX_SceneRegist::~QX_SceneRegist() {
+    if (!built_) return;
+    kite::LayoutLoaderLibrary::shared()->unregisterLoader(kLoaderName);
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kLoaderName, false);
+}
+
+const kite::LayoutDeclaration& QX_SceneRegist::declaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_SceneRegist>()
+            .member("Account", &QX_SceneRegist::Account)
+            .member("Password", &QX_SceneRegist::Password)
+            .member("Password2", &QX_SceneRegist::Password2)
+            .member("MobilephoneNumber", &QX_SceneRegist::MobilephoneNumber)
+            .menuHandler("onCloseClick", &QX_SceneRegist::onCloseClick)
+            .controlHandler("onCommitClicked", &QX_SceneRegist::onCommitClicked)
+            .build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_SceneRegist::layoutDeclaration() const { return &declaration(); }
+
+bool QX_SceneRegist::init() {
+    if (!QX_ResWindow::init()) return false;
+    setShowRoleInfoPanel(true);
+    if (!built_) return true;
+    kite::LayoutLoaderLibrary::shared()->registerLoader(kLoaderName, [] { return QX_SceneRegist::createUnbuilt(); });
+    kite::Node* root = loadResource(tag() == kBindTag ? kBindLayout : kRegistLayout);
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
+    if (root != nullptr) addChild(root);
+    setUpBox(Account, this);
+    if (Account != nullptr) Account->setInputMode(7);
+    setUpBox(Password, this);
+    if (Password != nullptr) {
+        Password->setInputFlag(kite::EditBoxInputFlag::Password);
+        Password->setInputMode(kite::EditBoxInputMode::SingleLine);
+    }
+    setUpBox(Password2, this);
+    if (Password2 != nullptr) {
+        Password2->setInputFlag(kite::EditBoxInputFlag::Password);
+        Password2->setInputMode(kite::EditBoxInputMode::SingleLine);
+    }
+    setUpBox(MobilephoneNumber, this);
+    return true;
+}
+
+void QX_SceneRegist::onNodeLoaded(kite::Node*, kite::LayoutReader*) { QX_LOG("QX_SceneRegist: layout loaded"); }
+
+// ---- Edit boxes
+
+std::string QX_SceneRegist::stripSixPerEmSpace(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 3, kSixPerEmSpace) == 0) {
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+void QX_SceneRegist::editBoxEditingDidBegin(kite::EditBox* box) {
+    QX_LOG("editBox %p DidBegin !", static_cast<void*>(box));
+}
+
+void QX_SceneRegist::editBoxEditingDidEnd(kite::EditBox* box) {
+    QX_LOG("editBox %p DidEnd !", static_cast<void*>(box));
+    if (box == nullptr) return;
+    const std::string text = box->getText();
+    const std::string stripped = stripSixPerEmSpace(text);
+    if (stripped != text) box->setText(stripped.c_str());
+}
+
+void QX_SceneRegist::editBoxTextChanged(kite::EditBox* box, const std::string&) {
+    // The text may be a password: it is not logged.
+    QX_LOG("editBox %p TextChanged", static_cast<void*>(box));
+}
+
+void QX_SceneRegist::editBoxReturn(kite::EditBox* box) { QX_LOG("editBox %p was returned !", static_cast<void*>(box)); }
+
+// ---- Commit
+
+void QX_SceneRegist::onCommitClicked(kite::Object*, unsigned int) {
+    kite::RefPtr<QX_SceneRegist> hold(this);
+    const std::string account = textOf(Account);
+    const std::string password = textOf(Password);
+    const std::string password2 = textOf(Password2);
+    const QX_RegistCheck::Result result = QX_RegistCheck::check(account, password, password2);
+    if (const char* line = QX_RegistCheck::logLine(result)) QX_LOG("%s", line);
+    switch (result) {
+        case QX_RegistCheck::kOk: break;
+        case QX_RegistCheck::kEmptyAccount: messages()->showMessage("账号不能为空."); return;
+        case QX_RegistCheck::kDirtyAccount: messages()->showMessage("含有非法字符，请修改您的名字"); return;
+        case QX_RegistCheck::kEmptyPassword: messages()->showMessage("密码不能为空."); return;
+        case QX_RegistCheck::kBadPasswordChar: messages()->showMessage("密码只能用数字和字母"); return;
+        case QX_RegistCheck::kEmptyConfirm: messages()->showMessage("密码确认不能为空."); return;
+        case QX_RegistCheck::kPasswordsDiffer: messages()->showMessage("密码不匹配."); return;
+    }
+    const std::string phone = textOf(MobilephoneNumber);
+    messages()->showMessage("", kRegistWaitSeconds);
+    if (tag() == kBindTag) {
+        QX_ServerList* list = QX_ServerList::getInstance();
+        QX_AccountProtocol::send(
+            QX_AccountProtocol::guestBind(list->m_strAccount, list->m_strPassword, account, password, phone, false),
+            this, KITE_HTTP_CALL(QX_SceneRegist::onHttpRegist));
+    } else {
+        QX_AccountProtocol::send(QX_AccountProtocol::registration(account, password, phone), this,
+                                 KITE_HTTP_CALL(QX_SceneRegist::onHttpRegist));
+    }
+}
+
+void QX_SceneRegist::onHttpRegist(kite::HttpClient*, kite::HttpResponse* response) {
+    if (response == nullptr) return;
+    if (parent() == nullptr) {
+        QX_LOG("QX_SceneRegist: the registration reply came after the page closed; ignored");
+        return;
+    }
+    onHttpMsgRecv(response->status(), response->body());
+}
+
+void QX_SceneRegist::onHttpMsgRecv(long status, const std::string& body) {
+    kite::RefPtr<QX_SceneRegist> hold(this);
+    messages()->removeALLMessage();
+    if (status != 200) {
+        QX_LOG("couldn't connect to the account server.");
+        messages()->showMessage(QX_AccountReplies::kRegisterFailTitle, "服务器连接失败, 请检查网络.",
+                                QX_AccountReplies::kConfirmButton);
+        return;
+    }
+    const QX_CodeReply reply = QX_AccountReplies::readCode(status, body);
+    if (!reply.ok) {
+        if (const char* text = QX_AccountReplies::resultText(5, status, reply.result)) messages()->showMessage(text);
+        return;
+    }
+    QX_ServerList::getInstance()->setIsGuest(false);
+    createAccInfo();
+    onBackClicked(nullptr);
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    // The role detail window (tag 789) shows the account state: redraw it.
+    if (QX_ResWindow* detail = scene ? dynamic_cast<QX_ResWindow*>(scene->childByTag(kRoleDetailTag)) : nullptr)
+        detail->dirty();
+}
+
+void QX_SceneRegist::createAccInfo() {
+    QX_AccountFile::Entry entry;
+    entry.account = textOf(Account);
+    entry.password = QX_AccountProtocol::passwordDigest(textOf(Password));
+    entry.guest = QX_ServerList::getInstance()->getIsGuest();
+    QX_AccountFile::write(entry, true);
+}
+
+void QX_SceneRegist::onCloseClick(kite::Object* sender) { onBackClicked(sender); }
+
+void QX_SceneRegist::onBackClicked(kite::Object*) {
+    kite::RefPtr<QX_SceneRegist> hold(this);
+    removeFromParent(true);
+}

@@ -1,0 +1,3 @@
+#include "AccountFixture.h"
+
+qxtest::AccountServerProcess* AccountTest::server_ = nullptr;

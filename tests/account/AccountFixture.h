@@ -1,0 +1,61 @@
+// The fixture of the account protocol tests: a running frame loop, temporary
+// folders, a recording Java bridge that answers the device texts, and the
+// account server stand-in (one process for the suite) as the configured server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "AccountServerProcess.h"
+#include "EngineFixture.h"
+#include "OCandCppHelper.h"
+#include "TempDirs.h"
+#include "kite/services/Clock.h"
+#include "kite/services/HttpClient.h"
+#include "kite/testing/FakeJavaBridge.h"
+
+class AccountTest : public qxtest::FramePumpTest {
+protected:
+    static void SetUpTestSuite() { server_ = new qxtest::AccountServerProcess(); }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        FramePumpTest::SetUp();
+        dirs_.reset(new qxtest::TempDirs());
+        java_ = kite::FakeJavaBridge::installNew();
+        const char* helper = OCandCppHelper::kHelperClass;
+        java_->setReturnString(helper, "getVersion", "1.2.0");
+        java_->setReturnString(helper, "getDevID", "dev 1&x");
+        java_->setReturnString(helper, "getProductName", "com.quenor.demo");
+        java_->setReturnString(helper, "getProjectID", "p+1");
+        ASSERT_TRUE(server_->running());
+        ASSERT_TRUE(server_->reset());
+        server_->useAsSettings();
+    }
+    void TearDown() override {
+        kite::Clock::useSystemClock();
+        FramePumpTest::TearDown();
+        dirs_.reset();
+    }
+
+    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    static qxtest::AccountServerProcess* server_;
+    std::unique_ptr<qxtest::TempDirs> dirs_;
+    kite::FakeJavaBridge* java_ = nullptr;
+};

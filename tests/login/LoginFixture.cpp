@@ -1,0 +1,3 @@
+#include "LoginFixture.h"
+
+qxtest::AccountServerProcess* LoginTest::server_ = nullptr;
