@@ -14,6 +14,7 @@ struct Hooks {
     QX_AppHooks::ServerHook server;
     QX_AppHooks::PayListHook payList;
     QX_AppHooks::MealHook meal;
+    std::vector<std::pair<std::string, QX_AppHooks::VoidHook>> teardownParts;
 };
 
 Hooks& hooks() {
@@ -28,6 +29,15 @@ Hooks& hooks() {
 
 void QX_AppHooks::setLoginSceneFactory(SceneFactory f) { hooks().loginScene = std::move(f); }
 void QX_AppHooks::setSessionTeardownHook(VoidHook f) { hooks().teardown = std::move(f); }
+void QX_AppHooks::addSessionTeardownPart(const std::string& name, VoidHook f) {
+    for (auto& part : hooks().teardownParts) {
+        if (part.first == name) {
+            part.second = std::move(f);
+            return;
+        }
+    }
+    hooks().teardownParts.emplace_back(name, std::move(f));
+}
 void QX_AppHooks::setRoleFactsHook(RoleHook f) { hooks().role = std::move(f); }
 void QX_AppHooks::setServerFactsHook(ServerHook f) { hooks().server = std::move(f); }
 void QX_AppHooks::setPayListHook(PayListHook f) { hooks().payList = std::move(f); }
@@ -42,6 +52,10 @@ kite::Scene* QX_AppHooks::makeLoginScene() {
 
 void QX_AppHooks::destroySessionData() {
     if (hooks().teardown) hooks().teardown();
+    // A copy: a part may add parts while it runs.
+    std::vector<std::pair<std::string, VoidHook>> parts = hooks().teardownParts;
+    for (auto& part : parts)
+        if (part.second) part.second();
 }
 
 QX_AppHooks::RoleFacts QX_AppHooks::roleFacts() { return hooks().role ? hooks().role() : RoleFacts(); }

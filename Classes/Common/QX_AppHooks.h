@@ -6,7 +6,9 @@
 //
 // Defaults:
 //  - makeLoginScene: the login background scene (QX_SceneLoginBackground::scene()).
-//  - destroySessionData: nothing (the player record and the server list).
+//  - destroySessionData: nothing (the player record and the server list);
+//    each part of the session's data adds its own teardown when it is made
+//    (addSessionTeardownPart; one per name, run after the teardown hook).
 //  - roleFacts / serverFacts: an empty record (uid 0, level 0, no night mute).
 //  - payList: empty.
 //  - mealEnergyStart: no meal-time energy event.
@@ -59,6 +61,8 @@ public:
 
     static void setLoginSceneFactory(SceneFactory f);
     static void setSessionTeardownHook(VoidHook f);
+    // A named part of destroySessionData; a part of the same name is replaced.
+    static void addSessionTeardownPart(const std::string& name, VoidHook f);
     static void setRoleFactsHook(RoleHook f);
     static void setServerFactsHook(ServerHook f);
     static void setPayListHook(PayListHook f);

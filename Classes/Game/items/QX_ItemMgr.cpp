@@ -1,6 +1,8 @@
 #include "QX_ItemMgr.h"
 
+#include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
+#include "QX_Log.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -21,4 +23,30 @@ void QX_ItemMgr::destroyInstance() {
     if (m) m->release();
 }
 
-QX_ItemTemplate* QX_ItemMgr::getItemTemplateByID(unsigned short) const { return nullptr; }
+QX_ItemTemplate* QX_ItemMgr::getItemTemplateByID(unsigned short id) const {
+    auto it = templates_.find(id);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
+QX_ItemData* QX_ItemMgr::getItemDataByUID(unsigned long long uid) const {
+    for (const auto& item : bag_)
+        if (item->getItemUID() == uid) return item.get();
+    return nullptr;
+}
+
+QX_ItemData* QX_ItemMgr::getEquipByUID(unsigned long long uid) const {
+    for (const auto& item : equipment_)
+        if (item->getItemUID() == uid) return item.get();
+    QX_LOG("UID:%llu equip instance not exist.", uid);
+    return nullptr;
+}
+
+void QX_ItemMgr::addItemTemplate(QX_ItemTemplate* tmpl) {
+    if (tmpl) templates_.emplace(tmpl->getItemID(), tmpl);
+}
+
+void QX_ItemMgr::addItemData(QX_ItemData* item, bool equipment) {
+    if (item == nullptr) return;
+    bag_.emplace_back(item);
+    if (equipment) equipment_.emplace_back(item);
+}

@@ -1,10 +1,15 @@
-// The item manager. Only the template lookup that the analytics bridge uses
-// stands so far, and it answers "no template" for every id until the item
-// table is read here.
+// The item manager. Only what the analytics bridge and the formation use
+// stands so far: the template lookup, the owned items and the equipment list.
+// The item table and the bag replies are not read yet: templates and items
+// are added to it.
 #pragma once
+
+#include <map>
+#include <vector>
 
 #include "QX_DataMgr.h"
 
+class QX_ItemData;
 class QX_ItemTemplate;
 
 class QX_ItemMgr : public QX_DataMgr {
@@ -16,7 +21,19 @@ public:
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
+    // The owned item with that id, or null.
+    QX_ItemData* getItemDataByUID(unsigned long long uid) const;
+    // The item with that id in the equipment list, or null after a log line.
+    QX_ItemData* getEquipByUID(unsigned long long uid) const;
+
+    // The first template of an id stays.
+    void addItemTemplate(QX_ItemTemplate* tmpl);
+    // Into the bag, and into the equipment list when `equipment`.
+    void addItemData(QX_ItemData* item, bool equipment);
 
 private:
     QX_ItemMgr() = default;
+    std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
+    std::vector<kite::RefPtr<QX_ItemData>> bag_;
+    std::vector<kite::RefPtr<QX_ItemData>> equipment_;
 };

@@ -1,16 +1,19 @@
-// An item template of the item table. Only what the analytics bridge reads
-// stands so far: the id and the 8-bit item type.
+// An item template of the item table. Only what the analytics bridge and the
+// formation read stands so far: the id, the 8-bit item type and the suit id
+// (0: no suit).
 #pragma once
 
 #include "kite/base/Object.h"
 
 class QX_ItemTemplate : public kite::Object {
 public:
-    QX_ItemTemplate(unsigned short id, unsigned char type) : id_(id), type_(type) {}
+    QX_ItemTemplate(unsigned short id, unsigned char type, int suitId = 0) : id_(id), type_(type), suitId_(suitId) {}
     unsigned short getItemID() const { return id_; }
     unsigned char getItemType() const { return type_; }
+    int getSuitID() const { return suitId_; }
 
 private:
     unsigned short id_;
     unsigned char type_;
+    int suitId_;
 };

@@ -1,10 +1,13 @@
-// The refill offers: the recovery items the player may still use today, offered when a try runs out.
+// The refill offers: the recovery items the player may still use today,
+// offered when a try runs out.
 //
-// Only the singleton's life stands so far (the feature registry ends it before
-// every fetch of the player's data); its table is not read yet.
+// Only the singleton's life and the offer query stand so far; with no bag
+// read yet the player owns no recovery item, so nothing is ever offered.
 #pragma once
 
 #include "kite/base/Object.h"
+
+class QX_ResWindow;
 
 class QX_RechargeSystem : public kite::Object {
 public:
@@ -14,6 +17,11 @@ public:
     static void destroyInstance();
     // True while the singleton exists.
     static bool isAlive();
+
+    // Kinds 1 to 3: pushes the list of the player's recovery items of that
+    // kind with uses left onto the window and gives true when there is at
+    // least one and a window; false otherwise.
+    bool showRechargeWndByType(int kind, QX_ResWindow* window);
 
 private:
     QX_RechargeSystem() = default;

@@ -1,0 +1,30 @@
+#include "QX_RoleFeatureLinks.h"
+
+#include "kite/base/Singletons.h"
+
+namespace {
+
+struct Links {
+    QX_RoleFeatureLinks::RuleFightLookup ruleFight;
+    QX_RoleFeatureLinks::RechargeOpener recharge;
+};
+
+Links& links() {
+    static Links* l = [] {
+        kite::Singletons::registerReset("QX_RoleFeatureLinks", [] { QX_RoleFeatureLinks::resetLinks(); });
+        return new Links();
+    }();
+    return *l;
+}
+
+}  // namespace
+
+void QX_RoleFeatureLinks::setRuleFightLookup(RuleFightLookup lookup) { links().ruleFight = std::move(lookup); }
+void QX_RoleFeatureLinks::setRechargeOpener(RechargeOpener opener) { links().recharge = std::move(opener); }
+void QX_RoleFeatureLinks::resetLinks() { links() = Links(); }
+
+QX_RoleFeatureLinks::RuleFight* QX_RoleFeatureLinks::ruleFight() {
+    return links().ruleFight ? links().ruleFight() : nullptr;
+}
+
+bool QX_RoleFeatureLinks::openRecharge() { return links().recharge ? links().recharge() : false; }

@@ -1,0 +1,27 @@
+// The title table (config/arena_level.xml), read on first use: title id to
+// title; the first element of an id wins.
+#pragma once
+
+#include <map>
+
+#include "kite/base/Object.h"
+
+class QX_TitleTemplete;
+
+class QX_TitleMgr {
+public:
+    static QX_TitleMgr* getInstance();
+    // Deletes the manager; the next use reads the file again.
+    static void purgeData();
+
+    // The title, or null after a log line.
+    QX_TitleTemplete* getTitleByID(unsigned char id) const;
+    size_t size() const { return titles_.size(); }
+
+private:
+    QX_TitleMgr();
+    ~QX_TitleMgr();
+    void read();
+
+    std::map<unsigned char, kite::RefPtr<QX_TitleTemplete>> titles_;
+};

@@ -1,0 +1,49 @@
+// The pet manager. Only what the formation uses stands so far: the owned pets
+// in display order, the templates by type id, the sort and the attack and
+// hit-point formula. The card table and the pet messages are not read yet:
+// pets and templates are added to it.
+#pragma once
+
+#include <map>
+
+#include "kite/base/Object.h"
+
+class QX_PetData;
+class QX_PetTemplate;
+namespace kite {
+class ObjectArray;
+}
+
+class QX_PetMgr : public kite::Object {
+public:
+    static QX_PetMgr* getInstance();
+    static void destroyInstance();
+
+    kite::ObjectArray* getPetDataArray() const { return pets_; }
+    // The record, or null after a log line.
+    QX_PetData* getPetDataByUID(unsigned long long uid) const;
+    // The template, or null after a log line.
+    QX_PetTemplate* getPetTemplateByID(unsigned short typeId) const;
+    // Whether any template has this type id (no log line).
+    bool hasPetTemplate(unsigned short typeId) const { return templates_.count(typeId) != 0; }
+
+    void addPetData(QX_PetData* pet);
+    // The first template of a type id stays.
+    void addPetTemplate(QX_PetTemplate* tmpl);
+
+    // Team members first, then higher star, quality and level, then lower type id.
+    void sortPetDataArray();
+
+    // base x ((level - 1) x 0.1 + 1) x 2^(quality x 0.1), in single precision, truncated.
+    static unsigned int calPetAttack(unsigned int base, unsigned short level, unsigned short quality);
+    static unsigned int calPetHP(unsigned int base, unsigned short level, unsigned short quality);
+
+private:
+    QX_PetMgr();
+    ~QX_PetMgr() override;
+    // True when b must come before a.
+    bool mustSwap(QX_PetData* a, QX_PetData* b) const;
+
+    kite::ObjectArray* pets_;
+    std::map<unsigned short, kite::RefPtr<QX_PetTemplate>> templates_;
+};

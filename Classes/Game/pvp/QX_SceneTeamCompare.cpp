@@ -1,0 +1,16 @@
+#include "QX_SceneTeamCompare.h"
+
+#include "QX_TeamData.h"
+
+kite::Scene* QX_SceneTeamCompare::scene(QX_DataTeamCompare* record) {
+    if (record == nullptr) return nullptr;
+    QX_SceneTeamCompare* s = new QX_SceneTeamCompare();
+    if (!s->init()) {
+        s->release();
+        return nullptr;
+    }
+    s->record_ = record;
+    s->serverId_ = QX_TeamData::getInstance()->getLastServerID();
+    s->autorelease();
+    return s;
+}

@@ -1,0 +1,14 @@
+#include "QX_SceneTeamCompare_Old.h"
+
+kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind) {
+    if (record == nullptr) return nullptr;
+    QX_SceneTeamCompare_Old* s = new QX_SceneTeamCompare_Old();
+    if (!s->init()) {
+        s->release();
+        return nullptr;
+    }
+    s->record_ = record;
+    s->kind_ = kind;
+    s->autorelease();
+    return s;
+}
