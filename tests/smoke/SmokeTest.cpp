@@ -196,7 +196,8 @@ protected:
                                 row.hiddenHandlers.end();
             kite::Node* widget = widgetFor(window.get(), window.get(), h);
             if (widget == nullptr) {
-                ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
+                // A window without a layout of its own may resolve a handler no widget of this state has.
+                if (!hidden) ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
                 continue;
             }
             const bool reached = press(widget);

@@ -15,6 +15,9 @@ class QX_TutorialTemplete;
 
 class QX_TutorialMgr : public kite::Singleton<QX_TutorialMgr> {
 public:
+    // The tutorial state (10153; reply 10154). Makes the manager first.
+    static bool sendrole_get_guide_state();
+
     // Whether a tutorial dialog is open.
     bool getHasTutorialDilog() const { return hasTutorialDialog_; }
     void setHasTutorialDilog(bool open) { hasTutorialDialog_ = open; }

@@ -1,4 +1,5 @@
 #include "QX_ItemMgr.h"
+#include "FunctionRequest.h"
 
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
@@ -35,6 +36,31 @@ void QX_ItemMgr::addItemData(QX_ItemData* item, bool equipment) {
     if (item == nullptr) return;
     bag_.emplace_back(item);
     if (equipment) equipment_.emplace_back(item);
+}
+
+bool QX_ItemMgr::send_role_login_reward() {
+    getInstance();
+    return NSGameFunction::sendRequest(10139, 10140);
+}
+
+bool QX_ItemMgr::senditem_bag() {
+    getInstance();
+    return NSGameFunction::sendRequest(10601, 10602);
+}
+
+bool QX_ItemMgr::senditem_equip() {
+    getInstance();
+    return NSGameFunction::sendRequest(10604, 10605);
+}
+
+bool QX_ItemMgr::senddaily_get_list() {
+    getInstance();
+    return NSGameFunction::sendRequest(11001, 11002);
+}
+
+bool QX_ItemMgr::senditem_use_info() {
+    getInstance();
+    return NSGameFunction::sendRequest(10637, 10638);
 }
 
 void QX_ItemMgr::addOtherItem(QX_ItemData* item) {

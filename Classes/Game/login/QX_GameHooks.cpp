@@ -2,6 +2,7 @@
 
 #include "QX_AppHooks.h"
 #include "QX_RoleFeatureLinks.h"
+#include "QX_SceneReconnect.h"
 #include "QX_ServerList.h"
 
 void QX_GameHooks::install() {
@@ -13,6 +14,7 @@ void QX_GameHooks::install() {
     });
     QX_AppHooks::setSessionTeardownHook([] { QX_GameHooks::destroySessionData(); });
     QX_RoleFeatureLinks::useFeatureRegistry();
+    QX_SceneReconnect::install();
 }
 
 void QX_GameHooks::destroySessionData() { QX_ServerList::destroyInstance(); }

@@ -1,5 +1,7 @@
 #include "QX_GuardInterface.h"
 
+#include "FunctionRequest.h"
+
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -35,3 +37,5 @@ void QX_GuardInterface::clear() {
     sets().pets.clear();
     sets().types.clear();
 }
+
+bool QX_GuardInterface::send_PetGuardInfo() { return NSGameFunction::sendRequest(10444, 10445); }

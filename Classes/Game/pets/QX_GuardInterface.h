@@ -13,4 +13,10 @@ public:
     static void setGuardPet(unsigned long long petUid, bool guard);
     static void setGuardPetType(unsigned short typeId, bool guard);
     static void clear();
+
+    // The loading scene's two uses: the guard data ends before every fetch of
+    // the player's data (the sets are emptied), and the guards are asked for
+    // (10444; reply 10445).
+    static void destroyInstance() { clear(); }
+    static bool send_PetGuardInfo();
 };

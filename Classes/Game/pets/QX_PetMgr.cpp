@@ -1,4 +1,5 @@
 #include "QX_PetMgr.h"
+#include "FunctionRequest.h"
 
 #include <cmath>
 
@@ -110,4 +111,9 @@ QX_PetData* QX_PetMgr::createInstance(QX_PetTemplate* tmpl, unsigned short quali
     pet->setPetFightPower(pet->getPetAttack());
     pet->setPetExp(0);
     return pet;
+}
+
+bool QX_PetMgr::sendpet_info() {
+    getInstance();
+    return NSGameFunction::sendRequest(10401, 10402);
 }

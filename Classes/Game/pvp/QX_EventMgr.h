@@ -8,6 +8,8 @@
 class QX_EventMgr : public kite::Singleton<QX_EventMgr> {
 public:
     static QX_EventMgr* getInstence() { return getInstance(); }
+    // The world-boss times (12450). Makes the manager first.
+    static bool sendworldboss_open_time();
 
     // Asks each event record to save its rank list; nothing is stored.
     void saveEvent();

@@ -33,6 +33,7 @@
 #include "TeamDataStruct.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/base/Singletons.h"
 #include "kite/base/Utf8.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/NineSliceSprite.h"
