@@ -94,7 +94,7 @@ kite::Node* widgetFor(kite::Node* node, const kite::Object* owner, const kite::L
         if (auto* b = dynamic_cast<kite::ControlButton*>(node))
             if (b->hasTargetAction(owner, h.controlHandler, kite::kControlEventTouchUpInside)) return b;
     } else if (auto* item = dynamic_cast<kite::MenuItem*>(node)) {
-        if (item->getTarget() == owner && item->getSelector() == h.menu) return item;
+        if (item->target() == owner && item->selector() == h.menu) return item;
     }
     for (kite::Node* child : node->children())
         if (kite::Node* found = widgetFor(child, owner, h)) return found;

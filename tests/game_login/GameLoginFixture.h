@@ -86,7 +86,7 @@ protected:
     // Every label text in the running scene.
     static void texts(kite::Node* n, std::vector<std::string>& out) {
         if (n == nullptr) return;
-        if (auto* label = dynamic_cast<kite::TtfLabel*>(n)) out.push_back(label->getString());
+        if (auto* label = dynamic_cast<kite::TtfLabel*>(n)) out.push_back(label->string());
         for (kite::Node* c : n->children()) texts(c, out);
     }
     bool shows(const std::string& text) const {

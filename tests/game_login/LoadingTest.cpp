@@ -95,7 +95,7 @@ TEST_F(LoadingTest, ThirteenCountedRepliesOpenTheHomeScene) {
     advance(1.6f);
     EXPECT_NE(find<QX_SceneMain>(), nullptr);
     EXPECT_EQ(socket->getCanAutoConnect(), 2);
-    EXPECT_TRUE(kite::SettingsStore::getInstance()->getBoolForKey("isGameInitOver"));
+    EXPECT_TRUE(kite::SettingsStore::getInstance()->boolForKey("isGameInitOver"));
 }
 
 TEST_F(LoadingTest, AReconnectLogsInAgainBeforeLoading) {

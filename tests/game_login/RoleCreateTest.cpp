@@ -74,14 +74,14 @@ TEST_F(RoleCreateTest, NameListsKeepTheirTypeAndRandomNamesFollowTheSex) {
 
     kite::Random::injectSequence({4, 1});
     page->randomName();
-    EXPECT_STREQ(page->getAccountBox()->getText(), "小雪");  // 4 % 3, 1 % 2
+    EXPECT_STREQ(page->getAccountBox()->text(), "小雪");  // 4 % 3, 1 % 2
 
     kite::Random::injectSequence({1, 0});
     page->onFemaleClicked(nullptr);  // already female: no new name
-    EXPECT_STREQ(page->getAccountBox()->getText(), "小雪");
+    EXPECT_STREQ(page->getAccountBox()->text(), "小雪");
     page->onMaleClicked(nullptr);
     EXPECT_EQ(page->getSex(), 1);
-    EXPECT_STREQ(page->getAccountBox()->getText(), "布强");
+    EXPECT_STREQ(page->getAccountBox()->text(), "布强");
 }
 
 TEST_F(RoleCreateTest, AnEmptyListLeavesTheName) {
@@ -89,7 +89,7 @@ TEST_F(RoleCreateTest, AnEmptyListLeavesTheName) {
     QX_SceneRoleCreate* page = open();
     page->getAccountBox()->setText("原名");
     page->randomName();
-    EXPECT_STREQ(page->getAccountBox()->getText(), "原名");
+    EXPECT_STREQ(page->getAccountBox()->text(), "原名");
 }
 
 TEST_F(RoleCreateTest, PartnerIndexAndViews) {

@@ -51,7 +51,7 @@ kite::Node* QX_RoleLayerSelectPartner::loadResource(const char* file) {
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     if (!reader) return nullptr;
     kite::Node* root = reader->readNodeGraphFromFile(file, this);
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     return root;
 }
 

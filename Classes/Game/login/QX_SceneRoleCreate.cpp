@@ -195,7 +195,7 @@ void QX_SceneRoleCreate::editBoxEditingDidBegin(kite::EditBox* box) {
 void QX_SceneRoleCreate::editBoxEditingDidEnd(kite::EditBox* box) {
     QX_LOG("editBox %p DidEnd !", static_cast<void*>(box));
     if (box == nullptr) return;
-    const std::string text = box->getText();
+    const std::string text = box->text();
     const std::string stripped = withoutSixPerEmSpace(text);
     if (stripped != text) box->setText(stripped.c_str());
 }
@@ -273,7 +273,7 @@ bool QX_SceneRoleCreate::checkUserName(const char* name) {
 
 void QX_SceneRoleCreate::onNextStepClicked(kite::Object*, unsigned int) {
     if (Account == nullptr) return;
-    const std::string name = Account->getText();
+    const std::string name = Account->text();
     if (!checkUserName(name.c_str())) return;
     QX_RoleData::getInstance()->setName(name.c_str());
     messages()->showMessage("", kNameWaitSeconds);
@@ -294,7 +294,7 @@ void QX_SceneRoleCreate::sendrolename_check(const std::string& name) {
 }
 
 void QX_SceneRoleCreate::sendaccount_create() {
-    const std::string name = Account != nullptr ? Account->getText() : std::string();
+    const std::string name = Account != nullptr ? Account->text() : std::string();
     const unsigned char sex = sex_;
     NSGameFunction::sendRequest(kCreateId, kCreateReplyId, [&](QX_MsgBuffer& b) {
         b.Write(name.data(), static_cast<unsigned int>(name.size()));
@@ -368,7 +368,7 @@ void QX_SceneRoleCreate::recvCreate(QX_MsgBuffer* b) {
     switch (result) {
         case 1:
             QX_LOG("训练师创建成功");
-            if (key != nullptr) QX_ServerList::getInstance()->setInviteCode(key->getText());
+            if (key != nullptr) QX_ServerList::getInstance()->setInviteCode(key->text());
             sendrole_select_pet();
             messages()->showMessage("", kNameWaitSeconds);
             QX_GVMgr::getInstance()->creatRole();
