@@ -19,9 +19,17 @@ public:
     // True when the item's template belongs to that suit.
     bool isSuitPart(int suitId) const;
 
+    // The count held and the item type (the backpack entrance counts type 24).
+    unsigned int getItemNumber() const { return number_; }
+    void setItemNumber(unsigned int number) { number_ = number; }
+    unsigned char getItemType() const { return type_; }
+    void setItemType(unsigned char type) { type_ = type; }
+
 private:
     unsigned long long uid_;
     unsigned short itemId_;
     unsigned char pos_;
     unsigned long long petId_ = 0;
+    unsigned int number_ = 1;
+    unsigned char type_ = 0;
 };

@@ -11,9 +11,13 @@ public:
     unsigned short getItemID() const { return id_; }
     unsigned char getItemType() const { return type_; }
     int getSuitID() const { return suitId_; }
+    // For a pet piece: the pieces one compose needs (0 for other templates).
+    unsigned short getComposeNum() const { return composeNum_; }
+    void setComposeNum(unsigned short count) { composeNum_ = count; }
 
 private:
     unsigned short id_;
     unsigned char type_;
     int suitId_;
+    unsigned short composeNum_ = 0;
 };

@@ -1,5 +1,9 @@
 #include "NSGameHelper.h"
 
+#include "kite/ui/SpriteMenuItem.h"
+
+#include "kite/render/SpriteFrameCache.h"
+
 #include "QX_LayerUnTouchable.h"
 #include "kite/base/Singletons.h"
 #include "kite/render/ProgressTimer.h"
@@ -70,6 +74,22 @@ kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
     bar->setPosition(place);
     parent->addChild(bar, z);
     return bar;
+}
+
+void setSpriteFrameWithFrameCache(kite::Sprite* sprite, const char* frameName) {
+    if (sprite == nullptr || frameName == nullptr) return;
+    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (frame) sprite->setDisplayFrame(frame);
+}
+
+void setMenuItemImage4AllState(kite::MenuItem* item, const char* frameName) {
+    kite::SpriteMenuItem* images = dynamic_cast<kite::SpriteMenuItem*>(item);
+    if (images == nullptr || frameName == nullptr) return;
+    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (frame == nullptr) return;
+    images->setNormalSpriteFrame(frame);
+    images->setSelectedSpriteFrame(frame);
+    images->setDisabledSpriteFrame(frame);
 }
 
 }  // namespace NSGameHelper

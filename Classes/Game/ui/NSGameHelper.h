@@ -8,6 +8,7 @@
 
 class QX_LayerUnTouchable;
 namespace kite {
+class MenuItem;
 class ProgressTimer;
 class Sprite;
 }  // namespace kite
@@ -33,5 +34,13 @@ constexpr int kBuildSrcType = 68;
 // fills from the left: the same place, scales and z order. Null for a null
 // sprite or one without a parent.
 kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite);
+
+// ---- Pictures and frames
+// The cached frame of that name becomes the sprite's frame; nothing when the
+// cache has no such frame.
+void setSpriteFrameWithFrameCache(kite::Sprite* sprite, const char* frameName);
+// The cached frame becomes the normal, selected and disabled image of an image
+// menu item; nothing when the cache has no such frame.
+void setMenuItemImage4AllState(kite::MenuItem* item, const char* frameName);
 
 }  // namespace NSGameHelper

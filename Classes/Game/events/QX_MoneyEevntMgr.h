@@ -1,0 +1,43 @@
+// The event manager: the server-configured activities and the sign-in record.
+//
+// What stands so far is what the home scene and the entrances read: the event
+// list (empty until the activity replies are read), the sign-in record (held
+// once the sign-in reply or a caller puts one in) and the sign-in request.
+#pragma once
+
+#include <vector>
+
+#include "kite/base/Object.h"
+
+#include "QX_MoneyEevntData.h"
+#include "QX_MoneySignEmperor.h"
+
+class QX_MoneyEevntMgr : public kite::Object {
+public:
+    static QX_MoneyEevntMgr* getInstance();
+    static void destroyInstance();
+    static bool isAlive();
+
+    const std::vector<kite::RefPtr<QX_MoneyEevntData>>& getEventList() const { return events_; }
+    void addEventData(QX_MoneyEevntData* data);
+    QX_MoneyEevntData* getEventDataByActivityID(unsigned short id) const;
+    // Requests one activity's details (11941 {u16 id}).
+    bool sendactivity_info(unsigned short id);
+
+    // The sign-in record, or null while none is held.
+    QX_MoneySignEmperor* getSignEmperor() const { return sign_.get(); }
+    void setSignEmperor(QX_MoneySignEmperor* sign) { sign_ = sign; }
+    // Sends 11945 (empty, reply 11946) and stamps the record's last request
+    // time with the server clock, the clock the home scene compares it with.
+    bool sendactivity_sign_emperor_info();
+
+    static constexpr unsigned short kSignInfoId = 11945;
+    static constexpr unsigned short kSignInfoReplyId = 11946;
+    static constexpr unsigned short kActivityInfoId = 11941;
+    static constexpr unsigned short kActivityInfoReplyId = 11942;
+
+private:
+    QX_MoneyEevntMgr() = default;
+    std::vector<kite::RefPtr<QX_MoneyEevntData>> events_;
+    kite::RefPtr<QX_MoneySignEmperor> sign_;
+};

@@ -1,0 +1,30 @@
+// The friend manager: the incoming friend requests and the friend list.
+// Nothing reads the friend replies yet; both lists hold what was put in.
+#pragma once
+
+#include <vector>
+
+#include "kite/base/Object.h"
+
+#include "QX_DataFriend.h"
+
+class QX_FriendMgr : public kite::Object {
+public:
+    static QX_FriendMgr* getInstance();
+    static void destroyInstance();
+
+    const std::vector<kite::RefPtr<QX_DataFriend>>& getRequestList() const { return requests_; }
+    const std::vector<kite::RefPtr<QX_DataFriend>>& getFriendList() const { return friends_; }
+    void addRequest(QX_DataFriend* request);
+    void addFriend(QX_DataFriend* data);
+
+    // 11701 {u8 list}.
+    static bool sendfriend_get_list(unsigned char list);
+    // 11711 with no payload.
+    static bool sendfriend_add_list();
+
+private:
+    QX_FriendMgr() = default;
+    std::vector<kite::RefPtr<QX_DataFriend>> requests_;
+    std::vector<kite::RefPtr<QX_DataFriend>> friends_;
+};

@@ -1,0 +1,29 @@
+#include "QX_LayerChatMain.h"
+
+#include "kite/base/Singletons.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+
+namespace {
+std::map<std::string, bool>& wishes() {
+    static std::map<std::string, bool>* table = [] {
+        auto* t = new std::map<std::string, bool>();
+        kite::Singletons::registerReset("QX_LayerChatMain", [t] { t->clear(); });
+        return t;
+    }();
+    return *table;
+}
+}  // namespace
+
+void QX_LayerChatMain::SetChatMainVisible(bool visible, const char* key) {
+    wishes()[key ? key : ""] = visible;
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    if (scene == nullptr) return;
+    if (kite::Node* layer = scene->childByTag(kTag)) layer->setVisible(visible);
+}
+
+bool QX_LayerChatMain::getChatMainWish(const std::string& key) {
+    auto it = wishes().find(key);
+    return it == wishes().end() ? true : it->second;
+}

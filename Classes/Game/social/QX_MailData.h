@@ -1,0 +1,24 @@
+// The mail data: the unread counts of the mail tables. Nothing reads the mail
+// replies yet, so every table counts what was put in (0 at start).
+#pragma once
+
+#include <map>
+
+#include "kite/base/Object.h"
+
+enum kmMailsTable { kmMailsTableSystem = 1, kmMailsTablePlayer = 2, kmMailsTableOther = 3 };
+
+class QX_MailData : public kite::Object {
+public:
+    static QX_MailData* getInstance();
+    static void destroyInstance();
+
+    int queryMailUnRead(kmMailsTable table) const;
+    void setMailUnRead(kmMailsTable table, int count) { unread_[table] = count; }
+    // 11420 with no payload (reply 11421).
+    static bool sendmail_unread_num();
+
+private:
+    QX_MailData() = default;
+    std::map<int, int> unread_;
+};
