@@ -43,9 +43,11 @@ bool QX_MoneyEevntMgr::sendactivity_info(unsigned short id) {
 }
 
 bool QX_MoneyEevntMgr::sendactivity_sign_emperor_info() {
-    if (sign_) {
-        const unsigned int now = QX_ClientSocket::isAlive() ? QX_ClientSocket::getInstance()->getServerTime() : 0;
-        sign_->setLastRequestTime(now);
-    }
+    return sendactivity_sign_emperor_info(QX_ClientSocket::isAlive() ? QX_ClientSocket::getInstance()->getServerTime()
+                                                                      : 0u);
+}
+
+bool QX_MoneyEevntMgr::sendactivity_sign_emperor_info(unsigned int serverTime) {
+    if (sign_) sign_->setLastRequestTime(serverTime);
     return NSGameFunction::sendRequest(kSignInfoId, kSignInfoReplyId);
 }

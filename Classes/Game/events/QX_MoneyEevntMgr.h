@@ -30,6 +30,8 @@ public:
     // Sends 11945 (empty, reply 11946) and stamps the record's last request
     // time with the server clock, the clock the home scene compares it with.
     bool sendactivity_sign_emperor_info();
+    // The same with the server time the caller read (the home scene's tick).
+    bool sendactivity_sign_emperor_info(unsigned int serverTime);
 
     static constexpr unsigned short kSignInfoId = 11945;
     static constexpr unsigned short kSignInfoReplyId = 11946;

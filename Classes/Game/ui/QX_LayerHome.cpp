@@ -87,16 +87,33 @@ bool QX_LayerHome::init() {
     return true;
 }
 
+const std::vector<QX_LayerHome::Place>& QX_LayerHome::places() {
+    static const std::vector<Place> table = {
+        {203, "node_toy", &QX_LayerHome::node_toy},
+        {202, "node_equip", &QX_LayerHome::node_equip},
+        {208, "node_task", &QX_LayerHome::node_task},
+        {201, "node_compose", &QX_LayerHome::node_compose},
+        {105, "node_email", &QX_LayerHome::node_email},
+        {305, "node_package", &QX_LayerHome::node_package},
+        {204, "node_spriteroom", &QX_LayerHome::node_spriteroom},
+        {104, "nodeVipPack", &QX_LayerHome::nodeVipPack},
+        {103, "nodeCharge", &QX_LayerHome::nodeCharge},
+        {206, "node_Achievement", &QX_LayerHome::node_Achievement},
+        {101, "node_daily", &QX_LayerHome::node_daily},
+        {102, "node_activety", &QX_LayerHome::node_activety},
+        {107, "node_recoveryenergy", &QX_LayerHome::node_recoveryenergy},
+        {108, "node_changecoin", &QX_LayerHome::node_changecoin},
+        {106, "node_Pic", &QX_LayerHome::node_Pic},
+        {210, "node_shop", &QX_LayerHome::node_shop},
+        {111, "node_spriteAprCard", &QX_LayerHome::node_spriteAprCard},
+        {110, "node_gift", &QX_LayerHome::node_gift}};
+    return table;
+}
+
 bool QX_LayerHome::initFunctions() {
     QX_FunctionMgr* functions = QX_FunctionMgr::getInstance();
-    const std::pair<int, kite::Node*> places[] = {
-        {203, node_toy.get()},         {202, node_equip.get()},          {208, node_task.get()},
-        {201, node_compose.get()},     {105, node_email.get()},          {305, node_package.get()},
-        {204, node_spriteroom.get()},  {104, nodeVipPack.get()},         {103, nodeCharge.get()},
-        {206, node_Achievement.get()}, {101, node_daily.get()},          {102, node_activety.get()},
-        {107, node_recoveryenergy.get()}, {108, node_changecoin.get()},  {106, node_Pic.get()},
-        {210, node_shop.get()},        {111, node_spriteAprCard.get()},  {110, node_gift.get()}};
-    for (const auto& place : places) functions->bindEntry2Target(static_cast<unsigned int>(place.first), place.second);
+    for (const Place& place : places())
+        functions->bindEntry2Target(static_cast<unsigned int>(place.type), (this->*place.holder).get());
     return true;
 }
 

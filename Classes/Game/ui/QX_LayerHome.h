@@ -29,6 +29,13 @@ public:
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     bool initFunctions();
+    // Where the eighteen entrances go, in binding order: type, member name, member.
+    struct Place {
+        int type;
+        const char* member;
+        kite::RefPtr<kite::Node> QX_LayerHome::*holder;
+    };
+    static const std::vector<Place>& places();
     // Redraws the node's first child when it is a window.
     void updateNode(kite::Node* node);
 

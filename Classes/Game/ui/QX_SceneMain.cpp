@@ -1,6 +1,10 @@
 #include "QX_SceneMain.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <ctime>
+#include <typeinfo>
 #include <string>
 
 #include "CCFunctionInterface.h"
@@ -12,6 +16,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerCommand.h"
+#include "QX_LayerHome.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerWarningHeader.h"
 #include "QX_Log.h"
@@ -37,6 +42,14 @@ bool localTime(unsigned int seconds, std::tm* out) {
 }
 
 long dateOf(const std::tm& tm) { return (tm.tm_year + 1900L) * 10000L + (tm.tm_mon + 1L) * 100L + tm.tm_mday; }
+
+std::string className(const kite::Node* node) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*node).name();
+    std::free(name);
+    return out;
+}
 
 bool hasInviteCode() { return !QX_ServerList::getInstance()->getInviteCode().empty(); }
 
@@ -146,9 +159,14 @@ kite::ControlHandler QX_SceneMain::onResolveControlHandler(kite::Object*, const 
 // ---- The two places
 
 void QX_SceneMain::replaceSubLayer(QX_ResWindow* window) {
-    QX_ResWindow* current = getSubLayer();
-    if (window == nullptr || current == nullptr) return;
+    if (window == nullptr) return;
     kite::RefPtr<QX_SceneMain> self(this);
+    kite::RefPtr<QX_ResWindow> held(window);
+    // A feature window that removed itself took the sub-layer place with it:
+    // an empty one takes its place, or no feature could be shown again.
+    if (getSubLayer() == nullptr) getFunctionWindow();
+    QX_ResWindow* current = getSubLayer();
+    if (current == nullptr || current == window) return;
     kite::RefPtr<QX_ResWindow> incoming(window);
     kite::RefPtr<QX_ResWindow> outgoing(current);
     current->replaceLayer(window, true);
@@ -353,6 +371,10 @@ void QX_SceneMain::readInviteReply(QX_MsgBuffer* b) {
 void QX_SceneMain::onEnter() {
     QX_ResWindow::onEnter();
     kite::RefPtr<QX_SceneMain> self(this);
+    if (!logged_) {
+        logged_ = true;
+        logHomeScene();
+    }
     if (QX_FunctionMgr::isAlive()) {
         NSGameFunction::CCFunctionInterface* task = nullptr;
         if (QX_FunctionMgr::getInstance()->queryFunctionByType(208, &task))
@@ -403,7 +425,7 @@ void QX_SceneMain::checkClock(unsigned int serverTime) {
             std::tm last{};
             if (localTime(sign->getLastRequestTime(), &last) &&
                 (last.tm_mon != now.tm_mon || last.tm_mday != now.tm_mday))
-                events->sendactivity_sign_emperor_info();
+                events->sendactivity_sign_emperor_info(serverTime);
         }
     }
     const long date = dateOf(now);
@@ -414,4 +436,44 @@ void QX_SceneMain::checkClock(unsigned int serverTime) {
         QX_ItemMgr::getInstance()->initUseItemLastTimes();
     }
     lastTickDate_ = date;
+}
+
+// ---- The home scene's log
+
+void QX_SceneMain::logHomeScene() const {
+    kite::Node* scene = parent();
+    QX_LOG("home scene: home layer %d", tag());
+    if (QX_LayerCommand* bar = scene ? dynamic_cast<QX_LayerCommand*>(scene->childByTag(QX_LayerCommand::kTag)) : nullptr) {
+        const std::pair<const char*, kite::Node*> members[] = {
+            {"node_home", bar->node_home.get()},         {"node_friend", bar->node_friend.get()},
+            {"node_formation", bar->node_formation.get()}, {"node_activaty", bar->node_activaty.get()},
+            {"node_adventure", bar->node_adventure.get()}, {"node_absolved", bar->node_absolved.get()}};
+        int count = 0;
+        for (const auto& m : members)
+            if (m.second && !m.second->children().empty()) {
+                ++count;
+                QX_LOG("home scene: command bar %s holds %s", m.first, className(m.second->children().front()).c_str());
+            }
+        QX_LOG("home scene: command bar entrances %d", count);
+    }
+    QX_LayerHome* home = nullptr;
+    if (mainHolder_ && !mainHolder_->children().empty())
+        home = dynamic_cast<QX_LayerHome*>(mainHolder_->children().front());
+    if (home != nullptr) {
+        int count = 0;
+        for (const QX_LayerHome::Place& place : QX_LayerHome::places()) {
+            kite::Node* holder = (home->*place.holder).get();
+            if (holder == nullptr || holder->children().empty()) continue;
+            ++count;
+            QX_LOG("home scene: home window entrance type %d class %s member %s", place.type,
+                   className(holder->children().front()).c_str(), place.member);
+        }
+        QX_LOG("home scene: home window entrances %d", count);
+        QX_LOG("home scene: publisher buttons %d", static_cast<int>(home->getPublisherMenus().size()));
+    }
+    QX_LayerRoleInfoHeader* header = header_.get();
+    QX_LOG("home scene: role-info header %s", header && header->isVisible() ? "visible" : "hidden");
+    kite::Node* chat = scene ? scene->childByTag(QX_LayerChatMain::kTag) : nullptr;
+    QX_LOG("home scene: chat layer %s", chat && chat->isVisible() ? "visible" : "hidden");
+    QX_LOG("home scene: broadcast banner %s", banner_.get() ? "present" : "absent");
 }

@@ -108,6 +108,10 @@ public:
     // One tick's clock work for a server time (tickOfRecovery reads the socket
     // client's clock and hands it here).
     void checkClock(unsigned int serverTime);
+    // Logs what the home scene shows: the bar's entrances, the home window's
+    // entrances (type, class, member) and publisher buttons, the header, the
+    // chat layer and the banner (once, when the layer first enters the scene).
+    void logHomeScene() const;
 
     static constexpr int kSubLayerZ = 99;
     static constexpr int kHeaderZ = 11;
@@ -137,6 +141,7 @@ private:
     int subLayerStatus_ = 0;
     bool listensForInvite_ = false;
     bool ticking_ = false;
+    bool logged_ = false;
     long lastTickDate_ = -1;   // year * 10000 + month * 100 + day of the last tick, local time
     long lastResetDate_ = -1;  // the local date of the last midnight reset
 };
