@@ -11,6 +11,7 @@
 #include "kite/scene/Layer.h"
 #include "kite/base/Log.h"
 #include "kite/scene/Node.h"
+#include "kite/scene/RenderContext.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ TEST_F(NodeTest, LayerKindsIgnoreTheAnchorAndFillTheWindow) {
 TEST_F(NodeTest, VisitDrawsTheVisibleSubtreeInOrder) {
     struct Drawn : Node {
         std::vector<int>* order;
-        void draw() override { order->push_back(tag()); }
+        void draw(kite::RenderContext&) override { order->push_back(tag()); }
     };
     std::vector<int> order;
     auto make = [&order](int tag) {
@@ -336,7 +337,8 @@ TEST_F(NodeTest, VisitDrawsTheVisibleSubtreeInOrder) {
     hidden->addChild(make(3));
     hidden->setVisible(false);
     root->addChild(hidden, 2);
-    root->visit();
+    kite::RenderContext context;
+    root->visit(context);
     EXPECT_EQ(order, (std::vector<int>{-1, 0, 1}));
     EXPECT_FALSE(hidden->isVisible());
 }

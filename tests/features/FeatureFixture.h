@@ -31,33 +31,16 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/services/FileSystem.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/scene/Scene.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;
 
-// Sets the player's level through the record's own role-info reader (the
-// level has no setter): the fields up to the level, with the stored user name
-// so no per-user setting is reset; then the VIP level through its setter.
-struct RoleLevel {
+// Sets the player's level fields of the record (they have no setters of their own).
+struct RoleLevel : QX_RoleData {
     static void set(unsigned short level, unsigned char vip = 0) {
         QX_RoleData* role = QX_RoleData::getInstance();
-        const std::string name = kite::SettingsStore::getInstance()->getStringForKey("UserName");
-        QX_MsgBuffer b;
-        b.WriteBegin();
-        b.writeU8(0);
-        b.writeU16(10102);
-        b.writeU32(static_cast<unsigned int>(role->getUID()));
-        b.Write(name.data(), static_cast<unsigned int>(name.size()));
-        b.writeU8(role->getSex());
-        b.Write("", 0);
-        b.writeU32(static_cast<unsigned int>(role->getClan()));
-        b.writeU16(level);
-        b.WriteEnd();
-        b.setReadPos(0);
-        b.skipU16().skipU8().skipU16();
-        role->recvrole_info(&b);
+        role->*(&RoleLevel::m_Level) = level;
         role->setVipLevel(vip);
     }
 };

@@ -107,6 +107,7 @@ struct Row {
     SceneSetup prepare;                             // what the scene needs before the window (none: a plain scene)
     std::vector<std::string> hiddenHandlers;        // declared handlers whose widgets this state hides
     std::function<void(LoopbackGameServer&)> answers;  // the server's answers beyond the canned ones
+    bool closesLink = false;                        // the window ends the game-server link by design
 
     // Chained options.
     Row& scene(SceneSetup setup) {
@@ -119,6 +120,12 @@ struct Row {
     }
     Row& serverAnswers(std::function<void(LoopbackGameServer&)> script) {
         answers = std::move(script);
+        return *this;
+    }
+    // The window (or a page it opens) ends the socket client, as the login
+    // pages do before a new login: the link is not checked after the row.
+    Row& endsLink() {
+        closesLink = true;
         return *this;
     }
     std::string label() const { return variant.empty() ? className : className + " (" + variant + ")"; }

@@ -196,7 +196,8 @@ protected:
                                 row.hiddenHandlers.end();
             kite::Node* widget = widgetFor(window.get(), window.get(), h);
             if (widget == nullptr) {
-                ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
+                // A window without a layout of its own may resolve a handler no widget of this state has.
+                if (!hidden) ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
                 continue;
             }
             const bool reached = press(widget);
@@ -275,7 +276,8 @@ TEST_P(WindowSmoke, BuildsPressesAndLetsGo) {
     runRow(row);
     EXPECT_TRUE(settlesAt(before)) << row.label() << ": " << (kite::Object::liveCount() - before)
                                    << " objects made by the window are still alive";
-    EXPECT_TRUE(socket_->isConnected()) << row.label() << ": the link to the game server went down";
+    if (!row.closesLink)
+        EXPECT_TRUE(socket_->isConnected()) << row.label() << ": the link to the game server went down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowSmoke, ::testing::ValuesIn(smoke::rows()), testName);

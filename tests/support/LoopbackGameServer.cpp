@@ -24,7 +24,7 @@ struct LoopbackGameServer::Connection {
 // ---------------------------------------------------------------- scripts
 
 LoopbackGameServer::Script& LoopbackGameServer::Script::send(const Bytes& bytes) {
-    steps_.push_back(Step{Step::kSend, bytes, 0, 0});
+    steps_.push_back(Step{Step::kSend, bytes, 0, 0, {}});
     return *this;
 }
 
@@ -36,17 +36,22 @@ LoopbackGameServer::Script& LoopbackGameServer::Script::sendTogether(std::initia
 
 LoopbackGameServer::Script& LoopbackGameServer::Script::sendInPieces(const Bytes& bytes, size_t pieceSize,
                                                                      int gapMs) {
-    steps_.push_back(Step{Step::kSend, bytes, pieceSize == 0 ? 1 : pieceSize, gapMs});
+    steps_.push_back(Step{Step::kSend, bytes, pieceSize == 0 ? 1 : pieceSize, gapMs, {}});
+    return *this;
+}
+
+LoopbackGameServer::Script& LoopbackGameServer::Script::sendMade(const std::function<Bytes()>& make) {
+    steps_.push_back(Step{Step::kSend, Bytes(), 0, 0, make});
     return *this;
 }
 
 LoopbackGameServer::Script& LoopbackGameServer::Script::delay(int ms) {
-    steps_.push_back(Step{Step::kDelay, Bytes(), 0, ms});
+    steps_.push_back(Step{Step::kDelay, Bytes(), 0, ms, {}});
     return *this;
 }
 
 LoopbackGameServer::Script& LoopbackGameServer::Script::close() {
-    steps_.push_back(Step{Step::kClose, Bytes(), 0, 0});
+    steps_.push_back(Step{Step::kClose, Bytes(), 0, 0, {}});
     return *this;
 }
 
@@ -339,7 +344,10 @@ void LoopbackGameServer::execute(Connection& c, const Script& script) {
         if (stopping_ || c.fd < 0) return;
         switch (step.kind) {
             case Script::Step::kSend:
-                if (step.pieceSize == 0) {
+                if (step.make) {
+                    const Bytes made = step.make();
+                    if (!writeAll(c, made.data(), made.size())) return;
+                } else if (step.pieceSize == 0) {
                     if (!writeAll(c, step.bytes.data(), step.bytes.size())) return;
                 } else {
                     for (size_t at = 0; at < step.bytes.size(); at += step.pieceSize) {

@@ -54,6 +54,8 @@ public:
         Script& sendTogether(std::initializer_list<Bytes> parts);
         // The bytes in writes of `pieceSize` bytes, `gapMs` apart.
         Script& sendInPieces(const Bytes& bytes, size_t pieceSize, int gapMs = 1);
+        // The bytes `make` gives when the step runs (a clock value, say).
+        Script& sendMade(const std::function<Bytes()>& make);
         Script& delay(int ms);
         // Closes this connection; later steps are skipped.
         Script& close();
@@ -66,6 +68,7 @@ public:
             Bytes bytes;
             size_t pieceSize;
             int ms;
+            std::function<Bytes()> make;  // kSend: the bytes at run time, when set
         };
         std::vector<Step> steps_;
     };

@@ -37,6 +37,11 @@ QX_MoneyEevntData* QX_MoneyEevntMgr::getEventDataByActivityID(unsigned short id)
     return nullptr;
 }
 
+bool QX_MoneyEevntMgr::sendactivity_energy() {
+    getInstance();
+    return NSGameFunction::sendRequest(11943, 11944);
+}
+
 bool QX_MoneyEevntMgr::sendactivity_info(unsigned short id) {
     return NSGameFunction::sendRequest(kActivityInfoId, kActivityInfoReplyId,
                                        [id](QX_MsgBuffer& b) { b.writeU16(id); });

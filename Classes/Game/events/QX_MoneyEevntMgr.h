@@ -1,8 +1,11 @@
-// The event manager: the server-configured activities and the sign-in record.
+// The event manager: the server-configured activities, the sign-in record and
+// the activity energy.
 //
-// What stands so far is what the home scene and the entrances read: the event
-// list (empty until the activity replies are read), the sign-in record (held
-// once the sign-in reply or a caller puts one in) and the sign-in request.
+// What stands so far is what the loading scene, the home scene and the
+// entrances use: the event list (empty until the activity replies are read),
+// the sign-in record (held once the sign-in reply or a caller puts one in), the
+// sign-in request and the first requests. The singleton is rebuilt by the next
+// getInstance() after it is destroyed before every fetch of the player's data.
 #pragma once
 
 #include <vector>
@@ -32,6 +35,9 @@ public:
     bool sendactivity_sign_emperor_info();
     // The same with the server time the caller read (the home scene's tick).
     bool sendactivity_sign_emperor_info(unsigned int serverTime);
+
+    // The activity energy (11943); false when it cannot be queued.
+    static bool sendactivity_energy();
 
     static constexpr unsigned short kSignInfoId = 11945;
     static constexpr unsigned short kSignInfoReplyId = 11946;

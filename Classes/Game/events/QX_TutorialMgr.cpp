@@ -1,4 +1,5 @@
 #include "QX_TutorialMgr.h"
+#include "FunctionRequest.h"
 
 #include "kite/base/Singletons.h"
 
@@ -36,4 +37,9 @@ bool QX_TutorialMgr::getModelDilogState(const char* name) const {
     if (name == nullptr) return false;
     auto it = modelDialogs_.find(name);
     return it != modelDialogs_.end() && it->second;
+}
+
+bool QX_TutorialMgr::sendrole_get_guide_state() {
+    getInstance();
+    return NSGameFunction::sendRequest(10153, 10154);
 }

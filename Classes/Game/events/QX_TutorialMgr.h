@@ -16,6 +16,8 @@ class QX_TutorialMgr {
 public:
     static QX_TutorialMgr* getInstance();
     static void destroyInstance();
+    // The tutorial state (10153; reply 10154). Makes the manager first.
+    static bool sendrole_get_guide_state();
 
     // Whether a tutorial dialog is open.
     bool getHasTutorialDilog() const { return hasTutorialDialog_; }

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include "QX_ItemMgr.h"
+#include "FunctionRequest.h"
 
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
@@ -91,3 +92,28 @@ int QX_ItemMgr::getUseItemLastTimes(unsigned short itemId) const {
 }
 
 void QX_ItemMgr::setUseItemLastTimes(unsigned short itemId, int times) { useLastTimes_[itemId] = times; }
+
+bool QX_ItemMgr::send_role_login_reward() {
+    getInstance();
+    return NSGameFunction::sendRequest(10139, 10140);
+}
+
+bool QX_ItemMgr::senditem_bag() {
+    getInstance();
+    return NSGameFunction::sendRequest(10601, 10602);
+}
+
+bool QX_ItemMgr::senditem_equip() {
+    getInstance();
+    return NSGameFunction::sendRequest(10604, 10605);
+}
+
+bool QX_ItemMgr::senddaily_get_list() {
+    getInstance();
+    return NSGameFunction::sendRequest(11001, 11002);
+}
+
+bool QX_ItemMgr::senditem_use_info() {
+    getInstance();
+    return NSGameFunction::sendRequest(10637, 10638);
+}

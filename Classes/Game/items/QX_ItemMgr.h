@@ -19,6 +19,14 @@ public:
     // Deletes the manager; the next getInstance() builds a fresh, empty one.
     static void destroyInstance();
 
+    // The loading scene's requests; each makes the manager first. False when
+    // the request cannot be queued.
+    static bool send_role_login_reward();  // 10139, reply 10140
+    static bool senditem_bag();            // 10601, reply 10602
+    static bool senditem_equip();          // 10604, reply 10605
+    static bool senddaily_get_list();      // 11001, reply 11002
+    static bool senditem_use_info();       // 10637, reply 10638
+
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
     // The owned item with that id, or null.

@@ -1,6 +1,7 @@
 #include "QX_GameHooks.h"
 
 #include "QX_AppHooks.h"
+#include "QX_SceneReconnect.h"
 #include "QX_ServerList.h"
 
 void QX_GameHooks::install() {
@@ -11,6 +12,7 @@ void QX_GameHooks::install() {
         return facts;
     });
     QX_AppHooks::setSessionTeardownHook([] { QX_GameHooks::destroySessionData(); });
+    QX_SceneReconnect::install();
 }
 
 void QX_GameHooks::destroySessionData() { QX_ServerList::destroyInstance(); }

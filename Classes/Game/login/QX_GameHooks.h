@@ -3,7 +3,8 @@
 // the first login scene, tests after a singleton reset.
 //
 // Installed here: the server facts (the selected server's id and name) and the
-// session teardown (the server list is destroyed).
+// session teardown (the server list is destroyed), the heart-beat's reconnect
+// scene (QX_SceneReconnect with a loading layer).
 #pragma once
 
 class QX_GameHooks {

@@ -256,6 +256,10 @@ protected:
     QX_RoleData();
     ~QX_RoleData() override;
 
+#define QX_ROLE_FIELD(T, N) T m_##N{};  // zero until role info arrives
+    QX_ROLE_PROPERTIES(QX_ROLE_FIELD, QX_ROLE_FIELD)
+#undef QX_ROLE_FIELD
+
 private:
     void installAppHooks();
     // The VIP row of the record's level (the last row past the end), or null.
@@ -273,9 +277,6 @@ private:
     void confirmCharge(const char* title, const char* text);
     static void disableIfButton(kite::Object* sender);
 
-#define QX_ROLE_FIELD(T, N) T m_##N{};  // zero until role info arrives
-    QX_ROLE_PROPERTIES(QX_ROLE_FIELD, QX_ROLE_FIELD)
-#undef QX_ROLE_FIELD
 
     std::string name_;
     std::string description_;

@@ -1,8 +1,21 @@
 #include "QX_SceneServerList.h"
 
+#include "QX_AccountProtocol.h"
+#include "QX_ClientSocket.h"
+#include "QX_DEMgr.h"
+#include "QX_GameLogin.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerServerPanel.h"
 #include "QX_Log.h"
+#include "QX_Message.h"
+#include "QX_MsgBuffer.h"
+#include "QX_SceneLoading.h"
+#include "QX_SceneRoleCreate.h"
+#include "QX_SceneRoleDemoFight.h"
+#include "QX_ServerList.h"
+#include "SocketHandler.h"
+#include "SocketResponse.h"
+#include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
 const kite::LayoutDeclaration& QX_SceneServerList::declaration() {
@@ -30,10 +43,121 @@ kite::Scene* QX_SceneServerList::scene() {
     return s;
 }
 
+QX_SceneServerList::~QX_SceneServerList() {
+    if (!QX_ClientSocket::isAlive()) return;
+    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
+    socket->unregisterResponseObject(QX_GameLogin::kVersionReplyId, this);
+    socket->unregisterResponseObject(QX_GameLogin::kLoginReplyId, this);
+}
+
 void QX_SceneServerList::sendversion() {
     ++sendVersionCount_;
-    QX_LOG("QX_SceneServerList: the game-server login is asked for");
+    registerVersionReply();
+    QX_Message::sharedQX_Message()->showMessage("登陆中...", QX_GameLogin::kWaitSeconds);
+    QX_GameLogin::sendVersion();
+    http_sendserver_info(QX_ServerList::m_nSelectServerid);
 }
+
+void QX_SceneServerList::registerVersionReply() {
+    // reply ids: 12302
+    QX_ClientSocket::getInstance()->registerResponseObject(QX_GameLogin::kVersionReplyId,
+                                                           QX_SOCKET_HANDLER(QX_SceneServerList::onMsgRecv), this);
+}
+
+void QX_SceneServerList::registerLoginReply() {
+    // reply ids: 10002
+    QX_ClientSocket::getInstance()->registerResponseObject(QX_GameLogin::kLoginReplyId,
+                                                           QX_SOCKET_HANDLER(QX_SceneServerList::onMsgRecv), this);
+}
+
+void QX_SceneServerList::sendaccount_login() {
+    registerLoginReply();
+    QX_Message::sharedQX_Message()->showMessage("登陆中...", QX_GameLogin::kWaitSeconds);
+    QX_GameLogin::sendAccountLogin();
+}
+
+void QX_SceneServerList::http_sendserver_info(int serverId) {
+    QX_ServerList::m_nSelectServerid = static_cast<unsigned short>(serverId);
+    QX_AccountProtocol::send(QX_AccountProtocol::serverSelect(QX_ServerList::getInstance()->m_strAccountID, serverId),
+                             [](kite::HttpClient*, kite::HttpResponse*) {});  // its reply is not read
+}
+
+void QX_SceneServerList::onMsgRecv(kite::Object*, SocketResponse* response) {
+    if (response == nullptr) return;
+    kite::RefPtr<QX_SceneServerList> hold(this);
+    QX_MsgBuffer* b = response->getMsgBuffer();
+    unsigned short id = 0;
+    if (!QX_GameLogin::readReplyId(b, id)) {
+        QX_LOG("QX_SceneServerList::onMsgRecv: a reply without a message id");
+        return;
+    }
+    if (id == QX_GameLogin::kVersionReplyId) recvVersion(b);
+    else if (id == QX_GameLogin::kLoginReplyId) recvAccountLogin(b);
+}
+
+void QX_SceneServerList::recvVersion(QX_MsgBuffer* b) {
+    if (QX_ClientSocket::isAlive())
+        QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kVersionReplyId, this);
+    unsigned char result = 0;
+    if (!b->readU8(&result)) {
+        QX_LOG("version result: the reply is cut");
+        return;
+    }
+    QX_LOG("version result %d", result);
+    if (result == 1) {
+        sendaccount_login();
+    } else if (result == 2) {
+        forcedUpdate_ = true;
+        QX_GameLogin::showForcedUpdate(this, KITE_OBJECT_CALL(QX_SceneServerList::goUpdate));
+    }
+}
+
+void QX_SceneServerList::recvAccountLogin(QX_MsgBuffer* b) {
+    if (QX_ClientSocket::isAlive())
+        QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kLoginReplyId, this);
+    if (forcedUpdate_) return;
+    QX_Message* messages = QX_Message::sharedQX_Message();
+    messages->removeALLMessage();
+    unsigned short result = 0;
+    if (!b->readU16(&result)) {
+        QX_LOG("QX_SceneServerList: the login verdict is cut before its result");
+        messages->showMessage(QX_GameLogin::loginErrorText(0));
+        return;
+    }
+    if (result != 1) {
+        messages->showMessage(QX_GameLogin::loginErrorText(result));
+        return;
+    }
+    // Every value the verdict needs is read before anything changes.
+    unsigned char hasRole = 0, partner = 0, code = 0;
+    if (!b->readU8(&hasRole) || !b->readU8(&partner)) {
+        QX_LOG("QX_SceneServerList: the login verdict is cut before its role facts");
+        messages->showMessage(QX_GameLogin::loginErrorText(0));
+        return;
+    }
+    const bool needsCode = hasRole == 0 || partner != 0;
+    if (needsCode && !b->readU8(&code)) code = 0;
+
+    QX_ClientSocket::getInstance()->canAutoConnect(1);
+    QX_ServerList* list = QX_ServerList::getInstance();
+    list->setisCreateRole(hasRole != 0);
+    if (hasRole != 0) list->setIsSelectParnter(partner != 0);
+    if (needsCode) list->setIsShowCode(code == 2 ? 1 : 0);
+    kite::Director* director = kite::Director::getInstance();
+    if (hasRole != 0 && partner == 0) {
+        director->replaceScene(QX_SceneRoleCreate::scene());
+    } else if (hasRole != 0) {
+        director->replaceScene(QX_SceneLoading::scene());
+    } else if (QX_SceneRoleDemoFight* fight = QX_SceneRoleDemoFight::create()) {
+        if (kite::Scene* running = director->runningScene()) running->addChild(fight);
+        fight->start();
+    } else {
+        QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene());
+    }
+    QX_DEMgr::getInstance()->login(list->m_strAccountID, list->getNowServerName());
+}
+
+void QX_SceneServerList::goUpdate(kite::Object*) { QX_GameLogin::goUpdate(); }
 
 void QX_SceneServerList::onBackClicked(kite::Object* sender) {
     kite::RefPtr<QX_SceneServerList> hold(this);

@@ -1,9 +1,13 @@
 // The server-list layer that the first login page pushes onto itself: it
 // hosts the server panel and sends the game-server login.
 //
-// So far it holds the layer half: create() with the panel, the back button,
-// the empty delegate slots and a server table that is never built;
-// sendversion() only records that the game-server login was asked for.
+// sendversion() starts the game-server login: 12301 with the version, and on
+// its verdict (12302 result 1) the account login 10001. The login verdict
+// 10002 opens the next scene: the loading scene for a role with a partner,
+// role creation on the partner choice for a role without one, and the demo
+// fight for an account without a role. A forced update (12302 result 2) mutes
+// every later 10002 of this layer. The delegate slots are empty and the server
+// table is never built.
 #pragma once
 
 #include "QX_ResWindow.h"
@@ -17,6 +21,8 @@ class Scene;
 }
 
 class QX_LayerServerPanel;
+class QX_MsgBuffer;
+class SocketResponse;
 
 class QX_SceneServerList : public QX_ResWindow,
                            public kite::LayoutHandlerResolver,
@@ -42,8 +48,21 @@ public:
     kite::TableViewCell* tableCellAtIndex(kite::TableView*, unsigned int) override { return nullptr; }
     unsigned int numberOfCellsInTableView(kite::TableView*) override { return 0; }
 
-    // Starts the game-server login (recorded until the game-server login lands).
+    ~QX_SceneServerList() override;
+
+    // Starts the game-server login: registers 12302, the waiting layer, 12301, request 7.
     virtual void sendversion();
+    // Registers 10002, the waiting layer, sends 10001.
+    void sendaccount_login();
+    // Sends the server selection (request 7) and makes the id the selected one.
+    void http_sendserver_info(int serverId);
+    // The registrations sendversion and sendaccount_login make.
+    void registerVersionReply();
+    void registerLoginReply();
+    // The handler of 12302 and 10002.
+    void onMsgRecv(kite::Object* client, SocketResponse* response);
+    // The forced-update box's button.
+    void goUpdate(kite::Object* sender);
     // Asks the first login page above to close the server list.
     void onBackClicked(kite::Object* sender);
     void onCloseClick(kite::Object* sender, unsigned int events);
@@ -54,6 +73,8 @@ public:
 
 private:
     static const kite::LayoutDeclaration& declaration();
+    void recvVersion(QX_MsgBuffer* b);
+    void recvAccountLogin(QX_MsgBuffer* b);
 
     bool forcedUpdate_ = false;
     kite::Size cellSize_;

@@ -1,4 +1,5 @@
 #include "QX_PetMgr.h"
+#include "FunctionRequest.h"
 
 #include <cmath>
 
@@ -95,4 +96,9 @@ unsigned int QX_PetMgr::calPetAttack(unsigned int base, unsigned short level, un
 
 unsigned int QX_PetMgr::calPetHP(unsigned int base, unsigned short level, unsigned short quality) {
     return calPetAttack(base, level, quality);
+}
+
+bool QX_PetMgr::sendpet_info() {
+    getInstance();
+    return NSGameFunction::sendRequest(10401, 10402);
 }

@@ -18,6 +18,8 @@ class QX_PetMgr : public kite::Object {
 public:
     static QX_PetMgr* getInstance();
     static void destroyInstance();
+    // The pet list (10401; reply 10402). Makes the manager first.
+    static bool sendpet_info();
 
     kite::ObjectArray* getPetDataArray() const { return pets_; }
     // The record, or null after a log line.

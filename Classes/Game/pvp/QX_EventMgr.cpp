@@ -1,4 +1,5 @@
 #include "QX_EventMgr.h"
+#include "FunctionRequest.h"
 
 #include "kite/base/Singletons.h"
 
@@ -20,3 +21,8 @@ void QX_EventMgr::destroyInstance() {
 }
 
 void QX_EventMgr::saveEvent() {}
+
+bool QX_EventMgr::sendworldboss_open_time() {
+    getInstence();
+    return NSGameFunction::sendRequest(12450, 12451);
+}

@@ -7,6 +7,8 @@ class QX_EventMgr {
 public:
     static QX_EventMgr* getInstence();
     static void destroyInstance();
+    // The world-boss times (12450). Makes the manager first.
+    static bool sendworldboss_open_time();
 
     // Asks each event record to save its rank list; nothing is stored.
     void saveEvent();

@@ -23,6 +23,8 @@ void QX_FriendMgr::destroyInstance() {
     if (m) m->release();
 }
 
+bool QX_FriendMgr::isAlive() { return g_friendMgr != nullptr; }
+
 void QX_FriendMgr::addRequest(QX_DataFriend* request) {
     if (request) requests_.emplace_back(request);
 }
@@ -32,7 +34,11 @@ void QX_FriendMgr::addFriend(QX_DataFriend* data) {
 }
 
 bool QX_FriendMgr::sendfriend_get_list(unsigned char list) {
+    getInstance();
     return NSGameFunction::sendRequest(11701, 11702, [list](QX_MsgBuffer& b) { b.writeU8(list); });
 }
 
-bool QX_FriendMgr::sendfriend_add_list() { return NSGameFunction::sendRequest(11711, 11712); }
+bool QX_FriendMgr::sendfriend_add_list() {
+    getInstance();
+    return NSGameFunction::sendRequest(11711, 11712);
+}

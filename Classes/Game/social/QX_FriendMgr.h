@@ -12,13 +12,15 @@ class QX_FriendMgr : public kite::Object {
 public:
     static QX_FriendMgr* getInstance();
     static void destroyInstance();
+    static bool isAlive();
 
     const std::vector<kite::RefPtr<QX_DataFriend>>& getRequestList() const { return requests_; }
     const std::vector<kite::RefPtr<QX_DataFriend>>& getFriendList() const { return friends_; }
     void addRequest(QX_DataFriend* request);
     void addFriend(QX_DataFriend* data);
 
-    // 11701 {u8 list}.
+    // A friend list (1: the friends) (11701 {u8 list}); each sender makes the
+    // singleton first, so its reply handlers are registered when replies come.
     static bool sendfriend_get_list(unsigned char list);
     // 11711 with no payload.
     static bool sendfriend_add_list();

@@ -21,9 +21,14 @@ void QX_MailData::destroyInstance() {
     if (m) m->release();
 }
 
+bool QX_MailData::isAlive() { return g_mailData != nullptr; }
+
 int QX_MailData::queryMailUnRead(kmMailsTable table) const {
     auto it = unread_.find(table);
     return it == unread_.end() ? 0 : it->second;
 }
 
-bool QX_MailData::sendmail_unread_num() { return NSGameFunction::sendRequest(11420, 11421); }
+bool QX_MailData::sendmail_unread_num() {
+    getInstance();
+    return NSGameFunction::sendRequest(11420, 11421);
+}

@@ -12,10 +12,11 @@ class QX_MailData : public kite::Object {
 public:
     static QX_MailData* getInstance();
     static void destroyInstance();
+    static bool isAlive();
 
     int queryMailUnRead(kmMailsTable table) const;
     void setMailUnRead(kmMailsTable table, int count) { unread_[table] = count; }
-    // 11420 with no payload (reply 11421).
+    // The unread mail count (11420 with no payload, reply 11421); makes the singleton first.
     static bool sendmail_unread_num();
 
 private:

@@ -68,4 +68,14 @@ struct Color4B {
     bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
+// A colour with channels on 0..1 (what shader programs and blending work in).
+struct Color4F {
+    float r = 1, g = 1, b = 1, a = 1;
+    Color4F() = default;
+    Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    static Color4F fromBytes(const Color4B& c) { return Color4F(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
+    Color4F operator*(const Color4F& o) const { return Color4F(r * o.r, g * o.g, b * o.b, a * o.a); }
+    bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
 }  // namespace kite

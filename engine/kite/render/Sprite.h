@@ -1,35 +1,31 @@
 // A sprite: a node that shows a texture rectangle or a sprite frame.
 //
-// Headless, a sprite is state: its texture, frame, rect, flips, blend function
-// and shader program key are recorded for tests. Its content size is the
-// rectangle's size (the frame's original size for a frame). Making one from a
-// missing picture or an unknown frame name gives null (logged); a frame name
-// never falls back to a picture file.
+// Its texture, frame, rect, flips, blend function and shader program read back.
+// Its content size is the rectangle's size (the frame's original size for a
+// frame). Making one from a missing picture or an unknown frame name gives null
+// (logged); a frame name never falls back to a picture file.
+//
+// Drawing (only while a render texture is begun, see RenderContext.h): draw()
+// is the standard textured quad. The content rectangle goes through the
+// context's transform (the visited node down to the sprite), which must be
+// axis-aligned: position, anchor, scale, flips and the texture rect count; a
+// rotated node or a rotated frame draws nothing (logged once per sprite). Each
+// target pixel whose centre the quad covers takes the nearest texel; the source
+// colour is the program's fragment of (sprite colour and opacity, texel), and it
+// is blended by the sprite's blend function under the target's colour mask.
+// Quads are clipped to the target. A texture without pixels (a picture file),
+// no texture, an unlinked program or an unsupported blend factor draw nothing.
 #pragma once
 
 #include <string>
 
 #include "kite/scene/Node.h"
+#include "kite/scene/RenderContext.h"
+#include "kite/render/ShaderProgram.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/Texture.h"
 
 namespace kite {
-
-// Blend factors (the usual GL constants).
-enum BlendFactor : unsigned int {
-    kBlendZero = 0,
-    kBlendOne = 1,
-    kBlendSrcAlpha = 0x0302,
-    kBlendOneMinusSrcAlpha = 0x0303,
-    kBlendDstAlpha = 0x0304,
-    kBlendSrcAlphaSaturate = 0x0308,
-};
-
-struct BlendFunc {
-    unsigned int src = kBlendSrcAlpha;
-    unsigned int dst = kBlendOneMinusSrcAlpha;
-    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
-};
 
 class Sprite : public Node {
 public:
@@ -60,18 +56,27 @@ public:
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    // The key of the shader program in use ("" for the default program).
-    void setShaderProgramKey(const std::string& key) { shaderKey_ = key; }
-    const std::string& shaderProgramKey() const { return shaderKey_; }
+    // The program the sprite draws with (retained); null gives back the default,
+    // the shader cache's "ShaderPositionTextureColor".
+    void setShaderProgram(ShaderProgram* program) { program_ = program; }
+    ShaderProgram* getShaderProgram() const;
+
+    void draw(RenderContext& context) override;
+
+protected:
+    // The textured quad with a chosen blend function (a subclass may draw it twice).
+    void drawQuad(RenderContext& context, const BlendFunc& blend);
 
 private:
+    void logOnce(const char* what);
     RefPtr<Texture> texture_;
     RefPtr<SpriteFrame> frame_;
     Rect rect_;
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_;
-    std::string shaderKey_;
+    RefPtr<ShaderProgram> program_;
+    bool loggedNoDraw_ = false;
 };
 
 }  // namespace kite

@@ -1,6 +1,10 @@
 #include "kite/render/Texture.h"
 
+#include <cmath>
+
 #include "kite/base/Log.h"
+#include "kite/render/Image.h"
+#include "kite/render/TextPicture.h"
 
 namespace kite {
 
@@ -23,11 +27,37 @@ Texture* Texture::createWithRgba(const unsigned char* rgba, size_t bytes, int pi
             size_t(pixelsWide > 0 ? pixelsWide : 0) * size_t(pixelsHigh > 0 ? pixelsHigh : 0) * 4, bytes);
         return nullptr;
     }
+    if (!Image::sizeAllowed(pixelsWide, pixelsHigh)) {
+        log("Texture: %d x %d RGBA pixels refused (sides up to %d)", pixelsWide, pixelsHigh, Image::maxSide());
+        return nullptr;
+    }
     Texture* t = new Texture();
     t->wide_ = pixelsWide;
     t->high_ = pixelsHigh;
     t->contentSize_ = contentSize;
     t->pixels_.assign(rgba, rgba + size_t(pixelsWide) * size_t(pixelsHigh) * 4);
+    t->autorelease();
+    return t;
+}
+
+Texture* Texture::createWithImage(const Image& image) {
+    if (image.empty()) {
+        log("Texture: an empty picture makes no texture");
+        return nullptr;
+    }
+    return createWithRgba(image.bytes(), image.data().size(), image.width(), image.height(),
+                          Size(float(image.width()), float(image.height())));
+}
+
+Texture* Texture::createWithText(const std::string& text, const std::string& fontName, float fontSize,
+                                 const Size& box, TextHAlign hAlign, TextVAlign vAlign) {
+    const Image picture = TextPicture::render(text, fontName, fontSize, box, hAlign, vAlign);
+    if (!picture.empty()) return createWithImage(picture);
+    // Nothing to draw: a valid texture without pixels, 0 wide and a line high.
+    Texture* t = new Texture();
+    const float line = fontSize >= 1 && fontSize < float(Image::maxSide()) ? std::ceil(fontSize) : 0.0f;
+    t->high_ = int(line);
+    t->contentSize_ = Size(0, line);
     t->autorelease();
     return t;
 }

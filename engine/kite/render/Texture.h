@@ -2,8 +2,11 @@
 //
 // Image files are never decoded: a texture made from a file is its name and its
 // size. Pixels exist only for textures made from raw RGBA bytes (four bytes per
-// pixel, rows from the top). The content scale factor is 1, so the content size
-// in points equals the size in pixels unless the maker says otherwise.
+// pixel, rows from the top), from a CPU picture (Image) or a text picture, and
+// for render textures (rows stored bottom row first, see RenderTexture.h). The
+// content scale factor is 1, so the content size in points equals the size in
+// pixels unless the maker says otherwise. RGBA textures obey the picture size
+// bound of Image.h: a larger one is refused (null, log).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +15,11 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/render/TextLabel.h"
 
 namespace kite {
+
+class Image;
 
 class Texture : public Object {
 public:
@@ -22,6 +28,14 @@ public:
     // A texture of raw RGBA8888 pixels; null when the buffer is smaller than w * h * 4.
     static Texture* createWithRgba(const unsigned char* rgba, size_t bytes, int pixelsWide, int pixelsHigh,
                                    const Size& contentSize);
+    // A texture of a picture's pixels (content size = its size); null for an empty picture.
+    static Texture* createWithImage(const Image& image);
+    // The plain text picture (TextPicture::render with the same arguments). A text
+    // with nothing to draw (empty, unrenderable, a size below 1) gives a valid
+    // texture 0 pixels wide, never null.
+    static Texture* createWithText(const std::string& text, const std::string& fontName, float fontSize,
+                                   const Size& box = Size(), TextHAlign hAlign = TextHAlign::Center,
+                                   TextVAlign vAlign = TextVAlign::Top);
 
     const std::string& path() const { return path_; }
     int pixelsWide() const { return wide_; }
@@ -37,6 +51,7 @@ public:
     bool isAliased() const { return aliased_; }
 
 private:
+    friend class RenderTexture;  // draws into its own texture's pixels
     std::string path_;
     int wide_ = 0;
     int high_ = 0;

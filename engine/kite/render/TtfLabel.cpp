@@ -1,5 +1,6 @@
 #include "kite/render/TtfLabel.h"
 
+#include "kite/base/Log.h"
 #include "kite/render/TextMetrics.h"
 
 namespace kite {
@@ -50,6 +51,20 @@ void TtfLabel::setFontSize(float size) {
 void TtfLabel::setDimensions(const Size& dimensions) {
     dimensions_ = dimensions;
     remeasure();
+}
+
+void TtfLabel::setOutline(const Color3B& color, float width) {
+    if (!(width > 0)) {
+        log("TtfLabel: outline width %f refused", static_cast<double>(width));
+        return;
+    }
+    outlineColor_ = color;
+    outlineWidth_ = width;
+}
+
+void TtfLabel::clearOutline() {
+    outlineColor_ = Color3B::black();
+    outlineWidth_ = 0;
 }
 
 void TtfLabel::remeasure() { setContentSize(TextMetrics::getInstance()->measure(text_, size_, dimensions_)); }

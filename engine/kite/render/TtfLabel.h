@@ -2,7 +2,8 @@
 //
 // Its content size comes from TextMetrics (deterministic, see TextMetrics.h):
 // the dimensions when both are set, the wrapped height at a set width, else the
-// measured text. The font name, size, dimensions, alignments and colour read back.
+// measured text. The font name, size, dimensions, alignments and colour read back,
+// as does the outline (a colour and a width; it never changes the content size).
 #pragma once
 
 #include <string>
@@ -36,6 +37,13 @@ public:
     void setVerticalAlignment(TextVAlign a) { vAlign_ = a; }
     TextVAlign getVerticalAlignment() const { return vAlign_; }
 
+    // The outline (stroke) around the glyphs; a width of 0 or below, or NaN, is refused (logged).
+    void setOutline(const Color3B& color, float width);
+    void clearOutline();
+    bool hasOutline() const { return outlineWidth_ > 0; }
+    const Color3B& getOutlineColor() const { return outlineColor_; }
+    float getOutlineWidth() const { return outlineWidth_; }
+
 private:
     void remeasure();
     std::string text_;
@@ -44,6 +52,8 @@ private:
     Size dimensions_;
     TextHAlign hAlign_ = TextHAlign::Left;
     TextVAlign vAlign_ = TextVAlign::Top;
+    Color3B outlineColor_ = Color3B::black();
+    float outlineWidth_ = 0;
 };
 
 }  // namespace kite

@@ -8,6 +8,7 @@
 #include "kite/actions/CallObjectAction.h"
 #include "kite/base/Log.h"
 #include "kite/base/MainThread.h"
+#include "kite/scene/CrossFadeTransition.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
@@ -83,7 +84,22 @@ void Director::setFrameInterval(float seconds) {
 
 // ---- Scenes
 
-void Director::runFirstScene(Scene* scene) {
+Scene* Director::unwrapTransition(Scene* scene, Ticks* fade) const {
+    *fade = 0;
+    auto* transition = dynamic_cast<CrossFadeTransition*>(scene);
+    if (!transition) return scene;
+    if (!instantTransitions_) *fade = secondsToTicks(transition->duration());
+    return transition->inScene();
+}
+
+void Director::runFirstScene(Scene* wrapped) {
+    if (!stack_.empty() && wrapped) {
+        log("Director: a scene is already running; the new scene replaces it");
+        replaceScene(wrapped);
+        return;
+    }
+    Ticks fade = 0;
+    Scene* scene = unwrapTransition(wrapped, &fade);  // the first scene enters at once
     if (!scene) {
         log("Director: runFirstScene with a null scene is ignored");
         return;
@@ -103,10 +119,13 @@ void Director::runFirstScene(Scene* scene) {
 void Director::leaveStack(Scene* scene) { leaving_.emplace_back(scene); }
 
 void Director::replaceScene(Scene* scene) {
+    Ticks fade = 0;
+    scene = unwrapTransition(scene, &fade);
     if (!scene) {
         log("Director: replaceScene with a null scene is ignored");
         return;
     }
+    pendingFade_ = fade;
     if (stack_.empty()) {
         stack_.emplace_back(scene);
     } else {
@@ -117,10 +136,13 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::pushScene(Scene* scene) {
+    Ticks fade = 0;
+    scene = unwrapTransition(scene, &fade);
     if (!scene) {
         log("Director: pushScene with a null scene is ignored");
         return;
     }
+    pendingFade_ = fade;
     stack_.emplace_back(scene);
     changePending_ = true;
 }
@@ -132,6 +154,7 @@ void Director::popScene() {
     }
     leaveStack(stack_.back().get());
     stack_.pop_back();
+    pendingFade_ = 0;
     changePending_ = true;
 }
 
@@ -141,6 +164,7 @@ void Director::popToRootScene() {
         leaveStack(stack_.back().get());
         stack_.pop_back();
     }
+    pendingFade_ = 0;
     changePending_ = true;
 }
 
@@ -162,6 +186,8 @@ void Director::endScenes() {
     stack_.clear();
     leaving_.clear();
     changePending_ = false;
+    pendingFade_ = 0;
+    fading_.reset();
 }
 
 void Director::applySceneChange() {
@@ -184,13 +210,30 @@ void Director::applySceneChange() {
         p->retain();
         p->autorelease();
     }
+    const Ticks fade = pendingFade_;
+    pendingFade_ = 0;
     if (switching) {
+        fading_.reset();
         running_ = next;
         if (next) {
             next->onEnter();
-            next->onEnterFinished();
+            if (fade > 0 && running_.get() == next) {
+                fading_ = next;
+                fadeLeft_ = fade;
+            } else {
+                next->onEnterFinished();
+            }
         }
     }
+}
+
+void Director::finishFade(Ticks ticks) {
+    if (!fading_.get()) return;
+    fadeLeft_ -= ticks;
+    if (fadeLeft_ > 0) return;
+    Scene* scene = fading_.get();
+    fading_.reset();
+    if (scene == running_.get() && scene->isRunning()) scene->onEnterFinished();
 }
 
 // ---- Frame loop
@@ -208,6 +251,8 @@ void Director::step(float dt) {
     elapsed_ += ticks;
     scheduler_->tick(ticks);
     actions_->tick(ticks);
+    // the end of a transition
+    finishFade(ticks);
     // 5. the pool
     AutoreleasePool::drain();
 }

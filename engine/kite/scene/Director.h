@@ -32,6 +32,14 @@
 //    is refused with a log line.
 //  - runningScene() is the scene that entered last; until a pending change is
 //    applied it is still the outgoing one.
+//  - Transitions (CrossFadeTransition.h): replaceScene() and pushScene() take a
+//    wrapped scene; the stack and runningScene() get the wrapped scene, and the
+//    wrapper is not kept. The swap is the usual step 1; the incoming scene's
+//    onEnterFinished waits until the engine time since the swap (the swap's own
+//    step included, scaled as actions are) reaches the duration, and comes just
+//    after step 4 of that step. The change asked for last decides whether the
+//    switch fades. setInstantTransitions(true) makes every transition instant.
+//    A scene that stops running before its fade ends never gets the call.
 //
 // Threads: post(), postToRunningScene() and ResumeMark::raise() are safe from
 // any thread once the director exists (make it on the main thread before other
@@ -98,6 +106,9 @@ public:
     Scene* runningScene() const { return running_.get(); }
     size_t sceneCount() const { return stack_.size(); }
     bool hasPendingSceneChange() const;
+    // Makes transitions instant (onEnterFinished in the swap's step).
+    void setInstantTransitions(bool instant) { instantTransitions_ = instant; }
+    bool instantTransitions() const { return instantTransitions_; }
     // Ends every scene now (exit and cleanup) and empties the stack.
     void endScenes();
 
@@ -145,6 +156,9 @@ private:
     void applySceneChange();
     void runPosted();
     void leaveStack(Scene* scene);
+    // The scene a transition wraps (with its duration in ticks), or the scene itself.
+    Scene* unwrapTransition(Scene* scene, Ticks* fade) const;
+    void finishFade(Ticks ticks);
 
     RefPtr<View> view_;
     std::vector<RefPtr<Scene>> stack_;
@@ -158,6 +172,10 @@ private:
     bool showStats_ = false;
     bool loopRunning_ = true;
     bool changePending_ = false;
+    bool instantTransitions_ = false;
+    Ticks pendingFade_ = 0;       // the fade of the pending change
+    WeakRef<Scene> fading_;       // the scene whose onEnterFinished waits
+    Ticks fadeLeft_ = 0;
     unsigned long long frames_ = 0;
     Ticks elapsed_ = 0;
     unsigned long long generation_ = 0;

@@ -6,6 +6,7 @@
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
 #include "kite/scene/Director.h"
+#include "kite/scene/RenderContext.h"
 #include "kite/base/Log.h"
 #include "kite/scene/Scheduler.h"
 #include "kite/input/Touch.h"
@@ -275,14 +276,16 @@ void Node::onCleanup() {
 
 // ---- Drawing
 
-void Node::draw() {}
+void Node::draw(RenderContext&) {}
 
-void Node::visit() {
+void Node::visit(RenderContext& context) {
     if (!visible_) return;
+    const AffineTransform saved = context.push(nodeToParentTransform());
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit();
-    draw();
-    for (; i < children_.size(); ++i) children_[i]->visit();
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(context);
+    draw(context);
+    for (; i < children_.size(); ++i) children_[i]->visit(context);
+    context.pop(saved);
 }
 
 // ---- Click sounds

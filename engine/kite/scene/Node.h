@@ -35,8 +35,10 @@
 //    transform is translate(position) · rotate · scale · translate(-anchor in
 //    points), and the world transform chains the ancestors' transforms.
 //  - Colour and opacity are state on every node (white and 255 by default).
-//  - Nothing draws headless: draw() is empty and visit() walks the visible
-//    subtree (children below z 0, the node, then the others).
+//  - Drawing (see RenderContext.h): visit(context) walks the visible subtree
+//    (children below z 0, the node, then the others) with the node's transform
+//    multiplied into the context; draw(context) is empty on a plain node. Frames
+//    never draw: only a visit into a render texture makes pixels.
 #pragma once
 
 #include <string>
@@ -51,6 +53,7 @@
 namespace kite {
 
 class Action;
+class RenderContext;
 class Touch;
 
 constexpr int kNoTag = -1;
@@ -110,7 +113,7 @@ public:
     float scaleY() const { return scaleY_; }
     // The uniform scale (scale x; meaningful when both are equal).
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float rotation() const { return rotation_; }
@@ -144,9 +147,9 @@ public:
     virtual void onCleanup();
     bool isRunning() const { return running_; }
 
-    // ---- Drawing (headless: nothing)
-    virtual void draw();
-    virtual void visit();
+    // ---- Drawing (into the context's current target; see RenderContext.h)
+    virtual void draw(RenderContext& context);
+    virtual void visit(RenderContext& context);
 
     // ---- Click sounds (nothing on a plain node; menu items and buttons override)
     void setSoundDelegate(NodeSoundDelegate* delegate);  // retained

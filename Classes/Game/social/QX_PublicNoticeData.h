@@ -1,0 +1,22 @@
+// The public notices.
+//
+// Only what the loading scene uses stands so far: the singleton, rebuilt by
+// the next getInstance() after it is destroyed before every fetch of the
+// player's data, and its first requests. Each sender makes the
+// singleton first, so its reply handlers are registered when it reads replies.
+#pragma once
+
+#include "kite/base/Object.h"
+
+class QX_PublicNoticeData : public kite::Object {
+public:
+    static QX_PublicNoticeData* getInstance();
+    static void destroyInstance();
+    static bool isAlive();
+
+    // The notices newer than the highest id held (none is held yet: 0) (10302); false when it cannot be queued.
+    static bool sendmessage_notice();
+
+private:
+    QX_PublicNoticeData() = default;
+};
