@@ -39,7 +39,12 @@ const std::string& body() {
         std::string pattern = "/tmp/qx_bench_serverlist_XXXXXX";
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
-        if (mkdtemp(buf.data())) kite::FileSystem::getInstance()->setWritablePath(std::string(buf.data()) + "/");
+        static std::string folder;
+        if (mkdtemp(buf.data())) {
+            folder = std::string(buf.data()) + "/";
+            kite::FileSystem::getInstance()->setWritablePath(folder);
+            atexit([] { kite::FileSystem::removeDirectory(folder); });
+        }
         return replyBody();
     }();
     return b;

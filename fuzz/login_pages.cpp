@@ -88,7 +88,11 @@ void setUp() {
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_fuzz_login_XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    if (mkdtemp(buf.data())) kite::FileSystem::getInstance()->setWritablePath(std::string(buf.data()) + "/");
+    if (mkdtemp(buf.data())) {
+        static std::string folder = std::string(buf.data()) + "/";
+        kite::FileSystem::getInstance()->setWritablePath(folder);
+        atexit([] { kite::FileSystem::removeDirectory(folder); });
+    }
     kite::LayoutReader::setDeclaredLayoutMode(true);
     NSGameHelper::setSrcTypeForTests(68);
     kite::Director* d = kite::Director::getInstance();

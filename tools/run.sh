@@ -1,15 +1,89 @@
 #!/usr/bin/env bash
-# Builds the host program and plays the client's main job headless, with the
-# account server stand-in running beside it on the port config/http.xml names.
+# Plays the client's main road headless against the bundled local servers:
+# the account and notice server stand-in (tools/account_server) and the
+# game-server stand-in (tools/game_server), first for a new account (demo
+# fight, role creation, partner, loading, home), then for a returning one
+# (loading, home). Exits with the host's code: 0 when both roads reach the
+# home scene, 1 naming the step that stalled.
+#
+#   bash tools/run.sh                  builds build/host (Release) and plays both roads
+#   bash tools/run.sh --build-dir DIR  uses the host and servers of an existing build tree
+#   bash tools/run.sh --road NAME      plays one road (new_account, returning) or a scenario name
+#   bash tools/run.sh --paced          plays at 60 frames a second
+# Other arguments go to the host (see build/host/Classes/qx_host --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
-cmake -S . -B build/host -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TESTS=OFF -DQX_BENCH=OFF >/dev/null
-cmake --build build/host --target qx_host account_server
-# The stand-in serves the sample data in tools/account_server/data; it stops when this script ends.
-build/host/tools/account_server --data tools/account_server/data --port 12350 --idle-seconds 600 >/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-status=0
-build/host/Classes/qx_host "$@" || status=$?
-exit "$status"
+root=$(pwd)
+build=""
+roads=(new_account returning)
+host_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-dir) build="$2"; shift 2 ;;
+    --road) roads=("$2"); shift 2 ;;
+    *) host_args+=("$1"); shift ;;
+  esac
+done
+if [ -z "$build" ]; then
+  bash tools/deps.sh
+  build=build/host
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_TESTS=OFF -DQX_BENCH=OFF -DQX_SANITIZE=OFF >/dev/null
+  cmake --build "$build" -j4 --target qx_host qxdriver game_server account_server >/dev/null
+fi
+host="$build/Classes/qx_host"
+game_server="$build/tools/game_server"
+account_server="$build/tools/account_server"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits for a server's "listening on 127.0.0.1:PORT" line and prints the port.
+port_of() {
+  local log="$1" i
+  for i in $(seq 1 200); do
+    if grep -q 'listening on 127.0.0.1:' "$log" 2>/dev/null; then
+      sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$log" | head -1
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "run.sh: a server did not start; its log:" >&2
+  cat "$log" >&2
+  return 1
+}
+
+code=0
+for road in "${roads[@]}"; do
+  scenario="tools/game_server/scenarios/$road.txt"
+  steps="tools/roads/$road.steps"
+  [ -f "$steps" ] || steps="tools/roads/new_account.steps"
+  dir="$work/$road"
+  mkdir -p "$dir/writable"
+  "$game_server" --scenario "$scenario" --idle-seconds 120 >"$dir/game.log" 2>&1 &
+  pids+=($!)
+  game_port=$(port_of "$dir/game.log")
+  # The account server's list names the game server stand-in (both servers of the list).
+  cp -r tools/account_server/data "$dir/data"
+  printf '2,本地一服,1,127.0.0.1,%s\n1,本地二服,2,127.0.0.1,%s' "$game_port" "$game_port" >"$dir/data/servers.txt"
+  "$account_server" --data "$dir/data" --idle-seconds 120 >"$dir/account.log" 2>&1 &
+  pids+=($!)
+  account_port=$(port_of "$dir/account.log")
+  echo "run.sh: road $road: game server on $game_port, account server on $account_port"
+  set +e
+  QX_WRITABLE_DIR="$dir/writable/" "$host" --resources "$root" --steps "$steps" \
+    --setting "account_server_address=http://127.0.0.1:$account_port/account/" \
+    --setting "notice_server_address=http://127.0.0.1:$account_port/notice/" \
+    --setting "loading_notice_address=http://127.0.0.1:$account_port/notice/loading_notice" \
+    "${host_args[@]}"
+  code=$?
+  set -e
+  echo "run.sh: the game server received $(grep -c "request" "$dir/game.log" || true) requests"
+  [ "$code" -eq 0 ] || break
+done
+exit "$code"

@@ -74,8 +74,23 @@ void QX_ClientSocket::setServerPort(int port) {
 
 bool QX_ClientSocket::lazyInitThreadSemphore() { return channel_->startSendThread(); }
 
+namespace {
+QX_ClientSocket::TraceHook& traceHook() {
+    static QX_ClientSocket::TraceHook hook;
+    return hook;
+}
+// The message id of a framed buffer (after its length and flag); 0 when too short.
+unsigned short frameId(const QX_MsgBuffer* b) {
+    const std::vector<unsigned char>& c = b->content();
+    return c.size() >= 5 ? static_cast<unsigned short>((c[3] << 8) | c[4]) : 0;
+}
+}  // namespace
+
+void QX_ClientSocket::setTraceHook(TraceHook hook) { traceHook() = std::move(hook); }
+
 bool QX_ClientSocket::Send(SocketRequest* request) {
     if (request == nullptr) return true;
+    if (traceHook()) traceHook()(true, frameId(request->getMsgBuffer()), nullptr);
     return channel_->queueRequest(request);
 }
 
@@ -116,6 +131,7 @@ void QX_ClientSocket::dispatchResponseCallbacks(float) {
     if (request && request->getOwner() && request->getFunc()) {
         kite::Object* owner = request->getOwner();
         SocketResponseHandler func = request->getFunc();
+        if (traceHook()) traceHook()(false, frameId(response->getMsgBuffer()), owner);
         (owner->*func)(this, response);
     }
     response->release();

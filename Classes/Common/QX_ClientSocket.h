@@ -30,6 +30,8 @@
 // connection down rather than go on writing mid-stream.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -49,6 +51,12 @@ struct ClientSocketProbe;
 
 class QX_ClientSocket : public kite::Object {
 public:
+    // Watches the traffic for a driver outside the game (the host's road):
+    // each request queued (sent true, no owner) and each reply handed to its
+    // owner (sent false). Ids only; none by default.
+    typedef std::function<void(bool sent, unsigned short id, kite::Object* owner)> TraceHook;
+    static void setTraceHook(TraceHook hook);
+
     // The client, created on first use (and on the first use after destroyInstance).
     static QX_ClientSocket* getInstance();
     // Ends the client, its connection and its threads without waiting for them.

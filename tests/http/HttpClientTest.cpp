@@ -18,6 +18,7 @@
 #include "EngineFixture.h"
 #include "TempDirs.h"
 #include "kite/base/Log.h"
+#include "kite/services/FileSystem.h"
 #include "kite/services/HttpClient.h"
 
 namespace {
@@ -279,6 +280,38 @@ TEST_F(HttpClientTest, DestroyingMidFlightReturnsAtOnceAndRunsNoCallback) {
     client()->send(request(server_->noticeBase() + "notice?type=1", &after));
     ASSERT_TRUE(pumpUntil([&] { return after.called; }));
     EXPECT_EQ(after.status, 200);
+}
+
+TEST_F(HttpClientTest, ACallbackMaySendTheNextRequest) {
+    Seen second;
+    bool firstDone = false;
+    HttpRequest* first = HttpRequest::create();
+    first->setUrl(server_->accountBase() + "select?accid=1&serverID=1");
+    first->setCallback([&](HttpClient* c, HttpResponse*) {
+        firstDone = true;
+        c->send(request(server_->noticeBase() + "notice?type=1", &second));
+    });
+    client()->send(first);
+    ASSERT_TRUE(pumpUntil([&] { return second.called; }));
+    EXPECT_TRUE(firstDone);
+    EXPECT_EQ(second.status, 200);
+}
+
+TEST_F(HttpClientTest, AScenarioFileForcesRepliesFromTheStart) {
+    qxtest::TempDirs dirs;
+    const std::string file = dirs.writable() + "scenario.json";
+    ASSERT_TRUE(kite::FileSystem::writeFile(
+        file, "[{\"path\": \"/account/server_list\", \"status\": 418, \"body\": \"{not json\", \"times\": 0}]"));
+    qxtest::AccountServerProcess scripted(std::string(), std::string(), std::string(), file);
+    ASSERT_TRUE(scripted.running());
+    Seen a, b;
+    client()->send(request(scripted.accountBase() + "server_list?srctype=68&version=1", &a));
+    client()->send(request(scripted.accountBase() + "server_list?srctype=68&version=1", &b));
+    ASSERT_TRUE(pumpUntil([&] { return a.called && b.called; }));
+    EXPECT_EQ(a.status, 418);
+    EXPECT_EQ(a.body, "{not json");
+    EXPECT_EQ(b.status, 418);
+    EXPECT_EQ(scripted.journal().size(), 2u);
 }
 
 TEST_F(HttpClientTest, HttpsChecksTheServerCertificate) {

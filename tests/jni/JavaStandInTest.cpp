@@ -250,7 +250,14 @@ TEST_F(LoadedLibraryTest, SdkCallbacksRunOnTheMainThreadOnALaterFrame) {
 
 TEST_F(LoadedLibraryTest, TheTokenAndTheVideoShowTheLoginBackgroundAfreshOnLaterFrames) {
     launchOnce();
-    const char* kinds[] = {"login", "playVideo", "onFinishVideo"};
+    // The first login page is the SDK bridge's delegate now: it takes the token itself.
+    {
+        unsigned long long before = changes_();
+        fire("login", "sdk-token-1234");
+        frames(2);
+        EXPECT_EQ(changes_(), before);
+    }
+    const char* kinds[] = {"playVideo", "onFinishVideo"};
     for (const char* kind : kinds) {
         unsigned long long before = changes_();
         fire(kind, "sdk-token-1234");

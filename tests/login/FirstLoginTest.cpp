@@ -98,6 +98,7 @@ TEST_F(FirstLoginTest, AccountFromTheFileLogsInAndStartsTheGameLoginWithoutATouc
     ASSERT_EQ(served("/account/server_list").size(), 1u);
     EXPECT_EQ(field(served("/account/server_list")[0].query, "srctype"), "0");
 
+    kite::LogCapture capture;
     const long long from = static_cast<long long>(std::time(nullptr));
     pressLogin(page);
     ASSERT_TRUE(settle());
@@ -122,6 +123,11 @@ TEST_F(FirstLoginTest, AccountFromTheFileLogsInAndStartsTheGameLoginWithoutATouc
     EXPECT_EQ(QX_ClientSocket::getInstance()->getServerPort(), 9003);
     // An account read from the file is not written again.
     EXPECT_EQ(readFile(accountXmlPath()), before);
+    for (const std::string& line : capture.texts()) {
+        EXPECT_EQ(line.find(kPlayerDigest), std::string::npos) << line;
+        EXPECT_EQ(line.find(field(logins[0].query, "loginkey")), std::string::npos) << line;
+        EXPECT_EQ(line.find(list->m_strLoginTicket), std::string::npos) << line;
+    }
     // A second press goes to the game server without HTTP.
     pressLogin(page);
     runFrames(5);

@@ -107,7 +107,8 @@ struct Row {
     SceneSetup prepare;                             // what the scene needs before the window (none: a plain scene)
     std::vector<std::string> hiddenHandlers;        // declared handlers whose widgets this state hides
     std::function<void(LoopbackGameServer&)> answers;  // the server's answers beyond the canned ones
-    bool closesLink = false;                        // the window ends the game-server link by design
+    bool freshPerHandler = false;  // every handler is pressed on a window built anew
+    bool endsTheLink = false;      // building the window ends the socket client (the first login page does)
 
     // Chained options.
     Row& scene(SceneSetup setup) {
@@ -118,14 +119,18 @@ struct Row {
         for (const char* n : names) hiddenHandlers.push_back(n);
         return *this;
     }
-    Row& serverAnswers(std::function<void(LoopbackGameServer&)> script) {
-        answers = std::move(script);
+    // For windows whose handlers each leave the window in a state the next cannot be pressed in.
+    Row& freshWindowPerHandler() {
+        freshPerHandler = true;
         return *this;
     }
-    // The window (or a page it opens) ends the socket client, as the login
-    // pages do before a new login: the link is not checked after the row.
-    Row& endsLink() {
-        closesLink = true;
+    // For windows that end the game-server link by design: the link is not checked after the row.
+    Row& endsGameLink() {
+        endsTheLink = true;
+        return *this;
+    }
+    Row& serverAnswers(std::function<void(LoopbackGameServer&)> script) {
+        answers = std::move(script);
         return *this;
     }
     std::string label() const { return variant.empty() ? className : className + " (" + variant + ")"; }

@@ -184,7 +184,7 @@ protected:
         const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
         for (const kite::LayoutDeclaration::Handler& h : decl->handlers()) {
             // A press before may have closed the window: a fresh one for this handler.
-            if (window.get() == nullptr || !window.get()->isRunning()) {
+            if (window.get() == nullptr || !window.get()->isRunning() || row.freshPerHandler) {
                 removeAddedExcept(prepared, nullptr);
                 window = build(row, ctx);
                 if (window.get() == nullptr) return;
@@ -276,8 +276,9 @@ TEST_P(WindowSmoke, BuildsPressesAndLetsGo) {
     runRow(row);
     EXPECT_TRUE(settlesAt(before)) << row.label() << ": " << (kite::Object::liveCount() - before)
                                    << " objects made by the window are still alive";
-    if (!row.closesLink)
+    if (!row.endsTheLink) {
         EXPECT_TRUE(socket_->isConnected()) << row.label() << ": the link to the game server went down";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowSmoke, ::testing::ValuesIn(smoke::rows()), testName);

@@ -13,4 +13,4 @@ QX_SMOKE_WINDOW(QX_MessageBox2, "disconnect box", [](smoke::Context&) -> kite::N
         "", "服务器断开, 请重新连接", "确定", link, KITE_OBJECT_CALL(HeartBitReconnectLink::onClicked));
     if (box) box->addChild(link);
     return box;
-}).hidden({"onConfirmClicked", "onBackClicked"});
+}).hidden({"onConfirmClicked", "onBackClicked"}).endsGameLink();  // the login page ends the link

@@ -40,7 +40,7 @@ bool parse(const std::string& text, Json::Value& out) {
 }  // namespace
 
 AccountServerProcess::AccountServerProcess(const std::string& dataDir, const std::string& tlsCert,
-                                           const std::string& tlsKey)
+                                           const std::string& tlsKey, const std::string& scenarioFile)
     : tls_(!tlsCert.empty()) {
     std::string data = dataDir.empty() ? std::string(QX_TEST_FIXTURES) + "/account_server" : dataDir;
     {
@@ -69,6 +69,7 @@ AccountServerProcess::AccountServerProcess(const std::string& dataDir, const std
     std::string binary = QX_ACCOUNT_SERVER;
     std::vector<std::string> args = {binary, "--data", data, "--control", "--watch-stdin", "--idle-seconds", "60"};
     if (tls_) args.insert(args.end(), {"--tls-cert", tlsCert, "--tls-key", tlsKey});
+    if (!scenarioFile.empty()) args.insert(args.end(), {"--scenario", scenarioFile});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);

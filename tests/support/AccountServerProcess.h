@@ -28,9 +28,10 @@ public:
     };
 
     // The fixture data folder (tests/fixtures/account_server) unless given; https
-    // with a certificate and its key.
+    // with a certificate and its key; forced replies from a scenario file at start.
     explicit AccountServerProcess(const std::string& dataDir = std::string(), const std::string& tlsCert = std::string(),
-                                  const std::string& tlsKey = std::string());
+                                  const std::string& tlsKey = std::string(),
+                                  const std::string& scenarioFile = std::string());
     ~AccountServerProcess();
     AccountServerProcess(const AccountServerProcess&) = delete;
     AccountServerProcess& operator=(const AccountServerProcess&) = delete;

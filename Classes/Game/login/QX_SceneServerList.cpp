@@ -18,11 +18,12 @@
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
+// The layer reads no layout of its own: its members stay empty and "onCloseClick"
+// is reached only through the panel's close button.
 const kite::LayoutDeclaration& QX_SceneServerList::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_SceneServerList>()
                                                     .member("ServerList", &QX_SceneServerList::ServerList)
                                                     .member("CellSize", &QX_SceneServerList::CellSize)
-                                                    .controlHandler("onCloseClick", &QX_SceneServerList::onCloseClick)
                                                     .build();
     return decl;
 }

@@ -288,6 +288,7 @@ void LayoutReader::applyProperties(const LayoutNodeDesc& d, Node* n) {
 
 void LayoutReader::bindMember(const LayoutNodeDesc& d, Node* n, Node* root) {
     if (d.memberName.empty() || d.memberTarget == LayoutMemberTarget::None) return;
+    n->setLayoutMember(d.memberName);
     Object* target = targetFor(d.memberTarget, root);
     bool bound = false;
     if (target) {
@@ -306,6 +307,7 @@ void LayoutReader::bindMember(const LayoutNodeDesc& d, Node* n, Node* root) {
 
 void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) {
     if (d.handlerName.empty()) return;
+    n->setLayoutHandler(d.handlerName);
     Object* target = targetFor(d.handlerTarget, root);
     const char* name = d.handlerName.c_str();
     LayoutHandlerResolver* own = dynamic_cast<LayoutHandlerResolver*>(target);

@@ -131,6 +131,13 @@ public:
     // The touch's world location in this node's space.
     Point touchToNodeSpace(const Touch* touch) const;
 
+    // ---- Layout names: the member and handler names the layout reader gave
+    // this node ("" when none); drivers outside the game find widgets by them.
+    const std::string& layoutMember() const { return layoutMember_; }
+    void setLayoutMember(const std::string& name) { layoutMember_ = name; }
+    const std::string& layoutHandler() const { return layoutHandler_; }
+    void setLayoutHandler(const std::string& name) { layoutHandler_ = name; }
+
     // ---- Visibility, colour and opacity
     bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -204,6 +211,8 @@ private:
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float rotation_ = 0.0f;
     bool ignoreAnchor_ = false;
+    std::string layoutMember_;
+    std::string layoutHandler_;
     bool visible_ = true;
     bool running_ = false;
     bool exiting_ = false;

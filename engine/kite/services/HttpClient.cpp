@@ -67,11 +67,12 @@ namespace {
 void postCompletion(const std::shared_ptr<HttpClient::Shared>& shared, unsigned long long id, long status,
                     bool succeed, std::string body) {
     std::weak_ptr<HttpClient::Shared> weak = shared;
-    MainThread::post([weak, id, status, succeed, body = std::move(body)]() mutable {
+    bool posted = MainThread::post([weak, id, status, succeed, body = std::move(body)]() mutable {
         std::shared_ptr<HttpClient::Shared> s = weak.lock();
         if (!s || s->stopped || !s->client) return;  // the client is gone: the callback is dropped
         s->client->completeForWorker(id, status, succeed, std::move(body));
     });
+    if (!posted) log("HttpClient: no frame loop runs: a reply was dropped");
 }
 
 void finish(const std::shared_ptr<HttpClient::Shared>& shared, Transfer* t, CURLcode code) {

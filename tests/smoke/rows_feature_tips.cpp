@@ -1,0 +1,15 @@
+// Smoke rows of the feature framework's unlock tips.
+#include "SmokeTable.h"
+
+#include "QX_FunctionActivatedTip.h"
+#include "QX_FunctionArenaTip.h"
+
+QX_SMOKE_WINDOW(QX_FunctionActivatedTip, "", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("res/function_activate_tip.ccbi");
+    return QX_FunctionActivatedTip::create("res/function_activate_tip.ccbi");
+}).scene(smoke::homeScene);
+
+QX_SMOKE_WINDOW(QX_FunctionArenaTip, "", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("res/function_activate_tip.ccbi");
+    return QX_FunctionArenaTip::create("res/function_activate_tip.ccbi");
+}).scene(smoke::homeScene);
