@@ -216,7 +216,9 @@ TEST_F(EntranceTest, TheMailBadgeAddsTheUnreadMailsOfBothTables) {
         kite::RefPtr<QX_NodeEmailEntry> entry(NSGameFunction::buildTypedEntry<QX_NodeEmailEntry>(nullptr, 105));
         ASSERT_NE(entry.get(), nullptr);
         EXPECT_EQ(entry->m_pNodeFlag2->isVisible(), c.shown) << c.table1 << "," << c.table2;
-        if (c.shown) EXPECT_STREQ(entry->m_pTxtFlag2->getString(), c.text);
+        if (c.shown) {
+            EXPECT_STREQ(entry->m_pTxtFlag2->getString(), c.text);
+        }
         EXPECT_EQ(entry->m_pNodeEvent2->isVisible(), c.shown);
         EXPECT_FALSE(entry->m_pNodeEvent->isVisible());
         EXPECT_EQ(entry->getEff(), c.shown);

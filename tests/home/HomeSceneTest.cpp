@@ -224,7 +224,9 @@ TEST_F(HomeSceneTest, TheListButtonsToggleOneListAtATime) {
         }
         EXPECT_EQ(home->getPveList() != nullptr, c.pve);
         EXPECT_EQ(home->getPvpList() != nullptr, c.pvp);
-        if (QX_FunctionPveMain* pve = home->getPveList()) EXPECT_EQ(pve->zOrder(), 20);
+        if (QX_FunctionPveMain* pve = home->getPveList()) {
+            EXPECT_EQ(pve->zOrder(), 20);
+        }
         home->onCloseCommander();
         EXPECT_EQ(home->getPveList(), nullptr);
         EXPECT_EQ(home->getPvpList(), nullptr);
@@ -313,7 +315,9 @@ TEST_F(HomeSceneTest, TheInviteReplyShowsItsToastAndStoresFlagAndText) {
         ASSERT_TRUE(runFramesUntil([&] { return toastText() == c.toast; })) << toastText();
         EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);  // the waiting layer is gone
         EXPECT_EQ(QX_RoleData::getInstance()->getisInputInviteCode(), c.flag);
-        if (c.flag) EXPECT_STREQ(QX_RoleData::getInstance()->getInviteText(), c.text);
+        if (c.flag) {
+            EXPECT_STREQ(QX_RoleData::getInstance()->getInviteText(), c.text);
+        }
         home->removeFromParent(true);
         if (kite::Node* chat = scene()->childByTag(110)) chat->removeFromParent(true);
         if (kite::Node* toast = scene()->childByTag(QX_Message::kToastTag)) toast->removeFromParent(true);
