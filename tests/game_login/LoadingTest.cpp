@@ -49,13 +49,11 @@ TEST_F(LoadingTest, ClearDataEndsEverySingletonInItsOrder) {
     QX_RoleData::getInstance();
     QX_ShopMgr::getInstance();
     QX_DataShowPic::getInstance();
-    QX_GuardInterface::getInstance();
     QX_FunctionMgr::getInstance();
     QX_SceneLoading::clearData();
     EXPECT_FALSE(QX_RoleData::isAlive());
     EXPECT_FALSE(QX_ShopMgr::isAlive());
     EXPECT_FALSE(QX_DataShowPic::isAlive());
-    EXPECT_FALSE(QX_GuardInterface::isAlive());
     EXPECT_FALSE(QX_FunctionMgr::isAlive());
 }
 

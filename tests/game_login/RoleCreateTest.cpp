@@ -57,7 +57,9 @@ TEST_F(RoleCreateTest, NameChecks) {
         QX_Message::sharedQX_Message()->removeALLMessage();
         runFrames(1);
         EXPECT_EQ(page->checkUserName(c.name), c.ok);
-        if (c.text != nullptr) EXPECT_TRUE(shows(c.text));
+        if (c.text != nullptr) {
+            EXPECT_TRUE(shows(c.text));
+        }
     }
     EXPECT_FALSE(page->checkUserName(nullptr));
 }
@@ -204,7 +206,9 @@ TEST_F(RoleCreateTest, DemoFightRecordPlaysAsTypeTenAndLeadsToRoleCreation) {
     for (int i = 0; i < 40 && !battle; ++i) {
         step();
         battle = find<QX_SceneGame>() != nullptr;
-        if (battle) EXPECT_EQ(find<QX_SceneGame>()->getRecord()->getFightType(), recvfight::kDemoFightType);
+        if (battle) {
+            EXPECT_EQ(find<QX_SceneGame>()->getRecord()->getFightType(), recvfight::kDemoFightType);
+        }
     }
     advance(1.0f);
     EXPECT_NE(find<QX_SceneRoleCreate>(), nullptr);

@@ -98,7 +98,9 @@ TEST_F(GameLoginTest, LoginVerdictTable) {
         EXPECT_EQ(list->getisCreateRole(), c.role);
         EXPECT_EQ(list->getIsSelectParnter(), c.partner);
         EXPECT_EQ(list->getIsShowCode(), c.code);
-        if (c.text != nullptr) EXPECT_TRUE(shows(c.text));
+        if (c.text != nullptr) {
+            EXPECT_TRUE(shows(c.text));
+        }
         switch (c.next) {
             case kNone: EXPECT_EQ(scene(), before); break;
             case kLoading: EXPECT_NE(find<QX_SceneLoading>(), nullptr); break;

@@ -162,14 +162,18 @@ TEST_F(EntranceTest, ABannerOfNeedLevelZeroIsDisabledAndIgnoresClicks) {
 TEST_F(EntranceTest, TheBackpackBadgeCountsItemsOfType24AndThePetsThePiecesMake) {
     RoleLevel::set(1);
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    for (const auto& t : {std::make_pair(22000, 24), std::make_pair(22001, 25)}) {
+        QX_ItemTemplate* tmpl = new QX_ItemTemplate(static_cast<unsigned short>(t.first),
+                                                    static_cast<unsigned char>(t.second));
+        items->addItemTemplate(tmpl);
+        tmpl->release();
+    }
     for (unsigned long long uid = 1; uid <= 3; ++uid) {
-        QX_ItemData* item = new QX_ItemData(uid, 22000, 0);
-        item->setItemType(24);
+        QX_ItemData* item = new QX_ItemData(uid, 22000, 0);  // type 24, count 1
         items->addItemData(item, false);
         item->release();
     }
     QX_ItemData* other = new QX_ItemData(4, 22001, 0);  // another type counts nothing
-    other->setItemType(25);
     other->setItemNumber(9);
     items->addItemData(other, false);
     other->release();

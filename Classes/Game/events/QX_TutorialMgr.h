@@ -34,8 +34,9 @@ public:
     int getCurStepID() const { return 0; }
     // The template of a step, or null.
     const QX_TutorialTemplete* getTempleteByID(int id) const;
-    // True once the tutorial is finished or skipped.
-    bool getSkipTutorial() const { return true; }
+    // True once the tutorial is finished or skipped (true until a tutorial is loaded).
+    bool getSkipTutorial() const { return skipTutorial_; }
+    void setSkipTutorial(bool skip) { skipTutorial_ = skip; }
     // Whether the tutorial wants the home window after a level-up.
     bool getRoleLevelUpGoHome() const { return false; }
 
@@ -48,5 +49,6 @@ public:
 private:
     QX_TutorialMgr() = default;
     bool hasTutorialDialog_ = false;
+    bool skipTutorial_ = true;
     std::map<std::string, bool> modelDialogs_;
 };

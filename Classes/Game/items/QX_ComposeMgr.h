@@ -1,19 +1,24 @@
-// The compose recipes.
-//
-// Only what the loading scene uses stands so far: the singleton, rebuilt by
-// the next getInstance() after it is destroyed before every fetch of the
-// player's data.
+// The compose recipes. Only the lookup stands so far; the recipe table is not
+// read yet (recipes are added to it).
 #pragma once
+
+#include <map>
 
 #include "kite/base/Object.h"
 
-class QX_ComposeMgr : public kite::Object {
+class QX_ComposeTemplate;
+
+class QX_ComposeMgr {
 public:
     static QX_ComposeMgr* getInstance();
     static void destroyInstance();
-    static bool isAlive();
 
+    // The recipe with that id, or null.
+    QX_ComposeTemplate* getComposeTemplateByID(unsigned short id) const;
+    // The first recipe of an id stays.
+    void addComposeTemplate(QX_ComposeTemplate* recipe);
 
 private:
     QX_ComposeMgr() = default;
+    std::map<unsigned short, kite::RefPtr<QX_ComposeTemplate>> recipes_;
 };

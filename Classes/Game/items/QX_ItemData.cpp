@@ -7,3 +7,13 @@ bool QX_ItemData::isSuitPart(int suitId) const {
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(itemId_);
     return tmpl != nullptr && suitId != 0 && tmpl->getSuitID() == suitId;
 }
+
+unsigned char QX_ItemData::getItemType() const {
+    QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(itemId_);
+    return tmpl ? tmpl->getItemType() : 0;
+}
+
+unsigned char QX_ItemData::getTemplateStar() const {
+    QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(itemId_);
+    return tmpl ? tmpl->getItemStar() : 0;
+}

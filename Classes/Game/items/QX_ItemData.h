@@ -1,4 +1,5 @@
-// One owned item. Only what the formation reads and writes stands so far.
+// One owned item. Only what the formation and the shared helpers read and
+// write stands so far.
 #pragma once
 
 #include "kite/base/Object.h"
@@ -18,18 +19,26 @@ public:
     void setItemPetID(unsigned long long petId) { petId_ = petId; }
     // True when the item's template belongs to that suit.
     bool isSuitPart(int suitId) const;
-
-    // The count held and the item type (the backpack entrance counts type 24).
+    unsigned short getItemRank() const { return rank_; }
+    void setItemRank(unsigned short rank) { rank_ = rank; }
+    unsigned short getItemLevel() const { return level_; }
+    void setItemLevel(unsigned short level) { level_ = level; }
     unsigned int getItemNumber() const { return number_; }
     void setItemNumber(unsigned int number) { number_ = number; }
-    unsigned char getItemType() const { return type_; }
-    void setItemType(unsigned char type) { type_ = type; }
+    // True when placed on a pet or otherwise in use.
+    bool getUsed() const { return used_; }
+    void setUsed(bool used) { used_ = used; }
+    // The template's type and star (0 without a template).
+    unsigned char getItemType() const;
+    unsigned char getTemplateStar() const;
 
 private:
     unsigned long long uid_;
     unsigned short itemId_;
     unsigned char pos_;
     unsigned long long petId_ = 0;
+    unsigned short rank_ = 0;
+    unsigned short level_ = 1;
     unsigned int number_ = 1;
-    unsigned char type_ = 0;
+    bool used_ = false;
 };

@@ -9,6 +9,7 @@
 #include "QX_XmlNode.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/StringObject.h"
+#include "QX_UseItemRule.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -116,4 +117,14 @@ bool QX_ItemMgr::senddaily_get_list() {
 bool QX_ItemMgr::senditem_use_info() {
     getInstance();
     return NSGameFunction::sendRequest(10637, 10638);
+}
+
+void QX_ItemMgr::addOtherItem(QX_ItemData* item) {
+    if (item == nullptr) return;
+    bag_.emplace_back(item);
+    others_.emplace_back(item);
+}
+
+void QX_ItemMgr::addUseItemRule(QX_UseItemRule* rule) {
+    if (rule) useRules_.emplace_back(rule);
 }

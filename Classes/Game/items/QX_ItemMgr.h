@@ -1,5 +1,6 @@
-// The item manager. Only what the analytics bridge and the formation use
-// stands so far: the template lookup, the owned items and the equipment list.
+// The item manager. Only what the analytics bridge, the formation and the
+// shared helpers use stands so far: the template lookup, the owned items (the
+// bag), the equipment list, the list of other items and the daily use rules.
 // The item table and the bag replies are not read yet: templates and items
 // are added to it.
 #pragma once
@@ -11,6 +12,7 @@
 
 class QX_ItemData;
 class QX_ItemTemplate;
+class QX_UseItemRule;
 
 class QX_ItemMgr : public QX_DataMgr {
 public:
@@ -38,9 +40,17 @@ public:
     void addItemTemplate(QX_ItemTemplate* tmpl);
     // Into the bag, and into the equipment list when `equipment`.
     void addItemData(QX_ItemData* item, bool equipment);
+    // Into the bag and the list of other items.
+    void addOtherItem(QX_ItemData* item);
+    void addUseItemRule(QX_UseItemRule* rule);
+
+    // The lists in the manager's order.
+    const std::vector<kite::RefPtr<QX_ItemData>>& getItemArray() const { return bag_; }
+    const std::vector<kite::RefPtr<QX_ItemData>>& getEquipArray() const { return equipment_; }
+    const std::vector<kite::RefPtr<QX_ItemData>>& getOtherItemArray() const { return others_; }
+    const std::vector<kite::RefPtr<QX_UseItemRule>>& getUseItemRuleArray() const { return useRules_; }
 
     // ---- Bag counts and pet pieces (the backpack entrance reads them)
-    const std::vector<kite::RefPtr<QX_ItemData>>& getBagArray() const { return bag_; }
     // The held pet pieces in stored order (entries with a count of 0 may be present).
     const std::vector<kite::RefPtr<QX_ItemData>>& getPieceArray() const { return pieces_; }
     void addPieceData(QX_ItemData* piece);
@@ -66,4 +76,6 @@ private:
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
     std::vector<kite::RefPtr<QX_ItemData>> bag_;
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;
+    std::vector<kite::RefPtr<QX_ItemData>> others_;
+    std::vector<kite::RefPtr<QX_UseItemRule>> useRules_;
 };

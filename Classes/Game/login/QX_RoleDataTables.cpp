@@ -165,7 +165,10 @@ bool QX_RoleData::initPayTemplete() {
 bool QX_RoleData::initFirstPayTemplete() {
     Doc doc(QX_XmlReader::readXml("config/shop/first_pay.xml"));
     xmlNode* root = doc.root();
-    if (root == nullptr) return false;
+    if (root == nullptr) {
+        QX_LOG("initFirstPayTemplete: config/shop/first_pay.xml cannot be read");
+        return false;
+    }
     for (xmlNode* n = firstElement(root->children); n; n = nextElement(n)) {
         if (n->properties == nullptr) continue;
         QX_FirstPayTemplete* reward = new QX_FirstPayTemplete();
@@ -234,7 +237,10 @@ int QX_RoleData::getNeedGoldByTime(int kind) const {
     long long times = buyTimesOf(kind);
     Doc doc(QX_XmlReader::readXml("config/role_dailybuy.xml"));
     xmlNode* root = doc.root();
-    if (root == nullptr) return 0;
+    if (root == nullptr) {
+        QX_LOG("getNeedGoldByTime: config/role_dailybuy.xml cannot be read");
+        return 0;
+    }
     xmlNode* group = firstElement(root->children);
     while (group && !named(group, names.group)) group = nextElement(group);
     if (group == nullptr) return 0;
@@ -251,7 +257,10 @@ int QX_RoleData::getNeedGoldByTime(int kind) const {
 int QX_RoleData::getExpByLevel(int level) const {
     Doc doc(QX_XmlReader::readXml("config/role_level_up.xml"));
     xmlNode* root = doc.root();
-    if (root == nullptr) return 0;
+    if (root == nullptr) {
+        QX_LOG("getExpByLevel: config/role_level_up.xml cannot be read");
+        return 0;
+    }
     for (xmlNode* n = firstElement(root->children); n; n = nextElement(n)) {
         if (!named(n, "level")) continue;
         xmlAttr* valueAttr = xmlHasProp(n, BAD_CAST "value");

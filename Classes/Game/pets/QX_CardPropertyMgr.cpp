@@ -1,23 +1,38 @@
 #include "QX_CardPropertyMgr.h"
 
+#include "QX_CardProperty.h"
 #include "kite/base/Singletons.h"
+#include "kite/scene/Node.h"
 
 namespace {
-QX_CardPropertyMgr* g_instance = nullptr;
+QX_CardPropertyMgr* g_cardPropertyMgr = nullptr;
 }
 
 QX_CardPropertyMgr* QX_CardPropertyMgr::getInstance() {
-    if (g_instance == nullptr) {
-        g_instance = new QX_CardPropertyMgr();
+    if (g_cardPropertyMgr == nullptr) {
+        g_cardPropertyMgr = new QX_CardPropertyMgr();
         kite::Singletons::registerReset("QX_CardPropertyMgr", [] { QX_CardPropertyMgr::destroyInstance(); });
     }
-    return g_instance;
+    return g_cardPropertyMgr;
 }
 
 void QX_CardPropertyMgr::destroyInstance() {
-    QX_CardPropertyMgr* old = g_instance;
-    g_instance = nullptr;
-    if (old != nullptr) old->release();
+    delete g_cardPropertyMgr;
+    g_cardPropertyMgr = nullptr;
 }
 
-bool QX_CardPropertyMgr::isAlive() { return g_instance != nullptr; }
+QX_CardProperty* QX_CardPropertyMgr::getCardPropertyByStar(unsigned char star) const {
+    auto it = byStar_.find(star);
+    return it == byStar_.end() ? nullptr : it->second.get();
+}
+
+void QX_CardPropertyMgr::addCardProperty(QX_CardProperty* property) {
+    if (property) byStar_.emplace(property->getStar(), property);
+}
+
+kite::Node* QX_CardPropertyMgr::creatEffectByRank(int rank) {
+    if (rank < 10) return nullptr;
+    kite::Node* glow = kite::Node::create();
+    if (glow) glow->setTag(rank);
+    return glow;
+}

@@ -1,19 +1,30 @@
-// Card looks by star.
-//
-// Only what the loading scene uses stands so far: the singleton, rebuilt by
-// the next getInstance() after it is destroyed before every fetch of the
-// player's data.
+// The card property records by star. Only the lookup and the rank glow stand
+// so far; the property table is not read yet (records are added to it).
 #pragma once
+
+#include <map>
 
 #include "kite/base/Object.h"
 
-class QX_CardPropertyMgr : public kite::Object {
+class QX_CardProperty;
+namespace kite {
+class Node;
+}
+
+class QX_CardPropertyMgr {
 public:
     static QX_CardPropertyMgr* getInstance();
     static void destroyInstance();
-    static bool isAlive();
 
+    // The record of the star, or null.
+    QX_CardProperty* getCardPropertyByStar(unsigned char star) const;
+    // The first record of a star stays.
+    void addCardProperty(QX_CardProperty* property);
+
+    // The rank glow (autoreleased, tagged with the rank): none under rank 10.
+    static kite::Node* creatEffectByRank(int rank);
 
 private:
     QX_CardPropertyMgr() = default;
+    std::map<unsigned char, kite::RefPtr<QX_CardProperty>> byStar_;
 };

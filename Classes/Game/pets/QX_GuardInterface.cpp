@@ -1,29 +1,41 @@
 #include "QX_GuardInterface.h"
 
 #include "FunctionRequest.h"
+
 #include "kite/base/Singletons.h"
 
 namespace {
-QX_GuardInterface* g_instance = nullptr;
-}
-
-QX_GuardInterface* QX_GuardInterface::getInstance() {
-    if (g_instance == nullptr) {
-        g_instance = new QX_GuardInterface();
-        kite::Singletons::registerReset("QX_GuardInterface", [] { QX_GuardInterface::destroyInstance(); });
+struct GuardSets {
+    std::set<unsigned long long> pets;
+    std::set<unsigned short> types;
+};
+GuardSets& sets() {
+    static GuardSets s;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        kite::Singletons::registerReset("QX_GuardInterface", [] { QX_GuardInterface::clear(); });
     }
-    return g_instance;
+    return s;
+}
+}  // namespace
+
+bool QX_GuardInterface::checkIsGuardPet(unsigned long long petUid) { return sets().pets.count(petUid) != 0; }
+bool QX_GuardInterface::checkIsGuardPetType(unsigned short typeId) { return sets().types.count(typeId) != 0; }
+
+void QX_GuardInterface::setGuardPet(unsigned long long petUid, bool guard) {
+    if (guard) sets().pets.insert(petUid);
+    else sets().pets.erase(petUid);
 }
 
-void QX_GuardInterface::destroyInstance() {
-    QX_GuardInterface* old = g_instance;
-    g_instance = nullptr;
-    if (old != nullptr) old->release();
+void QX_GuardInterface::setGuardPetType(unsigned short typeId, bool guard) {
+    if (guard) sets().types.insert(typeId);
+    else sets().types.erase(typeId);
 }
 
-bool QX_GuardInterface::isAlive() { return g_instance != nullptr; }
-
-bool QX_GuardInterface::send_PetGuardInfo() {
-    getInstance();
-    return NSGameFunction::sendRequest(10444, 10445);
+void QX_GuardInterface::clear() {
+    sets().pets.clear();
+    sets().types.clear();
 }
+
+bool QX_GuardInterface::send_PetGuardInfo() { return NSGameFunction::sendRequest(10444, 10445); }

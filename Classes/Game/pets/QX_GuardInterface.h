@@ -1,22 +1,22 @@
-// The guard manager: the six guards of the formation and their rules.
-//
-// Only what the loading scene uses stands so far: the singleton, rebuilt by
-// the next getInstance() after it is destroyed before every fetch of the
-// player's data, and its first requests. Each sender makes the
-// singleton first, so its reply handlers are registered when it reads replies.
+// The guard feature's answers the shared helpers ask: whether an owned pet is
+// a guard pet, and whether a template is a guard pet type. Only these stand so
+// far; the guard data is not read yet (guard pets and types are set on it).
 #pragma once
 
-#include "kite/base/Object.h"
+#include <set>
 
-class QX_GuardInterface : public kite::Object {
+class QX_GuardInterface {
 public:
-    static QX_GuardInterface* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool checkIsGuardPet(unsigned long long petUid);
+    static bool checkIsGuardPetType(unsigned short typeId);
 
-    // The guards (10444); false when it cannot be queued.
+    static void setGuardPet(unsigned long long petUid, bool guard);
+    static void setGuardPetType(unsigned short typeId, bool guard);
+    static void clear();
+
+    // The loading scene's two uses: the guard data ends before every fetch of
+    // the player's data (the sets are emptied), and the guards are asked for
+    // (10444; reply 10445).
+    static void destroyInstance() { clear(); }
     static bool send_PetGuardInfo();
-
-private:
-    QX_GuardInterface() = default;
 };

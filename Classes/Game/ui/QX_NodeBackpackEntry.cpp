@@ -18,7 +18,7 @@ QX_NodeBackpackEntry::~QX_NodeBackpackEntry() { NSGameFunction::unregisterReplie
 unsigned int QX_NodeBackpackEntry::backpackCount() {
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     unsigned int count = 0;
-    for (const auto& item : items->getBagArray())
+    for (const auto& item : items->getItemArray())
         if (item->getItemType() == 24) count += item->getItemNumber();
     for (const auto& piece : items->getPieceArray()) {
         QX_ItemTemplate* tmpl = items->getItemTemplateByID(piece->getItemID());

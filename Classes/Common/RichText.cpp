@@ -1,0 +1,452 @@
+#include "RichText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "kite/base/Log.h"
+#include "kite/input/Touch.h"
+#include "kite/input/TouchDispatcher.h"
+#include "kite/render/ShaderCache.h"
+#include "kite/render/TextPicture.h"
+#include "kite/render/Texture.h"
+#include "kite/scene/Director.h"
+#include "kite/ui/ScrollView.h"
+
+namespace {
+
+// The length a first byte announces.
+size_t charLength(unsigned char c) {
+    if (c <= 0xBF || c >= 0xFE) return 1;
+    if (c <= 0xDF) return 2;
+    if (c <= 0xEF) return 3;
+    if (c <= 0xF7) return 4;
+    if (c <= 0xFB) return 5;
+    return 6;
+}
+
+// Whether text[at ..] starts with the keyword, compared in lower case.
+bool keywordAt(const std::string& text, size_t at, const char* keyword) {
+    for (size_t i = 0; keyword[i] != '\0'; ++i) {
+        if (at + i >= text.size()) return false;
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != keyword[i]) return false;
+    }
+    return true;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The leading hexadecimal digits of text[at, at + n) (0 without any).
+unsigned int leadingHex(const std::string& text, size_t at, size_t n) {
+    unsigned int v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        int d = hexValue(text[at + i]);
+        if (d < 0) break;
+        v = v * 16 + static_cast<unsigned int>(d);
+    }
+    return v;
+}
+
+unsigned int leadingDecimal(const std::string& text, size_t at, size_t n) {
+    unsigned int v = 0;
+    for (size_t i = 0; i < n && text[at + i] >= '0' && text[at + i] <= '9'; ++i) v = v * 10 + (text[at + i] - '0');
+    return v;
+}
+
+kite::Color3B colourOf(unsigned int rgb) {
+    return kite::Color3B(static_cast<unsigned char>((rgb >> 16) & 0xFF), static_cast<unsigned char>((rgb >> 8) & 0xFF),
+                         static_cast<unsigned char>(rgb & 0xFF));
+}
+
+void tint(kite::Image& picture, const kite::Color3B& colour) {
+    if (colour == kite::Color3B::white()) return;
+    unsigned char* p = picture.bytes();
+    const size_t n = static_cast<size_t>(picture.width()) * picture.height();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        if (p[0] == 0) continue;
+        p[0] = colour.r;
+        p[1] = colour.g;
+        p[2] = colour.b;
+    }
+}
+
+void underline(kite::Image& picture, const kite::Color3B& colour) {
+    const int h = picture.height();
+    const int rows = std::max(1, (h + 29) / 30);
+    picture.fillRect(0, h - rows, picture.width(), rows, kite::Color4B(colour.r, colour.g, colour.b, 255));
+}
+
+}  // namespace
+
+std::vector<ColorBrLinkChar> RichText::parse(const std::string& text, bool* foundTag) {
+    std::vector<ColorBrLinkChar> chars;
+    std::vector<kite::Color3B> colours{kite::Color3B(255, 255, 255)};
+    std::vector<kite::Color3B> underlines{kite::Color3B(255, 255, 0)};
+    bool pendingBreak = false, link = false, found = false;
+    unsigned short linkId = 0;
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        if (text[i] == '[') {
+            const size_t after = n - i - 1;  // bytes after the "["
+            if (after >= 3 && keywordAt(text, i + 1, "br]")) {
+                pendingBreak = true;
+                found = true;
+                i += 4;
+                continue;
+            }
+            if (after >= 6 && keywordAt(text, i + 1, "/link]")) {
+                link = false;
+                linkId = 0;
+                if (underlines.size() > 1) underlines.pop_back();
+                found = true;
+                i += 7;
+                continue;
+            }
+            if (after >= 7 && keywordAt(text, i + 1, "/color]")) {
+                if (colours.size() > 1) colours.pop_back();
+                found = true;
+                i += 8;
+                continue;
+            }
+            if (after >= 13 && keywordAt(text, i + 1, "color=")) {
+                colours.push_back(colourOf(leadingHex(text, i + 7, 6)));
+                found = true;
+                i += 14;
+                continue;
+            }
+            if (after >= 15 && keywordAt(text, i + 1, "link=")) {
+                underlines.push_back(colourOf(leadingHex(text, i + 6, 6)));
+                linkId = static_cast<unsigned short>(leadingDecimal(text, i + 13, 2));
+                link = true;
+                found = true;
+                i += 16;
+                continue;
+            }
+        }
+        const size_t len = std::min(charLength(static_cast<unsigned char>(text[i])), n - i);
+        ColorBrLinkChar c;
+        c.color = colours.back();
+        c.underline = underlines.back();
+        c.lineBreak = pendingBreak;
+        pendingBreak = false;
+        c.link = link;
+        c.linkId = linkId;
+        c.bytes = text.substr(i, len);
+        chars.push_back(std::move(c));
+        i += len;
+    }
+    if (foundTag) *foundTag = found;
+    return chars;
+}
+
+RichText* RichText::create(const char* text, float fontSize, const kite::Size& box, int hAlign, int vAlign) {
+    RichText* label = new RichText();
+    if (!label->initWithString(text, "Helvetica", fontSize, box, hAlign, vAlign)) {
+        label->release();
+        return nullptr;
+    }
+    label->setAnchor(kite::Point(0, 1));
+    label->autorelease();
+    return label;
+}
+
+RichText::RichText() = default;
+
+RichText::~RichText() { unregisterTouch(); }
+
+bool RichText::initWithString(const char* text, const char* fontName, float fontSize, const kite::Size& box,
+                              int hAlign, int vAlign) {
+    if (!kite::Sprite::init()) return false;
+    setShaderProgram(kite::ShaderCache::getInstance()->positionTextureColor());
+    box_ = box;
+    hAlign_ = hAlign;
+    vAlign_ = vAlign;
+    font_ = fontName ? fontName : "Helvetica";
+    fontSize_ = fontSize;
+    text_ = text ? text : "";
+    rebuild();
+    return true;
+}
+
+bool RichText::initWithString(const char* text, const char* fontName, float fontSize) {
+    return initWithString(text, fontName, fontSize, kite::Size(), kAlignCenter, kAlignTop);
+}
+
+void RichText::setString(const char* text) {
+    if (text == nullptr) {
+        kite::logAssert(false, "jni/../../Classes/Common/RichText, line 95: setString with a null text");
+        return;
+    }
+    if (text_ == text) return;
+    text_ = text;
+    rebuild();
+}
+
+void RichText::setDimensionsSize(const kite::Size& box) {
+    box_ = box;
+    rebuild();
+}
+
+void RichText::setDelegate(RichTextDelegate* delegate) {
+    delegate_ = delegate;
+    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
+    delegateObject_ = object;
+    delegateIsObject_ = object != nullptr;
+}
+
+RichTextDelegate* RichText::getDelegate() const {
+    if (delegateIsObject_ && !delegateObject_.alive()) return nullptr;
+    return delegate_;
+}
+
+namespace {
+kite::TextHAlign hOf(int a) {
+    return a == 0 ? kite::TextHAlign::Left : a == 2 ? kite::TextHAlign::Right : kite::TextHAlign::Center;
+}
+kite::TextVAlign vOf(int a) {
+    return a == 1 ? kite::TextVAlign::Center : a == 2 ? kite::TextVAlign::Bottom : kite::TextVAlign::Top;
+}
+}  // namespace
+
+void RichText::showPicture(const kite::Image& picture) {
+    kite::RefPtr<kite::Texture> texture;
+    if (!picture.empty()) texture = kite::Texture::createWithImage(picture);
+    if (!texture) texture = kite::Texture::createWithText("", font_, fontSize_);
+    setTexture(texture.get());
+    setTextureRect(kite::Rect(kite::Point(0, 0), texture ? texture->contentSize() : kite::Size()));
+}
+
+void RichText::rebuild() {
+    links_.clear();
+    rich_ = false;
+    lines_ = 0;
+    if (text_.empty()) {
+        kite::RefPtr<kite::Texture> texture = kite::Texture::createWithText("", font_, fontSize_);
+        setTexture(texture.get());
+        setTextureRect(kite::Rect(kite::Point(0, 0), texture ? texture->contentSize() : kite::Size()));
+        return;
+    }
+    bool found = false;
+    std::vector<ColorBrLinkChar> chars = parse(text_, &found);
+    if (!found && static_cast<int>(box_.width) == 0 && static_cast<int>(box_.height) == 0) {
+        kite::RefPtr<kite::Texture> texture =
+            kite::Texture::createWithText(text_, font_, fontSize_, kite::Size(), hOf(hAlign_), vOf(vAlign_));
+        setTexture(texture.get());
+        setTextureRect(kite::Rect(kite::Point(0, 0), texture ? texture->contentSize() : kite::Size()));
+        lines_ = 1;
+        return;
+    }
+    rich_ = true;
+    buildRich(chars);
+}
+
+void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
+    const float scale = kite::Director::getInstance()->contentScale();
+    const float size = static_cast<float>(static_cast<int>(fontSize_ * scale));
+    std::vector<ColorBrLinkChar> chars;
+    chars.reserve(parsed.size());
+    for (ColorBrLinkChar& c : parsed) {
+        c.picture = kite::TextPicture::render(c.bytes, font_, size, kite::Size(), kite::TextHAlign::Center,
+                                              kite::TextVAlign::Top);
+        if (c.picture.empty()) continue;
+        tint(c.picture, c.color);
+        if (c.link) underline(c.picture, c.underline);
+        chars.push_back(std::move(c));
+    }
+
+    // Measuring and wrapping.
+    const int boxW = static_cast<int>(box_.width);
+    const int boxH = static_cast<int>(box_.height);
+    long long x = 0, m = 0, accumulated = 0, widest = 0;
+    int lines = 1;
+    for (const ColorBrLinkChar& c : chars) {
+        const int w = c.picture.width(), h = c.picture.height();
+        if (c.lineBreak || (boxW > 0 && x + w > boxW)) {
+            widest = std::max(widest, x);
+            ++lines;
+            accumulated += m;
+            x = w;
+        } else {
+            x += w;
+        }
+        m = std::max<long long>(m, h);
+    }
+    widest = std::max(widest, x);
+    const long long content = accumulated + m;
+    lines_ = chars.empty() ? 0 : lines;
+    const int side = kite::Image::maxSide();
+    const int W = static_cast<int>(std::min<long long>(widest, side));
+    long long fullH = (boxH == 0 || boxH >= content) ? content : boxH;
+    const int H = static_cast<int>(std::min<long long>(fullH, side));
+    if (chars.empty() || W <= 0 || H <= 0) {
+        showPicture(kite::Image());
+        return;
+    }
+
+    if (lines == 1) {
+        kite::Image picture(W, H);
+        int at = 0;
+        for (const ColorBrLinkChar& c : chars) {
+            const int w = c.picture.width(), h = c.picture.height();
+            int dstY = vAlign_ == kAlignBottom ? H - h : vAlign_ == kAlignMiddle ? H / 2 - h / 2 : 0;
+            picture.copyRect(c.picture, 0, 0, w, h, at, dstY);
+            if (c.link && at < W) {
+                ClickedInfo info;
+                info.rect = kite::Rect(static_cast<float>(at), 0, static_cast<float>(w), static_cast<float>(H));
+                info.linkId = c.linkId;
+                links_.push_back(info);
+            }
+            at += w;
+        }
+        showPicture(picture);
+        return;
+    }
+
+    // Several lines, each L rows high, into a W x content picture (cut to the bound).
+    const long long L = content / lines;
+    const int fullRows = static_cast<int>(std::min<long long>(content, side));
+    kite::Image picture(W, fullRows);
+    size_t next = 0;
+    for (int line = 0; next < chars.size(); ++line) {
+        size_t end = next + 1;
+        long long width = chars[next].picture.width();
+        while (end < chars.size() && !chars[end].lineBreak && width + chars[end].picture.width() <= W) {
+            width += chars[end].picture.width();
+            ++end;
+        }
+        long long startX = hAlign_ == kAlignCenter ? (W - width) / 2 : hAlign_ == kAlignRight ? W - width : 0;
+        if (startX < 0) startX = 0;
+        long long at = startX;
+        const long long top = L * line;
+        for (size_t k = next; k < end; ++k) {
+            const ColorBrLinkChar& c = chars[k];
+            const int w = c.picture.width(), h = c.picture.height();
+            const int rows = static_cast<int>(std::min<long long>(h, L));
+            if (top < fullRows && at < W)
+                picture.copyRect(c.picture, 0, 0, w, rows, static_cast<int>(at), static_cast<int>(top));
+            if (c.link && at < W) {
+                ClickedInfo info;
+                info.rect = kite::Rect(static_cast<float>(at), static_cast<float>(content - h * (line + 1LL)),
+                                       static_cast<float>(w), static_cast<float>(h));
+                info.linkId = c.linkId;
+                links_.push_back(info);
+            }
+            at += w;
+        }
+        next = end;
+    }
+
+    kite::Image shown = picture;
+    if (H < content || fullRows != H) {
+        const long long cut = content - H;
+        long long keepFrom = vAlign_ == kAlignBottom ? cut : vAlign_ == kAlignMiddle ? cut / 2 : 0;
+        long long moveDown = vAlign_ == kAlignBottom ? 0 : vAlign_ == kAlignMiddle ? cut / 2 : cut;
+        shown = kite::Image(W, H);
+        shown.copyRect(picture, 0, static_cast<int>(std::min<long long>(keepFrom, fullRows)), W, H, 0, 0);
+        for (ClickedInfo& info : links_) info.rect.origin.y -= static_cast<float>(moveDown);
+        links_.erase(std::remove_if(links_.begin(), links_.end(),
+                                    [](const ClickedInfo& info) {
+                                        return info.rect.origin.y + info.rect.size.height <= 0;
+                                    }),
+                     links_.end());
+    }
+    showPicture(shown);
+}
+
+// ---------------------------------------------------------------- touches
+
+void RichText::registerTouch() {
+    if (registered_) return;
+    kite::Director::getInstance()->touchDispatcher()->addOneByOne(this, priority_, swallows_);
+    registered_ = true;
+}
+
+void RichText::unregisterTouch() {
+    if (!registered_) return;
+    registered_ = false;
+    if (kite::Director* d = kite::Director::existing()) d->touchDispatcher()->remove(this);
+}
+
+void RichText::onEnterFinished() {
+    kite::Sprite::onEnterFinished();
+    registerTouch();
+}
+
+void RichText::onExit() {
+    unregisterTouch();
+    kite::Sprite::onExit();
+}
+
+void RichText::setSwallowsTouches(bool swallows) {
+    swallows_ = swallows;
+    if (registered_) kite::Director::getInstance()->touchDispatcher()->setSwallows(this, swallows);
+}
+
+void RichText::setTouchPriorityLHS(int priority) {
+    priority_ = priority;
+    if (registered_) kite::Director::getInstance()->touchDispatcher()->setPriority(this, priority);
+}
+
+void RichText::forgetTouch(int touchId) {
+    for (ClickedInfo& info : links_)
+        if (info.touchId == touchId) info.touchId = -1;
+}
+
+bool RichText::insideVisibleScrollViews(kite::Touch* touch) const {
+    for (kite::Node* p = parent(); p != nullptr; p = p->parent()) {
+        if (!p->isVisible()) return false;
+        if (kite::ScrollView* view = dynamic_cast<kite::ScrollView*>(p)) {
+            kite::Point origin = view->toWorldSpace(kite::Point(0, 0));
+            if (!kite::Rect(origin, view->getViewSize()).containsPoint(touch->location())) return false;
+        }
+    }
+    return true;
+}
+
+bool RichText::passesLabelTests(kite::Touch* touch) const {
+    if (getDelegate() == nullptr || parent() == nullptr || !isVisible() || !isEnabled()) return false;
+    return boundingBox().containsPoint(parent()->toNodeSpace(touch->location()));
+}
+
+bool RichText::touchBegan(kite::Touch* touch) {
+    if (touch == nullptr) return false;
+    forgetTouch(touch->id());
+    if (!insideVisibleScrollViews(touch) || !passesLabelTests(touch)) return false;
+    const kite::Point local = toNodeSpace(touch->location());
+    bool claimed = false;
+    for (ClickedInfo& info : links_) {
+        if (info.rect.containsPoint(local)) {
+            info.touchId = touch->id();
+            claimed = true;
+        }
+    }
+    return claimed;
+}
+
+void RichText::touchEnded(kite::Touch* touch) {
+    if (touch == nullptr) return;
+    kite::RefPtr<RichText> hold(this);
+    int linkId = -1;
+    if (passesLabelTests(touch)) {
+        const kite::Point local = toNodeSpace(touch->location());
+        for (const ClickedInfo& info : links_) {
+            if (info.touchId == touch->id() && info.rect.containsPoint(local)) {
+                linkId = info.linkId;
+                break;
+            }
+        }
+    }
+    forgetTouch(touch->id());
+    if (linkId < 0) return;
+    if (RichTextDelegate* delegate = getDelegate()) delegate->onClickedTextTTF(this, linkId, touch);
+}
+
+void RichText::touchCancelled(kite::Touch*) {
+    for (ClickedInfo& info : links_) info.touchId = -1;
+}
