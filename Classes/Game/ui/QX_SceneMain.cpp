@@ -25,6 +25,7 @@
 #include "QX_MoneySignEmperor.h"
 #include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
+#include "QX_RoleSoundSystem.h"
 #include "QX_ServerList.h"
 #include "QX_TaskSystemInterface.h"
 #include "QX_TutorialMgr.h"
@@ -176,7 +177,7 @@ void QX_SceneMain::replaceSubLayer(QX_ResWindow* window) {
     currentFunctionWnd_ = window;
     NSGameFunction::CCFunctionInterface::removeUnusedResource();
     QX_LayerRoleInfoHeader::showRoleInfoHeader(window->getShowRoleInfoPanel());
-    // The role sound of the window plays here once the role sounds land.
+    QX_RoleSoundSystem::getInstance()->playRoleSoundByNode(window);
 }
 
 void QX_SceneMain::replaceMainLayer(QX_ResWindow* window) {
