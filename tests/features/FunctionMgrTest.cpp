@@ -38,7 +38,7 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     // only the home window does so far.
     kite::LayoutReader::setDeclaredLayoutMode(true);
     const std::set<int> withEntry = {101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 201, 202, 203, 204,
-                                     205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 407};
+                                     205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 407, 601, 602};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);

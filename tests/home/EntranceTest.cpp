@@ -30,6 +30,11 @@
 #include "QX_NodeHomeEntry.h"
 #include "QX_NodeKingEntry.h"
 #include "QX_TeamData.h"
+#include "QX_ActivatyMainLayer.h"
+#include "QX_ActivatyMgr.h"
+#include "QX_FunctionFestival.h"
+#include "QX_NodeFestivalEntery.h"
+#include "QX_NodeSubActivatyEntry.h"
 #include "kite/base/Log.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/services/NotificationCenter.h"
@@ -326,4 +331,54 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     kite::AutoreleasePool::drain();
     for (size_t i = 0; i < weak.size(); ++i) EXPECT_EQ(weak[i].get(), nullptr) << i;
     EXPECT_EQ(socket->registeredCount(), before);
+}
+
+namespace {
+class OpeningFestival : public QX_FunctionFestival {
+public:
+    QX_ResWindow* createFunctionDialog() override { return TestFunctionWnd::create(); }
+};
+}  // namespace
+
+TEST_F(EntranceTest, AFestivalButtonShowsItsWindowInTheHubAndLocksItself) {
+    kite::RefPtr<OpeningFestival> festival = made<OpeningFestival>();
+    kite::RefPtr<QX_NodeFestivalEntery> button(NSGameFunction::buildEntry<QX_NodeFestivalEntery>(festival.get()));
+    ASSERT_NE(button.get(), nullptr);
+    EXPECT_EQ(button->getActivityID(), 100601);
+    EXPECT_FALSE(button->m_pChoose->isVisible());
+    EXPECT_FALSE(button->m_pNodeEffect->isVisible());
+    button->m_pMenuItem->activate();  // no hub yet: nothing
+    QX_ActivatyMainLayer* hub = QX_ActivatyMainLayer::create();
+    scene()->addChild(hub);
+    button->setMainWnd(hub);
+    button->m_pMenuItem->activate();
+    EXPECT_EQ(hub->getMovedTo(), 100601);
+    EXPECT_NE(dynamic_cast<TestFunctionWnd*>(hub->getCurActivaty()), nullptr);
+    EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), button.get());
+    button->setSelect(true);
+    EXPECT_TRUE(button->m_pChoose->isVisible());
+    EXPECT_FALSE(button->m_pName->isVisible());
+    EXPECT_FALSE(button->m_pMenuItem->isEnabled());
+
+    // Bound to another feature the festival button does not enter.
+    kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
+    kite::RefPtr<QX_NodeFestivalEntery> other(NSGameFunction::buildEntry<QX_NodeFestivalEntery>(compose.get()));
+    other->setMainWnd(hub);
+    hub->movetoShow(0);
+    other->m_pMenuItem->activate();
+    EXPECT_EQ(hub->getMovedTo(), 0);
+    // The hub is held weakly.
+    hub->removeFromParent(true);
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(button->getMainWnd(), nullptr);
+}
+
+TEST_F(EntranceTest, AnActivityButtonAcceptsOnlyActivityInterfaces) {
+    kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
+    EXPECT_EQ(NSGameFunction::buildEntry<QX_NodeSubActivatyEntry>(compose.get()), nullptr);
+    kite::RefPtr<Gifts> gifts = made<Gifts>();
+    kite::RefPtr<QX_NodeSubActivatyEntry> button(NSGameFunction::buildEntry<QX_NodeSubActivatyEntry>(gifts.get()));
+    ASSERT_NE(button.get(), nullptr);  // no item for 110 here: the default layout
+    EXPECT_NE(button->m_pMenuItem.get(), nullptr);
+    EXPECT_EQ(QX_NodeSubActivatyEntry::getCellSize(), button->size->contentSize());
 }

@@ -14,6 +14,7 @@
 #include "QX_LayerHome.h"
 #include "QX_NodeBannerEntry.h"
 #include "QX_NodeHoverEntry.h"
+#include "QX_NodeSubActivatyEntry.h"
 #include "QX_SceneMain.h"
 #include "kite/scene/Scene.h"
 
@@ -88,3 +89,5 @@ QX_SMOKE_WINDOW(QX_SceneMain, "the home layer", [](smoke::Context& c) -> kite::N
     if (home != nullptr) c.scene()->addChild(home, 0, QX_SceneMain::kHomeLayerTag);
     return home;
 });
+QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "festival button", [](smoke::Context& c) { return entryOf(c, 601); });
+QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "Valentine's day button", [](smoke::Context& c) { return entryOf(c, 602); });
