@@ -10,6 +10,7 @@
 #include "QX_TitleTemplete.h"
 #include "RichText.h"
 #include "kite/base/Log.h"
+#include "kite/layout/LayoutRegistry.h"
 #include "kite/render/Image.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/RenderTexture.h"
@@ -113,6 +114,27 @@ TEST_F(HelperTest, HeadFramesByKindCircleAndStar) {
     s->addChild(kite::Node::create());
     setHeadFrame(s, 1, 0, 5, false);
     EXPECT_EQ(s->childCount(), 0u);
+    for (const char* file : {"res/eff_node_1stbreakthrough.ccbi", "res/eff_node_2ndbreakthrough.ccbi"}) {
+        kite::LayoutDocument doc;
+        doc.root = kite::LayoutNodeDesc::make(kite::LayoutNodeKind::Node);
+        doc.root.tag = file[13] == '1' ? 1 : 2;
+        kite::LayoutRegistry::getInstance()->registerLayout(file, doc);
+    }
+    struct Case {
+        int rank;
+        int effectTag;  // 0: none
+    } cases[] = {{9, 0}, {10, 1}, {19, 1}, {20, 2}, {25, 2}};
+    for (const Case& c : cases) {
+        setHeadFrame(s, 1, 0, c.rank, false);
+        ASSERT_EQ(s->childCount(), c.effectTag ? 1u : 0u) << c.rank;
+        if (c.effectTag) {
+            EXPECT_EQ(s->children()[0]->tag(), c.effectTag) << c.rank;
+            EXPECT_EQ(s->children()[0]->position(), kite::Point(20, 20)) << c.rank;
+        }
+    }
+    // Items get no breakthrough effect.
+    setHeadFrame(s, 1, 1, 20, false);
+    EXPECT_EQ(s->childCount(), 1u);
 }
 
 TEST_F(HelperTest, RoleIconFromAPetFaceOrTheTitleCard) {
@@ -158,10 +180,11 @@ TEST_F(HelperTest, ProgressBarTakesTheSpritesPlace) {
     s->setPosition(30, 40);
     s->setScaleX(2);
     s->setScaleY(0.5f);
-    scene()->addChild(s);
+    scene()->addChild(s, 3);
     kite::ProgressTimer* bar = makeProgressBar(s);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parent(), scene());
+    EXPECT_EQ(bar->zOrder(), 3);
     EXPECT_EQ(s->parent(), nullptr);
     EXPECT_EQ(bar->getSprite(), s);
     EXPECT_EQ(bar->getType(), kite::ProgressTimerType::Bar);

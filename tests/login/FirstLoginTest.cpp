@@ -128,7 +128,10 @@ TEST_F(FirstLoginTest, AccountFromTheFileLogsInAndStartsTheGameLoginWithoutATouc
         EXPECT_EQ(line.find(field(logins[0].query, "loginkey")), std::string::npos) << line;
         EXPECT_EQ(line.find(list->m_strLoginTicket), std::string::npos) << line;
     }
-    // A second press goes to the game server without HTTP.
+    // A second press goes to the game server without HTTP (once the game-server
+    // login's waiting layer is gone, as its verdict takes it down).
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    runFrames(1);
     pressLogin(page);
     runFrames(5);
     EXPECT_EQ(sendVersions(page), 2);

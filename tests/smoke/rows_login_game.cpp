@@ -2,6 +2,7 @@
 // with its confirm popups, and the login notice board.
 #include "SmokeTable.h"
 
+#include "LoopbackGameServer.h"
 #include "QX_LayerSelectMonster.h"
 #include "QX_LayerSelectPetConfirm.h"
 #include "QX_LoginNotice.h"
@@ -51,9 +52,12 @@ QX_SMOKE_WINDOW(QX_RoleLayerSelectPartner, "", [](smoke::Context& c) -> kite::No
     if (layer != nullptr) base->pushWindow(layer, false);
     return layer;
 }).hidden({"onEnterClicked"});  // under the opening animation's blocker
+// Its claim's answer takes the waiting layer down (a result that shows nothing).
 QX_SMOKE_WINDOW(QX_LayerSelectMonster, "", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("config/firstcard.xml");
     return QX_LayerSelectMonster::create();
+}).serverAnswers([](LoopbackGameServer& s) {
+    s.on(10182, LoopbackGameServer::Script().send(LoopbackGameServer::frame(10183, {9})));
 });
 QX_SMOKE_WINDOW(QX_LayerSelectPetConfirm, "first pet", [](smoke::Context&) -> kite::Node* {
     return QX_LayerSelectPetConfirm::create(0);

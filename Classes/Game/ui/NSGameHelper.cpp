@@ -593,6 +593,7 @@ kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
     kite::RefPtr<kite::Node> parent(sprite->parent());
     const kite::Point at = sprite->position();
     const float sx = sprite->scaleX(), sy = sprite->scaleY();
+    const int z = sprite->zOrder();
     sprite->removeFromParent(true);
     sprite->setPosition(0, 0);
     kite::ProgressTimer* bar = kite::ProgressTimer::create(sprite);
@@ -603,7 +604,7 @@ kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite) {
     bar->setMidpoint(kite::Point(0, 1));
     bar->setBarChangeRate(kite::Point(1, 0));
     bar->setPosition(at);
-    parent->addChild(bar);
+    parent->addChild(bar, z);
     return bar;
 }
 

@@ -124,7 +124,8 @@ bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned 
 kite::RenderTexture* creatMaskSprite(kite::Sprite* sprite, kite::Sprite* mask, bool enable);
 // Centres the first `shown` of `total` stars (at most stars.size() are read).
 void centerStars(const std::vector<kite::Sprite*>& stars, unsigned char total, unsigned char shown);
-// The sprite replaced in its parent by a bar timer filling from the left; null without parent.
+// The sprite replaced in its parent (same place and z order) by a bar timer filling from the left;
+// null without parent.
 kite::ProgressTimer* makeProgressBar(kite::Sprite* sprite);
 
 // ---- Layers and layout
