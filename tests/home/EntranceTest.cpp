@@ -35,6 +35,9 @@
 #include "QX_FunctionFestival.h"
 #include "QX_NodeFestivalEntery.h"
 #include "QX_NodeSubActivatyEntry.h"
+#include "QX_ConfigActivatyInterface.h"
+#include "QX_MoneyEevntMgr.h"
+#include "QX_NodeConfigActivatyEntry.h"
 #include "kite/base/Log.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/services/NotificationCenter.h"
@@ -381,4 +384,37 @@ TEST_F(EntranceTest, AnActivityButtonAcceptsOnlyActivityInterfaces) {
     ASSERT_NE(button.get(), nullptr);  // no item for 110 here: the default layout
     EXPECT_NE(button->m_pMenuItem.get(), nullptr);
     EXPECT_EQ(QX_NodeSubActivatyEntry::getCellSize(), button->size->contentSize());
+}
+
+TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails) {
+    pointAtServer();
+    kite::SpriteFrame* icon = kite::SpriteFrameCache::getInstance()->addFrameForTest("act_7", kite::Size(40, 40));
+    QX_MoneyEevntData* record = new QX_MoneyEevntData(7, "act_7", "七日活动");
+    QX_MoneyEevntMgr::getInstance()->addEventData(record);
+    record->release();
+    kite::RefPtr<QX_ConfigActivatyInterface> configured = made<QX_ConfigActivatyInterface>();
+    kite::RefPtr<NSGameFunction::CCFunctionWnd> made7(configured->createEntryDialog(7));
+    auto* button = dynamic_cast<QX_NodeConfigActivatyEntry*>(made7.get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_STREQ(button->m_pName->getString(), "七日活动");
+    EXPECT_EQ(button->m_pIcon->displayFrame(), icon);
+    QX_ActivatyMainLayer* hub = QX_ActivatyMainLayer::create();
+    scene()->addChild(hub);
+    button->setMainWnd(hub);
+    button->m_pMenuItem->activate();
+    EXPECT_EQ(hub->getMovedTo(), 7);
+    EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), button);
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x07, 0x00, 0x2E, 0xA5, 0x00, 0x07}));
+
+    // Without a record: only the lock.
+    kite::RefPtr<NSGameFunction::CCFunctionWnd> made9(configured->createEntryDialog(9));
+    auto* unknown = dynamic_cast<QX_NodeConfigActivatyEntry*>(made9.get());
+    ASSERT_NE(unknown, nullptr);
+    unknown->setMainWnd(hub);
+    unknown->m_pMenuItem->activate();
+    EXPECT_EQ(hub->getMovedTo(), 7);
+    EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), unknown);
+    runFrames(3);
+    EXPECT_EQ(server.frames().size(), 1u);
 }

@@ -4,6 +4,7 @@
 #include "SmokeTable.h"
 
 #include "CCFunctionInterface.h"
+#include "QX_ConfigActivatyInterface.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionPveMain.h"
@@ -91,3 +92,10 @@ QX_SMOKE_WINDOW(QX_SceneMain, "the home layer", [](smoke::Context& c) -> kite::N
 });
 QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "festival button", [](smoke::Context& c) { return entryOf(c, 601); });
 QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "Valentine's day button", [](smoke::Context& c) { return entryOf(c, 602); });
+QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "configured activity button", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("config/functions.xml");
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(504, &function)) return nullptr;
+    QX_ConfigActivatyInterface* configured = dynamic_cast<QX_ConfigActivatyInterface*>(function);
+    return configured ? configured->createEntryDialog(7) : nullptr;
+});
