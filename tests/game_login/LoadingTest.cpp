@@ -142,3 +142,19 @@ TEST_F(LoadingTest, TheHeartBeatsReconnectSceneHoldsALoadingLayer) {
     ASSERT_TRUE(server.waitForFrames(1));
     EXPECT_EQ(ids().front(), 12301);
 }
+
+TEST_F(LoadingTest, AReconnectInTheGameRunsTheLoginAndTheLoadAgain) {
+    QX_SceneReconnect::install();
+    QX_ServerList::getInstance()->m_strAccountID = "9";
+    server.on(10013, Script().send(LoopbackGameServer::message(10014, [](QX_MsgBuffer& b) { b.writeU32(1700000000u); })));
+    server.on(12301, Script().send(LoopbackGameServer::frame(12302, {1})));
+    server.on(10001, Script().send(LoopbackGameServer::frame(10002, {0, 1, 1})));
+    socket->canAutoConnect(2);
+    // The disconnect box's button after a lost link: a heart-beat on a new connection.
+    socket->getHeartBit()->sendautoconnect();
+    ASSERT_TRUE(runFramesUntil([&] { return find<QX_SceneReconnect>() != nullptr; }));
+    EXPECT_NE(find<QX_SceneLoading>(), nullptr);
+    ASSERT_TRUE(runFramesUntil([&] { return countOf(10101) == 1; }));
+    std::vector<int> got = ids();
+    EXPECT_EQ(std::vector<int>(got.begin(), got.begin() + 4), (std::vector<int>{10013, 12301, 10001, 10101}));
+}
