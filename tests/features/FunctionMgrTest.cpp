@@ -1,5 +1,8 @@
 // The feature registry: the 39 interfaces, their loading requests on the wire,
 // level-up tips, replacing interfaces and the change of day on the server clock.
+#include <set>
+
+#include "kite/layout/LayoutReader.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,14 +34,20 @@ const std::vector<int> kCreationOrder = {303, 304, 301, 306, 302, 102, 203, 208,
 TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) {
     EXPECT_EQ(QX_FunctionMgr::creationOrder(), kCreationOrder);
     QX_FunctionMgr* registry = QX_FunctionMgr::getInstance();
+    // The entrances stand (built from their declared layouts); of the windows
+    // only the home window does so far.
+    kite::LayoutReader::setDeclaredLayoutMode(true);
+    const std::set<int> withEntry = {101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 201, 202, 203, 204,
+                                     205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 407, 601, 602};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);
         EXPECT_EQ(entry.second->getFunctionType(), entry.first);
         EXPECT_EQ(entry.second->allowShow(), entry.first != 109) << entry.first;
-        EXPECT_EQ(entry.second->createEntryDialog(), nullptr);
-        EXPECT_EQ(entry.second->createFunctionDialog(), nullptr);
+        EXPECT_EQ(entry.second->createEntryDialog() != nullptr, withEntry.count(entry.first) == 1) << entry.first;
+        EXPECT_EQ(entry.second->createFunctionDialog() != nullptr, entry.first == 301) << entry.first;
     }
+    kite::LayoutReader::setDeclaredLayoutMode(false);
     std::vector<int> sorted = kCreationOrder;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(keys, sorted);
@@ -58,7 +67,8 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     EXPECT_FALSE(registry->goFunction(999, nullptr));
     EXPECT_EQ(registry->getFunctionMainWndByType(999), nullptr);
     EXPECT_FALSE(registry->bindEntry2Target(106, nullptr));
-    EXPECT_FALSE(registry->bindEntry2Target(106, scene()));  // stand-ins build no entrance
+    EXPECT_FALSE(registry->bindEntry2Target(207, scene()));  // its entrance does not stand yet
+    EXPECT_FALSE(registry->bindEntry2Target(109, scene()));  // not offered
 }
 
 TEST_F(FunctionMgrTest, TheLoadingRequestsReachTheServerInAscendingTypeOrderByteForByte) {

@@ -1,8 +1,10 @@
 // The feature interface of the server-configured activities (function type 504).
 //
-// Until its subsystem lands it builds no entrance and no window (both create
-// operations return null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// It has no entrance or window of its own (both create operations return
+// null): the activity hub builds one button per configured activity with
+// createEntryDialog(id); the window of one activity stays null until the
+// activity pages land. It registers no reply id and allowShow() is true. Its
+// loading request sends nothing.
 #pragma once
 
 #include "QX_CommandActivaty.h"
@@ -14,6 +16,12 @@ public:
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    using QX_CommandActivaty::createEntryDialog;
+    using QX_CommandActivaty::createFunctionDialog;
+    // The button of one configured activity, or null.
+    virtual NSGameFunction::CCFunctionWnd* createEntryDialog(int activityId);
+    // The window of one configured activity (null for now).
+    virtual QX_ResWindow* createFunctionDialog(int activityId);
     bool allowShow() override { return true; }
     void onLoadingScene() override;
 };

@@ -1,5 +1,8 @@
 #include "QX_FunctionFestival.h"
 
+#include "FunctionEntryBuild.h"
+#include "QX_NodeFestivalEntery.h"
+
 #include "FunctionRequest.h"
 #include "QX_MsgBuffer.h"
 
@@ -7,3 +10,5 @@ void QX_FunctionFestival::onLoadingScene() {
     const unsigned int activity = static_cast<unsigned int>(getActivityID());
     NSGameFunction::sendRequest(13901, 13902, [activity](QX_MsgBuffer& b) { b.writeU32(activity); });
 }
+
+NSGameFunction::CCFunctionWnd* QX_FunctionFestival::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeFestivalEntery>(this); }

@@ -12,4 +12,5 @@ public:
     static constexpr int kFunctionType = 602;
 
     int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
 };

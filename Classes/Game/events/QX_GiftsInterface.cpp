@@ -1,5 +1,8 @@
 #include "QX_GiftsInterface.h"
 
+#include "QX_NodeGiftEntry.h"
+#include "FunctionEntryBuild.h"
+
 #include "FunctionRequest.h"
 
 void QX_GiftsInterface::onLoadingScene() {
@@ -7,3 +10,5 @@ void QX_GiftsInterface::onLoadingScene() {
 }
 
 QX_DailyRewrdInfo* QX_GiftsInterface::getInfoByType(EGiftType) const { return nullptr; }
+
+NSGameFunction::CCFunctionWnd* QX_GiftsInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeGiftEntry>(this, kFunctionType); }

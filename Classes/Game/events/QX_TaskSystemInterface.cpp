@@ -1,5 +1,8 @@
 #include "QX_TaskSystemInterface.h"
 
+#include "QX_NodeTaskEntry.h"
+#include "FunctionEntryBuild.h"
+
 #include "FunctionRequest.h"
 
 void QX_TaskSystemInterface::onLoadingScene() {
@@ -15,3 +18,5 @@ void QX_TaskSystemInterface::playAchievementMsg() {
     kite::RefPtr<QX_TaskSystemInterface> self(this);
     achievementQueue_->popFront();
 }
+
+NSGameFunction::CCFunctionWnd* QX_TaskSystemInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeTaskEntry>(this, kFunctionType); }

@@ -1,9 +1,14 @@
+#include <cstdlib>
 #include "QX_ItemMgr.h"
 #include "FunctionRequest.h"
 
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
 #include "QX_Log.h"
+#include "QX_XmlFile.h"
+#include "QX_XmlNode.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/base/StringObject.h"
 #include "QX_UseItemRule.h"
 #include "kite/base/Singletons.h"
 
@@ -37,6 +42,42 @@ void QX_ItemMgr::addItemData(QX_ItemData* item, bool equipment) {
     bag_.emplace_back(item);
     if (equipment) equipment_.emplace_back(item);
 }
+
+void QX_ItemMgr::addPieceData(QX_ItemData* piece) {
+    if (piece) pieces_.emplace_back(piece);
+}
+
+void QX_ItemMgr::initUseItemLastTimes() {
+    ++useResets_;
+    useLastTimes_.clear();
+    QX_XmlFile* file = QX_XmlFile::create(kItemPointFile);
+    if (file == nullptr) {
+        QX_LOG("QX_ItemMgr: %s cannot be read; no daily use limits", kItemPointFile);
+        return;
+    }
+    kite::RefPtr<QX_XmlFile> hold(file);
+    for (const char* path : {"data|time", "data|times"}) {
+        kite::RefPtr<kite::ObjectArray> nodes = kite::ObjectArray::create();
+        if (!file->queryNodesByName(path, nodes.get())) continue;
+        for (unsigned int i = 0; i < nodes->count(); ++i) {
+            QX_XmlNode* node = dynamic_cast<QX_XmlNode*>(nodes->objectAtIndex(i));
+            if (node == nullptr || !node->isElement()) continue;
+            kite::StringObject* id = node->queryAttributeByName("id");
+            kite::StringObject* times = node->queryAttributeByName("times");
+            if (id == nullptr || times == nullptr || id->getCString()[0] == 0) continue;
+            const long value = std::strtol(times->getCString(), nullptr, 10);
+            useLastTimes_[static_cast<unsigned short>(std::strtol(id->getCString(), nullptr, 10))] =
+                value < 0 ? 0 : static_cast<int>(value > 1000000 ? 1000000 : value);
+        }
+    }
+}
+
+int QX_ItemMgr::getUseItemLastTimes(unsigned short itemId) const {
+    auto it = useLastTimes_.find(itemId);
+    return it == useLastTimes_.end() ? -1 : it->second;
+}
+
+void QX_ItemMgr::setUseItemLastTimes(unsigned short itemId, int times) { useLastTimes_[itemId] = times; }
 
 bool QX_ItemMgr::send_role_login_reward() {
     getInstance();

@@ -54,10 +54,31 @@ public:
     int getRenameCardCount() const { return renameCards_; }
     void setRenameCardCount(int count) { renameCards_ = count; }
 
+    // ---- Bag counts and pet pieces (the backpack entrance reads them)
+    // The held pet pieces in stored order (entries with a count of 0 may be present).
+    const std::vector<kite::RefPtr<QX_ItemData>>& getPieceArray() const { return pieces_; }
+    void addPieceData(QX_ItemData* piece);
+
+    // ---- Daily use limits
+    // Re-reads config/item/item_point.xml (data > time|times with id, times,
+    // type) into the uses-left table, so every limited item has its full daily
+    // allowance again. A file that cannot be read leaves the table empty (logged).
+    void initUseItemLastTimes();
+    // Uses left today of an item template; -1 when the item has no limit.
+    int getUseItemLastTimes(unsigned short itemId) const;
+    void setUseItemLastTimes(unsigned short itemId, int times);
+    // How often the table was read (a read-back for the midnight reset).
+    int useItemResetCount() const { return useResets_; }
+
+    static constexpr const char* kItemPointFile = "config/item/item_point.xml";
+
 private:
     friend class kite::Singleton<QX_ItemMgr>;
     QX_ItemMgr();
     ~QX_ItemMgr() override;
+    std::vector<kite::RefPtr<QX_ItemData>> pieces_;
+    std::map<unsigned short, int> useLastTimes_;
+    int useResets_ = 0;
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
     std::vector<kite::RefPtr<QX_ItemData>> bag_;
     std::vector<kite::RefPtr<QX_ItemData>> equipment_;

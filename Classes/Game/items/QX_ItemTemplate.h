@@ -14,6 +14,9 @@ public:
     unsigned short getItemID() const { return id_; }
     unsigned char getItemType() const { return type_; }
     int getSuitID() const { return suitId_; }
+    // For a pet piece: the pieces one compose needs (0 for other templates).
+    unsigned short getComposeNum() const { return composeNum_; }
+    void setComposeNum(unsigned short count) { composeNum_ = count; }
     unsigned char getItemStar() const { return star_; }
     void setItemStar(unsigned char star) { star_ = star; }
     const char* getItemName() const { return name_.c_str(); }
@@ -27,6 +30,7 @@ private:
     unsigned short id_;
     unsigned char type_;
     int suitId_;
+    unsigned short composeNum_ = 0;
     unsigned char star_ = 1;
     std::string name_;
     std::string icon_;

@@ -1,7 +1,7 @@
 // The feature interface of the toy shop (function type 203).
 //
-// Until its subsystem lands it builds no entrance and no window (both create
-// operations return null), registers no reply id and allowShow() is true.
+// Until its subsystem lands it builds its entrance but no window (the window
+// create operation returns null), registers no reply id and allowShow() is true.
 // Its loading request sends 11101 with an empty payload (reply 11102).
 #pragma once
 
@@ -13,7 +13,7 @@ public:
     static constexpr int kFunctionType = 203;
 
     int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;

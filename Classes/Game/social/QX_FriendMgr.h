@@ -1,12 +1,12 @@
-// The friend lists.
-//
-// Only what the loading scene uses stands so far: the singleton, rebuilt by
-// the next getInstance() after it is destroyed before every fetch of the
-// player's data, and its first requests. Each sender makes the
-// singleton first, so its reply handlers are registered when it reads replies.
+// The friend manager: the incoming friend requests and the friend list.
+// Nothing reads the friend replies yet; both lists hold what was put in.
 #pragma once
 
+#include <vector>
+
 #include "kite/base/Object.h"
+
+#include "QX_DataFriend.h"
 
 class QX_FriendMgr : public kite::Object {
 public:
@@ -14,11 +14,19 @@ public:
     static void destroyInstance();
     static bool isAlive();
 
-    // A friend list (1: the friends) (11701); false when it cannot be queued.
+    const std::vector<kite::RefPtr<QX_DataFriend>>& getRequestList() const { return requests_; }
+    const std::vector<kite::RefPtr<QX_DataFriend>>& getFriendList() const { return friends_; }
+    void addRequest(QX_DataFriend* request);
+    void addFriend(QX_DataFriend* data);
+
+    // A friend list (1: the friends) (11701 {u8 list}); each sender makes the
+    // singleton first, so its reply handlers are registered when replies come.
     static bool sendfriend_get_list(unsigned char list);
-    // The friend requests (11711); false when it cannot be queued.
+    // 11711 with no payload.
     static bool sendfriend_add_list();
 
 private:
     QX_FriendMgr() = default;
+    std::vector<kite::RefPtr<QX_DataFriend>> requests_;
+    std::vector<kite::RefPtr<QX_DataFriend>> friends_;
 };

@@ -1,29 +1,26 @@
 #include "QX_LayerChatMain.h"
 
-#include <map>
-
 #include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
 namespace {
-
 std::map<std::string, bool>& wishes() {
-    static std::map<std::string, bool>* w = [] {
-        auto* m = new std::map<std::string, bool>();
-        kite::Singletons::registerReset("QX_LayerChatMain", [m] { m->clear(); });
-        return m;
+    static std::map<std::string, bool>* table = [] {
+        auto* t = new std::map<std::string, bool>();
+        kite::Singletons::registerReset("QX_LayerChatMain", [t] { t->clear(); });
+        return t;
     }();
-    return *w;
+    return *table;
 }
-
 }  // namespace
 
 void QX_LayerChatMain::SetChatMainVisible(bool visible, const char* key) {
     wishes()[key ? key : ""] = visible;
-    kite::Scene* scene = kite::Director::getInstance()->runningScene();
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
     if (scene == nullptr) return;
-    if (kite::Node* chat = scene->childByTag(kTag)) chat->setVisible(visible);
+    if (kite::Node* layer = scene->childByTag(kTag)) layer->setVisible(visible);
 }
 
 bool QX_LayerChatMain::getChatMainWish(const std::string& key) {

@@ -1,8 +1,9 @@
 // The chat button layer of the home scene (the running scene's child with tag
-// 110). Only its least form stands so far: windows record whether they want it
-// shown under their name, and the layer's visibility follows the latest wish.
+// 110, z 2). Windows record whether they want it shown under their name; the
+// layer's visibility follows the latest wish.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "QX_ResWindow.h"
@@ -18,4 +19,5 @@ public:
     static bool getChatMainWish(const std::string& key);
 
     static constexpr int kTag = 110;
+    static constexpr int kZ = 2;
 };

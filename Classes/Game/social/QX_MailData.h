@@ -1,12 +1,12 @@
-// The mail box.
-//
-// Only what the loading scene uses stands so far: the singleton, rebuilt by
-// the next getInstance() after it is destroyed before every fetch of the
-// player's data, and its first requests. Each sender makes the
-// singleton first, so its reply handlers are registered when it reads replies.
+// The mail data: the unread counts of the mail tables. Nothing reads the mail
+// replies yet, so every table counts what was put in (0 at start).
 #pragma once
 
+#include <map>
+
 #include "kite/base/Object.h"
+
+enum kmMailsTable { kmMailsTableSystem = 1, kmMailsTablePlayer = 2, kmMailsTableOther = 3 };
 
 class QX_MailData : public kite::Object {
 public:
@@ -14,9 +14,12 @@ public:
     static void destroyInstance();
     static bool isAlive();
 
-    // The unread mail count (11420); false when it cannot be queued.
+    int queryMailUnRead(kmMailsTable table) const;
+    void setMailUnRead(kmMailsTable table, int count) { unread_[table] = count; }
+    // The unread mail count (11420 with no payload, reply 11421); makes the singleton first.
     static bool sendmail_unread_num();
 
 private:
     QX_MailData() = default;
+    std::map<int, int> unread_;
 };

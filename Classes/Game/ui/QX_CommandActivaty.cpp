@@ -1,3 +1,23 @@
 #include "QX_CommandActivaty.h"
 
+#include "QX_ActivatyMgr.h"
+#include "QX_NodeActivatyEntry.h"
+
+namespace {
+int g_activityInterfaces = 0;
+}
+
+QX_CommandActivaty::QX_CommandActivaty() {
+    ++g_activityInterfaces;
+    QX_ActivatyMgr::getInstance();
+}
+
+QX_CommandActivaty::~QX_CommandActivaty() {
+    if (--g_activityInterfaces == 0) QX_ActivatyMgr::destroyInstance();
+}
+
+int QX_CommandActivaty::liveCount() { return g_activityInterfaces; }
+
 void QX_CommandActivaty::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_CommandActivaty::createEntryDialog() { return QX_NodeActivatyEntry::create(); }

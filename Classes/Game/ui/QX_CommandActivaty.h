@@ -1,8 +1,11 @@
-// The feature interface of the activity hub (function type 102).
+// The feature interface of the activity hub (function type 102), also the base
+// of the meal-time energy, coin-change, gifts and server-configured activity
+// interfaces. Its entrance is the hub's hover icon; its window (the hub) stays
+// null until the activity pages land.
 //
-// Until its subsystem lands it builds no entrance and no window (both create
-// operations return null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The activity interfaces share the activity manager: the first one built makes
+// sure it exists and the last one destroyed destroys it (destroying it with the
+// first would leave the others on a freed manager).
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -12,9 +15,16 @@ class QX_CommandActivaty : public NSGameFunction::CCFunctionInterface {
 public:
     static constexpr int kFunctionType = 102;
 
+    QX_CommandActivaty();
+    ~QX_CommandActivaty() override;
+
     int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
+    void onMsgRecv(kite::Object*, SocketResponse*) override {}
     void onLoadingScene() override;
+
+    // The activity interfaces alive now.
+    static int liveCount();
 };

@@ -1,3 +1,35 @@
 #include "QX_CommandFormation.h"
 
+#include <cstdio>
+
+#include "FunctionEntryBuild.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionItem.h"
+#include "QX_Message.h"
+#include "QX_NodeFormationEntry.h"
+#include "QX_TutorialMgr.h"
+
 void QX_CommandFormation::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_CommandFormation::createEntryDialog() {
+    return NSGameFunction::buildEntry<QX_NodeFormationEntry>(this);
+}
+
+QX_ResWindow* QX_CommandFormation::createFunctionDialog() { return nullptr; }
+
+void QX_CommandFormation::onEntryClicked(kite::Object* sender) {
+    kite::RefPtr<kite::Object> holdSender(sender);
+    kite::RefPtr<QX_CommandFormation> self(this);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    windowMode_ = kClickWindowMode;
+    if (QX_ResWindow* window = createFunctionDialog()) {
+        replaceMainSceneSubLayer(window);
+        return;
+    }
+    QX_FunctionItem* item = QX_FunctionConfigure::getInstance()->queryFunctionItemByType(kFunctionType);
+    if (item == nullptr) return;
+    char text[128];
+    std::snprintf(text, sizeof(text), kNoWindowText, static_cast<int>(item->getNeedLevel()));
+    QX_Message::sharedQX_Message()->showMessage(text);
+}

@@ -1,8 +1,8 @@
-// The feature interface of the formation (function type 302).
-//
-// Until its subsystem lands it builds no entrance and no window (both create
-// operations return null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the formation (function type 302): its entrance is
+// the bar's formation command entrance. A click builds the formation window in
+// mode 22 and shows it as the sub layer; without a window it shows
+// "训练师, 该功能将%d级开放" with the need level of 302 (no toast when the
+// feature table has no item for 302). The entrance applies the level gate.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -11,10 +11,21 @@
 class QX_CommandFormation : public NSGameFunction::CCFunctionInterface {
 public:
     static constexpr int kFunctionType = 302;
+    static constexpr int kClickWindowMode = 22;
+    static constexpr const char* kNoWindowText = "训练师, 该功能将%d级开放";
 
     int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    // The formation window in the current mode; null until the pet pages land.
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
+    void onEntryClicked(kite::Object* sender) override;
+    void onMsgRecv(kite::Object*, SocketResponse*) override {}
     void onLoadingScene() override;
+
+    int getWindowMode() const { return windowMode_; }
+    void setWindowMode(int mode) { windowMode_ = mode; }
+
+private:
+    int windowMode_ = 0;
 };

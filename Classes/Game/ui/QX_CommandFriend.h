@@ -1,8 +1,7 @@
-// The feature interface of friends (function type 306).
-//
-// Until its subsystem lands it builds no entrance and no window (both create
-// operations return null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the friends (function type 306): its entrance is
+// the bar's friends command entrance; its window (the friends window, page 0)
+// stays null until the social pages land. It sends nothing while loading and
+// ignores replies.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -13,8 +12,9 @@ public:
     static constexpr int kFunctionType = 306;
 
     int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
+    void onMsgRecv(kite::Object*, SocketResponse*) override {}
     void onLoadingScene() override;
 };

@@ -1,3 +1,19 @@
 #include "QX_CommandHome.h"
 
+#include "FunctionEntryBuild.h"
+#include "QX_LayerHome.h"
+#include "QX_NodeHomeEntry.h"
+
 void QX_CommandHome::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_CommandHome::createEntryDialog() {
+    return NSGameFunction::buildEntry<QX_NodeHomeEntry>(this);
+}
+
+QX_ResWindow* QX_CommandHome::createFunctionDialog() { return QX_LayerHome::create(); }
+
+void QX_CommandHome::onEntryClicked(kite::Object* sender) {
+    kite::RefPtr<kite::Object> holdSender(sender);
+    kite::RefPtr<QX_CommandHome> self(this);
+    goFunctionHome();
+}

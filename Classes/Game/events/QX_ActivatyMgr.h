@@ -1,0 +1,25 @@
+// The activity manager: which activity button of the hub is the current one.
+// The activity interfaces (QX_CommandActivaty) share it; the last of them to go
+// destroys it.
+#pragma once
+
+#include "kite/base/Object.h"
+
+namespace kite {
+class Node;
+}
+
+class QX_ActivatyMgr : public kite::Object {
+public:
+    static QX_ActivatyMgr* getInstance();
+    static void destroyInstance();
+    static bool isAlive();
+
+    // Marks the clicked activity button as the current one (held weakly).
+    void lockEntry(kite::Node* entry);
+    kite::Node* getLockedEntry() const { return locked_.get(); }
+
+private:
+    QX_ActivatyMgr() = default;
+    kite::WeakRef<kite::Node> locked_;
+};

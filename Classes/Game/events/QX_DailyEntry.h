@@ -1,0 +1,7 @@
+// The hover icon of function type 101: the hover icon's look and click; no
+// badge of its own until its feature lands.
+#pragma once
+
+#include "QX_NodeHoverEntry.h"
+
+class QX_DailyEntry : public QX_NodeHoverEntry {};

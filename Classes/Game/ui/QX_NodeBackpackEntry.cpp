@@ -1,0 +1,42 @@
+#include "QX_NodeBackpackEntry.h"
+
+#include <string>
+
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "ReplyRegistration.h"
+#include "kite/render/TtfLabel.h"
+
+QX_NodeBackpackEntry::QX_NodeBackpackEntry() {
+    for (int id : {10613, 10614, 10619})  // reply ids: 10613 10614 10619
+        QX_ClientSocket::getInstance()->registerResponseObject(id, QX_SOCKET_HANDLER(QX_NodeBackpackEntry::onMsgRecv), this);
+}
+
+QX_NodeBackpackEntry::~QX_NodeBackpackEntry() { NSGameFunction::unregisterReplies(this, {10613, 10614, 10619}); }
+
+unsigned int QX_NodeBackpackEntry::backpackCount() {
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    unsigned int count = 0;
+    for (const auto& item : items->getItemArray())
+        if (item->getItemType() == 24) count += item->getItemNumber();
+    for (const auto& piece : items->getPieceArray()) {
+        QX_ItemTemplate* tmpl = items->getItemTemplateByID(piece->getItemID());
+        if (tmpl == nullptr || tmpl->getComposeNum() == 0) continue;  // nothing to compose by
+        count += static_cast<unsigned short>(piece->getItemNumber() / tmpl->getComposeNum());
+    }
+    return count;
+}
+
+void QX_NodeBackpackEntry::onResetWnd() {
+    QX_NodeCommandEntrance::onResetWnd();
+    shown_ = backpackCount();
+    if (shown_ == 0) {
+        setEff(false);
+        return;
+    }
+    setEff(true);
+    if (flag_2) flag_2->setString(std::to_string(shown_).c_str());
+}
+
+void QX_NodeBackpackEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

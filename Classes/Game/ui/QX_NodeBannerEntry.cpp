@@ -1,0 +1,137 @@
+#include "QX_NodeBannerEntry.h"
+
+#include <string>
+
+#include "NSGameHelper.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionEntranceWnd.h"
+#include "QX_FunctionItem.h"
+#include "QX_FunctionMgr.h"
+#include "QX_TutorialMgr.h"
+#include "kite/actions/CallAction.h"
+#include "kite/base/Singletons.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/layout/TimelineManager.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/SpriteMenuItem.h"
+
+namespace {
+kite::Size g_unitSize(-1, -1);
+bool g_unitSizeReset = false;
+}  // namespace
+
+const kite::LayoutDeclaration& QX_NodeBannerEntry::declaration() {
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeBannerEntry>()
+                                                    .member("m_pNodeSize", &QX_NodeBannerEntry::m_pNodeSize)
+                                                    .member("scroller", &QX_NodeBannerEntry::scroller)
+                                                    .member("m_pMenuItemImage", &QX_NodeBannerEntry::m_pMenuItemImage)
+                                                    .on("onChapterClicked")
+                                                    .member("m_pDesLabel", &QX_NodeBannerEntry::m_pDesLabel)
+                                                    .menuHandler("onChapterClicked",
+                                                                 &QX_NodeBannerEntry::onChapterClickedHandler)
+                                                    .timeline("Default Timeline", 1.0f)
+                                                    .timeline("normal", 1.0f)
+                                                    .build();
+    return decl;
+}
+
+QX_NodeBannerEntry* QX_NodeBannerEntry::create(int type) {
+    QX_NodeBannerEntry* banner = new QX_NodeBannerEntry();
+    if (!banner->init()) {
+        banner->release();
+        return nullptr;
+    }
+    banner->autorelease();
+    banner->setType(type);
+    return banner;
+}
+
+QX_NodeBannerEntry::QX_NodeBannerEntry() = default;
+QX_NodeBannerEntry::~QX_NodeBannerEntry() = default;
+
+bool QX_NodeBannerEntry::init() {
+    if (!CCFunctionWnd::init()) return false;
+    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
+    kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
+    if (root == nullptr) return false;
+    timelines_ = reader->getTimelineManager();
+    addChild(root);
+    if (scroller) scroller->setSwallowsTouches(false);
+    if (m_pMenuItemImage) m_pMenuItemImage->setPressScaling(false);
+    return true;
+}
+
+bool QX_NodeBannerEntry::setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) {
+    storeDataSource(dataSource);
+    return true;
+}
+
+void QX_NodeBannerEntry::setType(int type) {
+    type_ = type;
+    onResetWnd();
+}
+
+void QX_NodeBannerEntry::onResetWnd() {
+    QX_FunctionItem* item = QX_FunctionEntranceWnd::functionItemOf(type_);
+    if (item == nullptr) return;
+    QX_FunctionConfigure::getInstance()->loadResource2SpriteCache();
+    if (item->getNeedLevel() != 0) {
+        setItemImage(item->getEnableFile().c_str());
+        setEnable();
+    } else {
+        setItemImage(item->getDisableFile().c_str());
+        setDisable();
+    }
+    if (m_pDesLabel) m_pDesLabel->setString(item->getDes().c_str());
+}
+
+void QX_NodeBannerEntry::setEnable() { enabled_ = true; }
+void QX_NodeBannerEntry::setDisable() { enabled_ = false; }
+
+bool QX_NodeBannerEntry::setItemImage(const char* name) {
+    if (name == nullptr || !kite::SpriteFrameCache::getInstance()->hasFrame(name)) return false;
+    NSGameHelper::setMenuItemImage4AllState(m_pMenuItemImage.get(), name);
+    return true;
+}
+
+kite::ObjectHandler QX_NodeBannerEntry::onResolveMenuHandler(kite::Object* target, const char* handlerName) {
+    if (target != this || handlerName == nullptr) return nullptr;
+    return declaration().menuHandler(handlerName);
+}
+
+kite::ControlHandler QX_NodeBannerEntry::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
+
+const kite::LayoutDeclaration* QX_NodeBannerEntry::layoutDeclaration() const { return &declaration(); }
+
+void QX_NodeBannerEntry::onChapterClicked(kite::Object*) {
+    if (!enabled_) return;
+    runAction(kite::CallAction::create(this, KITE_CALL(QX_NodeBannerEntry::goChapter)));
+}
+
+void QX_NodeBannerEntry::goChapter() {
+    kite::RefPtr<QX_NodeBannerEntry> self(this);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
+}
+
+void QX_NodeBannerEntry::showActivities(bool on) {
+    if (timelines_) timelines_->runSequence(on ? "Default Timeline" : "normal");
+}
+
+kite::Size QX_NodeBannerEntry::getUnitSize() {
+    if (!g_unitSizeReset) {
+        g_unitSizeReset = true;
+        kite::Singletons::registerReset("QX_NodeBannerEntry", [] { QX_NodeBannerEntry::resetUnitSize(); });
+    }
+    if (g_unitSize.width < 0) {
+        kite::RefPtr<QX_NodeBannerEntry> probe(new QX_NodeBannerEntry());
+        probe->release();
+        if (probe->init() && probe->m_pNodeSize) g_unitSize = probe->m_pNodeSize->contentSize();
+    }
+    return g_unitSize;
+}
+
+void QX_NodeBannerEntry::resetUnitSize() { g_unitSize = kite::Size(-1, -1); }

@@ -1,0 +1,44 @@
+#include "QX_NodeBudokanEntry.h"
+
+#include "QX_FunctionBudokanInterface.h"
+#include "QX_FunctionMgr.h"
+#include "ReplyRegistration.h"
+
+QX_NodeBudokanEntry* QX_NodeBudokanEntry::create() {
+    QX_NodeBudokanEntry* banner = new QX_NodeBudokanEntry();
+    if (!banner->init()) {
+        banner->release();
+        return nullptr;
+    }
+    banner->autorelease();
+    banner->setType(kFunctionType);
+    return banner;
+}
+
+QX_NodeBudokanEntry::QX_NodeBudokanEntry() {
+    QX_ClientSocket::getInstance()->registerResponseObject(11302, QX_SOCKET_HANDLER(QX_NodeBudokanEntry::onMsgRecv), this);
+}
+
+QX_NodeBudokanEntry::~QX_NodeBudokanEntry() { NSGameFunction::unregisterReplies(this, {11302}); }
+
+bool QX_NodeBudokanEntry::activitiesOn() const {
+    // The tower keeps no challenge record yet: open is all it can tell.
+    if (!QX_FunctionMgr::isAlive()) return false;
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return false;
+    QX_FunctionBudokanInterface* tower = dynamic_cast<QX_FunctionBudokanInterface*>(function);
+    return tower != nullptr && tower->getIsOpen();
+}
+
+void QX_NodeBudokanEntry::onResetWnd() {
+    QX_NodeBannerEntry::onResetWnd();
+    showActivities(activitiesOn());
+}
+
+void QX_NodeBudokanEntry::UpDataState(float) {
+    const bool on = activitiesOn();
+    showActivities(on);
+    if (!on) unschedule(KITE_TICK(QX_NodeBudokanEntry::UpDataState));
+}
+
+void QX_NodeBudokanEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

@@ -1,0 +1,29 @@
+#include "QX_NodeEntryUint.h"
+
+#include "QX_TutorialMgr.h"
+
+void QX_NodeEntryUint::setEnable() {
+    showLook(type_, true);
+    enabled_ = true;
+}
+
+void QX_NodeEntryUint::setDisable() {
+    showLook(type_, false);
+    enabled_ = false;
+}
+
+void QX_NodeEntryUint::onResetWnd() {
+    levelLook(type_);
+    hideMarks(true);
+}
+
+void QX_NodeEntryUint::onEntranceClicked(kite::Object* sender) {
+    kite::RefPtr<QX_NodeEntryUint> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    if (enabled_)
+        goFunction();
+    else
+        showLockedToast(type_);
+}

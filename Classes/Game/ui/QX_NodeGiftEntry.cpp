@@ -1,0 +1,51 @@
+#include "QX_NodeGiftEntry.h"
+
+#include "QX_DailyRewrdInfo.h"
+#include "QX_GiftsInterface.h"
+
+QX_NodeGiftEntry::QX_NodeGiftEntry() { schedule(KITE_TICK(QX_NodeGiftEntry::onRedrawTick), kRedrawSeconds); }
+
+QX_NodeGiftEntry::~QX_NodeGiftEntry() { unschedule(KITE_TICK(QX_NodeGiftEntry::onRedrawTick)); }
+
+bool QX_NodeGiftEntry::init() {
+    if (!QX_NodeHoverEntry::init()) return false;
+    onResetWnd();
+    return true;
+}
+
+int QX_NodeGiftEntry::claimableCount() const {
+    QX_GiftsInterface* gifts = dynamic_cast<QX_GiftsInterface*>(getDataSource());
+    if (gifts == nullptr) return 0;
+    int sum = 0;
+    for (EGiftType kind : {kGiftTypeFirst, kGiftTypeSecond, kGiftTypeThird})
+        if (QX_DailyRewrdInfo* info = gifts->getInfoByType(kind)) sum += info->getEnableCount();
+    return sum;
+}
+
+void QX_NodeGiftEntry::onResetWnd() {
+    QX_NodeHoverEntry::onResetWnd();
+    if (dynamic_cast<QX_GiftsInterface*>(getDataSource()) == nullptr) return;
+    const int sum = claimableCount();
+    if (sum < 1) {
+        setEff(false);
+        if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
+        if (m_pNodeEvent2) m_pNodeEvent2->setVisible(false);
+        if (m_pNodeFlag2) m_pNodeFlag2->setVisible(false);
+        return;
+    }
+    if (m_pNodeEvent) m_pNodeEvent->setVisible(true);
+    if (m_pNodeEvent2) m_pNodeEvent2->setVisible(true);
+    setEff(true);
+    showBadge(sum);
+}
+
+void QX_NodeGiftEntry::onEntranceClicked(kite::Object* sender) {
+    kite::RefPtr<QX_NodeGiftEntry> self(this);
+    kite::RefPtr<kite::Object> holdSender(sender);
+    QX_GiftsInterface* gifts = dynamic_cast<QX_GiftsInterface*>(getDataSource());
+    if (gifts == nullptr) return;
+    kite::RefPtr<QX_GiftsInterface> hold(gifts);
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(gifts->createFunctionDialog());
+}
+
+void QX_NodeGiftEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

@@ -1,0 +1,63 @@
+// The activity button: one button of the activity hub's list (layout: the
+// `activateccbi` of the bound feature's function item, or
+// "res/activity_node_btn.ccbi" when no feature with an item is bound; an item
+// whose `activateccbi` is empty loads no layout at all). It accepts only an
+// activity interface (QX_CommandActivaty and its subclasses). The hub window is
+// held weakly.
+#pragma once
+
+#include "CCFunctionWnd.h"
+#include "kite/base/Geometry.h"
+#include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/SpriteMenuItem.h"
+
+class QX_ActivatyMainLayer;
+
+class QX_NodeSubActivatyEntry : public NSGameFunction::CCFunctionWnd,
+                                public kite::LayoutHandlerResolver,
+                                public kite::LayoutDeclarationSource {
+public:
+    QX_NodeSubActivatyEntry();
+    ~QX_NodeSubActivatyEntry() override;
+    bool init() override;
+    bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
+    virtual void onInitializedWnd() {}
+    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
+    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
+    virtual void onEntranceClicked(kite::Object*) {}
+    void onResetWnd() override { onInitializedWnd(); }
+    void onLoadingScene() override {}
+    void onMsgRecv(kite::Object*, SocketResponse*) override {}
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
+
+    void setMainWnd(QX_ActivatyMainLayer* hub);
+    QX_ActivatyMainLayer* getMainWnd() const;
+    void setSelect(bool selected);
+    // The cell size: measured once on a temporary button and cached.
+    static kite::Size getCellSize();
+    static void resetCellSize();
+
+    static constexpr const char* kLayout = "res/activity_node_btn.ccbi";
+
+    kite::RefPtr<kite::TtfLabel> m_pName;
+    kite::RefPtr<kite::Node> size;
+    kite::RefPtr<kite::Sprite> m_pIcon;
+    kite::RefPtr<kite::SpriteMenuItem> m_pMenuItem;
+    kite::RefPtr<kite::Node> m_pNodeTre;
+    kite::RefPtr<kite::TtfLabel> m_pTreNumber;
+    kite::RefPtr<kite::Node> m_pNodeEffect;
+    kite::RefPtr<kite::Node> m_pChoose;
+    kite::RefPtr<kite::Node> menu;
+
+protected:
+    // Reads a layout and adds its root; hides the choice and effect marks.
+    void readLayout(const char* file);
+    void onEventClick(kite::Object* sender) { onEntranceClicked(sender); }
+    static const kite::LayoutDeclaration& declaration();
+
+private:
+    kite::WeakRef<QX_ActivatyMainLayer> hub_;
+};
