@@ -40,6 +40,7 @@
 #include "QX_NodeConfigActivatyEntry.h"
 #include "kite/base/Log.h"
 #include "kite/render/SpriteFrameCache.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/services/NotificationCenter.h"
 
 namespace {
@@ -87,11 +88,10 @@ kite::SpriteFrame* frameOf(kite::Node* image) {
 class EntranceTest : public HomeTest {};
 
 TEST_F(EntranceTest, AnEntranceButtonShowsTheLookOfThePlayersLevel) {
-    kite::SpriteFrameCache* frames = kite::SpriteFrameCache::getInstance();
-    kite::SpriteFrame* on = frames->addFrameForTest("func_201_on", kite::Size(80, 40));
-    kite::SpriteFrame* off = frames->addFrameForTest("func_201_off", kite::Size(80, 40));
-    kite::SpriteFrame* nameOn = frames->addFrameForTest("name_201_on", kite::Size(60, 20));
-    kite::SpriteFrame* nameOff = frames->addFrameForTest("name_201_off", kite::Size(60, 20));
+    kite::SpriteFrame* on = kite::EngineTestHooks::addFrame("func_201_on", kite::Size(80, 40));
+    kite::SpriteFrame* off = kite::EngineTestHooks::addFrame("func_201_off", kite::Size(80, 40));
+    kite::SpriteFrame* nameOn = kite::EngineTestHooks::addFrame("name_201_on", kite::Size(60, 20));
+    kite::SpriteFrame* nameOff = kite::EngineTestHooks::addFrame("name_201_off", kite::Size(60, 20));
     kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
     struct Case {
         unsigned short level;
@@ -102,8 +102,8 @@ TEST_F(EntranceTest, AnEntranceButtonShowsTheLookOfThePlayersLevel) {
         kite::RefPtr<QX_NodeComposeEntry> entry(NSGameFunction::buildEntry<QX_NodeComposeEntry>(compose.get()));
         ASSERT_NE(entry.get(), nullptr);
         EXPECT_EQ(entry->isEnabled(), c.enabled) << c.level;
-        EXPECT_EQ(frameOf(entry->MenuIcon->getNormalImage()), c.enabled ? on : off) << c.level;
-        EXPECT_EQ(frameOf(entry->MenuIcon->getDisabledImage()), c.enabled ? on : off) << c.level;
+        EXPECT_EQ(frameOf(entry->MenuIcon->normalImage()), c.enabled ? on : off) << c.level;
+        EXPECT_EQ(frameOf(entry->MenuIcon->disabledImage()), c.enabled ? on : off) << c.level;
         EXPECT_EQ(entry->sprite_name->displayFrame(), c.enabled ? nameOn : nameOff) << c.level;
         for (kite::Node* mark : {static_cast<kite::Node*>(entry->open_status.get()), entry->node_flag_1.get(),
                                  entry->node_flag_2.get(), entry->node_event.get()})
@@ -151,7 +151,7 @@ TEST_F(EntranceTest, ABannerOfNeedLevelZeroIsDisabledAndIgnoresClicks) {
     scene()->addChild(banner);
     scene()->addChild(open);
     EXPECT_FALSE(banner->isEnabled());
-    EXPECT_STREQ(banner->m_pDesLabel->getString(), "挑战水晶塔");
+    EXPECT_STREQ(banner->m_pDesLabel->string(), "挑战水晶塔");
     EXPECT_TRUE(open->isEnabled());
     EXPECT_FALSE(open->scroller->swallowsTouches());
     EXPECT_FALSE(open->m_pMenuItemImage->isPressScaling());
@@ -207,7 +207,7 @@ TEST_F(EntranceTest, TheBackpackBadgeCountsItemsOfType24AndThePetsThePiecesMake)
     ASSERT_NE(entry.get(), nullptr);
     EXPECT_EQ(entry->getShownCount(), 5u);
     EXPECT_TRUE(entry->node_flag_2->isVisible());
-    EXPECT_STREQ(entry->flag_2->getString(), "5");
+    EXPECT_STREQ(entry->flag_2->string(), "5");
 
     QX_ItemMgr::destroyInstance();
     entry->onResetWnd();
@@ -229,7 +229,7 @@ TEST_F(EntranceTest, TheMailBadgeAddsTheUnreadMailsOfBothTables) {
         ASSERT_NE(entry.get(), nullptr);
         EXPECT_EQ(entry->m_pNodeFlag2->isVisible(), c.shown) << c.table1 << "," << c.table2;
         if (c.shown) {
-            EXPECT_STREQ(entry->m_pTxtFlag2->getString(), c.text);
+            EXPECT_STREQ(entry->m_pTxtFlag2->string(), c.text);
         }
         EXPECT_EQ(entry->m_pNodeEvent2->isVisible(), c.shown);
         EXPECT_FALSE(entry->m_pNodeEvent->isVisible());
@@ -252,7 +252,7 @@ TEST_F(EntranceTest, PushedRepliesRedrawTheirEntrancesAtOnce) {
     buddy->release();
     ASSERT_TRUE(server.push(LoopbackGameServer::frame(11712, {0x00})));
     ASSERT_TRUE(runFramesUntil([&] { return entry->getEffOn(); }));
-    EXPECT_STREQ(entry->flag_2->getString(), "1");
+    EXPECT_STREQ(entry->flag_2->string(), "1");
 
     // The formation's badge counts the empty team positions after a team reply.
     kite::RefPtr<QX_CommandFormation> formation = made<QX_CommandFormation>();
@@ -261,7 +261,7 @@ TEST_F(EntranceTest, PushedRepliesRedrawTheirEntrancesAtOnce) {
     team->flag_2->setString("x");
     ASSERT_TRUE(server.push(LoopbackGameServer::frame(10412, {})));
     const std::string empty = std::to_string(QX_TeamData::getInstance()->getEmptyCount());
-    ASSERT_TRUE(runFramesUntil([&] { return team->flag_2->getString() == empty; }));
+    ASSERT_TRUE(runFramesUntil([&] { return team->flag_2->string() == empty; }));
 }
 
 TEST_F(EntranceTest, TheGiftBadgeShowsWithinFiveSecondsWithoutAReply) {
@@ -274,7 +274,7 @@ TEST_F(EntranceTest, TheGiftBadgeShowsWithinFiveSecondsWithoutAReply) {
     gifts->third->setEnableCount(1);
     advance(5.0f);
     EXPECT_TRUE(entry->m_pNodeFlag2->isVisible());
-    EXPECT_STREQ(entry->m_pTxtFlag2->getString(), "3");
+    EXPECT_STREQ(entry->m_pTxtFlag2->string(), "3");
     EXPECT_TRUE(entry->m_pNodeEvent->isVisible());
     EXPECT_TRUE(entry->getEff());
     gifts->second->setEnableCount(0);
@@ -388,7 +388,7 @@ TEST_F(EntranceTest, AnActivityButtonAcceptsOnlyActivityInterfaces) {
 
 TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails) {
     pointAtServer();
-    kite::SpriteFrame* icon = kite::SpriteFrameCache::getInstance()->addFrameForTest("act_7", kite::Size(40, 40));
+    kite::SpriteFrame* icon = kite::EngineTestHooks::addFrame("act_7", kite::Size(40, 40));
     QX_MoneyEevntData* record = new QX_MoneyEevntData(7, "act_7", "七日活动");
     QX_MoneyEevntMgr::getInstance()->addEventData(record);
     record->release();
@@ -396,7 +396,7 @@ TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails
     kite::RefPtr<NSGameFunction::CCFunctionWnd> made7(configured->createEntryDialog(7));
     auto* button = dynamic_cast<QX_NodeConfigActivatyEntry*>(made7.get());
     ASSERT_NE(button, nullptr);
-    EXPECT_STREQ(button->m_pName->getString(), "七日活动");
+    EXPECT_STREQ(button->m_pName->string(), "七日活动");
     EXPECT_EQ(button->m_pIcon->displayFrame(), icon);
     QX_ActivatyMainLayer* hub = QX_ActivatyMainLayer::create();
     scene()->addChild(hub);

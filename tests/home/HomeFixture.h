@@ -25,7 +25,7 @@ protected:
     }
     std::string toastText() const {
         auto* toast = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
-        return toast && toast->getTextLabel() ? toast->getTextLabel()->getString() : std::string("(no toast)");
+        return toast && toast->getTextLabel() ? toast->getTextLabel()->string() : std::string("(no toast)");
     }
     // The number of frames of an id the server received.
     size_t framesOf(unsigned short id) const {

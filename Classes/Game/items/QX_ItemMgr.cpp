@@ -64,9 +64,9 @@ void QX_ItemMgr::initUseItemLastTimes() {
             if (node == nullptr || !node->isElement()) continue;
             kite::StringObject* id = node->queryAttributeByName("id");
             kite::StringObject* times = node->queryAttributeByName("times");
-            if (id == nullptr || times == nullptr || id->getCString()[0] == 0) continue;
-            const long value = std::strtol(times->getCString(), nullptr, 10);
-            useLastTimes_[static_cast<unsigned short>(std::strtol(id->getCString(), nullptr, 10))] =
+            if (id == nullptr || times == nullptr || id->cString()[0] == 0) continue;
+            const long value = std::strtol(times->cString(), nullptr, 10);
+            useLastTimes_[static_cast<unsigned short>(std::strtol(id->cString(), nullptr, 10))] =
                 value < 0 ? 0 : static_cast<int>(value > 1000000 ? 1000000 : value);
         }
     }

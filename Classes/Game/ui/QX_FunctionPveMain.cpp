@@ -53,7 +53,7 @@ bool QX_FunctionPveMain::initWithStrip(const char* stripLayout) {
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     kite::Node* frame = reader->readNodeGraphFromFile(kFrameLayout, this);
     if (frame == nullptr) return false;
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     addChild(frame);
     if (!m_pCommandList || !scrollsize) return false;
     kite::ScrollView* scroll = kite::ScrollView::create(m_pCommandList->contentSize());

@@ -56,7 +56,7 @@ bool QX_NodeBannerEntry::init() {
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
     if (root == nullptr) return false;
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     addChild(root);
     if (scroller) scroller->setSwallowsTouches(false);
     if (m_pMenuItemImage) m_pMenuItemImage->setPressScaling(false);

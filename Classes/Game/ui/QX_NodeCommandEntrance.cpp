@@ -11,7 +11,7 @@ bool QX_NodeCommandEntrance::init() {
     kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
     if (root == nullptr) return false;
     addChild(root);
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     onInitializedWnd();
     return true;
 }

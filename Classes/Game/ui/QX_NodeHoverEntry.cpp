@@ -44,7 +44,7 @@ bool QX_NodeHoverEntry::init() {
     if (root == nullptr) return false;
     addChild(root);
     if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
-    timelines_ = reader->getTimelineManager();
+    timelines_ = reader->timelineManager();
     return true;
 }
 
