@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceTypeOverride.h"
 #include "NSGameHelper.h"
 #include "QX_AccountFile.h"
 #include "QX_LayerAccountMgr.h"
@@ -94,7 +95,7 @@ void setUp() {
         atexit([] { kite::FileSystem::removeDirectory(folder); });
     }
     kite::LayoutReader::setDeclaredLayoutMode(true);
-    NSGameHelper::setSrcTypeForTests(68);
+    qxtest::SourceTypeOverride::set(68);
     kite::Director* d = kite::Director::getInstance();
     kite::View* view = kite::View::create(kite::Size(640, 960));
     view->setDesignResolution(kite::Size(640, 960));

@@ -2,6 +2,7 @@
 // page, the login background, the account window and the registration page,
 // and the account file reader. A reply a handler answers with a new request
 // (no server address is set: it fails at once) runs to its end too.
+#include "SourceTypeOverride.h"
 #include "HttpReplyTable.h"
 
 #include <vector>
@@ -20,7 +21,7 @@
 namespace {
 
 QX_LayerFirstLogin* page() {
-    NSGameHelper::setSrcTypeForTests(68);
+    qxtest::SourceTypeOverride::set(68);
     QX_LayerFirstLogin* p = QX_LayerFirstLogin::create();
     if (p != nullptr) kite::Director::getInstance()->runningScene()->addChild(p);
     return p;

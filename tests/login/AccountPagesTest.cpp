@@ -1,5 +1,6 @@
 // The account window and the registration page: input checks, the
 // registration and binding requests as the stand-in receives them, replies.
+#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_AccountProtocol.h"
 #include "QX_LayerAccountMgr.h"
@@ -28,7 +29,7 @@ public:
 class AccountPagesTest : public LoginTest {
 protected:
     QX_LayerFirstLogin* openPage() {
-        NSGameHelper::setSrcTypeForTests(68);
+        qxtest::SourceTypeOverride::set(68);
         QX_LayerFirstLogin* page = QX_LayerFirstLogin::create();
         if (page != nullptr) scene()->addChild(page);
         return page;

@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_AccountProtocol.h"
 #include "QX_ClientSocket.h"
@@ -53,7 +54,7 @@ protected:
 
     // Opens the page with a source type; it stays in the running scene.
     QX_LayerFirstLogin* open(int srcType) {
-        NSGameHelper::setSrcTypeForTests(srcType);
+        qxtest::SourceTypeOverride::set(srcType);
         QX_LayerFirstLogin* page = QX_LayerFirstLogin::create();
         if (page != nullptr) scene()->addChild(page);
         return page;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         // An SDK build: the first login page asks the SDK and sends nothing.
-        NSGameHelper::setSrcTypeForTests(68);
+        qxtest::SourceTypeOverride::set(68);
     }
     QX_LoginBackground* background() const {
         for (kite::Node* child : director()->runningScene()->children())

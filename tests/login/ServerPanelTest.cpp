@@ -2,6 +2,7 @@
 // choice of a server, pressed through the touch dispatch.
 #include <cstring>
 
+#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_ClientSocket.h"
 #include "QX_LayerFirstLogin.h"
@@ -95,7 +96,7 @@ protected:
         ASSERT_TRUE(QX_ServerList::getInstance()->initList(reply));
     }
     QX_LayerFirstLogin* openPage() {
-        NSGameHelper::setSrcTypeForTests(68);
+        qxtest::SourceTypeOverride::set(68);
         QX_LayerFirstLogin* page = QX_LayerFirstLogin::create();
         if (page != nullptr) {
             scene()->addChild(page);

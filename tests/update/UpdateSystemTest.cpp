@@ -3,6 +3,7 @@
 #include <json/json.h>
 #include <sys/stat.h>
 
+#include "SourceTypeOverride.h"
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
 #include "QX_LayerFirstLogin.h"
@@ -43,12 +44,12 @@ protected:
     void SetUp() override {
         UpdateTest::SetUp();
         kite::LayoutReader::setDeclaredLayoutMode(true);
-        NSGameHelper::setSrcTypeForTests(68);  // the first login page asks the SDK and sends nothing
+        qxtest::SourceTypeOverride::set(68);  // the first login page asks the SDK and sends nothing
         dirs_->writeResource("version/res.xml", resXml("12"));
     }
     void TearDown() override {
         QX_UpdateSystem::destroyInstance();
-        NSGameHelper::clearSrcTypeForTests();
+        qxtest::SourceTypeOverride::clear();
         UpdateTest::TearDown();
     }
     QX_MessageBox2* box() const { return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag)); }

@@ -316,23 +316,7 @@ bool getRoleNameWithLocation(std::string& out) {
 
 int getServerByRoleID(unsigned int roleId) { return static_cast<int>(roleId / 1000000) - 1; }
 
-namespace {
-bool g_srcTypeOverridden = false;
-int g_srcTypeOverride = 0;
-}  // namespace
-
-int getSrcType() { return g_srcTypeOverridden ? g_srcTypeOverride : kBuildSrcType; }
-
-void setSrcTypeForTests(int type) {
-    kite::Singletons::registerReset("NSGameHelper.srcType", [] { NSGameHelper::clearSrcTypeForTests(); });
-    g_srcTypeOverridden = true;
-    g_srcTypeOverride = type;
-}
-
-void clearSrcTypeForTests() {
-    g_srcTypeOverridden = false;
-    g_srcTypeOverride = 0;
-}
+int getSrcType() { return QX_SourceType::current(); }
 
 int getShapeTypeByRank(int rank) { return rank / 10 + 1; }
 

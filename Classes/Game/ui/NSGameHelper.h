@@ -75,12 +75,8 @@ bool getRoleNameWithLocation(std::string& out);
 // role id / 1000000 - 1.
 int getServerByRoleID(unsigned int roleId);
 // The source type that the login requests and the pay list carry: the build's, 68.
-// A test may put another value in its place (setSrcTypeForTests) and takes it
-// away with clearSrcTypeForTests (the engine's singleton reset between tests
-// does it too).
+// (A test may put another value in its place through QX_SourceType.)
 int getSrcType();
-void setSrcTypeForTests(int type);
-void clearSrcTypeForTests();
 constexpr int kBuildSrcType = 68;
 // rank / 10 + 1.
 int getShapeTypeByRank(int rank);
@@ -176,3 +172,19 @@ bool mailRewardConvert2ValueTemplateArray(const sMailReward* reward, kite::Objec
 
 // The same as NSGameHelper::PreProcessNode.
 bool PreReadScale9Sprite(kite::Node* node, const char* memberName);
+
+namespace qxtest {
+struct SourceTypeOverride;
+}
+
+// The source type getSrcType gives: the build's, unless a test has put another
+// in its place (only tests/support's qxtest::SourceTypeOverride can).
+class QX_SourceType {
+public:
+    static int current() { return overridden_ ? value_ : NSGameHelper::kBuildSrcType; }
+
+private:
+    friend struct qxtest::SourceTypeOverride;
+    static inline bool overridden_ = false;
+    static inline int value_ = 0;
+};
