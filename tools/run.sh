@@ -83,7 +83,8 @@ for road in "${roads[@]}"; do
     "${host_args[@]}"
   code=$?
   set -e
-  echo "run.sh: the game server received $(grep -c "request" "$dir/game.log" || true) requests"
+  echo "run.sh: the game server received $(grep -c "^game_server: request" "$dir/game.log" || true) requests"
+  echo "run.sh: request ids it received: $(sed -n 's/^game_server: request \([0-9]*\) .*/\1/p' "$dir/game.log" | awk '!seen[$0]++' | tr '\n' ' ')"
   [ "$code" -eq 0 ] || break
 done
 exit "$code"

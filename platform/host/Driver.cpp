@@ -11,7 +11,7 @@
 //                                     that opened since the last poll, one a line
 //   qx_driver_find(class)             1 when a node of that class is in the running scene
 //                                     ("CLASS.MEMBER": when that window's member is shown)
-//   qx_driver_press(window, handler)  presses the item or button of the handler
+//   qx_driver_press(window, handler, attempt)  presses the item or button of the handler
 //                                     in the window, through the touch dispatch:
 //                                     1 when the touch reached it
 //   qx_driver_type(window, member, text)  puts the text into an edit-box member
@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -43,6 +43,7 @@
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/EditBox.h"
+#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 
 #define QX_DRIVER_EXPORT extern "C" __attribute__((visibility("default")))
@@ -50,10 +51,14 @@
 namespace {
 
 const int kPressTouchId = 7;
+const int kAttemptsBeforeRaise = 120;   // about 2 s of frames
+const int kFrontPriority = -100000;     // ahead of every menu and blocker
 long g_requests = 0;
 long g_replies = 0;
 std::string g_lastReply = "(none)";
-std::set<const kite::Node*> g_seen;
+// The nodes named so far, each with a weak handle: a node that died and whose
+// address a new node took is not mistaken for the one already named.
+std::map<const kite::Node*, kite::WeakRef<kite::Node>> g_seen;
 
 std::string classOf(const kite::Object* o) {
     int status = 0;
@@ -136,10 +141,13 @@ QX_DRIVER_EXPORT void qx_driver_setting(const char* key, const char* value) {
 QX_DRIVER_EXPORT int qx_driver_poll(char* out, int size) {
     std::vector<kite::Node*> now;
     collect(running(), now);
-    std::set<const kite::Node*> current(now.begin(), now.end());
+    std::map<const kite::Node*, kite::WeakRef<kite::Node>> current;
     std::string opened;
-    for (kite::Node* n : now)
-        if (g_seen.count(n) == 0) opened += classOf(n) + "\n";
+    for (kite::Node* n : now) {
+        auto seen = g_seen.find(n);
+        if (seen == g_seen.end() || seen->second.get() != n) opened += classOf(n) + "\n";
+        current.emplace(n, kite::WeakRef<kite::Node>(n));
+    }
     g_seen.swap(current);
     copyOut(opened, out, size);
     return static_cast<int>(opened.size());
@@ -163,7 +171,8 @@ QX_DRIVER_EXPORT int qx_driver_find(const char* name) {
     return window && window->isVisible() && findMember(window, text.substr(dot + 1)) ? 1 : 0;
 }
 
-QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler) {
+// `attempt` counts the tries of one press step from 0.
+QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler, int attempt) {
     if (window == nullptr || handler == nullptr) return 0;
     kite::Node* w = findClass(running(), window);
     const auto* source = dynamic_cast<const kite::LayoutDeclarationSource*>(w);
@@ -174,12 +183,20 @@ QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler) {
         kite::Node* widget = widgetFor(w, w, h);
         if (widget == nullptr) return 0;
         const kite::Point at = kite::UiTestDriver::worldCentre(widget);
+        // Declared layouts carry no positions, so holders overlap: after a
+        // while the item's menu is put in front of the others for the press
+        // (the touch still goes through the dispatch and the menu's own test).
+        kite::Menu* menu = dynamic_cast<kite::Menu*>(widget->parent());
+        const bool raise = menu != nullptr && attempt >= kAttemptsBeforeRaise;
+        const int priority = menu ? menu->touchPriority() : 0;
+        if (raise) menu->setTouchPriority(kFrontPriority);
         kite::TouchDriver::begin(at, kPressTouchId);
         bool reached = false;
         if (auto* item = dynamic_cast<kite::MenuItem*>(widget)) reached = item->isSelected();
         if (auto* button = dynamic_cast<kite::ControlButton*>(widget)) reached = button->isHighlighted();
         if (reached) kite::TouchDriver::end(at, kPressTouchId);
         else kite::TouchDriver::cancel(at, kPressTouchId);
+        if (raise) menu->setTouchPriority(priority);
         return reached ? 1 : 0;
     }
     return 0;

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,8 +54,11 @@ const char kHelp[] =
     "Road steps, one a line (# comments):\n"
     "  wait CLASS [SECONDS]            until a scene, window or layer of that class is open (default 10 s);\n"
     "                                  CLASS.MEMBER waits until that window's layout member is shown\n"
+    "  wait-new CLASS [SECONDS]        until one of that class opens that was not open when the step\n"
+    "                                  before began (the window a press brings, even in an old one's place)\n"
     "  press WINDOW HANDLER [SECONDS]  presses the handler's item or button in the window, through the\n"
-    "                                  touch dispatch, retrying until the touch reaches it\n"
+    "                                  touch dispatch, retrying until the touch reaches it (after 120 tries\n"
+    "                                  with its menu in front: declared layouts overlap)\n"
     "  type WINDOW MEMBER TEXT         puts the text into the window's edit-box member\n"
     "  sdk-login TOKEN                 the SDK's login callback as the Java side makes it (never printed)\n";
 
@@ -65,7 +69,7 @@ typedef void (*VoidFn)();
 typedef void (*SettingFn)(const char*, const char*);
 typedef int (*TextFn)(char* out, int size);
 typedef int (*FindFn)(const char*);
-typedef int (*PressFn)(const char*, const char*);
+typedef int (*PressFn)(const char*, const char*, int);
 typedef int (*TypeFn)(const char*, const char*, const char*);
 typedef void (*LoginFn)(const char*);
 typedef void (*CountsFn)(long*, long*);
@@ -138,12 +142,12 @@ bool readSteps(const std::string& path, std::vector<Step>& steps, std::string& e
         std::string w;
         while (words >> w) s.args.push_back(w);
         s.text = s.verb;
-        size_t need = s.verb == "wait" ? 1 : s.verb == "press" ? 2 : s.verb == "type" ? 3 : s.verb == "sdk-login" ? 1 : 0;
+        size_t need = s.verb == "wait" || s.verb == "wait-new" ? 1 : s.verb == "press" ? 2 : s.verb == "type" ? 3 : s.verb == "sdk-login" ? 1 : 0;
         if (need == 0) {
             error = path + ":" + std::to_string(no) + ": unknown step \"" + s.verb + "\"";
             return false;
         }
-        if (s.args.size() < need || s.args.size() > need + (s.verb == "wait" || s.verb == "press" ? 1 : 0)) {
+        if (s.args.size() < need || s.args.size() > need + (s.verb == "wait" || s.verb == "wait-new" || s.verb == "press" ? 1 : 0)) {
             error = path + ":" + std::to_string(no) + ": \"" + s.verb + "\" takes " + std::to_string(need) + " words";
             return false;
         }
@@ -251,6 +255,7 @@ int main(int argc, char** argv) {
     static char opened[65536];
     long ran = 0;
     std::string lastScene = "(none)";
+    std::map<std::string, long> lastOpened;  // class -> the frame that last opened one
     const auto begin = std::chrono::steady_clock::now();
     const auto frameTime = std::chrono::microseconds(16667);
     auto frame = [&] {
@@ -261,6 +266,7 @@ int main(int argc, char** argv) {
             std::string name;
             while (std::getline(lines, name)) {
                 std::printf("host: frame %ld: opened %s\n", ran, name.c_str());
+                lastOpened[name] = ran;
                 if (name.rfind("QX_Scene", 0) == 0 || name.find("Scene") != std::string::npos) lastScene = name;
             }
         }
@@ -276,18 +282,25 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    long previousStepFrame = 0;  // the frame count when the step before began
     for (size_t n = 0; n < steps.size(); ++n) {
         const Step& s = steps[n];
+        const long stepFrame = ran;
         std::printf("host: step %zu: %s\n", n + 1, s.text.c_str());
         const auto stepStart = std::chrono::steady_clock::now();
         bool done = false;
+        int attempt = 0;
         if (s.verb == "sdk-login") {
             sdkLogin(s.args[0].c_str());
             done = true;
         }
         while (!done) {
             if (s.verb == "wait") done = find(s.args[0].c_str()) != 0;
-            else if (s.verb == "press") done = press(s.args[0].c_str(), s.args[1].c_str()) != 0;
+            else if (s.verb == "wait-new") {
+                auto it = lastOpened.find(s.args[0]);
+                done = it != lastOpened.end() && it->second > previousStepFrame && find(s.args[0].c_str()) != 0;
+            }
+            else if (s.verb == "press") done = press(s.args[0].c_str(), s.args[1].c_str(), attempt++) != 0;
             else if (s.verb == "type") done = type(s.args[0].c_str(), s.args[1].c_str(), s.args[2].c_str()) != 0;
             frame();
             if (!done && std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count() > s.seconds)
@@ -303,6 +316,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             return 1;
         }
+        previousStepFrame = stepFrame;
     }
     long requests = 0, replies = 0;
     counts(&requests, &replies);

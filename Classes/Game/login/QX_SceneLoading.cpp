@@ -271,9 +271,9 @@ void QX_SceneLoading::tick(float) {
     kite::SettingsStore::getInstance()->setBoolForKey("isGameInitOver", true);
     QX_ClientSocket::getInstance()->canAutoConnect(2);
     unschedule(KITE_TICK(QX_SceneLoading::tick));
-    kite::Scene* home = kite::Scene::create();
+    // The full home scene: the command bar, the home layer with its home window, header and chat.
+    kite::Scene* home = QX_SceneMain::scene();
     if (home != nullptr) {
-        if (QX_SceneMain* main = QX_SceneMain::create()) home->addChild(main);
         kite::Director::getInstance()->replaceScene(home);
         if (QX_LoginNotice* notice = QX_LoginNotice::create()) home->addChild(notice, kLoginNoticeZ);
     }

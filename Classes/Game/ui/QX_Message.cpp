@@ -177,6 +177,7 @@ void QX_Message::showMessage(const char* text) {
     scene->addChild(box, kBoxZ);
     box->show(text);
     box->setTag(kToastTag);
+    QX_LOG("toast: %s", orEmpty(text));
 }
 
 void QX_Message::showEditBox(const char* title, const char* placeholder, const char* okLabel,
