@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "AccountServerProcess.h"
+#include "AccountServerTest.h"
 #include "EngineFixture.h"
 #include "OCandCppHelper.h"
 #include "TempDirs.h"
@@ -19,13 +19,8 @@
 #include "kite/services/HttpClient.h"
 #include "kite/testing/FakeJavaBridge.h"
 
-class AccountTest : public qxtest::FramePumpTest {
+class AccountTest : public qxtest::AccountServerTest {
 protected:
-    static void SetUpTestSuite() { server_ = new qxtest::AccountServerProcess(); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
         FramePumpTest::SetUp();
         dirs_.reset(new qxtest::TempDirs());
@@ -45,17 +40,6 @@ protected:
         dirs_.reset();
     }
 
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
-    static qxtest::AccountServerProcess* server_;
     std::unique_ptr<qxtest::TempDirs> dirs_;
     kite::FakeJavaBridge* java_ = nullptr;
 };

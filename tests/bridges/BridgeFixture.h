@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "JavaCallArgs.h"
 #include "GameTestHooks.h"
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
@@ -55,17 +56,7 @@ protected:
 
     // The found calls to one method, as "arg,arg,..." texts.
     std::vector<std::string> argsOf(const std::string& cls, const std::string& method) const {
-        std::vector<std::string> out;
-        for (const auto& c : java_->callsTo(cls, method)) {
-            std::string line;
-            for (size_t i = 0; i < c.args.size(); ++i) {
-                if (i) line += ",";
-                const kite::JavaArg& a = c.args[i];
-                line += a.kind == kite::JavaArg::Kind::String ? a.s : std::to_string(a.i);
-            }
-            out.push_back(line);
-        }
-        return out;
+        return qxtest::javaCallArgs(*java_, cls, method);
     }
 
     std::unique_ptr<qxtest::TempDirs> dirs_;

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "AccountServerProcess.h"
+#include "AccountServerTest.h"
 #include "EngineFixture.h"
 #include "TempDirs.h"
 #include "kite/base/Log.h"
@@ -57,13 +57,8 @@ private:
     Seen* out_;
 };
 
-class HttpClientTest : public qxtest::FramePumpTest {
+class HttpClientTest : public qxtest::AccountServerTest {
 protected:
-    static void SetUpTestSuite() { server_ = new qxtest::AccountServerProcess(); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
         FramePumpTest::SetUp();
         ASSERT_TRUE(server_->running());
@@ -91,16 +86,6 @@ protected:
         return r;
     }
 
-    // Steps frames until the condition holds; false after the time limit.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     void pumpFor(double seconds) {
         pumpUntil([] { return false; }, seconds);
     }
@@ -122,10 +107,8 @@ protected:
         return port;
     }
 
-    static qxtest::AccountServerProcess* server_;
 };
 
-qxtest::AccountServerProcess* HttpClientTest::server_ = nullptr;
 
 TEST_F(HttpClientTest, RepliesArriveOnTheMainThreadOnALaterFrame) {
     Seen seen;

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "AccountServerProcess.h"
+#include "AccountServerTest.h"
 #include "EngineFixture.h"
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
@@ -32,13 +32,8 @@
 #include "kite/services/JavaBridge.h"
 #include "kite/testing/FakeJavaBridge.h"
 
-class LoginTest : public qxtest::FramePumpTest {
+class LoginTest : public qxtest::AccountServerTest {
 protected:
-    static void SetUpTestSuite() { server_ = new qxtest::AccountServerProcess(); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
         FramePumpTest::SetUp();
         dirs_.reset(new qxtest::TempDirs());
@@ -64,16 +59,6 @@ protected:
         FramePumpTest::TearDown();
     }
 
-    // Steps frames until the condition holds; false after the time limit.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     // Steps until no HTTP request is in flight.
     bool settle(double seconds = 10) {
         return pumpUntil([] { return kite::HttpClient::getInstance()->inFlightCount() == 0; }, seconds);
@@ -163,7 +148,6 @@ protected:
     static constexpr const char* kPlayer = "player1";
     static constexpr const char* kPlayerDigest = "e316c0050183ee104825ae793108e4fa";
 
-    static qxtest::AccountServerProcess* server_;
     std::unique_ptr<qxtest::TempDirs> dirs_;
     kite::FakeJavaBridge* bridge_ = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include <chrono>
 
+#include "JavaCallArgs.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -185,17 +186,7 @@ protected:
 
     // The found calls to one Java method, as "arg,arg,..." texts.
     std::vector<std::string> argsOf(const std::string& cls, const std::string& method) const {
-        std::vector<std::string> out;
-        for (const auto& c : java_->callsTo(cls, method)) {
-            std::string line;
-            for (size_t i = 0; i < c.args.size(); ++i) {
-                if (i) line += ",";
-                const kite::JavaArg& a = c.args[i];
-                line += a.kind == kite::JavaArg::Kind::String ? a.s : std::to_string(a.i);
-            }
-            out.push_back(line);
-        }
-        return out;
+        return qxtest::javaCallArgs(*java_, cls, method);
     }
 
     static std::string readFile(const std::string& path) {

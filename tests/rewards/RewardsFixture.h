@@ -11,6 +11,7 @@
 
 #include "EngineFixture.h"
 #include "QX_Aescypt.h"
+#include "HomeWithHeader.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_NodeRewardItem.h"
 #include "RewardTables.h"
@@ -73,18 +74,7 @@ protected:
         return list;
     }
     // A home layer (tag 101) with a role header whose buttons are bound.
-    QX_LayerRoleInfoHeader* addHomeWithHeader() {
-        kite::Node* home = kite::Node::create();
-        scene()->addChild(home, 0, 101);
-        QX_LayerRoleInfoHeader* header = QX_LayerRoleInfoHeader::create();
-        kite::Menu* menu = kite::Menu::create();
-        header->addChild(menu);
-        EXPECT_TRUE(header->onAssignMember(header, "headinfo", menu));
-        kite::Node* mainLayer = kite::Node::create();
-        mainLayer->addChild(header, 11);
-        home->addChild(mainLayer);
-        return header;
-    }
+    QX_LayerRoleInfoHeader* addHomeWithHeader() { return qxtest::addHomeWithHeader(scene()); }
     template <class T>
     T* newest() const {
         T* found = nullptr;

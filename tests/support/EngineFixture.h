@@ -8,11 +8,15 @@
 //    process's temporary one (made by the test main), and the settings store
 //    starts empty in every case.
 //  - FramePumpTest: an EngineTest with a headless director: a 640 x 960 view
-//    (design 640 x 960, "show all"), a running test scene, frame stepping and
-//    touch injection at world or view points.
+//    (design 640 x 960, "show all"), a running test scene, frame stepping (and
+//    stepping until a condition holds) and touch injection at world or view points.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "kite/scene/Director.h"
 #include "kite/base/Geometry.h"
@@ -47,6 +51,16 @@ protected:
     void step(float dt = kFrame) { director()->step(dt); }
     void advance(float seconds, float dt = kFrame) { director()->advance(seconds, dt); }
     void runFrames(int n) { director()->runFrames(n); }
+    // Steps frames (2 ms apart) until the condition holds; false after the time limit.
+    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     // Touch injection (world points unless named "InView").
     void touchBegin(const kite::Point& p, int id = 0);

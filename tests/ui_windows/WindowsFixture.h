@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "HomeWithHeader.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutInterfaces.h"
@@ -56,16 +57,5 @@ protected:
     }
     // A home layer (tag 101) in the running scene with a header whose
     // "headinfo" menu is bound; the header starts visible.
-    QX_LayerRoleInfoHeader* addHomeWithHeader() {
-        kite::Node* home = kite::Node::create();
-        scene()->addChild(home, 0, 101);
-        QX_LayerRoleInfoHeader* header = QX_LayerRoleInfoHeader::create();
-        kite::Menu* menu = kite::Menu::create();
-        header->addChild(menu);
-        EXPECT_TRUE(header->onAssignMember(header, "headinfo", menu));
-        kite::Node* mainLayer = kite::Node::create();
-        mainLayer->addChild(header, 11);
-        home->addChild(mainLayer);
-        return header;
-    }
+    QX_LayerRoleInfoHeader* addHomeWithHeader() { return qxtest::addHomeWithHeader(scene()); }
 };

@@ -28,16 +28,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames until the condition holds; false after the time limit.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     // Puts a zip among the served patches; its address.
     std::string servePatch(const std::string& name, const std::vector<qxtest::ZipItem>& items) const {
         EXPECT_TRUE(qxtest::writeZip(patchDir_ + name, items));

@@ -112,4 +112,30 @@ bool readReplyId(QX_MsgBuffer* buffer, unsigned short& id) {
     return buffer->readU16(&id);
 }
 
+unsigned char readVersionResult(QX_MsgBuffer* buffer) {
+    unsigned char result = 0;
+    if (!buffer->readU8(&result)) {
+        QX_LOG("version result: the reply is cut");
+        return 0;
+    }
+    QX_LOG("version result %d", result);
+    return result;
+}
+
+bool readLoginResult(QX_MsgBuffer* buffer, const char* who) {
+    QX_Message* messages = QX_Message::sharedQX_Message();
+    messages->removeALLMessage();
+    unsigned short result = 0;
+    if (!buffer->readU16(&result)) {
+        QX_LOG("%s: the login verdict is cut before its result", who);
+        messages->showMessage(loginErrorText(0));
+        return false;
+    }
+    if (result != 1) {
+        messages->showMessage(loginErrorText(result));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace QX_GameLogin

@@ -47,5 +47,12 @@ void replaceRootWith(kite::Scene* scene);
 // Reads the message id at the front of a received frame (after length and
 // flag); false when the frame is too short.
 bool readReplyId(QX_MsgBuffer* buffer, unsigned short& id);
+// Reads the result of a 12302 reply and logs it; 0 (with a log line) when the
+// reply is cut. 1: the login follows; 2: an application update is required.
+unsigned char readVersionResult(QX_MsgBuffer* buffer);
+// Reads the result at the head of a 10002 reply, after the waiting box is
+// gone: true for 1; otherwise its error box is shown (a cut reply logs "<who>:
+// the login verdict is cut before its result" and shows the text of 0).
+bool readLoginResult(QX_MsgBuffer* buffer, const char* who);
 
 }  // namespace QX_GameLogin

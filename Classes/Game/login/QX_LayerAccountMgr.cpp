@@ -9,6 +9,7 @@
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_RegistCheck.h"
+#include "QX_RegistReply.h"
 #include "QX_ServerList.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -213,19 +214,7 @@ void QX_LayerAccountMgr::onHttpRegist(kite::HttpClient*, kite::HttpResponse* res
 
 void QX_LayerAccountMgr::recvhttp_regist_account(long status, const std::string& body) {
     kite::RefPtr<QX_LayerAccountMgr> hold(this);
-    messages()->removeALLMessage();
-    if (status != 200) {
-        QX_LOG("couldn't connect to the account server.");
-        messages()->showMessage(QX_AccountReplies::kRegisterFailTitle, "服务器连接失败, 请检查网络.",
-                                QX_AccountReplies::kConfirmButton);
-        return;
-    }
-    const QX_CodeReply reply = QX_AccountReplies::readCode(status, body);
-    if (!reply.ok) {
-        if (const char* text = QX_AccountReplies::resultText(5, status, reply.result)) messages()->showMessage(text);
-        return;
-    }
-    QX_ServerList::getInstance()->setIsGuest(false);
+    if (!QX_RegistReply::accept(status, body)) return;
     QX_LayerFirstLogin* owner = page();
     if (owner == nullptr) return;
     kite::RefPtr<QX_LayerFirstLogin> holdPage(owner);

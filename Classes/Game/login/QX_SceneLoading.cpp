@@ -226,12 +226,7 @@ void QX_SceneLoading::onMsgRecv(kite::Object*, SocketResponse* response) {
 }
 
 void QX_SceneLoading::recvVersion(QX_MsgBuffer* b) {
-    unsigned char result = 0;
-    if (!b->readU8(&result)) {
-        QX_LOG("version result: the reply is cut");
-        return;
-    }
-    QX_LOG("version result %d", result);
+    const unsigned char result = QX_GameLogin::readVersionResult(b);
     if (result == 1) {
         sendaccount_login();
     } else if (result == 2) {
@@ -242,17 +237,7 @@ void QX_SceneLoading::recvVersion(QX_MsgBuffer* b) {
 
 void QX_SceneLoading::recvAccountLogin(QX_MsgBuffer* b) {
     if (forcedUpdate_) return;
-    messages()->removeALLMessage();
-    unsigned short result = 0;
-    if (!b->readU16(&result)) {
-        QX_LOG("QX_SceneLoading: the login verdict is cut before its result");
-        messages()->showMessage(QX_GameLogin::loginErrorText(0));
-        return;
-    }
-    if (result != 1) {
-        messages()->showMessage(QX_GameLogin::loginErrorText(result));
-        return;
-    }
+    if (!QX_GameLogin::readLoginResult(b, "QX_SceneLoading")) return;
     unsigned char value = 0;
     const bool read = b->readU8(&value);
     if (read && value == 1) initData();

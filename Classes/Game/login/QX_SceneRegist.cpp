@@ -8,6 +8,7 @@
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_RegistCheck.h"
+#include "QX_RegistReply.h"
 #include "QX_ServerList.h"
 #include "QX_TutorialMgr.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
@@ -183,19 +184,7 @@ void QX_SceneRegist::onHttpRegist(kite::HttpClient*, kite::HttpResponse* respons
 
 void QX_SceneRegist::onHttpMsgRecv(long status, const std::string& body) {
     kite::RefPtr<QX_SceneRegist> hold(this);
-    messages()->removeALLMessage();
-    if (status != 200) {
-        QX_LOG("couldn't connect to the account server.");
-        messages()->showMessage(QX_AccountReplies::kRegisterFailTitle, "服务器连接失败, 请检查网络.",
-                                QX_AccountReplies::kConfirmButton);
-        return;
-    }
-    const QX_CodeReply reply = QX_AccountReplies::readCode(status, body);
-    if (!reply.ok) {
-        if (const char* text = QX_AccountReplies::resultText(5, status, reply.result)) messages()->showMessage(text);
-        return;
-    }
-    QX_ServerList::getInstance()->setIsGuest(false);
+    if (!QX_RegistReply::accept(status, body)) return;
     createAccInfo();
     onBackClicked(nullptr);
     kite::Director* director = kite::Director::existing();

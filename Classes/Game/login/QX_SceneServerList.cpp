@@ -99,12 +99,7 @@ void QX_SceneServerList::onMsgRecv(kite::Object*, SocketResponse* response) {
 void QX_SceneServerList::recvVersion(QX_MsgBuffer* b) {
     if (QX_ClientSocket::isAlive())
         QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kVersionReplyId, this);
-    unsigned char result = 0;
-    if (!b->readU8(&result)) {
-        QX_LOG("version result: the reply is cut");
-        return;
-    }
-    QX_LOG("version result %d", result);
+    const unsigned char result = QX_GameLogin::readVersionResult(b);
     if (result == 1) {
         sendaccount_login();
     } else if (result == 2) {
@@ -117,18 +112,8 @@ void QX_SceneServerList::recvAccountLogin(QX_MsgBuffer* b) {
     if (QX_ClientSocket::isAlive())
         QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kLoginReplyId, this);
     if (forcedUpdate_) return;
+    if (!QX_GameLogin::readLoginResult(b, "QX_SceneServerList")) return;
     QX_Message* messages = QX_Message::sharedQX_Message();
-    messages->removeALLMessage();
-    unsigned short result = 0;
-    if (!b->readU16(&result)) {
-        QX_LOG("QX_SceneServerList: the login verdict is cut before its result");
-        messages->showMessage(QX_GameLogin::loginErrorText(0));
-        return;
-    }
-    if (result != 1) {
-        messages->showMessage(QX_GameLogin::loginErrorText(result));
-        return;
-    }
     // Every value the verdict needs is read before anything changes.
     unsigned char hasRole = 0, partner = 0, code = 0;
     if (!b->readU8(&hasRole) || !b->readU8(&partner)) {

@@ -1,3 +1,0 @@
-#include "AccountFixture.h"
-
-qxtest::AccountServerProcess* AccountTest::server_ = nullptr;

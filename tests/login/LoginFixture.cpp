@@ -1,3 +1,0 @@
-#include "LoginFixture.h"
-
-qxtest::AccountServerProcess* LoginTest::server_ = nullptr;
