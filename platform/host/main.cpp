@@ -320,7 +320,8 @@ int main(int argc, char** argv) {
     }
     long requests = 0, replies = 0;
     counts(&requests, &replies);
-    std::string last = steps.empty() ? std::string("(no step)") : steps.back().args[0];
+    // The scene the road ended in (the last one opened); the last step's target when none opened.
+    std::string last = lastScene != "(none)" ? lastScene : steps.empty() ? std::string("(no step)") : steps.back().args[0];
     std::printf("road done: %s after %ld frames, %.2f s, %ld requests, %ld replies\n", last.c_str(), ran, elapsed(),
                 requests, replies);
     std::fflush(stdout);
