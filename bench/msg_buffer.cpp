@@ -132,6 +132,44 @@ void BM_FixedWidthEncodeDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedWidthEncodeDecode);
 
+unsigned long long encodeDecodeFixedRuns(QX_MsgBuffer& b) {
+    {
+        QX_MsgBuffer::FieldWriter w(b);
+        for (unsigned int i = 0; i < kFixedRecords; ++i)
+            w.record(15).u64(0x1000000000ull + i).u32(20000 + i).u16(static_cast<unsigned short>(i * 3)).u8(
+                static_cast<unsigned char>(i));
+    }
+    unsigned long long sum = 0;
+    b.setReadPos(0);
+    QX_MsgBuffer::FieldReader r(b);
+    for (unsigned int i = 0; i < kFixedRecords; ++i) {
+        QX_MsgBuffer::FieldReader::Record record = r.record(15);
+        if (!record) break;
+        unsigned long long pid = 0;
+        unsigned int tid = 0;
+        unsigned short level = 0;
+        unsigned char quality = 0;
+        record.u64(&pid);
+        record.u32(&tid);
+        record.u16(&level);
+        record.u8(&quality);
+        sum += pid + tid + level + quality;
+    }
+    return sum;
+}
+
+void BM_FixedWidthEncodeDecodeRuns(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        QX_MsgBuffer b;
+        benchmark::DoNotOptimize(encodeDecodeFixedRuns(b));
+        bytes = b.size();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FixedWidthEncodeDecodeRuns);
+
 void BM_FixedWidthMemcpy(benchmark::State& state) {
     QX_MsgBuffer model;
     encodeFixed(model);

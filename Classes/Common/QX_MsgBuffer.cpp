@@ -19,25 +19,27 @@ QX_MsgBuffer& QX_MsgBuffer::operator=(const QX_MsgBuffer& other) {
     return *this;
 }
 
-QX_MsgBuffer::QX_MsgBuffer(QX_MsgBuffer&& other) noexcept
-    : bytes_(std::move(other.bytes_)),
-      size_(other.size_),
-      capacity_(other.capacity_),
-      cursor_(other.cursor_),
-      refused_(other.refused_) {
-    other.size_ = other.capacity_ = 0;
-    other.cursor_ = 0;
-    other.refused_ = false;
-}
+QX_MsgBuffer::QX_MsgBuffer(QX_MsgBuffer&& other) noexcept { *this = std::move(other); }
 
 QX_MsgBuffer& QX_MsgBuffer::operator=(QX_MsgBuffer&& other) noexcept {
     if (this == &other) return *this;
-    bytes_ = std::move(other.bytes_);
+    if (other.heap_) {
+        heap_ = std::move(other.heap_);
+        bytes_ = heap_.get();
+        capacity_ = other.capacity_;
+    } else {
+        // Content kept inline is copied: at most kInitialCapacity bytes.
+        heap_.reset();
+        bytes_ = inline_;
+        capacity_ = kInitialCapacity;
+        if (other.size_ > 0) std::memcpy(inline_, other.inline_, other.size_);
+    }
     size_ = other.size_;
-    capacity_ = other.capacity_;
     cursor_ = other.cursor_;
     refused_ = other.refused_;
-    other.size_ = other.capacity_ = 0;
+    other.bytes_ = other.inline_;
+    other.capacity_ = kInitialCapacity;
+    other.size_ = 0;
     other.cursor_ = 0;
     other.refused_ = false;
     return *this;
@@ -45,18 +47,25 @@ QX_MsgBuffer& QX_MsgBuffer::operator=(QX_MsgBuffer&& other) noexcept {
 
 void QX_MsgBuffer::grow(size_t more) {
     size_t want = size_ + more;
-    size_t capacity = capacity_ == 0 ? kInitialCapacity : capacity_ * 2;
+    size_t capacity = capacity_ * 2;
     if (capacity < want) capacity = want;
     std::unique_ptr<unsigned char[]> bigger(new unsigned char[capacity]);
-    if (size_ > 0) std::memcpy(bigger.get(), bytes_.get(), size_);
-    bytes_ = std::move(bigger);
+    if (size_ > 0) std::memcpy(bigger.get(), bytes_, size_);
+    heap_ = std::move(bigger);
+    bytes_ = heap_.get();
     capacity_ = capacity;
+}
+
+unsigned char* QX_MsgBuffer::growFrom(unsigned char* at, size_t more) {
+    size_ = static_cast<size_t>(at - bytes_);
+    if (capacity_ - size_ < more) grow(more);
+    return bytes_ + size_;
 }
 
 void QX_MsgBuffer::append(const void* data, size_t length) {
     if (length == 0) return;
     if (capacity_ - size_ < length) grow(length);
-    std::memcpy(bytes_.get() + size_, data, length);
+    std::memcpy(bytes_ + size_, data, length);
     size_ += length;
 }
 
@@ -100,7 +109,7 @@ bool QX_MsgBuffer::hasMatchingLength() const {
 
 bool QX_MsgBuffer::Read(void* out, unsigned int length) {
     if (remaining() < length) return false;
-    if (length > 0) std::memcpy(out, bytes_.get() + cursor_, length);
+    if (length > 0) std::memcpy(out, bytes_ + cursor_, length);
     cursor_ += length;
     return true;
 }
@@ -112,7 +121,7 @@ char* QX_MsgBuffer::ReadString() {
     if (length > remaining()) return nullptr;
     char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
     if (copy == nullptr) return nullptr;
-    std::memcpy(copy, bytes_.get() + cursor_, length);
+    std::memcpy(copy, bytes_ + cursor_, length);
     copy[length] = '\0';
     cursor_ += length;
     return copy;

@@ -15,8 +15,17 @@
 // never sent (the socket client refuses it).
 //
 // The fixed-width reads and writes are inline: a reply handler makes dozens of
-// them per message. Storage is made on the first write, at least
-// kInitialCapacity bytes, so most messages never regrow.
+// them per message. The first kInitialCapacity bytes are kept in the buffer
+// itself, so most messages never touch the heap; a longer one moves to heap
+// storage that doubles as it grows.
+//
+// Long runs of fixed-width fields (lists of records) go through a FieldWriter
+// or a FieldReader: the same fields with the same checks, but the position is
+// kept in the writer or reader itself rather than in the buffer, so the compiler
+// keeps it in a register instead of storing and reloading it around every byte
+// store, and a record of a constant size is checked once as a whole. A writer
+// or reader hands its position back to the buffer when it ends (or at
+// finish()); while one is open, use the buffer only through it.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +38,7 @@ class QX_MsgBuffer {
 public:
     static const unsigned int kMaxFieldLength = 65535;
     static const unsigned int kMaxFrameLength = 65535;
-    // Room made on the first write: most messages fit, so they never regrow.
+    // Room kept in the buffer itself: most messages fit, so they never touch the heap.
     static const unsigned int kInitialCapacity = 512;
 
     QX_MsgBuffer() = default;
@@ -82,11 +91,15 @@ public:
     void setReadPos(unsigned int pos) { cursor_ = pos; }
     unsigned int remaining() const { return cursor_ >= size_ ? 0u : static_cast<unsigned int>(size_ - cursor_); }
     size_t size() const { return size_; }
-    const unsigned char* data() const { return bytes_.get(); }
+    const unsigned char* data() const { return bytes_; }
     // A copy of the content.
     std::vector<unsigned char> content() const { return std::vector<unsigned char>(data(), data() + size_); }
     // Empties the buffer and forgets a refusal (the storage stays).
     void clear();
+
+    class FieldWriter;
+    class FieldRun;
+    class FieldReader;
 
     friend bool operator==(const QX_MsgBuffer& a, const QX_MsgBuffer& b);
     friend bool operator!=(const QX_MsgBuffer& a, const QX_MsgBuffer& b) { return !(a == b); }
@@ -103,7 +116,7 @@ private:
         size_t size = size_;
         if (capacity_ - size < sizeof(T)) grow(sizeof(T));
         value = toWire(value);
-        std::memcpy(bytes_.get() + size, &value, sizeof(T));
+        std::memcpy(bytes_ + size, &value, sizeof(T));
         size_ = size + sizeof(T);
         return true;
     }
@@ -113,7 +126,7 @@ private:
         const size_t cursor = cursor_;
         if (cursor + sizeof(T) > size_) return false;
         T value;
-        std::memcpy(&value, bytes_.get() + cursor, sizeof(T));
+        std::memcpy(&value, bytes_ + cursor, sizeof(T));
         cursor_ = static_cast<unsigned int>(cursor + sizeof(T));
         value = toWire(value);
         std::memcpy(out, &value, sizeof(T));
@@ -122,11 +135,175 @@ private:
 
     // Makes room for `more` bytes past the end.
     void grow(size_t more);
+    // For a writer at `at`: takes its bytes as the content, makes sure of room
+    // for `more` further bytes and returns where the writer goes on.
+    unsigned char* growFrom(unsigned char* at, size_t more);
     void append(const void* data, size_t length);
 
-    std::unique_ptr<unsigned char[]> bytes_;
+    // The content: inline_ until it outgrows it, then heap_.
+    unsigned char* bytes_ = inline_;
+    std::unique_ptr<unsigned char[]> heap_;
     size_t size_ = 0;
-    size_t capacity_ = 0;
+    size_t capacity_ = kInitialCapacity;
     unsigned int cursor_ = 0;
     bool refused_ = false;
+    unsigned char inline_[kInitialCapacity];
+};
+
+// Appends fixed-width fields at the end of a buffer, big-endian, as the
+// buffer's own writes do. The content grows when the writer ends or finishes.
+//
+// A record of a known size is written through record(n): room for n bytes is
+// made once, so when n is a constant the fields written into it need no
+// further room check. A record may be written short or long: only the bytes
+// written count, and more than n still grows the buffer.
+class QX_MsgBuffer::FieldWriter {
+public:
+    class Record;
+
+    explicit FieldWriter(QX_MsgBuffer& buffer)
+        : owner_(&buffer),
+          at_(buffer.bytes_ + buffer.size_),
+          end_(buffer.bytes_ + buffer.capacity_) {}
+    ~FieldWriter() { finish(); }
+    FieldWriter(const FieldWriter&) = delete;
+    FieldWriter& operator=(const FieldWriter&) = delete;
+
+    FieldWriter& u8(unsigned char value) { return put<uint8_t>(value); }
+    FieldWriter& u16(unsigned short value) { return put<uint16_t>(value); }
+    FieldWriter& u32(unsigned int value) { return put<uint32_t>(value); }
+    FieldWriter& u64(unsigned long long value) { return put<uint64_t>(value); }
+    inline Record record(size_t length);
+
+    // Hands the written bytes to the buffer; the writer may go on after it.
+    void finish() { owner_->size_ = static_cast<size_t>(at_ - owner_->bytes_); }
+
+private:
+    template <class T>
+    FieldWriter& put(T value) {
+        if (static_cast<size_t>(end_ - at_) < sizeof(T)) makeRoom(sizeof(T));
+        value = toWire(value);
+        std::memcpy(at_, &value, sizeof(T));
+        at_ += sizeof(T);
+        return *this;
+    }
+    void makeRoom(size_t more) {
+        at_ = owner_->growFrom(at_, more);
+        end_ = owner_->bytes_ + owner_->capacity_;
+    }
+
+    QX_MsgBuffer* owner_;
+    unsigned char* at_;
+    unsigned char* end_;
+};
+
+// The fields of one record, written into the room its writer made. Hands its
+// position back to the writer when it ends.
+class QX_MsgBuffer::FieldWriter::Record {
+public:
+    Record(FieldWriter& writer, size_t length) : writer_(&writer) {
+        if (static_cast<size_t>(writer.end_ - writer.at_) < length) writer.makeRoom(length);
+        at_ = writer.at_;
+        end_ = at_ + length;
+    }
+    ~Record() { writer_->at_ = at_; }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    Record& u8(unsigned char value) { return put<uint8_t>(value); }
+    Record& u16(unsigned short value) { return put<uint16_t>(value); }
+    Record& u32(unsigned int value) { return put<uint32_t>(value); }
+    Record& u64(unsigned long long value) { return put<uint64_t>(value); }
+
+private:
+    template <class T>
+    Record& put(T value) {
+        if (static_cast<size_t>(end_ - at_) < sizeof(T)) {
+            // Past the record's room: the writer makes more.
+            writer_->at_ = at_;
+            writer_->makeRoom(sizeof(T));
+            at_ = writer_->at_;
+            end_ = at_ + sizeof(T);
+        }
+        value = toWire(value);
+        std::memcpy(at_, &value, sizeof(T));
+        at_ += sizeof(T);
+        return *this;
+    }
+
+    FieldWriter* writer_;
+    unsigned char* at_;
+    unsigned char* end_;
+};
+
+QX_MsgBuffer::FieldWriter::Record QX_MsgBuffer::FieldWriter::record(size_t length) { return Record(*this, length); }
+
+// Reads fixed-width fields, big-endian, as the buffer's own reads do: a short
+// read returns false, stores nothing and leaves the position where it was.
+class QX_MsgBuffer::FieldRun {
+public:
+    bool u8(void* out) { return get<uint8_t>(out); }
+    bool u16(void* out) { return get<uint16_t>(out); }
+    bool u32(void* out) { return get<uint32_t>(out); }
+    bool u64(void* out) { return get<uint64_t>(out); }
+    // The bytes left to this run.
+    size_t remaining() const { return static_cast<size_t>(end_ - at_); }
+    // False for the empty run a record too short to take gives.
+    explicit operator bool() const { return at_ != nullptr; }
+
+protected:
+    FieldRun(const unsigned char* at, const unsigned char* end) : at_(at), end_(end) {}
+
+    template <class T>
+    bool get(void* out) {
+        if (static_cast<size_t>(end_ - at_) < sizeof(T)) return false;
+        T value;
+        std::memcpy(&value, at_, sizeof(T));
+        at_ += sizeof(T);
+        value = toWire(value);
+        std::memcpy(out, &value, sizeof(T));
+        return true;
+    }
+
+    const unsigned char* at_;
+    const unsigned char* end_;
+};
+
+// Reads from a buffer's cursor on. The buffer's cursor moves when the reader
+// ends or finishes.
+//
+// A record of a known size is taken whole through record(n): one check that n
+// bytes are left, so when n is a constant the fields read from it need no
+// further check. A record too short to take reads as empty (each read fails)
+// and takes nothing.
+class QX_MsgBuffer::FieldReader : public QX_MsgBuffer::FieldRun {
+public:
+    explicit FieldReader(QX_MsgBuffer& buffer)
+        : FieldRun(buffer.bytes_ + (buffer.cursor_ < buffer.size_ ? buffer.cursor_ : buffer.size_),
+                   buffer.bytes_ + buffer.size_),
+          owner_(&buffer),
+          start_(at_) {}
+    ~FieldReader() { finish(); }
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+
+    class Record : public FieldRun {
+    public:
+        Record(const unsigned char* at, const unsigned char* end) : FieldRun(at, end) {}
+    };
+    Record record(size_t length) {
+        if (static_cast<size_t>(end_ - at_) < length) return Record(nullptr, nullptr);
+        const unsigned char* at = at_;
+        at_ += length;
+        return Record(at, at + length);
+    }
+
+    // Moves the buffer's cursor past what was read; the reader may go on after it.
+    void finish() {
+        if (at_ != start_) owner_->cursor_ = static_cast<unsigned int>(at_ - owner_->bytes_);
+    }
+
+private:
+    QX_MsgBuffer* owner_;
+    const unsigned char* start_;
 };

@@ -184,3 +184,126 @@ TEST(ByteOrder, Swaps) {
     std::memcpy(&bits, &swapped, 4);
     EXPECT_EQ(bits, 0x0000803Fu);
 }
+
+// The field writer and reader put the same bytes on the wire as the buffer's
+// own writes and reads, grow past the first storage, and hand their position
+// back to the buffer.
+TEST(MsgBufferFields, WriterAndReaderMatchTheBuffersOwnFields) {
+    QX_MsgBuffer plain;
+    QX_MsgBuffer fields;
+    plain.writeU8(7);
+    fields.writeU8(7);  // the writer goes on after what is already there
+    {
+        QX_MsgBuffer::FieldWriter w(fields);
+        // 200 records of 15 bytes: well past the first storage, so the writer grows.
+        for (unsigned int i = 0; i < 200; ++i) {
+            plain.WriteUINT64(0x0102030405060708ull + i);
+            plain.writeU32(0xA0B0C0D0u + i);
+            plain.writeU16(static_cast<unsigned short>(i));
+            plain.writeU8(static_cast<unsigned char>(i));
+            if (i % 2 == 0)
+                w.u64(0x0102030405060708ull + i).u32(0xA0B0C0D0u + i).u16(static_cast<unsigned short>(i)).u8(
+                    static_cast<unsigned char>(i));
+            else
+                w.record(15).u64(0x0102030405060708ull + i).u32(0xA0B0C0D0u + i).u16(static_cast<unsigned short>(i)).u8(
+                    static_cast<unsigned char>(i));
+        }
+    }
+    ASSERT_EQ(fields.size(), 1u + 200u * 15u);
+    EXPECT_TRUE(fields == plain);
+    fields.writeU8(9);  // the buffer goes on after the writer ended
+    EXPECT_EQ(fields.size(), 2u + 200u * 15u);
+
+    fields.setReadPos(1);
+    {
+        QX_MsgBuffer::FieldReader r(fields);
+        for (unsigned int i = 0; i < 200; ++i) {
+            unsigned long long a = 0;
+            unsigned int b = 0;
+            unsigned short c = 0;
+            unsigned char d = 0;
+            if (i % 2 == 0) {
+                ASSERT_TRUE(r.u64(&a) && r.u32(&b) && r.u16(&c) && r.u8(&d));
+            } else {
+                QX_MsgBuffer::FieldReader::Record record = r.record(15);
+                ASSERT_TRUE(record);
+                ASSERT_TRUE(record.u64(&a) && record.u32(&b) && record.u16(&c) && record.u8(&d));
+                EXPECT_FALSE(record.u8(&d)) << "a record reads no further than its length";
+            }
+            EXPECT_EQ(a, 0x0102030405060708ull + i);
+            EXPECT_EQ(b, 0xA0B0C0D0u + i);
+            EXPECT_EQ(c, i);
+            EXPECT_EQ(d, static_cast<unsigned char>(i));
+        }
+    }
+    EXPECT_EQ(fields.getReadPos(), 1u + 200u * 15u);
+    unsigned char last = 0;
+    EXPECT_TRUE(fields.readU8(&last));
+    EXPECT_EQ(last, 9);
+}
+
+TEST(MsgBufferFields, ShortReadsAndShortRecordsTakeNothing) {
+    QX_MsgBuffer b = bufferOf({0x11, 0x22, 0x33, 0x44, 0x55});
+    b.setReadPos(1);
+    {
+        QX_MsgBuffer::FieldReader r(b);
+        unsigned long long u64 = 0xCAFE;
+        EXPECT_FALSE(r.u64(&u64));
+        EXPECT_EQ(u64, 0xCAFEu) << "nothing stored on a short read";
+        QX_MsgBuffer::FieldReader::Record tooLong = r.record(5);
+        EXPECT_FALSE(tooLong);
+        unsigned char c = 0;
+        EXPECT_FALSE(tooLong.u8(&c)) << "an empty record reads nothing";
+        EXPECT_EQ(r.remaining(), 4u);
+        unsigned short u16 = 0;
+        EXPECT_TRUE(r.u16(&u16));
+        EXPECT_EQ(u16, 0x2233);
+    }
+    EXPECT_EQ(b.getReadPos(), 3u);
+
+    // A reader over an empty buffer, or from a cursor past the end, reads nothing and moves nothing.
+    QX_MsgBuffer empty;
+    {
+        QX_MsgBuffer::FieldReader r(empty);
+        unsigned char c = 0;
+        EXPECT_FALSE(r.u8(&c));
+        EXPECT_FALSE(r.record(1));
+    }
+    EXPECT_EQ(empty.getReadPos(), 0u);
+    b.setReadPos(50);
+    {
+        QX_MsgBuffer::FieldReader r(b);
+        unsigned char c = 0;
+        EXPECT_FALSE(r.u8(&c));
+    }
+    EXPECT_EQ(b.getReadPos(), 50u);
+}
+
+TEST(MsgBufferFields, RecordsWrittenShortOrLongKeepOnlyTheirBytes) {
+    QX_MsgBuffer b;
+    {
+        QX_MsgBuffer::FieldWriter w(b);
+        w.record(8).u16(0x0102);                        // short: 2 of 8 bytes written
+        w.record(1).u32(0x03040506u).u16(0x0708);       // long: 6 bytes into a room of 1
+    }
+    EXPECT_TRUE(b == bufferOf({1, 2, 3, 4, 5, 6, 7, 8}));
+    // Moving and copying keep the content, inline or on the heap.
+    QX_MsgBuffer big;
+    for (unsigned int i = 0; i < 300; ++i) big.writeU16(static_cast<unsigned short>(i));
+    for (QX_MsgBuffer* source : {&b, &big}) {
+        const QX_MsgBuffer copy(*source);
+        QX_MsgBuffer moved(std::move(*source));
+        EXPECT_TRUE(moved == copy);
+        EXPECT_EQ(source->size(), 0u);
+        QX_MsgBuffer assigned;
+        assigned.writeU8(1);
+        assigned = std::move(moved);
+        EXPECT_TRUE(assigned == copy);
+        assigned.writeU8(1);  // still writable after the move
+        EXPECT_EQ(assigned.size(), copy.size() + 1);
+    }
+    // A writer that wrote nothing leaves an empty buffer empty.
+    QX_MsgBuffer none;
+    { QX_MsgBuffer::FieldWriter w(none); }
+    EXPECT_EQ(none.size(), 0u);
+}
