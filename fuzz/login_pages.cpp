@@ -1,5 +1,8 @@
 // Arbitrary replies for the login pages' HTTP reply handlers and arbitrary
-// bytes for the account file reader.
+// bytes for the account file reader, under a choice of HTTP statuses. The rows
+// of fuzz_http_replies give the same handlers their bodies with status 200
+// alone; this target adds the failed answers (status 0 for a lost connection,
+// 302, 404, 500), which take each handler's error path.
 //
 // Input: one byte choosing the handler (modulo their number), one byte
 // choosing the HTTP status, then the body. Each input builds its pages anew on

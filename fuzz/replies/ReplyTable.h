@@ -30,6 +30,17 @@
 //
 // The completeness check (tools/check_tables.py replies, run by CTest) fails
 // when an id the game's sources register has no row.
+//
+// A reader that owns no id of its own (a block that the replies of several ids
+// carry, such as the common reward list) joins through a reader row: it
+// registers a stand-in owner for an id of the fuzz target's own (kFirstReaderId
+// and up, where no other row may be), and the stand-in hands the reader
+// the reply's buffer with the cursor at the payload, as the handler of a reply
+// that carries it would. Its seeds are laid out as any other row's.
+//
+//     QX_REPLY_READER_FUZZ_ROW(0xFF01, "reward list", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+//         QX_ParsingReward::create(payload);
+//     });
 #pragma once
 
 #include <functional>
@@ -39,6 +50,7 @@
 #include "kite/base/Object.h"
 
 class QX_ClientSocket;
+class QX_MsgBuffer;
 namespace kite {
 class Scene;
 }
@@ -75,6 +87,14 @@ struct Row {
 std::vector<const Row*> rows();
 Row& addRow(unsigned short id, const char* name, std::function<void(Context&)> setup);
 
+// The reader rows' ids: the fuzz target's own (addRow aborts for one of them,
+// so a game id there cannot meet a stand-in).
+constexpr unsigned short kFirstReaderId = 0xFF00;
+typedef std::function<void(Context&, QX_MsgBuffer* payload)> Reader;
+// A row whose owner is a stand-in handing each reply's payload to the reader
+// (aborts for an id below kFirstReaderId).
+Row& addReaderRow(unsigned short id, const char* name, Reader read);
+
 }  // namespace replyfuzz
 
 #define QX_REPLY_FUZZ_CAT2(a, b) a##b
@@ -83,3 +103,7 @@ Row& addRow(unsigned short id, const char* name, std::function<void(Context&)> s
 #define QX_REPLY_FUZZ_ROW(id, name, ...)                                                     \
     [[maybe_unused]] static ::replyfuzz::Row& QX_REPLY_FUZZ_CAT(qxReplyRow_, __COUNTER__) = \
         ::replyfuzz::addRow(static_cast<unsigned short>(id), name, __VA_ARGS__)
+// One reader row: an id of the fuzz target's own, a name, and the reader.
+#define QX_REPLY_READER_FUZZ_ROW(id, name, ...)                                                    \
+    [[maybe_unused]] static ::replyfuzz::Row& QX_REPLY_FUZZ_CAT(qxReplyReaderRow_, __COUNTER__) = \
+        ::replyfuzz::addReaderRow(static_cast<unsigned short>(id), name, __VA_ARGS__)

@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ClientSocketProbe.h"
 #include "FuzzEngine.h"
 #include "QX_ClientSocket.h"
+#include "QX_MsgBuffer.h"
 #include "ReplyTable.h"
 #include "SocketFrameReader.h"
+#include "SocketHandler.h"
+#include "SocketResponse.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
@@ -32,6 +36,28 @@ constexpr size_t kMaxBody = 0xFFFF - 5;
 constexpr unsigned kOwnersDieFirst = 1u << 0;
 constexpr unsigned kTwice = 1u << 1;
 
+// The owner a reader row registers: hands each reply's payload to the reader.
+class ReaderOwner : public kite::Object {
+public:
+    ReaderOwner(Context* context, std::shared_ptr<const Reader> read) : context_(context), read_(std::move(read)) {}
+    void onMsgRecv(kite::Object*, SocketResponse* response) {
+        if (response == nullptr) return;
+        QX_MsgBuffer* b = response->getMsgBuffer();
+        b->setReadPos(0);
+        b->skipU16().skipU8().skipU16();  // length, flag, id
+        (*read_)(*context_, b);
+    }
+
+private:
+    Context* context_;  // the input's, which releases the owner before it ends
+    std::shared_ptr<const Reader> read_;
+};
+
+Row& push(unsigned short id, const char* name, std::function<void(Context&)> setup) {
+    table().push_back(std::unique_ptr<Row>(new Row{id, name ? name : "", std::move(setup)}));
+    return *table().back();
+}
+
 }  // namespace
 
 std::vector<const Row*> rows() {
@@ -42,9 +68,28 @@ std::vector<const Row*> rows() {
     return out;
 }
 
+// Every id the game registers has a row, so a game id among the readers' own
+// ids stops the target here rather than meet a stand-in.
 Row& addRow(unsigned short id, const char* name, std::function<void(Context&)> setup) {
-    table().push_back(std::unique_ptr<Row>(new Row{id, name ? name : "", std::move(setup)}));
-    return *table().back();
+    if (id >= kFirstReaderId) {
+        std::fprintf(stderr, "fuzz: the row %u \"%s\" has an id of the reader rows' own\n", id, name ? name : "");
+        std::abort();
+    }
+    return push(id, name, std::move(setup));
+}
+
+Row& addReaderRow(unsigned short id, const char* name, Reader read) {
+    if (id < kFirstReaderId) {
+        std::fprintf(stderr, "fuzz: the reader row \"%s\" has the id %u, below the readers' own ids\n",
+                     name ? name : "", id);
+        std::abort();
+    }
+    std::shared_ptr<const Reader> reader = std::make_shared<const Reader>(std::move(read));
+    return push(id, name, [id, reader](Context& c) {
+        ReaderOwner* owner = c.hold(new ReaderOwner(&c, reader));
+        owner->release();  // held by the context alone
+        c.client()->registerResponseObject(id, QX_SOCKET_HANDLER(ReaderOwner::onMsgRecv), owner);
+    });
 }
 
 }  // namespace replyfuzz
