@@ -66,4 +66,7 @@ QX_REPLY_FUZZ_ROW(10183, "starter-pet window after a claim", [](replyfuzz::Conte
     c.scene()->addChild(c.hold(window));
     window->registerClaimReply();
 });
+QX_REPLY_FUZZ_ROW(10185, "starter-pet window", [](replyfuzz::Context& c) {
+    c.scene()->addChild(c.hold(QX_LayerSelectMonster::create()));
+});
 QX_REPLY_FUZZ_ROW(10185, "demo fight", [](replyfuzz::Context& c) { c.scene()->addChild(c.hold(QX_SceneRoleDemoFight::create())); });

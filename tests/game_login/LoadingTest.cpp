@@ -2,15 +2,19 @@
 // counts, when it opens the home scene, and the reconnect path.
 #include "GameLoginFixture.h"
 
+#include "GameScenario.h"
 #include "QX_DataShowPic.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GuardInterface.h"
+#include "QX_PetMgr.h"
 #include "QX_RoleData.h"
+#include "QX_RoleLayerSelectPartner.h"
 #include "QX_SceneLoading.h"
 #include "QX_SceneMain.h"
 #include "QX_SceneReconnect.h"
 #include "QX_ShopMgr.h"
 #include "SocketHeartBit.h"
+#include "kite/base/Log.h"
 #include "kite/services/SettingsStore.h"
 
 namespace {
@@ -157,4 +161,28 @@ TEST_F(LoadingTest, AReconnectInTheGameRunsTheLoginAndTheLoadAgain) {
     ASSERT_TRUE(runFramesUntil([&] { return countOf(10101) == 1; }));
     std::vector<int> got = ids();
     EXPECT_EQ(std::vector<int>(got.begin(), got.begin() + 4), (std::vector<int>{10013, 12301, 10001, 10101}));
+}
+
+// The host run's samples: the stand-in's role record is whole, and the card
+// table that a new pet manager reads has every configured partner.
+TEST_F(LoadingTest, TheShippedSamplesGiveAWholeRoleRecordAndThePartnersTemplates) {
+    kite::FileSystem::getInstance()->setResourceRoot(std::string(QX_SOURCE_ROOT) + "/");
+    GameScenario common;
+    std::string error;
+    ASSERT_TRUE(common.load(std::string(QX_SOURCE_ROOT) + "/tools/game_server/scenarios/common.txt", error)) << error;
+    ASSERT_FALSE(common.onRequest[10101].empty());
+    kite::RefPtr<SocketResponse> r = response(GameScenario::frameOf(common.onRequest[10101].front(), 0));
+    QX_MsgBuffer* b = r->getMsgBuffer();
+    b->setReadPos(5);
+    kite::LogCapture log;
+    EXPECT_TRUE(QX_RoleData::getInstance()->recvrole_info(b));
+    EXPECT_EQ(b->remaining(), 0u);
+    EXPECT_FALSE(log.hasFragment("接收训练师信息错误"));
+    EXPECT_EQ(QX_RoleData::getInstance()->getLevel(), 5);
+
+    QX_PetMgr::destroyInstance();
+    const std::vector<unsigned short> partners = QX_RoleLayerSelectPartner::readFirstCards();
+    ASSERT_GE(partners.size(), 3u);
+    for (unsigned short id : partners) EXPECT_TRUE(QX_PetMgr::getInstance()->hasPetTemplate(id)) << id;
+    EXPECT_FALSE(log.hasFragment("init general templete failed."));
 }

@@ -11,7 +11,40 @@
 #include "QX_SceneLoading.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneRoleDemoFight.h"
+#include "kite/layout/LayoutRegistry.h"
 #include "kite/services/Random.h"
+#include "kite/ui/MenuItem.h"
+
+namespace {
+
+enum Tag { kMaleSprite = 11, kFemaleSprite, kMaleItem, kFemaleItem };
+
+void tagMembers(kite::LayoutNodeDesc& d) {
+    const struct {
+        const char* member;
+        int tag;
+    } tags[] = {{"sprite_male", kMaleSprite}, {"sprite_famale", kFemaleSprite}, {"Male", kMaleItem}, {"Female", kFemaleItem}};
+    for (const auto& t : tags)
+        if (d.memberName == t.member) d.tag = t.tag;
+    if (d.memberName == "sprite_male") d.position = kite::Point(150, 500);
+    if (d.memberName == "sprite_famale") d.position = kite::Point(450, 500);
+    // The touch area: 640 x 700 from (0, 260) to the top of the window, placed by its centre.
+    if (d.memberName == "m_pTouchSize") {
+        d.anchor = kite::Point(0.5f, 0.5f);
+        d.position = kite::Point(320, 610);
+        d.contentSize = kite::Size(640, 700);
+    }
+    for (kite::LayoutNodeDesc& c : d.children) tagMembers(c);
+}
+
+kite::Node* tagged(kite::Node* n, int tag) {
+    if (n == nullptr || n->tag() == tag) return n;
+    for (kite::Node* c : n->children())
+        if (kite::Node* found = tagged(c, tag)) return found;
+    return nullptr;
+}
+
+}  // namespace
 
 class RoleCreateTest : public GameLoginTest {
 protected:
@@ -90,6 +123,52 @@ TEST_F(RoleCreateTest, AnEmptyListLeavesTheName) {
     page->getAccountBox()->setText("原名");
     page->randomName();
     EXPECT_STREQ(page->getAccountBox()->text(), "原名");
+}
+
+TEST_F(RoleCreateTest, ASwipeOverTheTouchAreaSwitchesTheSexLikeTheSexButtons) {
+    // The page's layout as declared, with a touch area, two placed sprites and tags to find them by.
+    kite::RefPtr<QX_SceneRoleCreate> probe = kite::RefPtr<QX_SceneRoleCreate>::adopt(new QX_SceneRoleCreate());
+    kite::LayoutDocument doc = probe->layoutDeclaration()->toDocument();
+    tagMembers(doc.root);
+    kite::LayoutRegistry::getInstance()->registerLayout(QX_SceneRoleCreate::kLayout, doc);
+
+    QX_SceneRoleCreate* page = open();
+    QX_LayerFlipWindow* flip = page->getFlipWindow();
+    ASSERT_NE(flip, nullptr);
+    kite::Node* male = tagged(page, kMaleSprite);
+    kite::Node* female = tagged(page, kFemaleSprite);
+    auto* maleItem = dynamic_cast<kite::MenuItem*>(tagged(page, kMaleItem));
+    auto* femaleItem = dynamic_cast<kite::MenuItem*>(tagged(page, kFemaleItem));
+    ASSERT_TRUE(male && female && maleItem && femaleItem);
+    EXPECT_EQ(flip->parent(), male->parent());  // beside the touch area, in the layout's root
+    EXPECT_EQ(flip->position(), kite::Point(0, 260));
+    EXPECT_EQ(flip->contentSize(), kite::Size(640, 700));
+    EXPECT_EQ(flip->getDelta(), 100.0f);
+    advance(1.1f);  // the opening animation and its touch blocker are gone
+
+    const struct {
+        float fromX, toX;
+        unsigned char sex;
+        const char* name;  // drawn by the random values {1, 0}
+    } swipes[] = {
+        {100, 250, 1, "布强"},  // 150 to the right: the "left" flip
+        {100, 200, 1, "布强"},  // 100: not a swipe
+        {500, 300, 2, "小花"},  // 200 to the left: the "right" flip
+        {300, 100, 1, "布强"},
+    };
+    for (const auto& c : swipes) {
+        SCOPED_TRACE(testing::Message() << c.fromX << " -> " << c.toX);
+        kite::Random::injectSequence({1, 0});
+        drag(kite::Point(c.fromX, 600), kite::Point(c.toX, 600));
+        advance(0.3f);  // the two 0.2 s moves
+        EXPECT_EQ(page->getSex(), c.sex);
+        EXPECT_STREQ(page->getAccountBox()->text(), c.name);
+        EXPECT_EQ(maleItem->isSelected(), c.sex == 1);
+        EXPECT_EQ(femaleItem->isSelected(), c.sex == 2);
+        // Male: the female sprite stands at the male's place and the male at hers.
+        EXPECT_EQ(female->position(), kite::Point(c.sex == 1 ? 150 : 450, 500));
+        EXPECT_EQ(male->position(), kite::Point(c.sex == 1 ? 450 : 150, 500));
+    }
 }
 
 TEST_F(RoleCreateTest, PartnerIndexAndViews) {
@@ -182,6 +261,25 @@ TEST_F(RoleCreateTest, TooFewConfiguredPartnersSendNothing) {
     monster->goGeneralStep(1);
     runFrames(5);
     EXPECT_EQ(server.frameCount(), 0u);
+}
+
+TEST_F(RoleCreateTest, TheStarterPetWindowTakesTheDemoFightReplyForItsLife) {
+    const size_t before = socket->registeredCount();
+    {
+        kite::RefPtr<QX_LayerSelectMonster> gone = QX_LayerSelectMonster::create();
+        EXPECT_EQ(socket->registeredCount(), before + 1);
+    }
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(socket->registeredCount(), before);
+
+    // A claim answered by a 10185 without a record: the loading scene.
+    QX_ServerList::getInstance()->setisCreateRole(true);
+    server.on(10182, Script().send(LoopbackGameServer::frame(10185, {0, 0, 0})));
+    QX_LayerSelectMonster* window = QX_LayerSelectMonster::create();
+    scene()->addChild(window);
+    window->onEnterClicked(nullptr, 0);
+    EXPECT_TRUE(runFramesUntil([&] { return find<QX_SceneLoading>() != nullptr; }));
+    EXPECT_EQ(payloadOf(10182), (Bytes{0x03, 0xE9}));  // 1001, the first pet
 }
 
 TEST_F(RoleCreateTest, DemoFightFlagZeroOpensRoleCreation) {

@@ -67,6 +67,7 @@ kite::Scene* QX_LayerSelectMonster::scene() {
 
 QX_LayerSelectMonster::~QX_LayerSelectMonster() {
     if (!QX_ClientSocket::isAlive()) return;
+    QX_ClientSocket::getInstance()->unregisterResponseObject(kFightReplyId, this);
     if (claimRegistered_) QX_ClientSocket::getInstance()->unregisterResponseObject(kClaimReplyId, this);
 }
 
@@ -81,6 +82,9 @@ kite::Node* QX_LayerSelectMonster::loadResource(const char* file) {
 
 bool QX_LayerSelectMonster::init() {
     if (!QX_ResWindow::init()) return false;
+    // reply ids: 10185
+    QX_ClientSocket::getInstance()->registerResponseObject(kFightReplyId,
+                                                           QX_SOCKET_HANDLER(QX_LayerSelectMonster::onMsgRecv), this);
     kite::Node* root = loadResource(kLayout);
     if (timelines_) {
         for (const char* name : kChoose)

@@ -3,8 +3,9 @@
 // "config/firstcard.xml", the chosen one at full opacity, a confirm popup per
 // pet. Its claim (10182 -> 10183) opens the loading scene.
 //
-// A 10185 reaching it is read as the message is laid out: a byte, a 16-bit
-// flag, then the record.
+// It takes 10185 for its life (beside the demo fight's layer), read as the
+// message is laid out: a byte, a 16-bit flag, then the record; with a record
+// the battle scene replaces the running scene, without one the loading scene.
 #pragma once
 
 #include <vector>

@@ -154,13 +154,31 @@ bool QX_SceneRoleCreate::init() {
         if (kite::SpriteMenuItem* sprite = dynamic_cast<kite::SpriteMenuItem*>(item)) sprite->setPressScaling(false);
     select(Female, Male);
     swap(2);
-    // The swipe window over "m_pTouchSize" comes with the flip windows of the home window.
+    addFlipWindow();
 
     if (animation_) {
         addChild(animation_.get(), 100);
         animation_->runAnimationWithCallBack("1", this, KITE_NODE_CALL(QX_SceneRoleCreate::onAnimationEnd));
     }
     return true;
+}
+
+void QX_SceneRoleCreate::addFlipWindow() {
+    kite::Node* holder = m_pTouchSize != nullptr ? m_pTouchSize->parent() : nullptr;
+    if (holder == nullptr) {
+        QX_LOG("QX_SceneRoleCreate: no m_pTouchSize in the layout, no swipe to switch the sex");
+        return;
+    }
+    QX_LayerFlipWindow* flip = QX_LayerFlipWindow::create();
+    if (flip == nullptr) return;
+    flip->setDelta(kFlipDelta);
+    flip->setCallBack(this, KITE_CALL(QX_SceneRoleCreate::onFlipLeft), KITE_CALL(QX_SceneRoleCreate::onFlipRight));
+    // A layer's rectangle in its parent is (position, content size).
+    const kite::Rect area = m_pTouchSize->boundingBox();
+    flip->setContentSize(area.size);
+    flip->setPosition(area.origin);
+    holder->addChild(flip);
+    flip_ = flip;
 }
 
 bool QX_SceneRoleCreate::loadNames() {

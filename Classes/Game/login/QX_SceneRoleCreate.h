@@ -9,6 +9,9 @@
 // the following elements), the attribute after it (or the first) is `name`.
 // Types 0/1 are the male/female first parts, 2/3 the male/female second parts.
 //
+// A swipe over the "m_pTouchSize" area (a flip window of its size and place,
+// delta 100) switches the trainer's sex, as the two sex buttons do.
+//
 // Registrations: 10004 and 10183 for the window's life, 10017 per name check.
 // Every reply value is read before it is used: a reply cut before its result
 // shows nothing and changes nothing.
@@ -17,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "QX_FlipDelegate.h"
+#include "QX_LayerFlipWindow.h"
 #include "QX_ResWindow.h"
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -35,6 +40,7 @@ class SocketResponse;
 class QX_SceneRoleCreate : public QX_ResWindow,
                            public kite::LayoutHandlerResolver,
                            public kite::EditBoxDelegate,
+                           public QX_FlipDelegate,
                            public kite::LayoutDeclarationSource {
 public:
     KITE_CREATE(QX_SceneRoleCreate)
@@ -52,8 +58,9 @@ public:
     void editBoxEditingDidEnd(kite::EditBox* box) override;
     void editBoxTextChanged(kite::EditBox* box, const std::string& text) override;
     void editBoxReturn(kite::EditBox* box) override;
-    virtual void onFlipLeft();
-    virtual void onFlipRight();
+    // Either swipe switches to the other sex.
+    void onFlipLeft() override;
+    void onFlipRight() override;
 
     void onMaleClicked(kite::Object* sender);
     void onFemaleClicked(kite::Object* sender);
@@ -85,6 +92,8 @@ public:
     kite::EditBox* getAccountBox() const { return Account; }
     kite::EditBox* getKeyBox() const { return key; }
     const std::string& getLayoutName() const { return layoutName_; }
+    // The swipe window over "m_pTouchSize" (null without that node).
+    QX_LayerFlipWindow* getFlipWindow() const { return flip_.get(); }
 
     static constexpr const char* kLayout = "res/role_layer_create.ccbi";
     static constexpr const char* kLayoutWithCode = "res/role_layer_create_android.ccbi";
@@ -97,6 +106,7 @@ public:
     static constexpr int kSelectPetId = 10182;
     static constexpr int kSelectPetReplyId = 10183;
     static constexpr int kMaxNameUnits = 8;
+    static constexpr float kFlipDelta = 100.0f;
 
     // In declared-layout mode without a layout file, the opening animation's
     // layout (timelines "1" and "2") comes from its declaration.
@@ -106,6 +116,7 @@ private:
     static const kite::LayoutDeclaration& declaration(bool withCode);
     bool loadNames();
     void chooseSex(unsigned char sex);
+    void addFlipWindow();
     void recvNameCheck(QX_MsgBuffer* b);
     void recvCreate(QX_MsgBuffer* b);
     void recvSelectPet(QX_MsgBuffer* b);
@@ -116,6 +127,7 @@ private:
     kite::Point maleStart_, femaleStart_;
     std::string layoutName_ = kLayout;
     kite::RefPtr<QX_LayerAnimation> animation_;
+    kite::WeakRef<QX_LayerFlipWindow> flip_;  // its parent, a node of the layout, keeps it
 
     kite::MenuItem* Male = nullptr;
     kite::MenuItem* Female = nullptr;

@@ -28,7 +28,10 @@ void QX_PetMgr::destroyInstance() {
     if (old) old->release();
 }
 
-QX_PetMgr::QX_PetMgr() : pets_(kite::ObjectArray::create()) { pets_->retain(); }
+QX_PetMgr::QX_PetMgr() : pets_(kite::ObjectArray::create()) {
+    pets_->retain();
+    initTemplete();  // a failure is logged and the manager goes on without templates
+}
 
 QX_PetMgr::~QX_PetMgr() { pets_->release(); }
 

@@ -1,7 +1,8 @@
 // The pet manager. Only what the formation uses stands so far: the owned pets
 // in display order, the templates by type id, the sort and the attack and
-// hit-point formula. The card table and the pet messages are not read yet:
-// pets and templates are added to it.
+// hit-point formula. A new manager reads the card table ("config/card.xml")
+// for its templates; the other pet tables and the pet messages are not read
+// yet: pets (and further templates) are added to it.
 #pragma once
 
 #include <map>
@@ -36,7 +37,8 @@ public:
     static QX_PetData* createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level);
 
     // Reads the card table's templates (the fields the pet views use); false,
-    // after a log line, when the table cannot be read.
+    // after a log line, when the table cannot be read. The first getInstance()
+    // runs it.
     bool initTemplete(const char* path = "config/card.xml");
 
     void addPetData(QX_PetData* pet);
