@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kNames[] = {"比卡丘", "Trainer Nine", "火焰鸟", "深海之王", "Shadow"};
+const char* kNames[] = {"雷团子", "Trainer Nine", "焰羽雀", "渊底鳞王", "Shadow"};
 
 // A reply of mixed fields: a header, 12 records of ids, counters and a name.
 void encodeReply(QX_MsgBuffer& b) {

@@ -27,7 +27,7 @@ void text(QX_MsgBuffer& b, const char* t) { b.Write(t, static_cast<unsigned int>
 // A role info payload as the server sends it: realistic texts, 12 pay amounts.
 void writeRoleInfo(QX_MsgBuffer& b) {
     b.writeU32(1234567);
-    text(b, "真新镇的小智");
+    text(b, "青禾镇的林野");
     b.writeU8(1);
     text(b, "立志成为最强的训练师, 和伙伴们一起走遍每一个地区!");
     b.writeU32(88);
@@ -78,7 +78,7 @@ struct Tables {
         kite::FileSystem::getInstance()->setSearchPaths({});
         kite::FileSystem::getInstance()->setResourceRoot(base + "res/");
         kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
-        kite::SettingsStore::getInstance()->setStringForKey("UserName", "真新镇的小智");
+        kite::SettingsStore::getInstance()->setStringForKey("UserName", "青禾镇的林野");
     }
     ~Tables() {
         QX_RoleData::destroyInstance();

@@ -36,7 +36,7 @@ protected:
         QX_AppHooks::setRoleFactsHook([] {
             QX_AppHooks::RoleFacts r;
             r.uid = 9000000001ULL;
-            r.name = "小智";
+            r.name = "林野";
             r.level = 12;
             return r;
         });
@@ -109,7 +109,7 @@ TEST_F(SdkBridgeTest, RoleEventsCarryThePlayerAndServerAndCreationIsReportedOnce
     gv->enterGame();
     gv->roleLevelUp();
     gv->goLogin();
-    const std::string args = "9000000001,小智,12,3,三区";
+    const std::string args = "9000000001,林野,12,3,三区";
     EXPECT_EQ(argsOf(kSdk, "createRole"), std::vector<std::string>{args});
     EXPECT_EQ(argsOf(kSdk, "enterGame"), std::vector<std::string>{args});
     EXPECT_EQ(argsOf(kSdk, "roleLevelUp"), std::vector<std::string>{args});

@@ -75,9 +75,9 @@ TEST_F(RoleCreateTest, NameChecks) {
     } cases[] = {
         {"一二三四五六七八", true, nullptr},
         {"一二三四五六七八九", false, "您的名字太长了"},
-        {"小智Ash99", true, nullptr},
+        {"林野Lin99", true, nullptr},
         {"小 智", false, "含有非法字符, 请修改您的名字"},
-        {"小智!", false, "含有非法字符, 请修改您的名字"},
+        {"林野!", false, "含有非法字符, 请修改您的名字"},
         {"", false, "名字不能为空"},
         {"小坏蛋", false, "含有非法字符, 请修改您的名字"},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false, "您的名字太长了"},
@@ -200,16 +200,16 @@ TEST_F(RoleCreateTest, PartnerIndexAndViews) {
 
 TEST_F(RoleCreateTest, WithoutARoleTheChoiceCreatesTheRoleFirst) {
     QX_SceneRoleCreate* page = open();
-    page->getAccountBox()->setText("小智");
+    page->getAccountBox()->setText("林野");
     page->onNextStepClicked(nullptr, 0);
     ASSERT_TRUE(server.waitForFrames(1));
-    EXPECT_EQ(payloadOf(10016), str("小智"));
+    EXPECT_EQ(payloadOf(10016), str("林野"));
     reply(page, 10017, {1});
     QX_RoleLayerSelectPartner* partner = partnerOf(page);
     ASSERT_NE(partner, nullptr);
     partner->onEnterClicked(nullptr, 0);  // index 2: the third configured pet
     ASSERT_TRUE(server.waitForFrames(2));
-    Bytes create = str("小智");
+    Bytes create = str("林野");
     create.push_back(2);
     EXPECT_EQ(payloadOf(10003), create);
     EXPECT_EQ(page->getPartnerTypeId(), 1007);

@@ -110,7 +110,7 @@ TEST_F(JavaStandInTest, SdkAndAnalyticsCallsReachTheirJavaSingletons) {
     QX_AppHooks::setRoleFactsHook([] {
         QX_AppHooks::RoleFacts r;
         r.uid = 77;
-        r.name = "小霞";
+        r.name = "苏晴";
         r.level = 21;
         return r;
     });
@@ -134,9 +134,9 @@ TEST_F(JavaStandInTest, SdkAndAnalyticsCallsReachTheirJavaSingletons) {
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{
                                "GVSDKManager.gologin()@main",
                                "GVSDKManager.pay(30,5,77,1)@main",
-                               "GVSDKManager.createRole(77,小霞,21,5,五区)@main",
-                               "GVSDKManager.enterGame(77,小霞,21,5,五区)@main",
-                               "GVSDKManager.roleLevelUp(77,小霞,21,5,五区)@main",
+                               "GVSDKManager.createRole(77,苏晴,21,5,五区)@main",
+                               "GVSDKManager.enterGame(77,苏晴,21,5,五区)@main",
+                               "GVSDKManager.roleLevelUp(77,苏晴,21,5,五区)@main",
                                "DataEyeSDKManager.setCoinNum(900,金币)@main",
                                "DataEyeSDKManager.gain(a,b,1,2)@main",
                                "DataEyeSDKManager.buyItem(21104,item,3,60,宝石,商店)@main",

@@ -22,9 +22,9 @@ void writeRoleInfo(QX_MsgBuffer& b, int fields, const std::vector<unsigned short
     int f = 0;
     auto more = [&] { return ++f <= fields; };
     if (more()) b.writeU32(123456);
-    if (more()) text("小智");
+    if (more()) text("林野");
     if (more()) b.writeU8(2);
-    if (more()) text("来自真新镇");
+    if (more()) text("来自青禾镇");
     if (more()) b.writeU32(77);
     if (more()) b.writeU16(35);
     if (more()) b.WriteUINT64(kExp);
@@ -101,9 +101,9 @@ TEST_F(PlayerTest, FullRoleInfoFillsEveryPropertyHandsTheRuleFightValuesOnAndRep
     ASSERT_TRUE(replyWith(10102, [](QX_MsgBuffer& b) { writeRoleInfo(b, 43); }));
     QX_RoleData* r = role();
     EXPECT_EQ(r->getUID(), 123456);
-    EXPECT_STREQ(r->getName(), "小智");
+    EXPECT_STREQ(r->getName(), "林野");
     EXPECT_EQ(r->getSex(), 2);
-    EXPECT_STREQ(r->getDescription(), "来自真新镇");
+    EXPECT_STREQ(r->getDescription(), "来自青禾镇");
     EXPECT_EQ(r->getClan(), 77);
     EXPECT_EQ(r->getLevel(), 35);
     EXPECT_EQ(r->getEXP(), kExp);
@@ -150,7 +150,7 @@ TEST_F(PlayerTest, FullRoleInfoFillsEveryPropertyHandsTheRuleFightValuesOnAndRep
     // The record answers the SDK bridge's and the reminders' questions.
     QX_AppHooks::RoleFacts facts = QX_AppHooks::roleFacts();
     EXPECT_EQ(facts.uid, 123456u);
-    EXPECT_EQ(facts.name, "小智");
+    EXPECT_EQ(facts.name, "林野");
     EXPECT_EQ(facts.level, 35);
     EXPECT_EQ(facts.energy, 150);
     EXPECT_EQ(facts.nextAdventureTime, 1700000100);
@@ -243,7 +243,7 @@ TEST_F(PlayerTest, RoleInfoAnsweredAtOnceAfterDestroyInstanceIsApplied) {
     for (int i = 0; i < 10; ++i) step();
     ASSERT_TRUE(QX_RoleData::isAlive());
     EXPECT_EQ(role()->getUID(), 123456);
-    EXPECT_STREQ(role()->getName(), "小智");
+    EXPECT_STREQ(role()->getName(), "林野");
 }
 
 TEST_F(PlayerTest, SameUserKeepsTheStoredSwitchesAndAnotherUserGetsTheDefaults) {
@@ -251,7 +251,7 @@ TEST_F(PlayerTest, SameUserKeepsTheStoredSwitchesAndAnotherUserGetsTheDefaults) 
     struct Case {
         const char* storedUser;
         bool reset;
-    } cases[] = {{"小智", false}, {"小霞", true}, {"", true}};
+    } cases[] = {{"林野", false}, {"苏晴", true}, {"", true}};
     for (const Case& c : cases) {
         store->setStringForKey("UserName", c.storedUser);
         store->setBoolForKey("musicOff", true);
@@ -259,14 +259,14 @@ TEST_F(PlayerTest, SameUserKeepsTheStoredSwitchesAndAnotherUserGetsTheDefaults) 
         store->setBoolForKey("adventure", false);
         store->setBoolForKey("LockScreen", false);
         store->setFloatForKey("posofbattle", 3.0f);
-        role()->setName("小智");
+        role()->setName("林野");
         role()->checkIsNewUser();
         EXPECT_EQ(store->boolForKey("musicOff"), !c.reset) << c.storedUser;
         EXPECT_EQ(store->boolForKey("soundOff"), !c.reset) << c.storedUser;
         EXPECT_EQ(store->boolForKey("adventure"), c.reset) << c.storedUser;
         EXPECT_EQ(store->boolForKey("LockScreen"), c.reset) << c.storedUser;
         EXPECT_FLOAT_EQ(store->floatForKey("posofbattle"), c.reset ? 10.0f : 3.0f) << c.storedUser;
-        EXPECT_EQ(store->stringForKey("UserName"), "小智");
+        EXPECT_EQ(store->stringForKey("UserName"), "林野");
         EXPECT_EQ(QX_Audio::getInstance()->getBackGroundOpen(), c.reset) << c.storedUser;
         EXPECT_EQ(QX_Audio::getInstance()->getEffectsoundOpen(), c.reset) << c.storedUser;
     }

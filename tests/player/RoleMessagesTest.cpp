@@ -137,14 +137,14 @@ TEST_F(RoleMessagesTest, SettingsBlockKeepsAtMostTenBytesAndCountsWhatItKept) {
 }
 
 TEST_F(RoleMessagesTest, RenameReplyRenamesOnlyOnAReadZero) {
-    role()->setName("小智");
+    role()->setName("林野");
     size_t sent = server.frameCount();
     ASSERT_TRUE(QX_RoleData::send_role_change_name("阿亮"));
     EXPECT_EQ(requestsFrom(sent), (std::vector<Bytes>{cat({{0x00, 0x0D, 0x00, 0x27, 0x9D}, text("阿亮")})}));
     ASSERT_TRUE(reply(10142, {1}));
-    EXPECT_STREQ(role()->getName(), "小智");
+    EXPECT_STREQ(role()->getName(), "林野");
     ASSERT_TRUE(reply(10142));
-    EXPECT_STREQ(role()->getName(), "小智") << "a missing result changes nothing";
+    EXPECT_STREQ(role()->getName(), "林野") << "a missing result changes nothing";
     ASSERT_TRUE(reply(10142, {0}));
     EXPECT_STREQ(role()->getName(), "阿亮");
 }

@@ -341,7 +341,7 @@ TEST_F(TeamDataTest, AnotherPlayersTeamPushesTheComparison) {
     kite::Scene* home = scene();
     ASSERT_TRUE(replyWith(10420, [](QX_MsgBuffer& b) {
         b.writeU32(99);
-        b.Write("小刚", 6);
+        b.Write("石峰", 6);
         b.writeU16(40);
         u64(b, 123456);
         b.writeU16(65535);  // more than come
@@ -357,7 +357,7 @@ TEST_F(TeamDataTest, AnotherPlayersTeamPushesTheComparison) {
     EXPECT_NE(compare, home);
     QX_DataTeamCompare* data = compare->getCompareData();
     EXPECT_EQ(data->getRoleID(), 99u);
-    EXPECT_STREQ(data->getRoleName(), "小刚");
+    EXPECT_STREQ(data->getRoleName(), "石峰");
     EXPECT_EQ(data->getRoleLevel(), 40);
     EXPECT_EQ(data->getRoleFightPower(), 123456u);
     ASSERT_EQ(data->getPetArray()->count(), 3u);

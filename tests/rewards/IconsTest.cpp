@@ -183,7 +183,7 @@ TEST_F(IconsTest, CardTableReaderKeepsTheFieldsInOrderAndTheFirstOfAnId) {
     ASSERT_TRUE(mgr->initTemplete());
     QX_PetTemplate* a = mgr->getPetTemplateByID(1001);
     ASSERT_NE(a, nullptr);
-    EXPECT_STREQ(a->getPetNameByShape(2), "火恐龙");
+    EXPECT_STREQ(a->getPetNameByShape(2), "炎角兽");
     EXPECT_STREQ(a->getPetFaceByShape(3), "face_1001_3.png");
     EXPECT_EQ(a->getPetStar(), 3);
     EXPECT_EQ(a->getPetAttack(), 120u);
@@ -198,5 +198,5 @@ TEST_F(IconsTest, CardTableReaderKeepsTheFieldsInOrderAndTheFirstOfAnId) {
     EXPECT_STREQ(c->getPetName(), "雷兽");
     EXPECT_EQ(c->getPetStar(), 0);
     // The table feeds the views.
-    EXPECT_EQ(text(QX_NodePet::create(1001, 1, 10, false)->getNameLabel()), "火恐龙");
+    EXPECT_EQ(text(QX_NodePet::create(1001, 1, 10, false)->getNameLabel()), "炎角兽");
 }
