@@ -27,6 +27,9 @@
 
 #include "kite/base/Object.h"
 
+// Not a kite::Singleton: its teardown stays explicit (destroy()), called where
+// the launch and the tests choose so that the next front end reads the switches
+// again, and its click-sound hooks are installed right after it is made.
 class QX_Audio : public kite::Object {
 public:
     // The id playEffect returns when effects are off.

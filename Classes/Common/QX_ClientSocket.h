@@ -49,6 +49,9 @@ namespace qxtest {
 struct ClientSocketProbe;
 }
 
+// Not a kite::Singleton: destroyInstance() must stop the heart-beat, the
+// dispatcher and the connection's threads before the client is released, even
+// while a caller still holds it, and the helper's destroy only releases.
 class QX_ClientSocket : public kite::Object {
 public:
     // Watches the traffic for a driver outside the game (the host's road):

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_PayMentView : public kite::Object {
+class QX_PayMentView : public kite::Object, public kite::Singleton<QX_PayMentView> {
 public:
     // The singleton, made on first use.
-    static QX_PayMentView* sharedPayMentView();
-    static void destroyInstance();
+    static QX_PayMentView* sharedPayMentView() { return getInstance(); }
 
     void setPayment(const char* payment) { (void)payment; }
     void loadFile() {}
@@ -18,5 +18,6 @@ public:
     void removeCoord(const char* coord) { (void)coord; }
 
 private:
+    friend class kite::Singleton<QX_PayMentView>;
     QX_PayMentView() = default;
 };

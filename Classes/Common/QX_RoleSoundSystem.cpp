@@ -9,15 +9,12 @@
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/Singletons.h"
 #include "kite/base/StringObject.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scheduler.h"
 
 namespace {
-
-QX_RoleSoundSystem* g_roleSound = nullptr;
 
 std::map<std::string, std::function<bool(kite::Node*)>>& bindings() {
     static std::map<std::string, std::function<bool(kite::Node*)>> b;
@@ -66,22 +63,9 @@ void QX_RoleSoundSystem::unbindWindowClass(const char* className) {
     if (className) bindings().erase(className);
 }
 
-QX_RoleSoundSystem* QX_RoleSoundSystem::getInstance() {
-    if (g_roleSound == nullptr) {
-        g_roleSound = new QX_RoleSoundSystem();
-        kite::Singletons::registerReset("QX_RoleSoundSystem", [] { QX_RoleSoundSystem::destroyInstance(); });
-        if (!g_roleSound->init()) QX_LOG("[Error]:Init RoleSound failed");
-    }
-    return g_roleSound;
+QX_RoleSoundSystem::QX_RoleSoundSystem() {
+    if (!init()) QX_LOG("[Error]:Init RoleSound failed");
 }
-
-void QX_RoleSoundSystem::destroyInstance() {
-    QX_RoleSoundSystem* old = g_roleSound;
-    g_roleSound = nullptr;
-    if (old) old->release();
-}
-
-bool QX_RoleSoundSystem::isAlive() { return g_roleSound != nullptr; }
 
 QX_RoleSoundSystem::~QX_RoleSoundSystem() {
     if (kite::Director* d = kite::Director::existing()) d->scheduler()->unscheduleAll(this);

@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 namespace kite {
 class Node;
 }
 
-class QX_RoleSoundSystem : public kite::Object {
+class QX_RoleSoundSystem : public kite::Object, public kite::Singleton<QX_RoleSoundSystem> {
 public:
     static constexpr const char* kTable = "config/UI_music.xml";
     static constexpr float kLockSeconds = 3.0f;
@@ -45,11 +46,9 @@ public:
     }
     static void unbindWindowClass(const char* className);
 
-    static QX_RoleSoundSystem* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
-    // Fills the key table from the file; false when it cannot be read.
+    // Fills the key table from the file (the singleton does it when made); false when it cannot be read.
     bool init();
     bool playRoleSound(int key);
     bool playRoleSoundByNode(kite::Node* node);
@@ -65,7 +64,8 @@ public:
     size_t keyCount() const { return files_.size(); }
 
 private:
-    QX_RoleSoundSystem() = default;
+    friend class kite::Singleton<QX_RoleSoundSystem>;
+    QX_RoleSoundSystem();
     ~QX_RoleSoundSystem() override;
     void onUnlockTimer(float);
 

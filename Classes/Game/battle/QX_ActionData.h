@@ -4,13 +4,13 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_ActionData : public kite::Object {
+class QX_ActionData : public kite::Object, public kite::Singleton<QX_ActionData> {
 public:
-    static QX_ActionData* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_ActionData>;
     QX_ActionData() = default;
 };

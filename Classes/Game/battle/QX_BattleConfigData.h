@@ -6,14 +6,13 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_BattleConfigData : public kite::Object {
+class QX_BattleConfigData : public kite::Object, public kite::Singleton<QX_BattleConfigData> {
 public:
-    static QX_BattleConfigData* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
-
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_BattleConfigData>;
     QX_BattleConfigData() = default;
 };

@@ -4,22 +4,22 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 namespace kite {
 class Node;
 }
 
-class QX_ActivatyMgr : public kite::Object {
+class QX_ActivatyMgr : public kite::Object, public kite::Singleton<QX_ActivatyMgr> {
 public:
-    static QX_ActivatyMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // Marks the clicked activity button as the current one (held weakly).
     void lockEntry(kite::Node* entry);
     kite::Node* getLockedEntry() const { return locked_.get(); }
 
 private:
+    friend class kite::Singleton<QX_ActivatyMgr>;
     QX_ActivatyMgr() = default;
     kite::WeakRef<kite::Node> locked_;
 };

@@ -5,27 +5,6 @@
 #include "QX_MoneyEevntData.h"
 #include "QX_MoneySignEmperor.h"
 #include "QX_MsgBuffer.h"
-#include "kite/base/Singletons.h"
-
-namespace {
-QX_MoneyEevntMgr* g_eventMgr = nullptr;
-}
-
-QX_MoneyEevntMgr* QX_MoneyEevntMgr::getInstance() {
-    if (g_eventMgr == nullptr) {
-        g_eventMgr = new QX_MoneyEevntMgr();
-        kite::Singletons::registerReset("QX_MoneyEevntMgr", [] { QX_MoneyEevntMgr::destroyInstance(); });
-    }
-    return g_eventMgr;
-}
-
-void QX_MoneyEevntMgr::destroyInstance() {
-    QX_MoneyEevntMgr* m = g_eventMgr;
-    g_eventMgr = nullptr;
-    if (m) m->release();
-}
-
-bool QX_MoneyEevntMgr::isAlive() { return g_eventMgr != nullptr; }
 
 void QX_MoneyEevntMgr::addEventData(QX_MoneyEevntData* data) {
     if (data) events_.emplace_back(data);

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 #include "QX_MoneyEevntData.h"
 #include "QX_MoneySignEmperor.h"
 
-class QX_MoneyEevntMgr : public kite::Object {
+class QX_MoneyEevntMgr : public kite::Object, public kite::Singleton<QX_MoneyEevntMgr> {
 public:
-    static QX_MoneyEevntMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     const std::vector<kite::RefPtr<QX_MoneyEevntData>>& getEventList() const { return events_; }
     void addEventData(QX_MoneyEevntData* data);
@@ -45,6 +44,7 @@ public:
     static constexpr unsigned short kActivityInfoReplyId = 11942;
 
 private:
+    friend class kite::Singleton<QX_MoneyEevntMgr>;
     QX_MoneyEevntMgr() = default;
     std::vector<kite::RefPtr<QX_MoneyEevntData>> events_;
     kite::RefPtr<QX_MoneySignEmperor> sign_;

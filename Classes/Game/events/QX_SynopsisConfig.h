@@ -5,16 +5,14 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_SynopsisConfig : public kite::Object {
+class QX_SynopsisConfig : public kite::Object, public kite::Singleton<QX_SynopsisConfig> {
 public:
-    // Made on first use.
-    static QX_SynopsisConfig* getInstance();
-    // Releases the singleton; the next getInstance() makes a fresh one.
-    static void destroyInstance();
     // True while the singleton exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_SynopsisConfig>;
     QX_SynopsisConfig() = default;
 };

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_TaskConfigure : public kite::Object {
+class QX_TaskConfigure : public kite::Object, public kite::Singleton<QX_TaskConfigure> {
 public:
-    static QX_TaskConfigure* getInstance();
-    static void destoryInstance();
-    static bool isAlive();
-
+    static void destoryInstance() { destroyInstance(); }
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_TaskConfigure>;
     QX_TaskConfigure() = default;
 };

@@ -1,24 +1,9 @@
 #include "QX_ComposeMgr.h"
 
 #include "QX_ComposeTemplate.h"
-#include "kite/base/Singletons.h"
 
-namespace {
-QX_ComposeMgr* g_composeMgr = nullptr;
-}
-
-QX_ComposeMgr* QX_ComposeMgr::getInstance() {
-    if (g_composeMgr == nullptr) {
-        g_composeMgr = new QX_ComposeMgr();
-        kite::Singletons::registerReset("QX_ComposeMgr", [] { QX_ComposeMgr::destroyInstance(); });
-    }
-    return g_composeMgr;
-}
-
-void QX_ComposeMgr::destroyInstance() {
-    delete g_composeMgr;
-    g_composeMgr = nullptr;
-}
+QX_ComposeMgr::QX_ComposeMgr() = default;
+QX_ComposeMgr::~QX_ComposeMgr() = default;
 
 QX_ComposeTemplate* QX_ComposeMgr::getComposeTemplateByID(unsigned short id) const {
     auto it = recipes_.find(id);

@@ -1,24 +1,9 @@
 #include "QX_SuitEquipmentMgr.h"
 
 #include "QX_SuitTemplate.h"
-#include "kite/base/Singletons.h"
 
-namespace {
-QX_SuitEquipmentMgr* g_suits = nullptr;
-}
-
-QX_SuitEquipmentMgr* QX_SuitEquipmentMgr::getInstance() {
-    if (g_suits == nullptr) {
-        g_suits = new QX_SuitEquipmentMgr();
-        kite::Singletons::registerReset("QX_SuitEquipmentMgr", [] { QX_SuitEquipmentMgr::destroyInstance(); });
-    }
-    return g_suits;
-}
-
-void QX_SuitEquipmentMgr::destroyInstance() {
-    delete g_suits;
-    g_suits = nullptr;
-}
+QX_SuitEquipmentMgr::QX_SuitEquipmentMgr() = default;
+QX_SuitEquipmentMgr::~QX_SuitEquipmentMgr() = default;
 
 QX_SuitTemplate* QX_SuitEquipmentMgr::getSuitTemplateBy(int suitId) const {
     auto it = suits_.find(suitId);

@@ -19,12 +19,9 @@
 #include "QX_VipConfig.h"
 #include "SocketRequest.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/Singletons.h"
 #include "kite/services/SettingsStore.h"
 
 namespace {
-
-QX_RoleData* g_role = nullptr;
 
 // A text read from the buffer: true when the field was there (an empty text
 // counts as read), with its bytes in `out`.
@@ -50,22 +47,6 @@ const std::vector<unsigned short>& QX_RoleData::kRoleReplyIds() {
         10151, 10123, 10125, 12702, 10129, 11958, 10131, 10142, 10196};
     return ids;
 }
-
-QX_RoleData* QX_RoleData::getInstance() {
-    if (g_role == nullptr) {
-        kite::Singletons::registerReset("QX_RoleData", [] { QX_RoleData::destroyInstance(); });
-        g_role = new QX_RoleData();
-    }
-    return g_role;
-}
-
-void QX_RoleData::destroyInstance() {
-    QX_RoleData* old = g_role;
-    g_role = nullptr;
-    if (old) old->release();
-}
-
-bool QX_RoleData::isAlive() { return g_role != nullptr; }
 
 QX_RoleData::QX_RoleData()
     : settingCount_(0), vipList_(nullptr), payList_(nullptr), firstPayList_(nullptr) {
@@ -108,24 +89,26 @@ void QX_RoleData::installAppHooks() {
     // The hooks read whichever record exists when they are asked.
     QX_AppHooks::setRoleFactsHook([] {
         QX_AppHooks::RoleFacts facts;
-        if (g_role == nullptr) return facts;
-        facts.uid = static_cast<unsigned int>(g_role->getUID());
-        facts.name = g_role->getName();
-        facts.level = g_role->getLevel();
-        facts.sex = g_role->getSex();
-        facts.pushNightMute = g_role->getisPushNightMute();
-        facts.energy = g_role->getEnergy();
-        facts.maxEnergy = g_role->getEnergyMax();
-        facts.nextEnergyTime = g_role->getNextEnergyTime();
-        facts.adventure = g_role->getDiscoveryTimes();
-        facts.maxAdventure = g_role->getDiscoveryTimesMax();
-        facts.nextAdventureTime = g_role->getNextDscvTime();
+        QX_RoleData* role = existing();
+        if (role == nullptr) return facts;
+        facts.uid = static_cast<unsigned int>(role->getUID());
+        facts.name = role->getName();
+        facts.level = role->getLevel();
+        facts.sex = role->getSex();
+        facts.pushNightMute = role->getisPushNightMute();
+        facts.energy = role->getEnergy();
+        facts.maxEnergy = role->getEnergyMax();
+        facts.nextEnergyTime = role->getNextEnergyTime();
+        facts.adventure = role->getDiscoveryTimes();
+        facts.maxAdventure = role->getDiscoveryTimesMax();
+        facts.nextAdventureTime = role->getNextDscvTime();
         return facts;
     });
     QX_AppHooks::setPayListHook([] {
         std::vector<QX_AppHooks::PayEntry> list;
-        if (g_role == nullptr) return list;
-        for (kite::Object* o : g_role->getPayTempleteArray()->items()) {
+        QX_RoleData* role = existing();
+        if (role == nullptr) return list;
+        for (kite::Object* o : role->getPayTempleteArray()->items()) {
             QX_PayTemplete* pay = static_cast<QX_PayTemplete*>(o);
             list.push_back(QX_AppHooks::PayEntry{pay->getID(), pay->getPrice()});
         }

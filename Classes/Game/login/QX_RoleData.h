@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_MsgBuffer;
 class SocketResponse;
@@ -138,7 +139,7 @@ enum kBuyTimesType : int {
     GETSET(bool, PveHasFailed)                          \
     GETSET(unsigned int, PayInfoId)
 
-class QX_RoleData : public kite::Object {
+class QX_RoleData : public kite::Object, public kite::Singleton<QX_RoleData> {
 public:
     // The ids the record's handler is registered for (31 of them).
     static const std::vector<unsigned short>& kRoleReplyIds();
@@ -146,10 +147,8 @@ public:
     static constexpr int kReceiptTag = 654322;
     static constexpr int kReceiptZ = 4;
 
-    static QX_RoleData* getInstance();
-    static void destroyInstance();
     // True while the record exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
 #define QX_ROLE_GETTER(T, N) \
     virtual T get##N() const { return m_##N; }
@@ -253,6 +252,7 @@ public:
     static const char* payListFile();
 
 protected:
+    friend class kite::Singleton<QX_RoleData>;
     QX_RoleData();
     ~QX_RoleData() override;
 

@@ -12,26 +12,13 @@ const char* const QX_ServerList::kRecentFile = "serverlist";
 unsigned short QX_ServerList::m_nSelectServerid = 0;
 
 namespace {
-QX_ServerList* g_serverList = nullptr;
-
 std::string recentPath() { return kite::FileSystem::getInstance()->writablePath() + QX_ServerList::kRecentFile; }
 }  // namespace
 
-QX_ServerList* QX_ServerList::getInstance() {
-    if (!g_serverList) {
-        g_serverList = new QX_ServerList();
-        kite::Singletons::registerReset("QX_ServerList", [] {
-            QX_ServerList::destroyInstance();
-            QX_ServerList::m_nSelectServerid = 0;
-        });
-    }
-    return g_serverList;
-}
-
-void QX_ServerList::destroyInstance() {
-    QX_ServerList* s = g_serverList;
-    g_serverList = nullptr;
-    if (s) s->release();
+QX_ServerList::QX_ServerList() {
+    // The selected id outlives the list (a new session keeps it); only the reset
+    // between test cases clears it, after the list's own reset hook has run.
+    kite::Singletons::registerReset("QX_ServerList.selected", [] { QX_ServerList::m_nSelectServerid = 0; });
 }
 
 bool QX_ServerList::initList(const Json::Value& reply) {

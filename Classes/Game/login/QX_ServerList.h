@@ -19,13 +19,11 @@
 
 #include "QX_ServerRecord.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_ServerList : public kite::Object {
+class QX_ServerList : public kite::Object, public kite::Singleton<QX_ServerList> {
 public:
     static const char* const kRecentFile;  // "serverlist"
-
-    static QX_ServerList* getInstance();
-    static void destroyInstance();
 
     // The selected server id every other part uses (16 bits: higher ids keep their low 16 bits).
     static unsigned short m_nSelectServerid;
@@ -75,7 +73,7 @@ public:
     int m_nValidTime = 0;
     std::string m_strAccountID;  // `accid` in decimal
 
-    QX_ServerList() = default;
+    QX_ServerList();
     bool init() { return true; }
 
 private:

@@ -26,14 +26,11 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 
 using namespace QX_RoleXml;
 
 namespace {
-
-QX_TeamData* g_team = nullptr;
 
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
@@ -57,22 +54,6 @@ const std::vector<unsigned short>& QX_TeamData::kTeamReplyIds() {
     static const std::vector<unsigned short> ids = {10412, 10408, 10410, 10420, 10440, 10443};
     return ids;
 }
-
-QX_TeamData* QX_TeamData::getInstance() {
-    if (g_team == nullptr) {
-        kite::Singletons::registerReset("QX_TeamData", [] { QX_TeamData::destroyInstance(); });
-        g_team = new QX_TeamData();
-    }
-    return g_team;
-}
-
-void QX_TeamData::destroyInstance() {
-    QX_TeamData* old = g_team;
-    g_team = nullptr;
-    if (old) old->release();
-}
-
-bool QX_TeamData::isAlive() { return g_team != nullptr; }
 
 QX_TeamData::QX_TeamData()
     : curIndex_(-1), nowPet_(0), freeTimes_(0), lastServerId_(0), bonusRows_(kite::ObjectArray::create()) {

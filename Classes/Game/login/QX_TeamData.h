@@ -21,6 +21,7 @@
 
 #include "TeamDataStruct.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_DataTeamCompare;
 class QX_DestinyData;
@@ -32,14 +33,12 @@ namespace kite {
 class ObjectArray;
 }
 
-class QX_TeamData : public kite::Object {
+class QX_TeamData : public kite::Object, public kite::Singleton<QX_TeamData> {
 public:
     static constexpr int kSlots = 6;
     static const std::vector<unsigned short>& kTeamReplyIds();
 
-    static QX_TeamData* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     virtual int getCurIndex() const { return curIndex_; }
     virtual void setCurIndex(int v) { curIndex_ = v; }
@@ -101,6 +100,7 @@ public:
     void recvteam_view_other_dtl(QX_MsgBuffer* b);
 
 private:
+    friend class kite::Singleton<QX_TeamData>;
     QX_TeamData();
     ~QX_TeamData() override;
     void readCardBuff();

@@ -4,27 +4,8 @@
 #include "QX_RoleXml.h"
 #include "QX_TitleTemplete.h"
 #include "QX_XmlReader.h"
-#include "kite/base/Singletons.h"
 
 using namespace QX_RoleXml;
-
-namespace {
-QX_TitleMgr* g_titles = nullptr;
-}
-
-QX_TitleMgr* QX_TitleMgr::getInstance() {
-    if (g_titles == nullptr) {
-        kite::Singletons::registerReset("QX_TitleMgr", [] { QX_TitleMgr::purgeData(); });
-        g_titles = new QX_TitleMgr();
-    }
-    return g_titles;
-}
-
-void QX_TitleMgr::purgeData() {
-    QX_TitleMgr* old = g_titles;
-    g_titles = nullptr;
-    delete old;
-}
 
 QX_TitleMgr::QX_TitleMgr() { read(); }
 QX_TitleMgr::~QX_TitleMgr() = default;

@@ -5,20 +5,21 @@
 #include <map>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_TitleTemplete;
 
-class QX_TitleMgr {
+class QX_TitleMgr : public kite::Singleton<QX_TitleMgr> {
 public:
-    static QX_TitleMgr* getInstance();
     // Deletes the manager; the next use reads the file again.
-    static void purgeData();
+    static void purgeData() { destroyInstance(); }
 
     // The title, or null after a log line.
     QX_TitleTemplete* getTitleByID(unsigned char id) const;
     size_t size() const { return titles_.size(); }
 
 private:
+    friend class kite::Singleton<QX_TitleMgr>;
     QX_TitleMgr();
     ~QX_TitleMgr();
     void read();

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "QX_PatchDetail.h"
-#include "QX_Singleton.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/services/UpdateManager.h"
 
 namespace kite {
@@ -29,11 +29,11 @@ class HttpResponse;
 class QX_ResourcesPackageUpdate;
 class QX_UpdateDelagete;
 
-class QX_UpdateSystem : public kite::Object, public kite::UpdateManagerDelegate {
+class QX_UpdateSystem : public kite::Object,
+                        public kite::UpdateManagerDelegate,
+                        public kite::Singleton<QX_UpdateSystem> {
 public:
-    static QX_UpdateSystem* getInstance() { return QX_Singleton<QX_UpdateSystem>::getInstance(); }
-    static void destroyInstance() { QX_Singleton<QX_UpdateSystem>::destroyInstance(); }
-    static bool isAlive() { return QX_Singleton<QX_UpdateSystem>::isAlive(); }
+    static bool isAlive() { return existing() != nullptr; }
 
     QX_UpdateSystem();
     ~QX_UpdateSystem() override;

@@ -5,17 +5,15 @@
 #include <map>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_CardProperty;
 namespace kite {
 class Node;
 }
 
-class QX_CardPropertyMgr {
+class QX_CardPropertyMgr : public kite::Singleton<QX_CardPropertyMgr> {
 public:
-    static QX_CardPropertyMgr* getInstance();
-    static void destroyInstance();
-
     // The record of the star, or null.
     QX_CardProperty* getCardPropertyByStar(unsigned char star) const;
     // The first record of a star stays.
@@ -25,6 +23,9 @@ public:
     static kite::Node* creatEffectByRank(int rank);
 
 private:
-    QX_CardPropertyMgr() = default;
+    friend class kite::Singleton<QX_CardPropertyMgr>;
+    // Out of line: the map holds handles of a type only declared here.
+    QX_CardPropertyMgr();
+    ~QX_CardPropertyMgr();
     std::map<unsigned char, kite::RefPtr<QX_CardProperty>> byStar_;
 };

@@ -8,6 +8,7 @@
 
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/base/Singleton.h"
 
 // One picture of the picture book: a pet type id and its form (shape 1 to 3).
 class QX_PicShow : public kite::Object {
@@ -28,11 +29,9 @@ private:
     unsigned char shape_ = 0;
 };
 
-class QX_DataShowPic : public kite::Object {
+class QX_DataShowPic : public kite::Object, public kite::Singleton<QX_DataShowPic> {
 public:
-    static QX_DataShowPic* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // One picture-book list (kinds 1 to 3) (11601); false when it cannot be queued.
     static bool sendgather_get_list(unsigned char kind);
@@ -45,6 +44,7 @@ public:
     bool isCollected(unsigned short typeId, unsigned char shape) const;
 
 private:
+    friend class kite::Singleton<QX_DataShowPic>;
     QX_DataShowPic();
     kite::RefPtr<kite::ObjectArray> config_;
     kite::RefPtr<kite::ObjectArray> collected_;

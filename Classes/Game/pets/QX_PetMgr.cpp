@@ -8,25 +8,6 @@
 #include "QX_PetTemplate.h"
 #include "QX_TeamData.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/Singletons.h"
-
-namespace {
-QX_PetMgr* g_petMgr = nullptr;
-}
-
-QX_PetMgr* QX_PetMgr::getInstance() {
-    if (g_petMgr == nullptr) {
-        kite::Singletons::registerReset("QX_PetMgr", [] { QX_PetMgr::destroyInstance(); });
-        g_petMgr = new QX_PetMgr();
-    }
-    return g_petMgr;
-}
-
-void QX_PetMgr::destroyInstance() {
-    QX_PetMgr* old = g_petMgr;
-    g_petMgr = nullptr;
-    if (old) old->release();
-}
 
 QX_PetMgr::QX_PetMgr() : pets_(kite::ObjectArray::create()) {
     pets_->retain();

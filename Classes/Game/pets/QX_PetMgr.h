@@ -8,6 +8,7 @@
 #include <map>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_PetData;
 class QX_PetTemplate;
@@ -15,10 +16,8 @@ namespace kite {
 class ObjectArray;
 }
 
-class QX_PetMgr : public kite::Object {
+class QX_PetMgr : public kite::Object, public kite::Singleton<QX_PetMgr> {
 public:
-    static QX_PetMgr* getInstance();
-    static void destroyInstance();
     // The pet list (10401; reply 10402). Makes the manager first.
     static bool sendpet_info();
 
@@ -53,6 +52,7 @@ public:
     static unsigned int calPetHP(unsigned int base, unsigned short level, unsigned short quality);
 
 private:
+    friend class kite::Singleton<QX_PetMgr>;
     QX_PetMgr();
     ~QX_PetMgr() override;
     // True when b must come before a.

@@ -5,16 +5,14 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_AbsolvedConfigure : public kite::Object {
+class QX_AbsolvedConfigure : public kite::Object, public kite::Singleton<QX_AbsolvedConfigure> {
 public:
-    // Made on first use.
-    static QX_AbsolvedConfigure* getInstance();
-    // Releases the singleton; the next getInstance() makes a fresh one.
-    static void destroyInstance();
     // True while the singleton exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_AbsolvedConfigure>;
     QX_AbsolvedConfigure() = default;
 };

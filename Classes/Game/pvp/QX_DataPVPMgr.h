@@ -7,16 +7,16 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_DataPVPMgr : public kite::Object {
+class QX_DataPVPMgr : public kite::Object, public kite::Singleton<QX_DataPVPMgr> {
 public:
-    static QX_DataPVPMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // The arena list (10801); false when it cannot be queued.
     static bool sendpvp_get_list();
 
 private:
+    friend class kite::Singleton<QX_DataPVPMgr>;
     QX_DataPVPMgr() = default;
 };

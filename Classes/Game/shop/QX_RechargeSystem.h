@@ -6,17 +6,14 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_ResWindow;
 
-class QX_RechargeSystem : public kite::Object {
+class QX_RechargeSystem : public kite::Object, public kite::Singleton<QX_RechargeSystem> {
 public:
-    // Made on first use.
-    static QX_RechargeSystem* getInstance();
-    // Releases the singleton; the next getInstance() makes a fresh one.
-    static void destroyInstance();
     // True while the singleton exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // Kinds 1 to 3: pushes the list of the player's recovery items of that
     // kind with uses left onto the window and gives true when there is at
@@ -24,5 +21,6 @@ public:
     bool showRechargeWndByType(int kind, QX_ResWindow* window);
 
 private:
+    friend class kite::Singleton<QX_RechargeSystem>;
     QX_RechargeSystem() = default;
 };

@@ -7,12 +7,11 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_ShopMgr : public kite::Object {
+class QX_ShopMgr : public kite::Object, public kite::Singleton<QX_ShopMgr> {
 public:
-    static QX_ShopMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // The encounter shop (10710); false when it cannot be queued.
     static bool sendshop_encounter();
@@ -22,5 +21,6 @@ public:
     static bool sendbox_shop_info();
 
 private:
+    friend class kite::Singleton<QX_ShopMgr>;
     QX_ShopMgr() = default;
 };

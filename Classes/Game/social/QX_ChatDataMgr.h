@@ -6,12 +6,11 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_ChatDataMgr : public kite::Object {
+class QX_ChatDataMgr : public kite::Object, public kite::Singleton<QX_ChatDataMgr> {
 public:
-    static QX_ChatDataMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // The chat start-up requests: the gag list (12606), the recent talk of channels 1 and 3
     // (12608) and the offline private talk (12612).
@@ -21,8 +20,8 @@ public:
     void clearChatCache();
     int getClearCount() const { return clearCount_; }
 
-
 private:
+    friend class kite::Singleton<QX_ChatDataMgr>;
     QX_ChatDataMgr() = default;
     int clearCount_ = 0;
 };

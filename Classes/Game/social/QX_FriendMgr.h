@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 #include "QX_DataFriend.h"
 
-class QX_FriendMgr : public kite::Object {
+class QX_FriendMgr : public kite::Object, public kite::Singleton<QX_FriendMgr> {
 public:
-    static QX_FriendMgr* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     const std::vector<kite::RefPtr<QX_DataFriend>>& getRequestList() const { return requests_; }
     const std::vector<kite::RefPtr<QX_DataFriend>>& getFriendList() const { return friends_; }
@@ -26,6 +25,7 @@ public:
     static bool sendfriend_add_list();
 
 private:
+    friend class kite::Singleton<QX_FriendMgr>;
     QX_FriendMgr() = default;
     std::vector<kite::RefPtr<QX_DataFriend>> requests_;
     std::vector<kite::RefPtr<QX_DataFriend>> friends_;

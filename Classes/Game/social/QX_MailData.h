@@ -5,14 +5,13 @@
 #include <map>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 enum kmMailsTable { kmMailsTableSystem = 1, kmMailsTablePlayer = 2, kmMailsTableOther = 3 };
 
-class QX_MailData : public kite::Object {
+class QX_MailData : public kite::Object, public kite::Singleton<QX_MailData> {
 public:
-    static QX_MailData* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     int queryMailUnRead(kmMailsTable table) const;
     void setMailUnRead(kmMailsTable table, int count) { unread_[table] = count; }
@@ -20,6 +19,7 @@ public:
     static bool sendmail_unread_num();
 
 private:
+    friend class kite::Singleton<QX_MailData>;
     QX_MailData() = default;
     std::map<int, int> unread_;
 };

@@ -7,16 +7,16 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_PublicNoticeData : public kite::Object {
+class QX_PublicNoticeData : public kite::Object, public kite::Singleton<QX_PublicNoticeData> {
 public:
-    static QX_PublicNoticeData* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     // The notices newer than the highest id held (none is held yet: 0) (10302); false when it cannot be queued.
     static bool sendmessage_notice();
 
 private:
+    friend class kite::Singleton<QX_PublicNoticeData>;
     QX_PublicNoticeData() = default;
 };

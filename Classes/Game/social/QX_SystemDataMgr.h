@@ -5,16 +5,14 @@
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
-class QX_SystemDataMgr : public kite::Object {
+class QX_SystemDataMgr : public kite::Object, public kite::Singleton<QX_SystemDataMgr> {
 public:
-    // Made on first use.
-    static QX_SystemDataMgr* getInstance();
-    // Releases the singleton; the next getInstance() makes a fresh one.
-    static void destroyInstance();
     // True while the singleton exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
 private:
+    friend class kite::Singleton<QX_SystemDataMgr>;
     QX_SystemDataMgr() = default;
 };

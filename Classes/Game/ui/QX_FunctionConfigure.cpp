@@ -7,11 +7,9 @@
 #include "QX_RoleData.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
-#include "kite/base/Singletons.h"
 #include "kite/render/SpriteFrameCache.h"
 
 namespace {
-QX_FunctionConfigure* g_configure = nullptr;
 
 // The element nodes of a query result, in order, up to the first entry that is not an element.
 template <class F>
@@ -24,25 +22,12 @@ void eachElement(kite::ObjectArray* nodes, F f) {
 }
 }  // namespace
 
-QX_FunctionConfigure* QX_FunctionConfigure::getInstance() {
-    if (g_configure == nullptr) {
-        // The sprite-frame cache first, so that its reset hook runs after this table's.
-        kite::SpriteFrameCache::getInstance();
-        g_configure = new QX_FunctionConfigure();
-        kite::Singletons::registerReset("QX_FunctionConfigure", [] { QX_FunctionConfigure::destroyInstance(); });
-        if (!g_configure->init()) QX_LOG("[Error]:FunctionConfigure init failed");
-    }
-    return g_configure;
-}
-
-void QX_FunctionConfigure::destroyInstance() {
-    QX_FunctionConfigure* table = g_configure;
-    g_configure = nullptr;
-    delete table;
-}
-
 QX_FunctionConfigure::QX_FunctionConfigure()
-    : items_(kite::ObjectArray::create()), restricts_(kite::ObjectArray::create()) {}
+    : items_(kite::ObjectArray::create()), restricts_(kite::ObjectArray::create()) {
+    // The sprite-frame cache first, so that its reset hook runs after this table's.
+    kite::SpriteFrameCache::getInstance();
+    if (!init()) QX_LOG("[Error]:FunctionConfigure init failed");
+}
 
 QX_FunctionConfigure::~QX_FunctionConfigure() {
     items_->removeAllObjects();

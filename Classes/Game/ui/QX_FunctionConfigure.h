@@ -15,19 +15,17 @@
 
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/base/Singleton.h"
 
 class QX_ActivatyRestrict;
 class QX_FunctionItem;
 class QX_XmlNode;
 
-class QX_FunctionConfigure {
+// Made and read on first use (getInstance()); when reading fails it logs
+// "[Error]:FunctionConfigure init failed" and stays empty.
+class QX_FunctionConfigure : public kite::Singleton<QX_FunctionConfigure> {
 public:
     static constexpr const char* kFile = "config/functions.xml";
-
-    // Made and read on first use; when reading fails it logs
-    // "[Error]:FunctionConfigure init failed" and stays empty.
-    static QX_FunctionConfigure* getInstance();
-    static void destroyInstance();
 
     virtual ~QX_FunctionConfigure();
     virtual bool init();
@@ -54,6 +52,7 @@ public:
     static bool isSafeResourceName(const std::string& name, const char* what);
 
 private:
+    friend class kite::Singleton<QX_FunctionConfigure>;
     QX_FunctionConfigure();
 
     std::string resource_;

@@ -10,7 +10,6 @@
 #include "QX_ResWindow.h"
 #include "QX_SynopsisConfig.h"
 #include "QX_SystemDataMgr.h"
-#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scheduler.h"
@@ -58,7 +57,6 @@
 
 namespace {
 
-QX_FunctionMgr* g_functionMgr = nullptr;
 int g_dayPassedCalls = 0;
 
 constexpr long long kSecondsPerDay = 86400;
@@ -115,25 +113,19 @@ NSGameFunction::CCFunctionInterface* makeFunction(int type) {
 
 }  // namespace
 
-QX_FunctionMgr* QX_FunctionMgr::getInstance() {
-    if (g_functionMgr == nullptr) {
-        // The director first, so that its reset hook runs after the registry's.
-        kite::Director::getInstance();
-        g_functionMgr = new QX_FunctionMgr();
-        kite::Singletons::registerReset("QX_FunctionMgr", [] { QX_FunctionMgr::destroyInstance(); });
-        if (!g_functionMgr->init()) QX_LOG("[Error]:init function manapet");
-        g_functionMgr->arrangeDayChange();
-    }
-    return g_functionMgr;
+QX_FunctionMgr::QX_FunctionMgr() {
+    // The director first, so that its reset hook runs after the registry's.
+    kite::Director::getInstance();
+    if (!init()) QX_LOG("[Error]:init function manapet");
+    arrangeDayChange();
 }
 
 void QX_FunctionMgr::destroyInstance() {
-    QX_FunctionMgr* registry = g_functionMgr;
-    g_functionMgr = nullptr;
-    if (registry != nullptr) {
-        if (kite::Director* director = kite::Director::existing()) director->scheduler()->unscheduleAll(registry);
-        registry->release();
-    }
+    // Unscheduled here as well as in the destructor: a caller may still hold the registry.
+    QX_FunctionMgr* registry = existing();
+    kite::Director* director = kite::Director::existing();
+    if (registry != nullptr && director != nullptr) director->scheduler()->unscheduleAll(registry);
+    kite::Singleton<QX_FunctionMgr>::destroyInstance();
     QX_GlobelModalDlgMsgQueue::destroyInstance();
     QX_RechargeSystem::destroyInstance();
     QX_SynopsisConfig::destroyInstance();
@@ -141,8 +133,6 @@ void QX_FunctionMgr::destroyInstance() {
     QX_FunctionRule::destroyInstance();
     QX_AbsolvedConfigure::destroyInstance();
 }
-
-bool QX_FunctionMgr::isAlive() { return g_functionMgr != nullptr; }
 
 QX_FunctionMgr::~QX_FunctionMgr() {
     if (kite::Director* director = kite::Director::existing()) director->scheduler()->unscheduleAll(this);

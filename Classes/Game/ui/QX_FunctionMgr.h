@@ -20,21 +20,21 @@
 #include "CCFunctionWnd.h"
 #include "QX_FunctionOperator.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/base/Singleton.h"
 
 class QX_ResWindow;
 namespace kite {
 class Node;
 }
 
-class QX_FunctionMgr : public QX_FunctionOperator {
+// Made on first use (getInstance()): init(), then the day-change call.
+class QX_FunctionMgr : public QX_FunctionOperator, public kite::Singleton<QX_FunctionMgr> {
 public:
-    // Made on first use: init(), then the day-change call.
-    static QX_FunctionMgr* getInstance();
-    // Releases the registry and every interface, then ends the modal-dialog
-    // queue, the refill offers, the story configuration, the system mail
-    // templates, the rule texts and the chapter configuration.
+    // Unschedules and releases the registry and every interface, then ends the
+    // modal-dialog queue, the refill offers, the story configuration, the system
+    // mail templates, the rule texts and the chapter configuration.
     static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     bool init() override;
     // Level-ups in ascending type order until the first interface that shows a tip.
@@ -68,7 +68,8 @@ public:
     static long long secondsToDayEnd(unsigned int serverTime);
 
 private:
-    QX_FunctionMgr() = default;
+    friend class kite::Singleton<QX_FunctionMgr>;
+    QX_FunctionMgr();
     ~QX_FunctionMgr() override;
     void arrangeDayChange();
     void onDayChangeTick(float dt);

@@ -7,31 +7,13 @@
 #include "QX_XmlNode.h"
 #include "RichText.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/Singletons.h"
 #include "kite/render/TtfLabel.h"
 
-namespace {
-QX_FunctionRule* g_instance = nullptr;
+QX_FunctionRule::QX_FunctionRule() : rules_(kite::ObjectArray::create()) {
+    if (!readConfig()) QX_LOG("[Error]:Load rule config failed");
 }
 
-QX_FunctionRule* QX_FunctionRule::getInstance() {
-    if (g_instance == nullptr) {
-        g_instance = new QX_FunctionRule();
-        kite::Singletons::registerReset("QX_FunctionRule", [] { QX_FunctionRule::destroyInstance(); });
-        if (!g_instance->readConfig()) QX_LOG("[Error]:Load rule config failed");
-    }
-    return g_instance;
-}
-
-void QX_FunctionRule::destroyInstance() {
-    QX_FunctionRule* instance = g_instance;
-    g_instance = nullptr;
-    if (instance != nullptr) instance->release();
-}
-
-bool QX_FunctionRule::isAlive() { return g_instance != nullptr; }
-
-QX_FunctionRule::QX_FunctionRule() : rules_(kite::ObjectArray::create()) {}
+QX_FunctionRule::~QX_FunctionRule() = default;
 
 bool QX_FunctionRule::readConfig() {
     rules_->removeAllObjects();

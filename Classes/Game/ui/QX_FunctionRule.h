@@ -7,6 +7,7 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_RuleData;
 namespace kite {
@@ -14,18 +15,15 @@ class Node;
 class ObjectArray;
 }
 
-class QX_FunctionRule : public kite::Object {
+class QX_FunctionRule : public kite::Object, public kite::Singleton<QX_FunctionRule> {
 public:
     static constexpr const char* kTable = "config/rules.xml";
 
-    // Made on first use (and the table read).
-    static QX_FunctionRule* getInstance();
-    // Releases the singleton; the next getInstance() makes a fresh one.
-    static void destroyInstance();
     // True while the singleton exists.
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
-    // Clears the list and reads the table; false only when the file cannot be opened.
+    // Clears the list and reads the table (the singleton does it when made);
+    // false only when the file cannot be opened.
     bool readConfig();
     // The first rule of the type in file order, or null.
     QX_RuleData* getRuleByType(int type) const;
@@ -34,6 +32,9 @@ public:
     kite::ObjectArray* getRules() const { return rules_.get(); }
 
 private:
+    friend class kite::Singleton<QX_FunctionRule>;
+    // Out of line: the rule list is an array only declared here.
     QX_FunctionRule();
+    ~QX_FunctionRule() override;
     kite::RefPtr<kite::ObjectArray> rules_;
 };

@@ -8,17 +8,18 @@
 #pragma once
 
 #include "QX_GlobelAchievementMsgQueue.h"
+#include "kite/base/Singleton.h"
 
-class QX_GlobelModalDlgMsgQueue : public QX_GlobelAchievementMsgQueue {
+class QX_GlobelModalDlgMsgQueue : public QX_GlobelAchievementMsgQueue,
+                                  public kite::Singleton<QX_GlobelModalDlgMsgQueue> {
 public:
-    static QX_GlobelModalDlgMsgQueue* getInstance();
-    static void destroyInstance();
-    static bool isAlive();
+    static bool isAlive() { return existing() != nullptr; }
 
     void popFront() override;
 
     static constexpr int kCommandBarTag = 107;
 
 private:
+    friend class kite::Singleton<QX_GlobelModalDlgMsgQueue>;
     QX_GlobelModalDlgMsgQueue() = default;
 };

@@ -1,30 +1,11 @@
 #include "kite/layout/LayoutLoaderLibrary.h"
 
-#include "kite/base/Singletons.h"
-
 namespace kite {
-
-namespace {
-LayoutLoaderLibrary* g_shared = nullptr;
-}
 
 LayoutLoaderLibrary* LayoutLoaderLibrary::create() {
     LayoutLoaderLibrary* l = new LayoutLoaderLibrary();
     l->autorelease();
     return l;
-}
-
-LayoutLoaderLibrary* LayoutLoaderLibrary::shared() {
-    if (!g_shared) {
-        g_shared = new LayoutLoaderLibrary();
-        Singletons::registerReset("kite.LayoutLoaderLibrary", [] { LayoutLoaderLibrary::destroyShared(); });
-    }
-    return g_shared;
-}
-
-void LayoutLoaderLibrary::destroyShared() {
-    if (g_shared) g_shared->release();
-    g_shared = nullptr;
 }
 
 void LayoutLoaderLibrary::registerLoader(const std::string& className, Factory factory) {

@@ -11,19 +11,20 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 namespace kite {
 
 class Node;
 
-class LayoutLoaderLibrary : public Object {
+class LayoutLoaderLibrary : public Object, public Singleton<LayoutLoaderLibrary> {
 public:
     typedef std::function<Node*()> Factory;
 
     static LayoutLoaderLibrary* create();
     // The shared default library (a singleton, reset between tests).
-    static LayoutLoaderLibrary* shared();
-    static void destroyShared();
+    static LayoutLoaderLibrary* shared() { return getInstance(); }
+    static void destroyShared() { destroyInstance(); }
 
     void registerLoader(const std::string& className, Factory factory);
     void unregisterLoader(const std::string& className);
@@ -32,6 +33,8 @@ public:
     Node* createNode(const std::string& className) const;
 
 private:
+    friend class Singleton<LayoutLoaderLibrary>;
+    LayoutLoaderLibrary() = default;
     std::map<std::string, Factory> loaders_;
 };
 

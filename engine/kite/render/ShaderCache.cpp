@@ -1,14 +1,10 @@
 #include "kite/render/ShaderCache.h"
 
-#include "kite/base/Singletons.h"
-
 namespace kite {
 
 const char* const kShaderPositionTextureColor = "ShaderPositionTextureColor";
 
 namespace {
-ShaderCache* g_shaders = nullptr;
-
 ShaderProgram* makePositionTextureColor() {
     ShaderProgram* p = ShaderProgram::create(
         "position-texture-colour vertex program", "colour = vertex colour x texel",
@@ -21,19 +17,6 @@ ShaderProgram* makePositionTextureColor() {
     return p;
 }
 }  // namespace
-
-ShaderCache* ShaderCache::getInstance() {
-    if (!g_shaders) {
-        g_shaders = new ShaderCache();
-        Singletons::registerReset("kite.ShaderCache", [] { ShaderCache::destroyInstance(); });
-    }
-    return g_shaders;
-}
-
-void ShaderCache::destroyInstance() {
-    delete g_shaders;
-    g_shaders = nullptr;
-}
 
 ShaderProgram* ShaderCache::programForKey(const std::string& key) {
     auto it = programs_.find(key);

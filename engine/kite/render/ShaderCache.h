@@ -9,17 +9,15 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/render/ShaderProgram.h"
 
 namespace kite {
 
 extern const char* const kShaderPositionTextureColor;
 
-class ShaderCache {
+class ShaderCache : public Singleton<ShaderCache> {
 public:
-    static ShaderCache* getInstance();
-    static void destroyInstance();
-
     // The program under a key, or null (the built-in key always has one).
     ShaderProgram* programForKey(const std::string& key);
     // Puts a program under a key (a null program or an empty key is ignored).
@@ -29,6 +27,7 @@ public:
     ShaderProgram* positionTextureColor() { return programForKey(kShaderPositionTextureColor); }
 
 private:
+    friend class Singleton<ShaderCache>;
     ShaderCache() = default;
     std::map<std::string, RefPtr<ShaderProgram>> programs_;
 };

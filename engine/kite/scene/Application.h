@@ -7,6 +7,8 @@
 
 namespace kite {
 
+// Not a Singleton<T>: the class is abstract, the host (or a test) makes the
+// concrete application and owns it; current() only names the one made last.
 class Application {
 public:
     Application();

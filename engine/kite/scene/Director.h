@@ -75,6 +75,9 @@ namespace kite {
 class Scene;
 class ResumeMark;
 
+// Not a Singleton<T>: other threads read the director pointer (atomic, under a
+// lock of its own), and destroyInstance() ends the scenes while the director can
+// still be found, forgetting it only at the end, in an order the helper cannot keep.
 class Director {
 public:
     static Director* getInstance();

@@ -70,7 +70,9 @@ public:
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
 
-    // The shared context that render textures begin into.
+    // The shared context that render textures begin into. A plain static, not a
+    // Singleton<T>: it is handed out by reference and must outlive every render
+    // texture, so the reset hook empties it and never ends it.
     static RenderContext& current();
 
     // ---- The current target (null surface: nothing draws)

@@ -11,13 +11,10 @@
 
 #include "kite/base/Log.h"
 #include "kite/base/MainThread.h"
-#include "kite/base/Singletons.h"
 
 namespace kite {
 
 namespace {
-
-HttpClient* g_client = nullptr;
 
 // What the worker needs of one request: copies only, no engine object.
 struct Job {
@@ -177,26 +174,9 @@ void work(std::shared_ptr<HttpClient::Shared> shared) {
 
 }  // namespace
 
-HttpClient* HttpClient::getInstance() {
-    if (!g_client) {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        g_client = new HttpClient();
-        Singletons::registerReset("kite.HttpClient", [] { HttpClient::destroyInstance(); });
-    }
-    return g_client;
-}
-
-HttpClient* HttpClient::existing() { return g_client; }
-
-void HttpClient::destroyInstance() {
-    HttpClient* c = g_client;
-    if (!c) return;
-    g_client = nullptr;
-    delete c;
-}
-
 HttpClient::HttpClient() : shared_(std::make_shared<Shared>()) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     shared_->client = this;
     shared_->multi = curl_multi_init();
     std::thread(work, shared_).detach();

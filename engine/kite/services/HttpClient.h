@@ -27,17 +27,14 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 #include "kite/services/HttpRequest.h"
 #include "kite/services/HttpResponse.h"
 
 namespace kite {
 
-class HttpClient {
+class HttpClient : public Singleton<HttpClient> {
 public:
-    static HttpClient* getInstance();
-    static HttpClient* existing();
-    static void destroyInstance();
-
     void send(HttpRequest* request);
 
     void setConnectTimeout(int seconds) { connectTimeout_ = seconds > 0 ? seconds : 1; }
@@ -57,6 +54,7 @@ public:
     void completeForWorker(unsigned long long id, long status, bool succeed, std::string body);
 
 private:
+    friend class Singleton<HttpClient>;
     HttpClient();
     ~HttpClient();
 

@@ -29,6 +29,9 @@
 
 namespace kite {
 
+// Not a Singleton<T>: it has two ends, destroyInstance() writing pending
+// changes to disk first and the reset hook dropping them, and the launch and
+// the tests choose which one runs.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.xml";
