@@ -149,6 +149,13 @@ TEST_F(HelperTest, RoleIconFromAPetFaceOrTheTitleCard) {
     EXPECT_FALSE(setRoleIcon(s, true, 66537, 0));
     EXPECT_TRUE(log.has("玩家自定义头像获取ID错误 66537"));
     EXPECT_EQ(shown(s), "face_1002_2.png");
+    // Forms 0 and 7 of an existing template name no picture (not form 1's).
+    for (unsigned int head : {1002u, 70001002u}) {
+        log.clear();
+        EXPECT_FALSE(setRoleIcon(s, true, head, 0)) << head;
+        EXPECT_TRUE(log.has("玩家自定义头像获取ID错误 " + std::to_string(head))) << head;
+        EXPECT_EQ(shown(s), "face_1002_2.png") << head;
+    }
     EXPECT_FALSE(setRoleIcon(nullptr, true, 1001, 0));
 }
 

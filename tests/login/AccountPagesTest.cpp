@@ -5,6 +5,7 @@
 #include "QX_AccountProtocol.h"
 #include "QX_LayerAccountMgr.h"
 #include "QX_LayerFirstLogin.h"
+#include "QX_LayerRoleDetail.h"
 #include "QX_MD5.h"
 #include "QX_SceneRegist.h"
 #include "QX_ServerList.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// Stands in for the role detail window: counts its redraws.
+// Another window under the role detail panel's tag (a publisher page, say): counts its redraws.
 class CountingDetail : public QX_ResWindow {
 public:
     KITE_CREATE(CountingDetail)
@@ -148,8 +149,9 @@ TEST_F(AccountPagesTest, TheRegistrationPageRegistersAndBinds) {
     regist->getPasswordBox()->typeText("pass99");
     regist->getPassword2Box()->typeText("pass99");
     regist->getPhoneBox()->typeText("13800000000");
-    auto* detail = CountingDetail::create();
+    QX_LayerRoleDetail* detail = QX_LayerRoleDetail::create();
     scene()->addChild(detail, 0, QX_SceneRegist::kRoleDetailTag);
+    kite::RefPtr<kite::Node> rowsBefore(detail->getRowLayer());  // a redraw rebuilds the rows
     regist->onCommitClicked(nullptr, 0);
     ASSERT_TRUE(settle());
     auto creates = served("/account/create/");
@@ -166,7 +168,8 @@ TEST_F(AccountPagesTest, TheRegistrationPageRegistersAndBinds) {
     EXPECT_EQ(entries[0].password, QX_AccountProtocol::passwordDigest("pass99"));
     EXPECT_FALSE(entries[0].guest);
     EXPECT_NE(readFile(accountXmlPath()).find("ServerID=\"-1\""), std::string::npos);
-    EXPECT_EQ(detail->resets, 1);
+    EXPECT_NE(detail->getRowLayer(), rowsBefore.get());
+    detail->removeFromParent(true);
     runFrames(2);
     EXPECT_FALSE(QX_TutorialMgr::getInstance()->getModelDilogState("QX_SceneRegist"));
     EXPECT_FALSE(kite::LayoutLoaderLibrary::shared()->hasLoader(QX_SceneRegist::kLoaderName));
@@ -177,6 +180,9 @@ TEST_F(AccountPagesTest, TheRegistrationPageRegistersAndBinds) {
     regist = openRegist(QX_SceneRegist::kBindTag);
     ASSERT_NE(regist, nullptr);
     EXPECT_TRUE(regist->getShowRoleInfoPanel());
+    // Under the same tag, a window that is not the panel is not redrawn.
+    auto* other = CountingDetail::create();
+    scene()->addChild(other, 0, QX_SceneRegist::kRoleDetailTag);
     regist->getAccountBox()->typeText("bound01");
     regist->getPasswordBox()->typeText("pass77");
     regist->getPassword2Box()->typeText("pass77");
@@ -188,6 +194,7 @@ TEST_F(AccountPagesTest, TheRegistrationPageRegistersAndBinds) {
     EXPECT_EQ(field(binds[0].query, "newaccount"), "bound01");
     EXPECT_EQ(binds[0].query.find("devid"), std::string::npos);
     EXPECT_FALSE(QX_ServerList::getInstance()->getIsGuest());
+    EXPECT_EQ(other->resets, 0);
 }
 
 TEST_F(AccountPagesTest, RegistrationRepliesOfBothPages) {

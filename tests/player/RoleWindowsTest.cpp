@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "QX_Audio.h"
+#include "QX_CardProperty.h"
+#include "QX_CardPropertyMgr.h"
 #include "QX_ChangeHead.h"
 #include "QX_ChatDataMgr.h"
 #include "QX_DataShowPic.h"
@@ -23,18 +25,24 @@
 #include "QX_NodeUnitClearCache.h"
 #include "QX_NodeUnitCode.h"
 #include "QX_NodeUnitMusic.h"
+#include "QX_PetData.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_RoleHeadPicture.h"
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
 #include "RewardTempleteValue.h"
+#include "RichText.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/CharMapLabel.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/Sprite.h"
+#include "kite/render/SpriteFrame.h"
+#include "kite/render/Texture.h"
+#include "kite/render/TextureCache.h"
 #include "kite/scene/Layer.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/EditBox.h"
@@ -74,6 +82,14 @@ kite::ControlButton* buttonFor(kite::Node* node, kite::Object* owner, kite::Cont
         if (kite::ControlButton* found = buttonFor(child, owner, handler)) return found;
     return nullptr;
 }
+// The frame a sprite shows: its name, or the picture's path for a whole-image frame.
+std::string pictureOf(kite::Sprite* s) {
+    kite::SpriteFrame* f = s ? s->displayFrame() : nullptr;
+    if (f == nullptr) return "";
+    if (!f->name().empty()) return f->name();
+    return f->texture() ? f->texture()->path() : "";
+}
+
 kite::MenuItem* itemFor(kite::Node* node, kite::Object* owner, kite::ObjectHandler handler) {
     if (auto* item = dynamic_cast<kite::MenuItem*>(node))
         if (item->target() == owner && item->selector() == handler) return item;
@@ -166,10 +182,11 @@ TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     EXPECT_EQ(std::string(header->getEnergyLabel()->string()), std::to_string(role()->getEnergy()) + "/60");
     ASSERT_TRUE(reply(10114, cat({u16(42), u32(0)})));
     EXPECT_STREQ(header->getEnergyLabel()->string(), "42/60");
+    // The coins go through the shared number format without its prefix.
     ASSERT_TRUE(reply(10109, u32(123456)));
-    EXPECT_STREQ(header->getCoinLabel()->string(), "金币：12万");
+    EXPECT_STREQ(header->getCoinLabel()->string(), "12万");
     ASSERT_TRUE(reply(10109, u32(99999)));
-    EXPECT_STREQ(header->getCoinLabel()->string(), "金币：99999");
+    EXPECT_STREQ(header->getCoinLabel()->string(), "99999");
     ASSERT_TRUE(reply(10110, u32(77)));
     EXPECT_STREQ(header->getBerryLabel()->string(), "77");
     ASSERT_TRUE(reply(10111, u32(30)));
@@ -184,6 +201,34 @@ TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     EXPECT_STREQ(header->getFightPowerLabel()->string(), "0");
 }
 
+TEST_F(RoleWindowsTest, HeaderRedrawsEnergyNameAndFightPowerFromTheirReplies) {
+    kite::RefPtr<QX_LayerRoleInfoHeader> header(QX_LayerRoleInfoHeader::create());
+    scene()->addChild(header.get());
+    // A formation pet for the fight power, a rename on its way for the name.
+    QX_PetData* pet = new QX_PetData();
+    pet->setPetID(101);
+    QX_PetMgr::getInstance()->addPetData(pet);
+    pet->release();
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = QX_PetMgr::getInstance()->getPetDataByUID(101);
+    QX_RoleData::send_role_change_name("新名字");
+    const std::string energyMax = std::to_string(role()->getEnergyMax());
+    const struct {
+        unsigned short id;
+        Bytes payload;
+        kite::TtfLabel* label;
+        std::string text;
+    } cases[] = {
+        {10106, cat({u8(1), u8(1), u16(320), u16(2)}), header->getEnergyLabel(), "320/" + energyMax},  // energy bought
+        {10142, u8(0), header->getNameLabel(), "新名字"},
+        {10440, cat({u16(1), u8(1), u64(5000)}), header->getFightPowerLabel(), "5000"},
+    };
+    for (const auto& c : cases) {
+        c.label->setString("stale");
+        ASSERT_TRUE(reply(c.id, c.payload));
+        EXPECT_EQ(c.label->string(), c.text) << c.id;
+    }
+}
+
 TEST_F(RoleWindowsTest, HeaderNameIsCutAtACharacterBoundary) {
     // 13 three-byte characters are 39 bytes; a 14th does not fit and is not split.
     std::string name;
@@ -193,30 +238,48 @@ TEST_F(RoleWindowsTest, HeaderNameIsCutAtACharacterBoundary) {
     EXPECT_EQ(QX_LayerRoleInfoHeader::shownName("短名"), "短名");
 }
 
-TEST_F(RoleWindowsTest, HeadRepliesSetTheHeadOnlyWithAReadableId) {
+TEST_F(RoleWindowsTest, HeadRepliesRedrawEveryPortraitOnlyWithAReadableId) {
     QX_PetTemplate* tmpl = new QX_PetTemplate();
     tmpl->setPetTypeID(25);
     tmpl->setPetStar(5);
     tmpl->setPetForm(1, "二十五", "face_25_1.png", "card_25_1.png");
+    tmpl->setPetForm(2, "二十五", "face_25_2.png", "card_25_2.png");
     QX_PetMgr::getInstance()->addPetTemplate(tmpl);
     tmpl->release();
+    for (const char* face : {"face_25_1.png", "face_25_2.png"})
+        kite::TextureCache::getInstance()->registerImageSize(face, kite::Size(60, 60));
     EXPECT_EQ(QX_RoleHeadPicture::templateOf(10000025), tmpl);
     EXPECT_EQ(QX_RoleHeadPicture::templateOf(25), nullptr);        // shape 0
     EXPECT_EQ(QX_RoleHeadPicture::templateOf(70000025), nullptr);  // shape 7
     EXPECT_EQ(QX_RoleHeadPicture::templateOf(10000026), nullptr);  // no such template
 
-    kite::RefPtr<QX_LayerRoleInfoHeader> header(QX_LayerRoleInfoHeader::create());
-    scene()->addChild(header.get());
+    // The panel on its own (no header, no chooser to set the record first) takes the head from the reply.
+    {
+        kite::RefPtr<QX_LayerRoleDetail> alone(QX_LayerRoleDetail::create());
+        scene()->addChild(alone.get());
+        ASSERT_TRUE(reply(10158, cat({u8(1), u32(10000025)})));
+        EXPECT_EQ(role()->getHead(), 10000025u);
+        EXPECT_EQ(pictureOf(alone->getCard()), "face_25_1.png");
+        alone->removeFromParent(true);
+    }
+
+    // All three, the panel registered before the header: each portrait shows the new head.
     kite::RefPtr<QX_LayerRoleDetail> panel(QX_LayerRoleDetail::create());
     scene()->addChild(panel.get());
+    kite::RefPtr<QX_LayerRoleInfoHeader> header(QX_LayerRoleInfoHeader::create());
+    scene()->addChild(header.get());
     kite::RefPtr<QX_ChangeHead> chooser(QX_ChangeHead::create());
     scene()->addChild(chooser.get());
-    ASSERT_TRUE(reply(10158, cat({u8(1), u32(10000025)})));
-    EXPECT_EQ(role()->getHead(), 10000025u);
+    ASSERT_TRUE(reply(10158, cat({u8(1), u32(20000025)})));
+    EXPECT_EQ(role()->getHead(), 20000025u);
+    for (kite::Sprite* portrait : {header->getFace(), panel->getCard(), chooser->getHead()})
+        EXPECT_EQ(pictureOf(portrait), "face_25_2.png");
     ASSERT_TRUE(reply(10158, u8(1)));  // no head id: nothing changes
-    EXPECT_EQ(role()->getHead(), 10000025u);
+    EXPECT_EQ(role()->getHead(), 20000025u);
+    for (kite::Sprite* portrait : {header->getFace(), panel->getCard(), chooser->getHead()})
+        EXPECT_EQ(pictureOf(portrait), "face_25_2.png");
     ASSERT_TRUE(reply(10158, cat({u8(2), u32(7)})));
-    EXPECT_EQ(role()->getHead(), 10000025u);
+    EXPECT_EQ(role()->getHead(), 20000025u);
     EXPECT_EQ(toastText(), "头像不存在");
     ASSERT_TRUE(reply(10158, cat({u8(3), u32(7)})));
     EXPECT_EQ(toastText(), "请选择4星以上精灵头像");
@@ -522,6 +585,37 @@ TEST_F(RoleWindowsTest, VipPagesOpenOnTheOwnLevelAndTurnBySwipesBeyondFiftyPoint
     pages->removeFromParent(true);
 }
 
+TEST_F(RoleWindowsTest, VipPagesDrawTheShippedTablesAsRichTextWithoutShowingTheirMarkUp) {
+    // The sample table the host runs with and the test fixture; page 0 has a colour run.
+    for (const std::string& file : {std::string(QX_TEST_FIXTURES "/../../config/vip_description.xml"),
+                                    std::string(QX_TEST_FIXTURES "/config/config/vip_description.xml")}) {
+        SCOPED_TRACE(file);
+        dirs_->writeResource("config/vip_description.xml", readFile(file));
+        ASSERT_TRUE(reply(10113, u8(1)));
+        kite::RefPtr<QX_LayerVipInfo> pages(QX_LayerVipInfo::create(nullptr));
+        ASSERT_FALSE(pages->getPages().empty());
+        pages->getContainer()->setContentSize(kite::Size(400, 300));
+        pages->onResetWnd();
+        ASSERT_EQ(pages->getContainer()->children().size(), 1u);
+        auto* text = dynamic_cast<RichText*>(pages->getContainer()->children()[0]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(text->getString()), pages->getPages()[0]);
+        EXPECT_TRUE(text->isRichLayout());
+        EXPECT_EQ(text->getDimensionsSize(), kite::Size(400, 300));
+        EXPECT_FLOAT_EQ(text->position().y + text->contentSize().height, 300.0f);  // its top meets the area's
+        bool tag = false;
+        std::string shown;
+        bool coloured = false;
+        for (const ColorBrLinkChar& ch : RichText::parse(text->getString(), &tag)) {
+            shown += ch.bytes;
+            coloured = coloured || !(ch.color == kite::Color3B(255, 255, 255));
+        }
+        EXPECT_TRUE(tag);
+        EXPECT_TRUE(coloured);
+        EXPECT_EQ(shown.find_first_of("[]<>{}"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(RoleWindowsTest, VipPagesSwitchTheHeaderOffUnlessOpenedFromThePanel) {
     QX_LayerRoleInfoHeader* header = homeWithHeader();
     {
@@ -638,12 +732,20 @@ TEST_F(RoleWindowsTest, ChooserPassesStopAtTheFirstPetUnderFourStars) {
         book->getConfigPets()->addObject(QX_PicShow::create(id, 1));
         book->getCollectedPets()->addObject(QX_PicShow::create(id, 1));
     }
+    // Each cell's frame is the pet head frame of the template's star.
+    QX_CardProperty* five = new QX_CardProperty(5);
+    five->setHeadFrames("pet_head_5.png", "item_head_5.png");
+    QX_CardPropertyMgr::getInstance()->addCardProperty(five);
+    five->release();
+    kite::EngineTestHooks::addFrame("pet_head_5.png", kite::Size(40, 40));
     kite::RefPtr<QX_ChangeHead> chooser(QX_ChangeHead::create());
     scene()->addChild(chooser.get());
     const auto& buttons = chooser->getCellButtons();
     ASSERT_EQ(buttons.size(), 7u);
     EXPECT_EQ(buttons[0]->tag(), 10000001);
     EXPECT_EQ(buttons[6]->tag(), 10000008);
+    ASSERT_EQ(chooser->getCellFrames().size(), 7u);
+    for (const auto& frame : chooser->getCellFrames()) EXPECT_EQ(pictureOf(frame.get()), "pet_head_5.png");
 
     // The current head and the default at head 0 send nothing; another cell sends 10157.
     ASSERT_TRUE(reply(10158, cat({u8(1), u32(10000001)})));

@@ -5,7 +5,8 @@
 //
 // Each row runs twice: the first run warms what a window leaves behind by
 // design (singletons, caches), the second must end with the live-object count
-// where it began. In both, every declared handler must be pressable through the
+// where it began. In both, every declared handler (of every layout the window
+// reads: its own and its cells') must be pressable through the
 // touch dispatch unless the row lists it as hidden, and a handler listed as
 // hidden must not be.
 #include <gtest/gtest.h>
@@ -179,10 +180,13 @@ protected:
 
     void pressHandlers(const smoke::Row& row, smoke::Context& ctx, kite::WeakRef<kite::Node>& window) {
         const auto* source = dynamic_cast<const kite::LayoutDeclarationSource*>(window.get());
-        const kite::LayoutDeclaration* decl = source ? source->layoutDeclaration() : nullptr;
-        if (decl == nullptr) return;
+        if (source == nullptr) return;
+        // The handlers of every layout the window reads (its own and, say, its cells').
+        std::vector<kite::LayoutDeclaration::Handler> handlers;
+        for (const kite::LayoutDeclaration* decl : source->layoutDeclarations())
+            handlers.insert(handlers.end(), decl->handlers().begin(), decl->handlers().end());
         const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
-        for (const kite::LayoutDeclaration::Handler& h : decl->handlers()) {
+        for (const kite::LayoutDeclaration::Handler& h : handlers) {
             // A press before may have closed the window: a fresh one for this handler.
             if (window.get() == nullptr || !window.get()->isRunning() || row.freshPerHandler) {
                 removeAddedExcept(prepared, nullptr);

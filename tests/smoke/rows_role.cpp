@@ -5,6 +5,8 @@
 #include "TempDirs.h"
 
 #include "QX_Audio.h"
+#include "QX_CardProperty.h"
+#include "QX_CardPropertyMgr.h"
 #include "QX_ChangeHead.h"
 #include "QX_DataShowPic.h"
 #include "QX_LayerChangeName.h"
@@ -61,4 +63,30 @@ QX_SMOKE_WINDOW(QX_LayerVipInfo, "", [](smoke::Context& c) -> kite::Node* {
 
 QX_SMOKE_WINDOW(QX_LayerChangeName, "", [](smoke::Context&) -> kite::Node* { return QX_LayerChangeName::create(); });
 
-QX_SMOKE_WINDOW(QX_ChangeHead, "", [](smoke::Context&) -> kite::Node* { return QX_ChangeHead::create(); });
+// One collected five-star form, so that a cell is built and its button is pressed too; the
+// dialog and the cell come from fixture layouts that keep the list clear of the buttons.
+QX_SMOKE_WINDOW(QX_ChangeHead, "", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture(QX_ChangeHead::kLayout);
+    c.useFixture(QX_ChangeHead::kCellLayout);
+    QX_PetMgr* pets = QX_PetMgr::getInstance();
+    if (!pets->hasPetTemplate(25)) {
+        QX_PetTemplate* t = new QX_PetTemplate();
+        t->setPetTypeID(25);
+        t->setPetStar(5);
+        t->setPetForm(2, "二十五", "face_25_2.png", "card_25_2.png");
+        pets->addPetTemplate(t);
+        t->release();
+    }
+    if (QX_CardPropertyMgr::getInstance()->getCardPropertyByStar(5) == nullptr) {
+        QX_CardProperty* p = new QX_CardProperty(5);
+        p->setHeadFrames("pet_head_5.png", "item_head_5.png");
+        QX_CardPropertyMgr::getInstance()->addCardProperty(p);
+        p->release();
+    }
+    QX_DataShowPic* book = QX_DataShowPic::getInstance();
+    book->getConfigPets()->removeAllObjects();
+    book->getCollectedPets()->removeAllObjects();
+    book->getConfigPets()->addObject(QX_PicShow::create(25, 2));
+    book->getCollectedPets()->addObject(QX_PicShow::create(25, 2));
+    return QX_ChangeHead::create();
+});

@@ -16,8 +16,6 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/render/Sprite.h"
-#include "kite/render/SpriteFrame.h"
-#include "kite/render/TextureCache.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
@@ -28,6 +26,7 @@ namespace {
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
 const unsigned char kLeastStar = 4;
+const int kPetKind = 0;  // setHeadFrame's kind of pet frames
 
 }  // namespace
 
@@ -72,6 +71,10 @@ const kite::LayoutDeclaration* QX_ChangeHead::layoutDeclaration() const {
     return readingCell_ ? &cellDeclaration() : &declaration();
 }
 
+std::vector<const kite::LayoutDeclaration*> QX_ChangeHead::layoutDeclarations() const {
+    return {&declaration(), &cellDeclaration()};
+}
+
 bool QX_ChangeHead::init() {
     if (!QX_ResWindow::init()) return false;
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
@@ -100,6 +103,7 @@ void QX_ChangeHead::sortArray() {
 
 void QX_ChangeHead::buildCells() {
     buttons_.clear();
+    frames_.clear();
     if (ListPic == nullptr) return;
     QX_DataShowPic* book = QX_DataShowPic::getInstance();
     QX_PetMgr* pets = QX_PetMgr::getInstance();
@@ -118,7 +122,6 @@ void QX_ChangeHead::buildCells() {
 
     // Each cell is one reading of the cell layout; the cell size comes from the first.
     std::vector<kite::RefPtr<kite::Node>> cells;
-    int k = 0;
     for (QX_PicShow* pic : shown) {
         if (!pets->hasPetTemplate(pic->getPetTypeID())) {
             QX_LOG("unkown petTemplete: %d", static_cast<int>(pic->getPetTypeID()));
@@ -137,9 +140,11 @@ void QX_ChangeHead::buildCells() {
         if (!cell) continue;
         if (scrollmenu) scrollmenu->setSwallowsTouches(false);
         if (cellSize && cellSize_.width <= 0) cellSize_ = cellSize->contentSize();
-        if (ItemIcon) {
-            if (kite::Texture* texture = kite::TextureCache::getInstance()->addImage(tmpl->getPetFaceByShape(pic->getShape())))
-                if (kite::SpriteFrame* frame = kite::SpriteFrame::createWithTexture(texture)) ItemIcon->setDisplayFrame(frame);
+        NSGameHelper::setSpriteFrame(ItemIcon, tmpl->getPetFaceByShape(pic->getShape()));
+        // The pet head frame of the template's star (no breakthrough effect: a cell shows a form, not a rank).
+        if (IconFrame) {
+            NSGameHelper::setHeadFrame(IconFrame, tmpl->getPetStar(), kPetKind, 0, false);
+            frames_.emplace_back(IconFrame);
         }
         if (name) name->setString(tmpl->getPetNameByShape(pic->getShape()));
         if (m_pDetailButton) {
@@ -147,7 +152,6 @@ void QX_ChangeHead::buildCells() {
             buttons_.emplace_back(m_pDetailButton);
         }
         cells.push_back(cell);
-        ++k;
     }
     scrollmenu = nullptr;
     cellSize = nullptr;

@@ -8,7 +8,9 @@
 // button carries the head id (type id + shape x 10,000,000).
 //
 // The chooser reads two layouts with itself as owner: the dialog and, once per
-// cell, the cell. Its declaration follows the layout being read.
+// cell, the cell. Its declaration follows the layout being read; it names both.
+// A cell shows the pet form's face, the pet head frame of the template's star
+// and the form's name.
 #pragma once
 
 #include <vector>
@@ -33,6 +35,8 @@ public:
     ~QX_ChangeHead() override;
     bool init() override;
     const kite::LayoutDeclaration* layoutDeclaration() const override;
+    // The dialog's and the cell's.
+    std::vector<const kite::LayoutDeclaration*> layoutDeclarations() const override;
     void onResetWnd() override;
 
     static bool sendrole_change_head(unsigned int headId);
@@ -50,6 +54,8 @@ public:
     kite::ScrollView* getScrollView() const { return scroll_.get(); }
     // The cells' buttons in cell order.
     const std::vector<kite::RefPtr<kite::MenuItem>>& getCellButtons() const { return buttons_; }
+    // The cells' star frames ("IconFrame") in cell order.
+    const std::vector<kite::RefPtr<kite::Sprite>>& getCellFrames() const { return frames_; }
     kite::Sprite* getHead() const { return head; }
 
     static constexpr const char* kLayout = "res/role_layer_headportrait.ccbi";
@@ -65,6 +71,7 @@ private:
     kite::RefPtr<kite::ObjectArray> candidates_;
     kite::RefPtr<kite::ScrollView> scroll_;
     std::vector<kite::RefPtr<kite::MenuItem>> buttons_;
+    std::vector<kite::RefPtr<kite::Sprite>> frames_;
     kite::Size cellSize_;
     bool readingCell_ = false;
 

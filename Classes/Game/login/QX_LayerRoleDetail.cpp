@@ -22,7 +22,6 @@
 #include "QX_NodeUnitLogout.h"
 #include "QX_NodeUnitMusic.h"
 #include "QX_RoleData.h"
-#include "QX_RoleHeadPicture.h"
 #include "RewardTempleteValue.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
@@ -152,8 +151,13 @@ void QX_LayerRoleDetail::onResetWnd() {
     if (m_pRoleExp) m_pRoleExp->setString(text);
     std::snprintf(text, sizeof text, "VIP等级：%s", QX_RoleData::getVipShowName(r->getVipLevel()).c_str());
     if (m_pRoleVip) m_pRoleVip->setString(text);
-    QX_RoleHeadPicture::show(m_pRoleCard, r->getHead(), r->getSex() != 0 ? 1 : 0, r->getTitle(), true);
+    drawPortrait();
     initUnits();
+}
+
+void QX_LayerRoleDetail::drawPortrait() {
+    QX_RoleData* r = QX_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pRoleCard, r->getSex() != 0, r->getHead(), r->getTitle());
 }
 
 void QX_LayerRoleDetail::initUnits() {
@@ -253,8 +257,19 @@ void QX_LayerRoleDetail::onMsgRecv(kite::Object*, SocketResponse* response) {
             if (m_pRoleName) m_pRoleName->setString(QX_RoleData::getInstance()->getName());
             break;
         case 10158: {
-            QX_RoleData* r = QX_RoleData::getInstance();
-            QX_RoleHeadPicture::show(m_pRoleCard, r->getHead(), r->getSex() != 0 ? 1 : 0, r->getTitle(), true);
+            // The head comes from the reply itself: the header and the chooser, which also set
+            // the record's head, may be absent or registered after the panel.
+            unsigned char result = 0;
+            unsigned int head = 0;
+            if (!b->readU8(&result)) return;
+            if (result == 1) {
+                if (!b->readU32(&head)) {
+                    QX_LOG("QX_LayerRoleDetail: 10158 without head id");
+                    return;
+                }
+                QX_RoleData::getInstance()->setHead(head);
+            }
+            drawPortrait();
             break;
         }
         case 10331: {

@@ -7,6 +7,11 @@
 // While the panel exists the role header's buttons are off under
 // "QX_LayerRoleDetail"; its window flag keeps the header shown.
 //
+// 10158 (a new head portrait) is read from the reply itself: on result 1 the
+// record's head takes the reply's head id and the portrait is drawn again,
+// whoever else (the header, the chooser) handles the same reply, and in
+// whatever order. Result 1 without a readable head id changes nothing.
+//
 // Reading 12202 stops at the first value that cannot be read: no reward comes
 // from an unread value and no more entries are taken than the bytes hold (a
 // cut reply gives the rewards read so far).
@@ -72,6 +77,8 @@ public:
 
 private:
     static const kite::LayoutDeclaration& declaration();
+    // The portrait from the record (NSGameHelper::setRoleIcon; any Sex but 0 is male).
+    void drawPortrait();
     void recvGift(QX_MsgBuffer* buffer);
 
     std::string lastCode_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "NSGameHelper.h"
 #include "QX_ClientSocket.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_Log.h"
@@ -134,20 +135,6 @@ std::string QX_LayerRoleInfoHeader::shownName(const char* name) {
     return text.substr(0, cut);
 }
 
-std::string QX_LayerRoleInfoHeader::coinText(unsigned long long value, const char* prefix) {
-    std::string out = prefix ? prefix : "";
-    if (value > 99999999ULL) {
-        out += std::to_string(value / 100000000ULL) + "亿";
-        const unsigned long long wan = (value % 100000000ULL) / 10000ULL;
-        if (wan > 0) out += std::to_string(wan) + "万";
-    } else if (value >= 100000ULL) {
-        out += std::to_string(value / 10000ULL) + "万";
-    } else {
-        out += std::to_string(value);
-    }
-    return out;
-}
-
 bool QX_LayerRoleInfoHeader::init() {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayout);
@@ -227,7 +214,8 @@ void QX_LayerRoleInfoHeader::drawEnergy() {
 }
 
 void QX_LayerRoleInfoHeader::drawCoins() {
-    if (rolecoin) rolecoin->setString(coinText(role()->getCoin(), "金币：").c_str());
+    // With-prefix false: the prefix is not written, the label shows the number with its units alone.
+    NSGameHelper::LabelFormatNumber(rolecoin, role()->getCoin(), false, "金币：");
 }
 
 void QX_LayerRoleInfoHeader::drawGems() {

@@ -97,8 +97,6 @@ public:
     // The role name as the bar shows it: at most 39 bytes, cut at a UTF-8
     // character boundary.
     static std::string shownName(const char* name);
-    // The coin text: the prefix, then the count (10万 from 100,000; 亿 and 万 past 99,999,999).
-    static std::string coinText(unsigned long long coins, const char* prefix);
 
 private:
     static const kite::LayoutDeclaration& declaration();

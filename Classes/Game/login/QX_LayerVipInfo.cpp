@@ -10,11 +10,11 @@
 #include "QX_RoleData.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
+#include "RichText.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/StringObject.h"
 #include "kite/input/Touch.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/scene/Director.h"
 #include "kite/ui/MenuItem.h"
 
 QX_LayerVipInfo* QX_LayerVipInfo::create(kite::Object* owner) {
@@ -57,14 +57,7 @@ bool QX_LayerVipInfo::init() {
     if (!QX_ResWindow::init()) return false;
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
-    if (m_pVipContainer != nullptr) {
-        // The page area grows with the screen beyond the layout's 960 points.
-        kite::Director* director = kite::Director::existing();
-        const float screen = director ? director->winSize().height : 960.0f;
-        kite::Size size = m_pVipContainer->contentSize();
-        size.height += screen - 960.0f;
-        m_pVipContainer->setContentSize(size);
-    }
+    NSGameHelper::adjustScrollNode(m_pVipContainer);  // the page area grows with the screen
     loadDetail();
     const int vip = QX_RoleData::getInstance()->getVipLevel();
     page_ = vip > 0 ? vip - 1 : 0;
@@ -84,25 +77,22 @@ void QX_LayerVipInfo::loadDetail() {
         QX_XmlNode* node = dynamic_cast<QX_XmlNode*>(helps->objectAtIndex(i));
         if (node == nullptr) continue;
         std::string text = node->queryAttributeByName("vip")->cString();
-        for (char& c : text) {
-            if (c == '{') c = '<';
-            else if (c == '}') c = '>';
-        }
+        NSGameHelper::convertToRbfString(text);
         pages_.push_back(text);
     }
 }
 
 bool QX_LayerVipInfo::detailExist(int page) const { return page >= 0 && page < static_cast<int>(pages_.size()); }
 
-kite::Node* QX_LayerVipInfo::createVipUnit(int page) {
+RichText* QX_LayerVipInfo::createVipUnit(int page) {
     if (!detailExist(page) || m_pVipContainer == nullptr) return nullptr;
     const kite::Size area = m_pVipContainer->contentSize();
-    kite::TtfLabel* label = kite::TtfLabel::create(pages_[page].c_str(), "", kFontSize, area,
-                                                   kite::TextHAlign::Left, kite::TextVAlign::Top);
-    if (label == nullptr) return nullptr;
-    label->setAnchor(kite::Point(0, 0));
-    label->setPosition(0, area.height - label->contentSize().height);
-    return label;
+    // Size 24, left and top aligned, in a box of the page area.
+    RichText* text = NSGameHelper::createRichBox(pages_[page].c_str(), area, false);
+    if (text == nullptr) return nullptr;
+    text->setAnchor(kite::Point(0, 0));
+    text->setPosition(0, area.height - text->contentSize().height);  // its top meets the area's
+    return text;
 }
 
 void QX_LayerVipInfo::onResetWnd() {

@@ -1,6 +1,7 @@
 // The VIP privilege pages: one page per VIP level from
 // config/vip_description.xml (helps|help, attribute "vip"; "{" and "}" shown as
-// "<" and ">"), turned with two arrows or a swipe of more than 50 points over
+// "<" and ">"), each drawn as rich text (its [color=RRGGBB] and [br] mark-up
+// read, never shown), turned with two arrows or a swipe of more than 50 points over
 // the page area. Page i describes VIP level i + 1; the player's own level opens
 // first (page 0 at VIP 0).
 //
@@ -14,6 +15,7 @@
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
+class RichText;
 namespace kite {
 class MenuItem;
 class TtfLabel;
@@ -33,8 +35,8 @@ public:
     void touchEnded(kite::Touch* touch) override;
 
     bool detailExist(int page) const;
-    // The text block of a page (null for a page that does not exist), autoreleased.
-    kite::Node* createVipUnit(int page);
+    // The rich-text block of a page (null for a page that does not exist), autoreleased.
+    RichText* createVipUnit(int page);
     void loadDetail();
 
     void onCloseClick(kite::Object* sender);
@@ -55,7 +57,6 @@ public:
     static constexpr const char* kFile = "config/vip_description.xml";
     static constexpr const char* kName = "QX_LayerVipInfo";
     static constexpr float kSwipe = 50.0f;
-    static constexpr float kFontSize = 24.0f;
 
 private:
     static const kite::LayoutDeclaration& declaration();

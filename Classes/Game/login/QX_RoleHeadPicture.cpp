@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelper.h"
 #include "QX_Log.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -10,17 +11,14 @@
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"
-#include "kite/render/TextureCache.h"
 
 namespace {
 
 const char kGlobalSheet[] = "global.plist";
 
+// The whole image on the sprite; false when it does not load.
 bool showImage(kite::Sprite* sprite, const std::string& file) {
-    if (file.empty()) return false;
-    kite::Texture* texture = kite::TextureCache::getInstance()->addImage(file);
-    if (texture == nullptr) return false;
-    kite::SpriteFrame* frame = kite::SpriteFrame::createWithTexture(texture);
+    kite::SpriteFrame* frame = NSGameHelper::createSpriteFrame(file.c_str());
     if (frame == nullptr) return false;
     sprite->setDisplayFrame(frame);
     return true;

@@ -1,5 +1,4 @@
-// The player's head picture, shared by the role header, the role detail panel
-// and the head chooser.
+// The player's head picture of the role header and the head chooser.
 //
 // Head id h: 0 is the default picture (the title's card frame: the male one
 // when Sex is 1, else the female one); any other value is form h / 10,000,000
@@ -8,6 +7,12 @@
 // loaded as an image and shown as a whole-image frame; when there is no pet
 // template or the image does not load, the sprite frame named by the title's
 // card frame is shown instead; without such a frame the sprite stays as it was.
+//
+// Beside NSGameHelper::setRoleIcon (which the role detail panel draws with):
+// that one takes any Sex but 0 as male, shows the card frame of head 0 from
+// the frame cache first, and gives up on a head without pet template; the
+// header and the chooser take only Sex 1 as male, load the picture as an image
+// first and fall back on the card frame's sprite frame.
 #pragma once
 
 class QX_PetTemplate;

@@ -4,6 +4,7 @@
 #include "QX_AccountFile.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
+#include "QX_LayerRoleDetail.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -189,8 +190,10 @@ void QX_SceneRegist::onHttpMsgRecv(long status, const std::string& body) {
     onBackClicked(nullptr);
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
-    // The role detail window (tag 789) shows the account state: redraw it.
-    if (QX_ResWindow* detail = scene ? dynamic_cast<QX_ResWindow*>(scene->childByTag(kRoleDetailTag)) : nullptr)
+    // The role detail panel (tag 789) shows the account state: redraw it. Other windows
+    // carry the same tag (the publisher pages): only the panel is redrawn.
+    if (QX_LayerRoleDetail* detail =
+            scene ? dynamic_cast<QX_LayerRoleDetail*>(scene->childByTag(kRoleDetailTag)) : nullptr)
         detail->dirty();
 }
 

@@ -504,7 +504,9 @@ bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned 
     if (headId != 0) {
         unsigned int tid = headId % 10000000u;
         int form = static_cast<int>(headId / 10000000u);
-        QX_PetTemplate* tmpl = tid <= 65535u ? findPetTemplate(static_cast<unsigned short>(tid)) : nullptr;
+        // A form outside 1-3 names no pet picture: it counts as no template (not as form 1).
+        const bool knownForm = form >= 1 && form <= 3;
+        QX_PetTemplate* tmpl = knownForm && tid <= 65535u ? findPetTemplate(static_cast<unsigned short>(tid)) : nullptr;
         if (tmpl == nullptr) {
             QX_LOG("玩家自定义头像获取ID错误 %d", static_cast<int>(headId));
             return false;

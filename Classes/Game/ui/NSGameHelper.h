@@ -113,7 +113,8 @@ bool setItemIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprit
 bool setItemIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::TextLabel* name, kite::Sprite* frame,
                             bool circle);
 // The player's head: a pet face (head id h: template h mod 10000000, form
-// h / 10000000) or, for head id 0, the title's card frame by sex.
+// h / 10000000) or, for head id 0, the title's card frame by sex. A head whose
+// form is outside 1-3 or whose template is unknown logs and changes nothing (false).
 bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned char titleId);
 // The sprite drawn through the mask into a render texture that takes the
 // sprite's place in its parent (tag 3210, the sprite's z order); null when

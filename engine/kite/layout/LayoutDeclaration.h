@@ -172,7 +172,15 @@ private:
 class LayoutDeclarationSource {
 public:
     virtual ~LayoutDeclarationSource() = default;
+    // The declaration of the layout being read (or, between readings, the owner's own).
     virtual const LayoutDeclaration* layoutDeclaration() const = 0;
+    // Every declaration the owner reads layouts with: an owner that reads
+    // several layouts (a list and, once per cell, its cell) names each, so that
+    // callers that walk an owner's handlers see all of them. By default the one above.
+    virtual std::vector<const LayoutDeclaration*> layoutDeclarations() const {
+        const LayoutDeclaration* own = layoutDeclaration();
+        return own ? std::vector<const LayoutDeclaration*>{own} : std::vector<const LayoutDeclaration*>{};
+    }
 };
 
 }  // namespace kite
