@@ -1,13 +1,13 @@
 #include "QX_AppHooks.h"
 
-#include "QX_LoginBackground.h"
-
+#include "QX_Log.h"
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
 
 namespace {
 
 struct Hooks {
+    QX_AppHooks::SceneFactory gameLoginScene;
     QX_AppHooks::SceneFactory loginScene;
     QX_AppHooks::VoidHook teardown;
     QX_AppHooks::RoleHook role;
@@ -27,6 +27,7 @@ Hooks& hooks() {
 
 }  // namespace
 
+void QX_AppHooks::setGameLoginScene(SceneFactory f) { hooks().gameLoginScene = std::move(f); }
 void QX_AppHooks::setLoginSceneFactory(SceneFactory f) { hooks().loginScene = std::move(f); }
 void QX_AppHooks::setSessionTeardownHook(VoidHook f) { hooks().teardown = std::move(f); }
 void QX_AppHooks::addSessionTeardownPart(const std::string& name, VoidHook f) {
@@ -46,7 +47,9 @@ void QX_AppHooks::setMealEnergyHook(MealHook f) { hooks().meal = std::move(f); }
 void QX_AppHooks::resetHooks() { hooks() = Hooks(); }
 
 kite::Scene* QX_AppHooks::makeLoginScene() {
-    kite::Scene* scene = hooks().loginScene ? hooks().loginScene() : QX_SceneLoginBackground::scene();
+    const SceneFactory& make = hooks().loginScene ? hooks().loginScene : hooks().gameLoginScene;
+    if (!make) QX_LOG("QX_AppHooks: no login scene was registered; an empty scene stands in");
+    kite::Scene* scene = make ? make() : nullptr;
     return scene ? scene : kite::Scene::create();
 }
 

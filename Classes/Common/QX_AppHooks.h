@@ -5,7 +5,10 @@
 // subsystem that owns a part installs its hook when it lands.
 //
 // Defaults:
-//  - makeLoginScene: the login background scene (QX_SceneLoginBackground::scene()).
+//  - makeLoginScene: the login scene the game registers at start-up
+//    (setGameLoginScene, from QX_GameHooks::install: the login background);
+//    a factory set with setLoginSceneFactory takes its place. With neither,
+//    an empty scene (logged).
 //  - destroySessionData: nothing (the player record and the server list);
 //    each part of the session's data adds its own teardown when it is made
 //    (addSessionTeardownPart; one per name, run after the teardown hook).
@@ -59,6 +62,9 @@ public:
     // after midnight in the server's zone; false when there is no such event.
     typedef std::function<bool(int index, int& startSecondOfDay)> MealHook;
 
+    // The game's login scene (registered once at start-up).
+    static void setGameLoginScene(SceneFactory f);
+    // Another login scene in the game's place (tests; null: the game's again).
     static void setLoginSceneFactory(SceneFactory f);
     static void setSessionTeardownHook(VoidHook f);
     // A named part of destroySessionData; a part of the same name is replaced.
@@ -69,7 +75,7 @@ public:
     static void setMealEnergyHook(MealHook f);
     static void resetHooks();
 
-    // A new autoreleased login background scene (never null).
+    // A new autoreleased login scene (never null).
     static kite::Scene* makeLoginScene();
     // Destroys the player record and the server list.
     static void destroySessionData();

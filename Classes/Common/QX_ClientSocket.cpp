@@ -74,19 +74,18 @@ void QX_ClientSocket::setServerPort(int port) {
 
 bool QX_ClientSocket::lazyInitThreadSemphore() { return channel_->startSendThread(); }
 
-namespace {
-QX_ClientSocket::TraceHook& traceHook() {
-    static QX_ClientSocket::TraceHook hook;
+QX_ClientSocket::TraceHook& QX_ClientSocket::traceHook() {
+    static TraceHook hook;
     return hook;
 }
+
+namespace {
 // The message id of a framed buffer (after its length and flag); 0 when too short.
 unsigned short frameId(const QX_MsgBuffer* b) {
     const std::vector<unsigned char>& c = b->content();
     return c.size() >= 5 ? static_cast<unsigned short>((c[3] << 8) | c[4]) : 0;
 }
 }  // namespace
-
-void QX_ClientSocket::setTraceHook(TraceHook hook) { traceHook() = std::move(hook); }
 
 bool QX_ClientSocket::Send(SocketRequest* request) {
     if (request == nullptr) return true;

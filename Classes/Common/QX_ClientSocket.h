@@ -54,12 +54,6 @@ struct ClientSocketProbe;
 // while a caller still holds it, and the helper's destroy only releases.
 class QX_ClientSocket : public kite::Object {
 public:
-    // Watches the traffic for a driver outside the game (the host's road):
-    // each request queued (sent true, no owner) and each reply handed to its
-    // owner (sent false). Ids only; none by default.
-    typedef std::function<void(bool sent, unsigned short id, kite::Object* owner)> TraceHook;
-    static void setTraceHook(TraceHook hook);
-
     // The client, created on first use (and on the first use after destroyInstance).
     static QX_ClientSocket* getInstance();
     // Ends the client, its connection and its threads without waiting for them.
@@ -114,8 +108,15 @@ public:
     static int ioThreadCount();
 
 private:
-    // The reply fuzz target hands bytes to the receive side as the receive thread does.
+    // The reply fuzz target hands bytes to the receive side as the receive
+    // thread does; the host's road driver and tests watch the traffic.
     friend struct qxtest::ClientSocketProbe;
+
+    // A watch on the traffic: each request queued (sent true, no owner) and
+    // each reply handed to its owner (sent false). Ids only; none unless
+    // qxtest::ClientSocketProbe sets one (the game never does).
+    typedef std::function<void(bool sent, unsigned short id, kite::Object* owner)> TraceHook;
+    static TraceHook& traceHook();
 
     QX_ClientSocket();
     ~QX_ClientSocket() override;

@@ -30,7 +30,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "QX_ClientSocket.h"
+#include "ClientSocketProbe.h"
 #include "QX_JniEntries.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -116,7 +116,7 @@ void copyOut(const std::string& text, char* out, int size) {
 }  // namespace
 
 QX_DRIVER_EXPORT void qx_driver_start() {
-    QX_ClientSocket::setTraceHook([](bool sent, unsigned short id, kite::Object* owner) {
+    qxtest::ClientSocketProbe::setTrace([](bool sent, unsigned short id, kite::Object* owner) {
         if (sent) {
             ++g_requests;
             std::printf("host: request %u\n", id);

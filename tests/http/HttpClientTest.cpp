@@ -176,6 +176,27 @@ TEST_F(HttpClientTest, ATargetLivesUntilItsCallback) {
     EXPECT_FALSE(weakRequest.alive());
 }
 
+// The request holds its target weakly until send(): a target that died before
+// the request went out gets no callback (and is not touched), though the
+// request still goes out and leaves the in-flight list.
+TEST_F(HttpClientTest, ATargetThatDiedBeforeSendGetsNoCallback) {
+    Seen seen;
+    Receiver* target = new Receiver(&seen);
+    kite::WeakRef<Receiver> weak(target);
+    HttpRequest* r = HttpRequest::create();
+    r->setUrl(server_->accountBase() + "select?accid=1&serverID=2");
+    r->setCallback(target, KITE_HTTP_CALL(Receiver::onReply));
+    EXPECT_EQ(r->target(), target);
+    EXPECT_EQ(target->retainCount(), 1u);  // not retained by the request
+    target->release();
+    ASSERT_FALSE(weak.alive());
+    EXPECT_EQ(r->target(), nullptr);
+    client()->send(r);
+    ASSERT_TRUE(pumpUntil([] { return client()->inFlightCount() == 0; }));
+    EXPECT_FALSE(seen.called);
+    EXPECT_EQ(server_->journal().size(), 1u);
+}
+
 TEST_F(HttpClientTest, TransportFailuresGiveStatusZeroAndNoBody) {
     struct Case {
         const char* name;

@@ -7,10 +7,12 @@
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
 #include "QX_GVMgr.h"
+#include "QX_GameHooks.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerResourceUpdate.h"
 #include "QX_LoginBackground.h"
 #include "QX_UpdateSystem.h"
+#include "kite/base/Log.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/TextureCache.h"
 #include "kite/scene/Scene.h"
@@ -211,7 +213,21 @@ TEST_F(LoginBackgroundTest, TheNoticeFileRoundTripAndAShortFile) {
     EXPECT_FALSE(QX_LoginBackground::read_notice(&text, &number));
 }
 
+// The core runtime knows the login background only through the scene the game
+// registers at start-up; a factory set in its place wins until it is taken away.
 TEST_F(LoginBackgroundTest, TheLoginSceneHookAndGoLoginReachThePage) {
+    {
+        kite::LogCapture log;
+        kite::Scene* bare = QX_AppHooks::makeLoginScene();
+        ASSERT_NE(bare, nullptr);
+        EXPECT_TRUE(bare->children().empty());
+        EXPECT_TRUE(log.hasFragment("no login scene was registered"));
+    }
+    QX_GameHooks::install();  // as launch does
+    kite::Scene* other = kite::Scene::create();
+    QX_AppHooks::setLoginSceneFactory([other] { return other; });
+    EXPECT_EQ(QX_AppHooks::makeLoginScene(), other);
+    QX_AppHooks::setLoginSceneFactory(nullptr);
     director()->replaceScene(QX_AppHooks::makeLoginScene());
     runFrames(3);
     ASSERT_NE(background(), nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ClientSocketProbe.h"
 #include "SocketTestFixture.h"
 
 namespace {
@@ -27,6 +28,35 @@ TEST_F(SocketTest, RequestsReachTheServerInOrderAndByteForByte) {
     EXPECT_EQ(f[2].payload(), (Bytes{0, 5, '1', '.', '0', '.', '3'}));
     EXPECT_TRUE(socket->isConnected());
     EXPECT_EQ(server.connectionCount(), 1);
+}
+
+// The traffic watch of the host's road driver: each request queued and each
+// reply as it is handed to its owner, by id, with the owner.
+TEST_F(SocketTest, TheTrafficWatchSeesEachRequestAndEachReplyWithItsOwner) {
+    struct Seen {
+        bool sent;
+        unsigned short id;
+        kite::Object* owner;
+    };
+    std::vector<Seen> seen;
+    struct EndWatch {
+        ~EndWatch() { qxtest::ClientSocketProbe::setTrace(nullptr); }
+    } endWatch;
+    qxtest::ClientSocketProbe::setTrace(
+        [&seen](bool sent, unsigned short id, kite::Object* owner) { seen.push_back(Seen{sent, id, owner}); });
+    Recorder owner;
+    socket->registerResponseObject(kReply, QX_SOCKET_HANDLER(Recorder::onMsg), &owner);
+    server.on(10001, Script().send(LoopbackGameServer::frame(kReply, {0, 0, 0, 42})));
+    pointAtServer();
+    ASSERT_TRUE(send(10001));
+    ASSERT_TRUE(runFramesUntil([&] { return !owner.got.empty(); }));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].sent);
+    EXPECT_EQ(seen[0].id, 10001);
+    EXPECT_EQ(seen[0].owner, nullptr);
+    EXPECT_FALSE(seen[1].sent);
+    EXPECT_EQ(seen[1].id, kReply);
+    EXPECT_EQ(seen[1].owner, &owner);
 }
 
 TEST_F(SocketTest, OneFrameReachesEveryOwnerOfItsIdOnSuccessiveFramesFirstRegisteredFirst) {

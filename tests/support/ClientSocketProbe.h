@@ -2,9 +2,14 @@
 // does (frame reader, one response per registration, the dispatcher's resume
 // mark), without a socket: the per-frame dispatch then delivers them. For the
 // reply fuzz target and tests that need the receive path without the network.
+//
+// Also watches the traffic of every client (the host's road driver prints and
+// counts it): each request queued and each reply handed to its owner, by id.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "QX_ClientSocket.h"
 #include "SocketChannel.h"
@@ -18,6 +23,11 @@ struct ClientSocketProbe {
                         size_t length) {
         return client->channel_->consumeReceived(reader, data, length);
     }
+
+    // sent true: a request queued (owner null); false: a reply about to reach
+    // its owner. An empty function ends the watch.
+    typedef std::function<void(bool sent, unsigned short id, kite::Object* owner)> Trace;
+    static void setTrace(Trace trace) { QX_ClientSocket::traceHook() = std::move(trace); }
 };
 
 }  // namespace qxtest

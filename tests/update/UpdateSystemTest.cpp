@@ -219,6 +219,28 @@ TEST_F(UpdateSystemTest, TheButtonsOfTheBoxes) {
     EXPECT_EQ(r->events, (std::vector<std::string>{"nopatch"}));
 }
 
+// A delegate that dies without clearing itself is neither reached nor read
+// again; one that is not an engine object cannot be watched and is not kept.
+TEST_F(UpdateSystemTest, ADelegateThatDiedOrCannotBeWatchedIsNotReached) {
+    QX_UpdateSystem* system = QX_UpdateSystem::getInstance();
+    kite::RefPtr<Recorder> r = kite::RefPtr<Recorder>::adopt(new Recorder());
+    system->setDelegate(r.get());
+    EXPECT_EQ(system->getDelegate(), r.get());
+    r.reset();  // gone without a word to the update system
+    EXPECT_EQ(system->getDelegate(), nullptr);
+    check(500, "{}");  // the check ends with nobody to tell
+
+    struct Plain : QX_UpdateDelagete {
+        void onError(int) override {}
+        void onProgress(int) override {}
+        void onSuccess() override {}
+        void onUpdateComplated() override {}
+        void onNoPatchUpdate() override {}
+    } plain;
+    system->setDelegate(&plain);
+    EXPECT_EQ(system->getDelegate(), nullptr);
+}
+
 TEST_F(UpdateSystemTest, PatchListTextAndPatchListReply) {
     QX_UpdateSystem* system = QX_UpdateSystem::getInstance();
     system->resolvUrlPatch("13,0,1MB,http://h/a.zip\n15,1,,2MB,http://h/b.zip\n");

@@ -2,10 +2,11 @@
 // install() puts every hook the game supplies in place. Launch runs it before
 // the first login scene, tests after a singleton reset.
 //
-// Installed here: the server facts (the selected server's id and name), the
-// session teardown (the server list is destroyed), the player record's links
-// to the rule-fight and recharge features (through the feature registry) and
-// the heart-beat's reconnect scene (QX_SceneReconnect with a loading layer).
+// Installed here: the login scene (the login background), the server facts
+// (the selected server's id and name), the session teardown (the server list
+// is destroyed), the player record's links to the rule-fight and recharge
+// features (through the feature registry) and the heart-beat's reconnect scene
+// (QX_SceneReconnect with a loading layer).
 #pragma once
 
 class QX_GameHooks {

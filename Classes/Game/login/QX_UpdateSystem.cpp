@@ -38,15 +38,18 @@ QX_UpdateSystem::QX_UpdateSystem() = default;
 QX_UpdateSystem::~QX_UpdateSystem() { download_.reset(); }
 
 void QX_UpdateSystem::setDelegate(QX_UpdateDelagete* delegate) {
+    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
+    if (delegate != nullptr && object == nullptr) {
+        QX_LOG("QX_UpdateSystem::setDelegate: the delegate is not an engine object; not kept");
+        delegate = nullptr;
+    }
     delegate_ = delegate;
-    delegateObject_ = dynamic_cast<kite::Object*>(delegate);
+    delegateObject_ = object;
 }
 
-QX_UpdateDelagete* QX_UpdateSystem::getDelegate() const {
-    if (delegate_ == nullptr) return nullptr;
-    if (delegateObject_.get() == nullptr && dynamic_cast<kite::Object*>(delegate_) != nullptr) return nullptr;
-    return delegate_;
-}
+// The weak handle is asked first: once it reads null the delegate may be freed,
+// and delegate_ is not looked at (nor cast) again.
+QX_UpdateDelagete* QX_UpdateSystem::getDelegate() const { return delegateObject_.get() ? delegate_ : nullptr; }
 
 void QX_UpdateSystem::clearDelegate(QX_UpdateDelagete* delegate) {
     if (delegate_ != delegate) return;

@@ -52,7 +52,10 @@ public:
     void handleUpdateCheck(long status, const std::string& body);
     void handleRequestPatch(long status, const std::string& body);
 
+    // The delegate must be an engine object (it is watched through a weak
+    // handle); any other is logged and not kept.
     void setDelegate(QX_UpdateDelagete* delegate);
+    // The delegate while its weak handle reads it alive, else null.
     QX_UpdateDelagete* getDelegate() const;
     // Forgets the delegate when it is this one (the delegate's destructor).
     void clearDelegate(QX_UpdateDelagete* delegate);
@@ -91,7 +94,7 @@ public:
 private:
     void endWithoutPatch(const char* line);
 
-    QX_UpdateDelagete* delegate_ = nullptr;
+    QX_UpdateDelagete* delegate_ = nullptr;  // read only while delegateObject_ is alive
     kite::WeakRef<kite::Object> delegateObject_;
     std::string content_;
     std::string appUrl_;

@@ -1,10 +1,11 @@
 // The store of the feature registry: function type -> interface, iterated in
 // ascending type order.
 //
-// The map owns its values: each holds the one reference it was created with,
-// released when the entry is replaced or removed and when the operator dies.
-// Storing the interface that is already stored under the type does nothing
-// (it would release the one reference and keep a freed pointer).
+// The map holds its values through retaining handles: an interface stored
+// takes over the caller's reference, which is let go when the entry is replaced
+// or removed and when the operator dies (every interface leaves the map before
+// it is let go, so its destructor never finds itself stored). Storing the
+// interface that is already stored under the type does nothing.
 #pragma once
 
 #include <map>
@@ -27,12 +28,13 @@ public:
     // True (and *out set) when a non-null interface is stored under the type.
     bool queryFunctionByType(int type, NSGameFunction::CCFunctionInterface** out) const;
 
-    const std::map<int, NSGameFunction::CCFunctionInterface*>& functions() const { return functions_; }
+    typedef std::map<int, kite::RefPtr<NSGameFunction::CCFunctionInterface>> Functions;
+    const Functions& functions() const { return functions_; }
 
 protected:
-    // Releases every interface (ascending type order) and empties the map.
+    // Empties the map, then lets every interface go (ascending type order).
     void releaseAll();
 
 private:
-    std::map<int, NSGameFunction::CCFunctionInterface*> functions_;
+    Functions functions_;
 };

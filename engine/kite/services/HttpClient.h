@@ -4,7 +4,8 @@
 // after the one that sent the request.
 //
 // Rules:
-//  - send() retains the request and its callback target until the callback ran.
+//  - send() retains the request and its callback target until the callback ran
+//    (a target that died before send() is skipped: its callback never runs).
 //    A request with an empty address fails like a lost connection (status 0),
 //    also on a later frame.
 //  - Timeouts: connectTimeout() for the connection, timeout() for the whole

@@ -14,7 +14,7 @@ void HttpRequest::setCallback(Object* target, HttpHandler handler) {
 
 void HttpRequest::setCallback(Callback callback) {
     callback_ = std::move(callback);
-    target_ = nullptr;
+    target_.reset();
     handler_ = nullptr;
 }
 

@@ -2,9 +2,11 @@
 // body, tag and the callback that receives the response.
 //
 // The callback is a target with a member handler taking (client, response), or
-// a function. The client retains the request and the target from send() until
-// the callback has run (or was dropped by destroyInstance), so a target lives
-// at least as long as its request is in flight.
+// a function. The request holds the target weakly from setCallback on; the
+// client retains the request and the target from send() until the callback has
+// run (or was dropped by destroyInstance), so a target lives at least as long
+// as its request is in flight. A target that died before send() gets no
+// callback (the request still goes out).
 #pragma once
 
 #include <functional>
@@ -36,11 +38,12 @@ public:
     void setTag(const std::string& tag) { tag_ = tag; }
     const std::string& tag() const { return tag_; }
 
-    // A target and its handler (the target is not retained until send()).
+    // A target and its handler (the target is held weakly until send()).
     void setCallback(Object* target, HttpHandler handler);
     // A function; replaces a target callback and the other way round.
     void setCallback(Callback callback);
-    Object* target() const { return target_; }
+    // The target while it lives; null once it died (or there is none).
+    Object* target() const { return target_.get(); }
     HttpHandler handler() const { return handler_; }
     const Callback& callback() const { return callback_; }
 
@@ -53,7 +56,7 @@ private:
     Method method_ = Method::Get;
     std::string body_;
     std::string tag_;
-    Object* target_ = nullptr;
+    WeakRef<Object> target_;
     HttpHandler handler_ = nullptr;
     Callback callback_;
 };
