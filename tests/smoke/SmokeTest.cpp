@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClientSocketProbe.h"
 #include "EngineFixture.h"
 #include "LoopbackGameServer.h"
 #include "QX_ClientSocket.h"
@@ -100,6 +101,10 @@ protected:
         ASSERT_TRUE(server_.listening());
         server_.on(10013, Script().send(timeReply(kServerTime)));
         if (GetParam()->answers) GetParam()->answers(server_);
+        // Requests the rows' presses queue are counted, so a press waits for its answers.
+        qxtest::ClientSocketProbe::setTrace([this](bool sent, unsigned short, kite::Object*) {
+            if (sent) ++requests_;
+        });
         socket_ = QX_ClientSocket::getInstance();
         socket_->setServerIP(server_.host());
         socket_->setServerPort(server_.port());
@@ -129,6 +134,7 @@ protected:
     }
 
     void TearDown() override {
+        qxtest::ClientSocketProbe::setTrace(nullptr);
         home_.reset();
         QX_ClientSocket::destroyInstance();
         server_.stop();
@@ -204,13 +210,42 @@ protected:
                 if (!hidden) ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
                 continue;
             }
+            const size_t requestsBefore = requests_;
+            const size_t framesBefore = server_.frameCount();
             const bool reached = press(widget);
             if (!reached && !hidden)
                 ADD_FAILURE() << row.label() << ": the handler " << h.name << " cannot be pressed";
             if (reached && hidden)
                 ADD_FAILURE() << row.label() << ": the handler " << h.name << " is listed as hidden but can be pressed";
             runFrames(3);
+            settleReplies(requestsBefore, framesBefore);
             restoreScene();
+        }
+    }
+
+    // A press that queued requests waits (a frame every 2 ms, at most a second)
+    // until they reached the server and nothing came back for 30 ms, so that an
+    // answer reaches the window that asked rather than the next press's window
+    // or a later run of the row, however loaded the machine is.
+    void settleReplies(size_t requestsBefore, size_t framesBefore) {
+        using Clock = std::chrono::steady_clock;
+        if (requests_ == requestsBefore) return;
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(1);
+        Clock::time_point quietSince = Clock::now();
+        size_t requests = requests_;
+        size_t frames = server_.frameCount();
+        while (Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            step();
+            const bool arrived = server_.frameCount() >= framesBefore + (requests_ - requestsBefore);
+            if (!arrived || requests_ != requests || server_.frameCount() != frames ||
+                socket_->queuedResponseCount() > 0) {
+                requests = requests_;
+                frames = server_.frameCount();
+                quietSince = Clock::now();
+            } else if (Clock::now() - quietSince > std::chrono::milliseconds(30)) {
+                return;
+            }
         }
     }
 
@@ -268,6 +303,7 @@ protected:
     LoopbackGameServer server_;
     kite::RefPtr<kite::Scene> home_;  // the scene the rows run on
     QX_ClientSocket* socket_ = nullptr;
+    size_t requests_ = 0;  // requests queued by any client, counted on the main thread
     std::unique_ptr<qxtest::TempDirs> dirs_;
 };
 
