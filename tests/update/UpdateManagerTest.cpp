@@ -3,6 +3,8 @@
 // cancelling, and the class-wide search-path operations.
 #include <sys/stat.h>
 
+#include <cstring>
+#include <map>
 #include <thread>
 
 #include "UpdateFixture.h"
@@ -48,6 +50,37 @@ std::vector<ZipItem> goodPatch() {
             {"texture/", "", ZipItem::Folder},
             {"texture/hero.png", std::string(300000, 'p')},
             {"config/a/b/deep.xml", "<deep/>"}};
+}
+
+// Rewrites a 32-bit field of an entry's local and central headers (offsets from
+// each header's start), leaving the data as it is.
+bool patchHeaders(std::string& zip, const std::string& name, size_t localOffset, size_t centralOffset,
+                  uint32_t (*change)(uint32_t)) {
+    int patched = 0;
+    for (size_t at = zip.find(name); at != std::string::npos; at = zip.find(name, at + 1)) {
+        for (auto header : {std::make_pair(size_t{30}, localOffset), std::make_pair(size_t{46}, centralOffset)}) {
+            const char* sig = header.first == 30 ? "PK\x03\x04" : "PK\x01\x02";
+            if (at < header.first || zip.compare(at - header.first, 4, sig) != 0) continue;
+            char* field = &zip[at - header.first + header.second];
+            uint32_t v;
+            std::memcpy(&v, field, 4);
+            v = change(v);
+            std::memcpy(field, &v, 4);
+            ++patched;
+        }
+    }
+    return patched == 2;
+}
+
+// Every path under a folder with a file's bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const std::string& path : qxtest::listTree(folder)) {
+        std::vector<unsigned char> bytes;
+        if (path.back() != '/') kite::FileSystem::readFile(folder + path, bytes);
+        out[path] = std::string(bytes.begin(), bytes.end());
+    }
+    return out;
 }
 
 }  // namespace
@@ -124,6 +157,72 @@ TEST_F(UpdateManagerTest, HostileEntriesRefuseThePackageBeforeAnyWrite) {
         EXPECT_TRUE(qxtest::listTree(storage_).empty());
         EXPECT_NE(modeOf("/tmp/qx-evil-absolute"), 0600);
     }
+}
+
+// The storage folder already holds an earlier patch; a later entry of the new
+// one fails while its first files are unpacked (or, for a clash, already moved
+// into place): nothing of it stays, and the file it would replace comes back
+// byte for byte.
+TEST_F(UpdateManagerTest, AFailedUnpackLeavesTheStorageFolderAsItWas) {
+    const std::vector<ZipItem> patch = {{"a.txt", "new a"},
+                                        {"new/x.txt", "x"},
+                                        {"sub/y.txt", "y"},
+                                        {"z.txt", std::string(100000, 'z') + "end"}};
+    struct Case {
+        const char* what;
+        std::function<bool(std::string&)> corrupt;  // the zip's bytes
+        std::function<void()> prepare;              // the storage folder
+    };
+    const std::vector<Case> cases = {
+        {"checksum mismatch",
+         [](std::string& z) { return patchHeaders(z, "z.txt", 14, 16, [](uint32_t v) { return v ^ 1u; }); }, nullptr},
+        {"longer than declared",
+         [](std::string& z) { return patchHeaders(z, "z.txt", 22, 24, [](uint32_t) { return uint32_t{10}; }); },
+         nullptr},
+        {"a folder where a file goes", nullptr,
+         [this] { kite::FileSystem::createDirectory(storage_ + "z.txt/inner/"); }},
+        {"a link where a file goes", nullptr,
+         [this] { ASSERT_EQ(::symlink("a.txt", (storage_ + "z.txt").c_str()), 0); }},
+    };
+    const std::string zip = dirs_->writable() + "patch.zip";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kite::FileSystem::removeDirectory(storage_);
+        kite::FileSystem::createDirectory(storage_ + "sub/");
+        ASSERT_TRUE(kite::FileSystem::writeFile(storage_ + "a.txt", std::string("old a\0\xff", 7)));
+        ASSERT_TRUE(kite::FileSystem::writeFile(storage_ + "keep.txt", "keep"));
+        ASSERT_TRUE(kite::FileSystem::writeFile(storage_ + "sub/old.txt", "old"));
+        if (c.prepare) {
+            c.prepare();
+        }
+        std::string bytes = qxtest::zipBytes(patch);
+        if (c.corrupt) {
+            ASSERT_TRUE(c.corrupt(bytes));
+        }
+        ASSERT_TRUE(kite::FileSystem::writeFile(zip, bytes));
+        const auto before = snapshot(storage_);
+        const std::vector<std::string> beside = qxtest::listTree(dirs_->writable());
+
+        EXPECT_EQ(UpdateManager::unpack(zip, storage_, UpdateManager::Limits()), UpdateManager::kUncompress);
+        EXPECT_EQ(snapshot(storage_), before);
+        EXPECT_EQ(qxtest::listTree(dirs_->writable()), beside) << "the unpacking folder is removed";
+    }
+
+    // The same package whole goes in over the earlier one.
+    ASSERT_TRUE(::unlink((storage_ + "z.txt").c_str()) == 0);
+    ASSERT_TRUE(qxtest::writeZip(zip, patch));
+    ASSERT_EQ(UpdateManager::unpack(zip, storage_, UpdateManager::Limits()), UpdateManager::kDone);
+    const auto after = snapshot(storage_);
+    EXPECT_EQ(after, (std::map<std::string, std::string>{{"a.txt", "new a"},
+                                                          {"keep.txt", "keep"},
+                                                          {"new/", ""},
+                                                          {"new/x.txt", "x"},
+                                                          {"sub/", ""},
+                                                          {"sub/old.txt", "old"},
+                                                          {"sub/y.txt", "y"},
+                                                          {"z.txt", patch[3].content}}));
+    EXPECT_EQ(modeOf(storage_ + "new"), 0700);
+    EXPECT_EQ(modeOf(storage_ + "a.txt"), 0600);
 }
 
 TEST_F(UpdateManagerTest, EntryCountAndUnpackedSizeAreBounded) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CCFunctionInterface.h"
 #include "QX_Audio.h"
 #include "QX_ClientSocket.h"
 #include "QX_DEHelpers.h"
@@ -17,6 +18,7 @@
 #include "QX_MessageBox2.h"
 #include "QX_MsgBuffer.h"
 #include "QX_RechargeSystem.h"
+#include "QX_ResWindow.h"
 #include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RuleFightInterface.h"
@@ -398,7 +400,9 @@ void QX_RoleData::buyEenergy() {
         msg()->showMessage("购买精力", "精力已满无需购买", "确定");
         return;
     }
-    if (QX_RechargeSystem::getInstance()->showRechargeWndByType(1, nullptr)) {
+    // The energy items are offered over the feature window the player is in.
+    kite::RefPtr<QX_ResWindow> window(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
+    if (QX_RechargeSystem::getInstance()->showRechargeWndByType(1, window.get())) {
         if (getNowBuyLimit(kBuyTimes_Energy) - m_EnergyBuyTimes > 0) return;
         if (m_VipLevel > 24) {
             msg()->showMessage("今日精力购买次数已达上限");

@@ -1,6 +1,7 @@
 #include "kite/services/UpdateManager.h"
 
 #include <curl/curl.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,6 +135,145 @@ bool writeEntry(zip_t* archive, const Entry& e, const std::string& root, const s
     return ok;
 }
 
+// The folder a patch is unpacked into before anything of it reaches the
+// storage folder: beside it (so that its files move into place by rename),
+// named after it, made 0700, removed with all it holds when the run ends.
+// new/ holds the unpacked tree, old/ the storage folder's files it replaced
+// until the run has ended.
+class Staging {
+public:
+    explicit Staging(const std::string& root) {
+        std::string folder = root;
+        while (!folder.empty() && folder.back() == '/') folder.pop_back();
+        const size_t slash = folder.rfind('/');
+        const std::string base = slash == std::string::npos ? folder : folder.substr(slash + 1);
+        if (base.empty()) {
+            log("UpdateManager: %s has no folder beside it to unpack in", root.c_str());
+            return;
+        }
+        const std::string parent = folder.substr(0, slash == std::string::npos ? 0 : slash + 1);
+        const std::string pattern = parent + "." + base + ".unpack-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (::mkdtemp(name.data())) {
+            path_ = std::string(name.data()) + "/";
+            ok_ = ::mkdir(fresh().c_str(), 0700) == 0 && ::mkdir(replaced().c_str(), 0700) == 0;
+        }
+        if (!ok_)
+            log("UpdateManager: no unpacking folder can be made beside %s: %s", root.c_str(), std::strerror(errno));
+    }
+    ~Staging() {
+        if (!path_.empty() && !FileSystem::removeDirectory(path_))
+            log("UpdateManager: the unpacking folder %s cannot be removed", path_.c_str());
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    bool ok() const { return ok_; }
+    std::string fresh() const { return path_ + "new/"; }
+    std::string replaced() const { return path_ + "old/"; }
+
+private:
+    std::string path_;
+    bool ok_ = false;
+};
+
+// What moving the unpacked tree into the storage folder changed, to undo it.
+struct Journal {
+    struct Step {
+        std::string target;  // a path in the storage folder
+        std::string backup;  // where the file it replaced waits; empty: the target was new
+    };
+    std::vector<Step> steps;
+    size_t backups = 0;
+};
+
+bool isDirectory(const struct stat& st) { return S_ISDIR(st.st_mode); }
+
+// The names in a folder, sorted (so a run moves things in a fixed order).
+bool listFolder(const std::string& folder, std::vector<std::string>& names) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return false;
+    while (struct dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+// Moves staging.fresh() + relative's contents into root + relative: what the
+// storage folder lacks moves whole (a folder with all under it), a folder on
+// both sides is merged, a file replaces a file (which goes to
+// staging.replaced()). Any other clash (a folder against a file, a link) fails.
+// Each change goes to the journal before the next one.
+bool moveIntoPlace(const Staging& staging, const std::string& root, const std::string& relative, Journal& journal) {
+    const std::string from = staging.fresh() + relative;
+    std::vector<std::string> names;
+    if (!listFolder(from, names)) {
+        log("UpdateManager: the unpacked folder \"%s\" cannot be read: %s", relative.c_str(), std::strerror(errno));
+        return false;
+    }
+    for (const std::string& name : names) {
+        const std::string rel = relative + name;
+        const std::string source = from + name;
+        const std::string target = root + rel;
+        struct stat src;
+        struct stat dst;
+        if (::lstat(source.c_str(), &src) != 0) {
+            log("UpdateManager: the unpacked \"%s\" is gone: %s", rel.c_str(), std::strerror(errno));
+            return false;
+        }
+        if (::lstat(target.c_str(), &dst) != 0) {
+            if (errno != ENOENT || ::rename(source.c_str(), target.c_str()) != 0) {
+                log("UpdateManager: \"%s\" cannot be put in place: %s", rel.c_str(), std::strerror(errno));
+                return false;
+            }
+            journal.steps.push_back({target, std::string()});
+            continue;
+        }
+        if (isDirectory(src) && isDirectory(dst)) {
+            if (!moveIntoPlace(staging, root, rel + "/", journal)) return false;
+            continue;
+        }
+        if (!S_ISREG(src.st_mode) || !S_ISREG(dst.st_mode)) {
+            const char* found = isDirectory(dst)       ? "a folder"
+                                : S_ISREG(dst.st_mode) ? "a file"
+                                : S_ISLNK(dst.st_mode) ? "a link"
+                                                       : "no file or folder";
+            log("UpdateManager: \"%s\" in the storage folder is %s where the package puts a %s", rel.c_str(), found,
+                isDirectory(src) ? "folder" : "file");
+            return false;
+        }
+        const std::string backup = staging.replaced() + std::to_string(journal.backups++);
+        if (::rename(target.c_str(), backup.c_str()) != 0) {
+            log("UpdateManager: \"%s\" cannot be replaced: %s", rel.c_str(), std::strerror(errno));
+            return false;
+        }
+        journal.steps.push_back({target, backup});
+        if (::rename(source.c_str(), target.c_str()) != 0) {
+            log("UpdateManager: \"%s\" cannot be put in place: %s", rel.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Undoes the journal, last change first: what was new is removed, what was
+// replaced comes back.
+void putBack(const Journal& journal) {
+    for (auto it = journal.steps.rbegin(); it != journal.steps.rend(); ++it) {
+        bool ok;
+        if (!it->backup.empty()) {
+            ok = ::rename(it->backup.c_str(), it->target.c_str()) == 0;
+        } else {
+            struct stat st;
+            ok = ::lstat(it->target.c_str(), &st) == 0 &&
+                 (isDirectory(st) ? FileSystem::removeDirectory(it->target) : ::unlink(it->target.c_str()) == 0);
+        }
+        if (!ok)
+            log("UpdateManager: \"%s\" cannot be put back as it was: %s", it->target.c_str(), std::strerror(errno));
+    }
+}
+
 int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager::Limits& limits,
                   const std::atomic<bool>* cancel) {
     const std::string root = withSlash(rootIn);
@@ -186,14 +326,27 @@ int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager
         e.size = st.size;
         entries.push_back(std::move(e));
     }
+    // Everything is unpacked and checked beside the storage folder first; only
+    // then do the files move into place, and a failure on the way puts back
+    // what had moved: the storage folder is either as it was or fully updated.
+    Staging staging(root);
+    if (!staging.ok()) return UpdateManager::kUncompress;
+    const std::string fresh = staging.fresh();
     std::vector<char> buffer(64 * 1024);
     for (const Entry& e : entries) {
         if (cancel && cancel->load(std::memory_order_relaxed)) return UpdateManager::kUncompress;
-        bool ok = e.directory ? makeFolders(root, e.name) : writeEntry(archive, e, root, cancel, buffer);
+        bool ok = e.directory ? makeFolders(fresh, e.name) : writeEntry(archive, e, fresh, cancel, buffer);
         if (!ok) {
             if (e.directory) log("UpdateManager: the folder \"%s\" cannot be made", e.name.c_str());
             return UpdateManager::kUncompress;
         }
+    }
+    if (cancel && cancel->load(std::memory_order_relaxed)) return UpdateManager::kUncompress;
+    Journal journal;
+    if (!moveIntoPlace(staging, root, std::string(), journal)) {
+        putBack(journal);
+        log("UpdateManager: the package is not applied: the storage folder is left as it was");
+        return UpdateManager::kUncompress;
     }
     return kSuccess;
 }

@@ -21,9 +21,17 @@
 //    is a symbolic link or any other non-regular file, more than maxEntries()
 //    entries or more than maxUnpackedSize() bytes in total refuse the whole
 //    package (kUncompress) and nothing is written. Folders are made 0700, files
-//    0600; an existing link on the way is never followed. An entry that turns
-//    out longer than it declared, or fails its checksum, stops the unpacking
-//    (kUncompress); what was written before stays.
+//    0600; an existing link on the way is never followed.
+//  - A package is applied whole or not at all: it is unpacked into a folder
+//    beside the storage folder (named ".<storage folder>.unpack-XXXXXX",
+//    removed when the unpacking ends), and only once every entry was written
+//    and checked do its files move into the storage folder by rename, a file
+//    replacing a file, folders merged. An entry that turns out longer than it
+//    declared or fails its checksum, a write that fails, a cancel, or a clash
+//    in the storage folder (a folder or a link where the package puts a file,
+//    a file or a link where it puts a folder) fails the package (kUncompress)
+//    and leaves the storage folder as it was: what had moved in is taken out
+//    again and the files it replaced come back unchanged.
 //  - The delegate is not retained: when it is an engine object it is held by a
 //    weak handle and calls after it died are dropped.
 //  - Destroying the manager stops its run: the transfer is aborted, the
