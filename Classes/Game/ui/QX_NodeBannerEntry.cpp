@@ -37,16 +37,7 @@ const kite::LayoutDeclaration& QX_NodeBannerEntry::declaration() {
     return decl;
 }
 
-QX_NodeBannerEntry* QX_NodeBannerEntry::create(int type) {
-    QX_NodeBannerEntry* banner = new QX_NodeBannerEntry();
-    if (!banner->init()) {
-        banner->release();
-        return nullptr;
-    }
-    banner->autorelease();
-    banner->setType(type);
-    return banner;
-}
+QX_NodeBannerEntry* QX_NodeBannerEntry::create(int type) { return make<QX_NodeBannerEntry>(type); }
 
 QX_NodeBannerEntry::QX_NodeBannerEntry() = default;
 QX_NodeBannerEntry::~QX_NodeBannerEntry() = default;
