@@ -25,6 +25,11 @@ public:
     // Completes the current step. Without a current step only the open-dialog
     // flag is cleared.
     void trigpetComplete();
+    // Completes the current step when a tutorial dialog is open: what a confirm
+    // or an entrance click does with a pending step.
+    void completeOpenStep() {
+        if (hasTutorialDialog_) trigpetComplete();
+    }
     // True when the current step points at a node with this tag and may fire now.
     bool canTrigpetByTagID(int tag) const;
     // The number of steps to skip at once (0 when none).

@@ -1,12 +1,3 @@
 #include "QX_ChampionshipEntryDialog.h"
 
-QX_ChampionshipEntryDialog* QX_ChampionshipEntryDialog::create() {
-    QX_ChampionshipEntryDialog* banner = new QX_ChampionshipEntryDialog();
-    if (!banner->init()) {
-        banner->release();
-        return nullptr;
-    }
-    banner->autorelease();
-    banner->setType(kFunctionType);
-    return banner;
-}
+QX_ChampionshipEntryDialog* QX_ChampionshipEntryDialog::create() { return make<QX_ChampionshipEntryDialog>(kFunctionType); }

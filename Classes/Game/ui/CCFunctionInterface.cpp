@@ -22,8 +22,7 @@ void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
     // Showing the window may free the sender's window (the sub layer is replaced).
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<CCFunctionInterface> self(this);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     QX_FunctionItem* item =
         QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));
     if (item == nullptr) return;

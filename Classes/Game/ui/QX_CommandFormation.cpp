@@ -20,8 +20,7 @@ QX_ResWindow* QX_CommandFormation::createFunctionDialog() { return nullptr; }
 void QX_CommandFormation::onEntryClicked(kite::Object* sender) {
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_CommandFormation> self(this);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     windowMode_ = kClickWindowMode;
     if (QX_ResWindow* window = createFunctionDialog()) {
         replaceMainSceneSubLayer(window);

@@ -48,7 +48,7 @@ void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
     kite::RefPtr<kite::Object> holdSender(sender);
     QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
     tutorial->SetModelDilogState(kChapterDialogName, false);
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    tutorial->completeOpenStep();
     if (tutorial->getRoleLevelUpGoHome()) {
         if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(301, this);
     } else if (NSGameFunction::CCFunctionInterface* function = function_.get()) {

@@ -43,8 +43,7 @@ NSGameFunction::CCFunctionInterface* QX_FunctionArenaTip::getFunctionInterface()
 void QX_FunctionArenaTip::onGoIndexClick(kite::Object* sender) {
     kite::RefPtr<QX_FunctionArenaTip> self(this);
     kite::RefPtr<kite::Object> holdSender(sender);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface::goFunctionHome();
     popWindow(false);
 }

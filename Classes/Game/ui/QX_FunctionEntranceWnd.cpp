@@ -125,8 +125,7 @@ void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object* sender) {
     // the entrance and the sender stay alive to the end of the click.
     kite::RefPtr<QX_FunctionEntranceWnd> self(this);
     kite::RefPtr<kite::Object> holdSender(sender);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface* function =
         dynamic_cast<NSGameFunction::CCFunctionInterface*>(getDataSource());
     if (getDataSource() == nullptr) return;

@@ -7,6 +7,7 @@
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_Log.h"
 #include "QX_RewardPopupSupport.h"
+#include "QX_TutorialMgr.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/ui/ScrollView.h"
 
@@ -117,7 +118,7 @@ void QX_LayerRewardMore::setCallBack(kite::Object* target, kite::ObjectHandler s
 void QX_LayerRewardMore::onCommitClicked(kite::Object* sender, unsigned int) {
     kite::RefPtr<QX_LayerRewardMore> hold(this);
     kite::RefPtr<kite::Object> keepSender(sender);
-    QX_RewardPopupSupport::completeTutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     QX_LOG("onCommitClicked");
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_) (target.get()->*selector_)(sender);

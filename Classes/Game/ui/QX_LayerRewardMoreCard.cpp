@@ -4,6 +4,7 @@
 #include "QX_LayerUnTouchable.h"
 #include "QX_LayerRewardCardContainer.h"
 #include "QX_RewardPopupSupport.h"
+#include "QX_TutorialMgr.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/ui/ScrollView.h"
 
@@ -53,5 +54,5 @@ void QX_LayerRewardMoreCard::setCritVisable(bool visible) {
 void QX_LayerRewardMoreCard::onCommitClicked(kite::Object*, unsigned int) {
     kite::RefPtr<QX_LayerRewardMoreCard> hold(this);
     removeFromParent(true);
-    QX_RewardPopupSupport::completeTutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
 }

@@ -14,6 +14,7 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_RewardPopupSupport.h"
+#include "QX_TutorialMgr.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 
@@ -179,7 +180,7 @@ void QX_LayerRewardOne::setTarget(kite::Object* target, kite::ObjectHandler conf
 
 void QX_LayerRewardOne::onCommitClicked(kite::Object*, unsigned int) {
     kite::RefPtr<QX_LayerRewardOne> hold(this);
-    QX_RewardPopupSupport::completeTutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && confirm_) (target.get()->*confirm_)(this);
     removeFromParent(true);

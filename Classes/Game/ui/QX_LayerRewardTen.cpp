@@ -1,6 +1,7 @@
 #include "QX_LayerRewardTen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "NSGameHelper.h"
 #include "QX_LayerUnTouchable.h"
@@ -31,62 +32,23 @@ const T::Slot T::kSlotMembers[T::kSlots] = {
     {&T::node8, &T::card8, &T::name8, &T::m_pNodeNum2Index8, &T::m_pNodeNum3Index8},
     {&T::node9, &T::card9, &T::name9, &T::m_pNodeNum2Index9, &T::m_pNodeNum3Index9}};
 
+// Each slot's members, named after its index, in the slot table's order.
 const kite::LayoutDeclaration& QX_LayerRewardTen::declaration() {
-    static const kite::LayoutDeclaration decl =
-        kite::LayoutDeclaration::Builder<T>()
-            .member("node0", &T::node0)
-            .member("card0", &T::card0)
-            .member("name0", &T::name0)
-            .member("m_pNodeNum2Index0", &T::m_pNodeNum2Index0)
-            .member("m_pNodeNum3Index0", &T::m_pNodeNum3Index0)
-            .member("node1", &T::node1)
-            .member("card1", &T::card1)
-            .member("name1", &T::name1)
-            .member("m_pNodeNum2Index1", &T::m_pNodeNum2Index1)
-            .member("m_pNodeNum3Index1", &T::m_pNodeNum3Index1)
-            .member("node2", &T::node2)
-            .member("card2", &T::card2)
-            .member("name2", &T::name2)
-            .member("m_pNodeNum2Index2", &T::m_pNodeNum2Index2)
-            .member("m_pNodeNum3Index2", &T::m_pNodeNum3Index2)
-            .member("node3", &T::node3)
-            .member("card3", &T::card3)
-            .member("name3", &T::name3)
-            .member("m_pNodeNum2Index3", &T::m_pNodeNum2Index3)
-            .member("m_pNodeNum3Index3", &T::m_pNodeNum3Index3)
-            .member("node4", &T::node4)
-            .member("card4", &T::card4)
-            .member("name4", &T::name4)
-            .member("m_pNodeNum2Index4", &T::m_pNodeNum2Index4)
-            .member("m_pNodeNum3Index4", &T::m_pNodeNum3Index4)
-            .member("node5", &T::node5)
-            .member("card5", &T::card5)
-            .member("name5", &T::name5)
-            .member("m_pNodeNum2Index5", &T::m_pNodeNum2Index5)
-            .member("m_pNodeNum3Index5", &T::m_pNodeNum3Index5)
-            .member("node6", &T::node6)
-            .member("card6", &T::card6)
-            .member("name6", &T::name6)
-            .member("m_pNodeNum2Index6", &T::m_pNodeNum2Index6)
-            .member("m_pNodeNum3Index6", &T::m_pNodeNum3Index6)
-            .member("node7", &T::node7)
-            .member("card7", &T::card7)
-            .member("name7", &T::name7)
-            .member("m_pNodeNum2Index7", &T::m_pNodeNum2Index7)
-            .member("m_pNodeNum3Index7", &T::m_pNodeNum3Index7)
-            .member("node8", &T::node8)
-            .member("card8", &T::card8)
-            .member("name8", &T::name8)
-            .member("m_pNodeNum2Index8", &T::m_pNodeNum2Index8)
-            .member("m_pNodeNum3Index8", &T::m_pNodeNum3Index8)
-            .member("node9", &T::node9)
-            .member("card9", &T::card9)
-            .member("name9", &T::name9)
-            .member("m_pNodeNum2Index9", &T::m_pNodeNum2Index9)
-            .member("m_pNodeNum3Index9", &T::m_pNodeNum3Index9)
-            .controlHandler("onCommitClicked", &T::onCommitClicked)
+    static const kite::LayoutDeclaration decl = [] {
+        kite::LayoutDeclaration::Builder<T> builder;
+        for (int i = 0; i < kSlots; ++i) {
+            const Slot& slot = kSlotMembers[i];
+            const std::string index = std::to_string(i);
+            builder.member(("node" + index).c_str(), slot.node)
+                .member(("card" + index).c_str(), slot.card)
+                .member(("name" + index).c_str(), slot.name)
+                .member(("m_pNodeNum2Index" + index).c_str(), slot.num2)
+                .member(("m_pNodeNum3Index" + index).c_str(), slot.num3);
+        }
+        return builder.controlHandler("onCommitClicked", &T::onCommitClicked)
             .controlHandler("onTenthMoreClicked", &T::onTenthMoreClicked)
             .build();
+    }();
     return decl;
 }
 

@@ -37,16 +37,7 @@ const kite::LayoutDeclaration& QX_NodeBannerEntry::declaration() {
     return decl;
 }
 
-QX_NodeBannerEntry* QX_NodeBannerEntry::create(int type) {
-    QX_NodeBannerEntry* banner = new QX_NodeBannerEntry();
-    if (!banner->init()) {
-        banner->release();
-        return nullptr;
-    }
-    banner->autorelease();
-    banner->setType(type);
-    return banner;
-}
+QX_NodeBannerEntry* QX_NodeBannerEntry::create(int type) { return make<QX_NodeBannerEntry>(type); }
 
 QX_NodeBannerEntry::QX_NodeBannerEntry() = default;
 QX_NodeBannerEntry::~QX_NodeBannerEntry() = default;
@@ -112,8 +103,7 @@ void QX_NodeBannerEntry::onChapterClicked(kite::Object*) {
 
 void QX_NodeBannerEntry::goChapter() {
     kite::RefPtr<QX_NodeBannerEntry> self(this);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }
 

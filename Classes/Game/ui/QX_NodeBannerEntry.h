@@ -52,6 +52,19 @@ public:
     kite::RefPtr<kite::TtfLabel> m_pDesLabel;
 
 protected:
+    // Builds, initialises and autoreleases a banner of type T showing that
+    // function type; null (the banner released) when the initialisation fails.
+    template <class T>
+    static T* make(int type) {
+        T* banner = new T();
+        if (!banner->init()) {
+            banner->release();
+            return nullptr;
+        }
+        banner->autorelease();
+        banner->setType(type);
+        return banner;
+    }
     void onChapterClickedHandler(kite::Object* sender) { onChapterClicked(sender); }
     void goChapter();
     static const kite::LayoutDeclaration& declaration();

@@ -4,16 +4,7 @@
 #include "QX_FunctionMgr.h"
 #include "ReplyRegistration.h"
 
-QX_NodeBudokanEntry* QX_NodeBudokanEntry::create() {
-    QX_NodeBudokanEntry* banner = new QX_NodeBudokanEntry();
-    if (!banner->init()) {
-        banner->release();
-        return nullptr;
-    }
-    banner->autorelease();
-    banner->setType(kFunctionType);
-    return banner;
-}
+QX_NodeBudokanEntry* QX_NodeBudokanEntry::create() { return make<QX_NodeBudokanEntry>(kFunctionType); }
 
 QX_NodeBudokanEntry::QX_NodeBudokanEntry() {
     QX_ClientSocket::getInstance()->registerResponseObject(11302, QX_SOCKET_HANDLER(QX_NodeBudokanEntry::onMsgRecv), this);

@@ -12,8 +12,7 @@ QX_NodeChangeCoinEntry::~QX_NodeChangeCoinEntry() { NSGameFunction::unregisterRe
 void QX_NodeChangeCoinEntry::onEntranceClicked(kite::Object* sender) {
     kite::RefPtr<QX_NodeChangeCoinEntry> self(this);
     kite::RefPtr<kite::Object> holdSender(sender);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     QX_ChangeCoinInterface* coin = dynamic_cast<QX_ChangeCoinInterface*>(getDataSource());
     if (coin == nullptr) return;
     kite::RefPtr<QX_ChangeCoinInterface> hold(coin);

@@ -20,8 +20,7 @@ void QX_NodeEntryUint::onResetWnd() {
 void QX_NodeEntryUint::onEntranceClicked(kite::Object* sender) {
     kite::RefPtr<QX_NodeEntryUint> self(this);
     kite::RefPtr<kite::Object> holdSender(sender);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     if (enabled_)
         goFunction();
     else

@@ -32,30 +32,25 @@ void addToScene(kite::Node* page, int z) {
 // the menu item itself, so hiding the holder hides the click as it does in the
 // real layout.
 
+kite::LayoutDeclaration QX_NodeItemBook::buildDeclaration(bool withSize) {
+    kite::LayoutDeclaration::Builder<QX_NodeItemBook> builder;
+    builder.member("m_pItemIcon", &QX_NodeItemBook::m_pItemIcon)
+        .member("m_pItemFrame", &QX_NodeItemBook::m_pItemFrame)
+        .member("m_pItemName", &QX_NodeItemBook::m_pItemName)
+        .member("m_pSpriteDebris", &QX_NodeItemBook::m_pSpriteDebris)
+        .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu, kite::LayoutNodeKind::MenuItem)
+        .on("onIconClicked");
+    if (withSize) builder.member("size", &QX_NodeItemBook::size);
+    return builder.menuHandler("onIconClicked", &QX_NodeItemBook::onIconClicked).build();
+}
+
 const kite::LayoutDeclaration& QX_NodeItemBook::declaration() {
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeItemBook>()
-                                                    .member("m_pItemIcon", &QX_NodeItemBook::m_pItemIcon)
-                                                    .member("m_pItemFrame", &QX_NodeItemBook::m_pItemFrame)
-                                                    .member("m_pItemName", &QX_NodeItemBook::m_pItemName)
-                                                    .member("m_pSpriteDebris", &QX_NodeItemBook::m_pSpriteDebris)
-                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu, kite::LayoutNodeKind::MenuItem)
-                                                    .on("onIconClicked")
-                                                    .menuHandler("onIconClicked", &QX_NodeItemBook::onIconClicked)
-                                                    .build();
+    static const kite::LayoutDeclaration decl = buildDeclaration(false);
     return decl;
 }
 
 const kite::LayoutDeclaration& QX_NodeItemBook::declarationWithSize() {
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeItemBook>()
-                                                    .member("m_pItemIcon", &QX_NodeItemBook::m_pItemIcon)
-                                                    .member("m_pItemFrame", &QX_NodeItemBook::m_pItemFrame)
-                                                    .member("m_pItemName", &QX_NodeItemBook::m_pItemName)
-                                                    .member("m_pSpriteDebris", &QX_NodeItemBook::m_pSpriteDebris)
-                                                    .member("m_pNodeMenu", &QX_NodeItemBook::m_pNodeMenu, kite::LayoutNodeKind::MenuItem)
-                                                    .on("onIconClicked")
-                                                    .member("size", &QX_NodeItemBook::size)
-                                                    .menuHandler("onIconClicked", &QX_NodeItemBook::onIconClicked)
-                                                    .build();
+    static const kite::LayoutDeclaration decl = buildDeclaration(true);
     return decl;
 }
 

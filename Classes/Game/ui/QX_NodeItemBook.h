@@ -68,6 +68,8 @@ protected:
     void appendCount();
     static const kite::LayoutDeclaration& declaration();
     static const kite::LayoutDeclaration& declarationWithSize();
+    // The cell's members and click handler; the reward item's layout also has "size".
+    static kite::LayoutDeclaration buildDeclaration(bool withSize);
 
     kite::Sprite* m_pItemIcon = nullptr;
     kite::Sprite* m_pItemFrame = nullptr;

@@ -5,7 +5,6 @@
 #include "QX_Audio.h"
 #include "QX_GameInfo.h"
 #include "QX_ResWindow.h"
-#include "QX_TutorialMgr.h"
 
 namespace QX_RewardPopupSupport {
 
@@ -20,11 +19,6 @@ bool addBlockerAndLayout(QX_ResWindow* window, kite::Node* blocker, const char* 
 void playSoundEntry(unsigned short entry) {
     const std::string path = QX_GameInfo::GetConfigValue("BGM.xml", entry, "filepath");
     if (!path.empty()) QX_Audio::getInstance()->playEffect(path.c_str(), false);
-}
-
-void completeTutorialStep() {
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
 }
 
 }  // namespace QX_RewardPopupSupport

@@ -1,5 +1,5 @@
-// What the reward popups share: the blocker-then-layout build, the sound of an
-// entry of the music table and the tutorial step of a confirm.
+// What the reward popups share: the blocker-then-layout build and the sound of
+// an entry of the music table.
 #pragma once
 
 class QX_ResWindow;
@@ -14,7 +14,5 @@ namespace QX_RewardPopupSupport {
 bool addBlockerAndLayout(QX_ResWindow* window, kite::Node* blocker, const char* file);
 // Plays the effect of entry `entry` of BGM.xml (nothing for an empty path).
 void playSoundEntry(unsigned short entry);
-// Completes the current tutorial step when a tutorial dialog is open.
-void completeTutorialStep();
 
 }  // namespace QX_RewardPopupSupport

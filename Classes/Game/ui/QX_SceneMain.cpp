@@ -261,8 +261,7 @@ void QX_SceneMain::onCloseCommander() {
 
 void QX_SceneMain::onPVEClicked(kite::Object*) {
     kite::RefPtr<QX_SceneMain> self(this);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     if (QX_FunctionPveMain* pve = pveList_.get()) {
         pve->onClose();
         pveList_.reset();
@@ -289,25 +288,18 @@ void QX_SceneMain::onPVPClicked(kite::Object*) {
     pveList_.reset();
 }
 
-namespace {
-void tutorialStep() {
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
-}
-}  // namespace
-
 void QX_SceneMain::onMainClicked(kite::Object*) {
-    tutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     enterLayer(1, 0);
 }
 
 void QX_SceneMain::onRoleClicked(kite::Object*) {
-    tutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     enterLayer(4, 22);
 }
 
 void QX_SceneMain::onShopClicked(kite::Object*) {
-    tutorialStep();
+    QX_TutorialMgr::getInstance()->completeOpenStep();
     enterLayer(5, 23);
 }
 
