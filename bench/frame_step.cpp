@@ -9,7 +9,7 @@
 #include "kite/scene/Node.h"
 #include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
-#include "kite/scene/View.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
@@ -20,12 +20,7 @@ public:
 };
 
 void buildScene(int nodes, int actions, int ticks) {
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* v = kite::View::create(kite::Size(640, 960));
-    v->setDesignResolution(kite::Size(640, 960));
-    d->setView(v);
-    kite::Scene* scene = kite::Scene::create();
-    d->runFirstScene(scene);
+    kite::Scene* scene = kite::HeadlessScreen::start();
     const int groups = 100;
     std::vector<kite::Node*> all;
     all.reserve(nodes);

@@ -16,8 +16,8 @@
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/scene/View.h"
 #include "kite/services/FileSystem.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
@@ -31,11 +31,8 @@ struct LoadingTree {
         kite::setLogSilenced(true);
         kite::FileSystem::getInstance()->setResourceRoot(QX_BENCH_RESOURCES);
         kite::LayoutReader::setDeclaredLayoutMode(true);
+        kite::HeadlessScreen::start();
         kite::Director* d = kite::Director::getInstance();
-        kite::View* v = kite::View::create(kite::Size(640, 960));
-        v->setDesignResolution(kite::Size(640, 960));
-        d->setView(v);
-        d->runFirstScene(kite::Scene::create());
         d->step(1.0f / 60.0f);
         QX_ClientSocket* socket = QX_ClientSocket::getInstance();
         d->scheduler()->pauseTarget(socket->getHeartBit());

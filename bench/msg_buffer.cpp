@@ -18,6 +18,40 @@ namespace {
 
 const char* kNames[] = {"雷团子", "Trainer Nine", "焰羽雀", "渊底鳞王", "Shadow"};
 
+// The fixed fields of a record: a player id, a template id, a level and a quality.
+void writeRecordFields(QX_MsgBuffer& b, unsigned int i) {
+    b.WriteUINT64(0x1000000000ull + i);
+    b.writeU32(20000 + i);
+    b.writeU16(static_cast<unsigned short>(i * 3));
+    b.writeU8(static_cast<unsigned char>(i));
+}
+
+// The same fields read back; their sum.
+unsigned long long readRecordFields(QX_MsgBuffer& b) {
+    unsigned long long pid = 0;
+    unsigned int tid = 0;
+    unsigned short level = 0;
+    unsigned char quality = 0;
+    b.readU64(&pid);
+    b.readU32(&tid);
+    b.readU16(&level);
+    b.readU8(&quality);
+    return pid + tid + level + quality;
+}
+
+// The reply's header from the start of the buffer (length and flag skipped):
+// its message id and result, and the record count.
+unsigned short readReplyHeader(QX_MsgBuffer& b, unsigned short* id) {
+    unsigned short count = 0;
+    unsigned char result = 0;
+    b.setReadPos(0);
+    b.skipU16().skipU8();
+    b.readU16(id);
+    b.readU8(&result);
+    b.readU16(&count);
+    return count;
+}
+
 // A reply of mixed fields: a header, 12 records of ids, counters and a name.
 void encodeReply(QX_MsgBuffer& b) {
     b.WriteBegin();
@@ -26,10 +60,7 @@ void encodeReply(QX_MsgBuffer& b) {
     b.writeU8(1);
     b.writeU16(12);
     for (unsigned int i = 0; i < 12; ++i) {
-        b.WriteUINT64(0x1000000000ull + i);
-        b.writeU32(20000 + i);
-        b.writeU16(static_cast<unsigned short>(i * 3));
-        b.writeU8(static_cast<unsigned char>(i));
+        writeRecordFields(b, i);
         const char* name = kNames[i % 5];
         b.Write(name, static_cast<unsigned int>(std::strlen(name)));
     }
@@ -38,24 +69,12 @@ void encodeReply(QX_MsgBuffer& b) {
 
 unsigned long long decodeReply(QX_MsgBuffer& b) {
     unsigned long long sum = 0;
-    b.setReadPos(0);
-    b.skipU16().skipU8();
-    unsigned short id = 0, count = 0;
-    unsigned char result = 0;
-    b.readU16(&id);
-    b.readU8(&result);
-    b.readU16(&count);
+    unsigned short id = 0;
+    const unsigned short count = readReplyHeader(b, &id);
     for (unsigned int i = 0; i < count; ++i) {
-        unsigned long long pid = 0;
-        unsigned int tid = 0;
-        unsigned short level = 0;
-        unsigned char quality = 0;
-        b.readU64(&pid);
-        b.readU32(&tid);
-        b.readU16(&level);
-        b.readU8(&quality);
+        sum += readRecordFields(b);
         char* name = b.ReadString();
-        sum += pid + tid + level + quality + (name ? static_cast<unsigned char>(name[0]) : 0);
+        sum += name ? static_cast<unsigned char>(name[0]) : 0;
         std::free(name);
     }
     return sum + id;
@@ -95,27 +114,14 @@ const unsigned int kFixedRecords = 24;
 
 void encodeFixed(QX_MsgBuffer& b) {
     for (unsigned int i = 0; i < kFixedRecords; ++i) {
-        b.WriteUINT64(0x1000000000ull + i);
-        b.writeU32(20000 + i);
-        b.writeU16(static_cast<unsigned short>(i * 3));
-        b.writeU8(static_cast<unsigned char>(i));
+        writeRecordFields(b, i);
     }
 }
 
 unsigned long long decodeFixed(QX_MsgBuffer& b) {
     unsigned long long sum = 0;
     b.setReadPos(0);
-    for (unsigned int i = 0; i < kFixedRecords; ++i) {
-        unsigned long long pid = 0;
-        unsigned int tid = 0;
-        unsigned short level = 0;
-        unsigned char quality = 0;
-        b.readU64(&pid);
-        b.readU32(&tid);
-        b.readU16(&level);
-        b.readU8(&quality);
-        sum += pid + tid + level + quality;
-    }
+    for (unsigned int i = 0; i < kFixedRecords; ++i) sum += readRecordFields(b);
     return sum;
 }
 
@@ -202,25 +208,12 @@ void BM_DecodeReplyFieldsOnly(benchmark::State& state) {
     encodeReply(b);
     for (auto _ : state) {
         unsigned long long sum = 0;
-        b.setReadPos(0);
-        b.skipU16().skipU8();
-        unsigned short id = 0, count = 0, length = 0;
-        unsigned char result = 0;
-        b.readU16(&id);
-        b.readU8(&result);
-        b.readU16(&count);
+        unsigned short id = 0, length = 0;
+        const unsigned short count = readReplyHeader(b, &id);
         for (unsigned int i = 0; i < count; ++i) {
-            unsigned long long pid = 0;
-            unsigned int tid = 0;
-            unsigned short level = 0;
-            unsigned char quality = 0;
-            b.readU64(&pid);
-            b.readU32(&tid);
-            b.readU16(&level);
-            b.readU8(&quality);
+            sum += readRecordFields(b);
             b.readU16(&length);
             b.skip(length);
-            sum += pid + tid + level + quality;
         }
         benchmark::DoNotOptimize(sum + id);
     }

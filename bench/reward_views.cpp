@@ -17,7 +17,7 @@
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/scene/View.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
@@ -27,11 +27,7 @@ void setUp() {
     done = true;
     kite::setLogSilenced(true);
     kite::LayoutReader::setDeclaredLayoutMode(true);
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* v = kite::View::create(kite::Size(640, 960));
-    v->setDesignResolution(kite::Size(640, 960));
-    d->setView(v);
-    d->runFirstScene(kite::Scene::create());
+    kite::HeadlessScreen::start();
     for (unsigned short id = 30000; id < 30010; ++id) {
         QX_ItemTemplate* t = new QX_ItemTemplate(id, 10);
         t->setItemStar(static_cast<unsigned char>(id % 5 + 1));

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "SourceTypeOverride.h"
 #include "NSGameHelper.h"
 #include "QX_AccountFile.h"
@@ -29,9 +30,9 @@
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/scene/View.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/HttpClient.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
@@ -88,23 +89,12 @@ const long kStatuses[] = {200, 0, 404, 500, 302};
 
 void setUp() {
     kite::setLogSilenced(true);
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_fuzz_login_XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) {
-        static std::string folder = std::string(buf.data()) + "/";
-        kite::FileSystem::getInstance()->setWritablePath(folder);
-        atexit([] { kite::FileSystem::removeDirectory(folder); });
-    }
+    const std::string folder = qxfuzz::makeOwnFolder("qx_fuzz_login_");
+    if (!folder.empty()) kite::FileSystem::getInstance()->setWritablePath(folder);
     kite::LayoutReader::setDeclaredLayoutMode(true);
     qxtest::SourceTypeOverride::set(68);
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* view = kite::View::create(kite::Size(640, 960));
-    view->setDesignResolution(kite::Size(640, 960));
-    d->setView(view);
-    d->runFirstScene(kite::Scene::create());
-    d->step(1.0f / 60);
+    kite::HeadlessScreen::start();
+    kite::Director::getInstance()->step(1.0f / 60);
 }
 
 }  // namespace

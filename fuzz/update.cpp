@@ -18,27 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "QX_UpdateDelagete.h"
+#include "FuzzFolder.h"
 #include "QX_UpdateSystem.h"
+#include "QuietUpdateDelegate.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/scene/View.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/HttpClient.h"
 #include "kite/services/UpdateManager.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace {
-
-class Quiet : public kite::Object, public QX_UpdateDelagete {
-public:
-    void onError(int) override {}
-    void onProgress(int) override {}
-    void onSuccess() override {}
-    void onUpdateComplated() override {}
-    void onNoPatchUpdate() override {}
-};
 
 std::string g_base;     // the fuzzer's folder
 std::string g_storage;  // g_base + "store/"
@@ -46,7 +38,7 @@ std::string g_storage;  // g_base + "store/"
 typedef std::function<void(long status, const std::string& body)> Reader;
 
 QX_UpdateSystem* updateSystem() {
-    static Quiet* quiet = new Quiet();
+    static qxfuzz::QuietUpdateDelegate* quiet = new qxfuzz::QuietUpdateDelegate();
     QX_UpdateSystem* s = QX_UpdateSystem::getInstance();
     s->setDelegate(quiet);
     return s;
@@ -117,21 +109,12 @@ const long kStatuses[] = {200, 0, 404, 500};
 
 void setUp() {
     kite::setLogSilenced(true);
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_fuzz_update_XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) abort();
-    g_base = std::string(buf.data()) + "/";
+    g_base = qxfuzz::makeOwnFolder("qx_fuzz_update_");
+    if (g_base.empty()) abort();
     g_storage = g_base + "store/";
     kite::FileSystem::getInstance()->setWritablePath(g_base);
-    atexit([] { kite::FileSystem::removeDirectory(g_base); });
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* view = kite::View::create(kite::Size(640, 960));
-    view->setDesignResolution(kite::Size(640, 960));
-    d->setView(view);
-    d->runFirstScene(kite::Scene::create());
-    d->step(1.0f / 60);
+    kite::HeadlessScreen::start();
+    kite::Director::getInstance()->step(1.0f / 60);
 }
 
 }  // namespace

@@ -3,25 +3,17 @@
 // delegate records nothing. The boxes they raise are cleared with the scene.
 #include "HttpReplyTable.h"
 
-#include "QX_UpdateDelagete.h"
 #include "QX_UpdateSystem.h"
+#include "QuietUpdateDelegate.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
 namespace {
 
-class QuietDelegate : public kite::Object, public QX_UpdateDelagete {
-public:
-    void onError(int) override {}
-    void onProgress(int) override {}
-    void onSuccess() override {}
-    void onUpdateComplated() override {}
-    void onNoPatchUpdate() override {}
-};
-
 template <class F>
 void withUpdateSystem(F f) {
-    kite::RefPtr<QuietDelegate> quiet = kite::RefPtr<QuietDelegate>::adopt(new QuietDelegate());
+    kite::RefPtr<qxfuzz::QuietUpdateDelegate> quiet =
+        kite::RefPtr<qxfuzz::QuietUpdateDelegate>::adopt(new qxfuzz::QuietUpdateDelegate());
     QX_UpdateSystem* system = QX_UpdateSystem::getInstance();
     system->setDelegate(quiet.get());
     f(system);

@@ -11,16 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "FuzzFolder.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singletons.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/scene/View.h"
 #include "kite/services/FileSystem.h"
+#include "kite/testing/HeadlessScreen.h"
 
 namespace qxfuzz {
 
@@ -30,18 +30,13 @@ namespace qxfuzz {
 inline void useOwnFolders() {
     static std::string writable;
     if (!writable.empty()) return;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_fuzz_writable_XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data()) == nullptr) {
+    writable = makeOwnFolder("qx_fuzz_writable_");
+    if (writable.empty()) {
         std::perror("fuzz: no temporary writable directory");
         std::abort();
     }
-    writable = std::string(buf.data()) + "/";
     setenv("QX_WRITABLE_DIR", writable.c_str(), 1);
     setenv("QX_RESOURCE_ROOT", QX_TEST_FIXTURES "/config", 1);
-    std::atexit([] { kite::FileSystem::removeDirectory(writable); });
 }
 
 // Starts the engine (640 x 960, declared-layout mode); the live-object count before it.
@@ -51,11 +46,7 @@ inline long startEngine() {
     useOwnFolders();
     kite::AutoreleasePool::drain();
     const long before = kite::Object::liveCount();
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* view = kite::View::create(kite::Size(640, 960));
-    view->setDesignResolution(kite::Size(640, 960));
-    d->setView(view);
-    d->runFirstScene(kite::Scene::create());
+    kite::HeadlessScreen::start();
     kite::AutoreleasePool::drain();
     kite::LayoutReader::setDeclaredLayoutMode(true);
     return before;

@@ -93,19 +93,6 @@ kite::Node* running() {
     return d ? d->runningScene() : nullptr;
 }
 
-kite::Node* widgetFor(kite::Node* node, const kite::Object* owner, const kite::LayoutDeclaration::Handler& h) {
-    if (!node->isVisible()) return nullptr;
-    if (h.control) {
-        if (auto* b = dynamic_cast<kite::ControlButton*>(node))
-            if (b->hasTargetAction(owner, h.controlHandler, kite::kControlEventTouchUpInside)) return b;
-    } else if (auto* item = dynamic_cast<kite::MenuItem*>(node)) {
-        if (item->target() == owner && item->selector() == h.menu) return item;
-    }
-    for (kite::Node* child : node->children())
-        if (kite::Node* found = widgetFor(child, owner, h)) return found;
-    return nullptr;
-}
-
 void copyOut(const std::string& text, char* out, int size) {
     if (out == nullptr || size <= 0) return;
     size_t n = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
@@ -180,7 +167,7 @@ QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler, in
     if (decl == nullptr) return 0;
     for (const kite::LayoutDeclaration::Handler& h : decl->handlers()) {
         if (h.name != handler) continue;
-        kite::Node* widget = widgetFor(w, w, h);
+        kite::Node* widget = kite::UiTestDriver::widgetFor(w, w, h, true);
         if (widget == nullptr) return 0;
         const kite::Point at = kite::UiTestDriver::worldCentre(widget);
         // Declared layouts carry no positions, so holders overlap: after a

@@ -28,7 +28,7 @@
 #include "QX_RoleData.h"
 #include "QX_SceneMain.h"
 #include "SocketHeartBit.h"
-#include "SocketRequest.h"
+#include "SocketLink.h"
 #include "SocketResponse.h"
 #include "kite/services/FileSystem.h"
 #include "kite/scene/Scene.h"
@@ -148,26 +148,10 @@ protected:
         scene()->addChild(home);
         return home;
     }
-    // Runs frames until the condition holds (other threads fill the reply queue).
-    bool runFramesUntil(const std::function<bool()>& condition,
-                        std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Connects the client with one request so that the server can push to it.
     void connect() {
         pointAtServer();
-        SocketRequest* r = SocketRequest::create();
-        r->getMsgBuffer()->WriteBegin();
-        r->getMsgBuffer()->writeU8(0);
-        r->getMsgBuffer()->writeU16(10001);
-        r->getMsgBuffer()->WriteEnd();
-        ASSERT_TRUE(socket->Send(r));
+        ASSERT_TRUE(qxtest::sendFirstRequest(socket));
         ASSERT_TRUE(server.waitForFrames(1));
     }
 

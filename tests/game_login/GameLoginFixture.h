@@ -46,16 +46,6 @@ protected:
         qxtest::FramePumpTest::TearDown();
     }
 
-    bool runFramesUntil(const std::function<bool()>& condition,
-                        std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // The ids the server received, in order.
     std::vector<int> ids() const {
         std::vector<int> out;

@@ -25,13 +25,14 @@
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
 #include "SocketHeartBit.h"
-#include "SocketRequest.h"
+#include "SocketLink.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
 #include "kite/scene/Scene.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;
+using qxtest::timeReply;
 
 class HeartBitTest : public qxtest::FramePumpTest {
 protected:
@@ -65,13 +66,7 @@ protected:
         const int accepted = server.connectionCount();
         socket->setServerIP(server.host());
         socket->setServerPort(server.port());
-        SocketRequest* r = SocketRequest::create();
-        QX_MsgBuffer* b = r->getMsgBuffer();
-        b->WriteBegin();
-        b->writeU8(0);
-        b->writeU16(10001);
-        b->WriteEnd();
-        ASSERT_TRUE(socket->Send(r));
+        ASSERT_TRUE(qxtest::sendFirstRequest(socket));
         kite::AutoreleasePool::drain();
         ASSERT_TRUE(waitFor([this] { return socket->isConnected(); }));
         ASSERT_TRUE(server.waitForConnections(accepted + 1));
@@ -92,13 +87,6 @@ protected:
             step();
         }
         return socket->queuedResponseCount() == 0;
-    }
-
-    static Bytes timeReply(unsigned int seconds) {
-        return LoopbackGameServer::frame(10014, {static_cast<unsigned char>(seconds >> 24),
-                                                 static_cast<unsigned char>(seconds >> 16),
-                                                 static_cast<unsigned char>(seconds >> 8),
-                                                 static_cast<unsigned char>(seconds)});
     }
 
     QX_MessageBox2* box() const { return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag)); }

@@ -148,6 +148,15 @@ protected:
         step();
         return socket->queuedResponseCount() == 0;
     }
+    // The requests that reached the server after `from` frames, whole (waiting a
+    // little for the first of them).
+    std::vector<Bytes> requestsFrom(size_t from) {
+        qxtest::waitFor([&] { return server.frameCount() > from; }, std::chrono::milliseconds(300));
+        std::vector<Bytes> out;
+        std::vector<LoopbackGameServer::Frame> f = server.frames();
+        for (size_t i = from; i < f.size(); ++i) out.push_back(f[i].bytes);
+        return out;
+    }
 
     // Frames received by the server after `from`, as ids.
     std::vector<unsigned short> idsFrom(size_t from) const {

@@ -41,14 +41,6 @@ protected:
         ASSERT_TRUE(reply(10111, u32(gems)));
         ASSERT_TRUE(reply(10112, u32(bonus)));
     }
-    // The requests that reached the server after `from` frames, whole.
-    std::vector<Bytes> requestsFrom(size_t from) {
-        qxtest::waitFor([&] { return server.frameCount() > from; }, std::chrono::milliseconds(300));
-        std::vector<Bytes> out;
-        std::vector<LoopbackGameServer::Frame> f = server.frames();
-        for (size_t i = from; i < f.size(); ++i) out.push_back(f[i].bytes);
-        return out;
-    }
     QX_MessageBox2* receiptBox() const {
         return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_RoleData::kReceiptTag));
     }

@@ -91,13 +91,6 @@ protected:
             }
         });
     }
-    std::vector<Bytes> requestsFrom(size_t from) {
-        qxtest::waitFor([&] { return server.frameCount() > from; }, std::chrono::milliseconds(300));
-        std::vector<Bytes> out;
-        std::vector<LoopbackGameServer::Frame> f = server.frames();
-        for (size_t i = from; i < f.size(); ++i) out.push_back(f[i].bytes);
-        return out;
-    }
 
     QX_TeamData* team = nullptr;
 };

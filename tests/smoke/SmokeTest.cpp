@@ -22,7 +22,7 @@
 #include "LoopbackGameServer.h"
 #include "QX_ClientSocket.h"
 #include "SmokeTable.h"
-#include "SocketRequest.h"
+#include "SocketLink.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
 #include "WaitFor.h"
@@ -41,26 +41,6 @@ using Script = LoopbackGameServer::Script;
 // The server's clock in the canned heart-beat reply.
 constexpr unsigned int kServerTime = 1700000000u;
 constexpr int kPressTouchId = 7;
-
-LoopbackGameServer::Bytes timeReply(unsigned int seconds) {
-    return LoopbackGameServer::frame(10014, {static_cast<unsigned char>(seconds >> 24),
-                                             static_cast<unsigned char>(seconds >> 16),
-                                             static_cast<unsigned char>(seconds >> 8),
-                                             static_cast<unsigned char>(seconds)});
-}
-
-// The widget of the window's tree that calls the declared handler, or null.
-kite::Node* widgetFor(kite::Node* node, const kite::Object* owner, const kite::LayoutDeclaration::Handler& h) {
-    if (h.control) {
-        if (auto* b = dynamic_cast<kite::ControlButton*>(node))
-            if (b->hasTargetAction(owner, h.controlHandler, kite::kControlEventTouchUpInside)) return b;
-    } else if (auto* item = dynamic_cast<kite::MenuItem*>(node)) {
-        if (item->target() == owner && item->selector() == h.menu) return item;
-    }
-    for (kite::Node* child : node->children())
-        if (kite::Node* found = widgetFor(child, owner, h)) return found;
-    return nullptr;
-}
 
 // Presses a widget as a finger would; true when the touch reached it (the item
 // was selected, the button highlighted, between the finger's down and up).
@@ -99,7 +79,7 @@ protected:
         qxtest::SoundTables::write(*dirs_);
         kite::LayoutReader::setDeclaredLayoutMode(true);
         ASSERT_TRUE(server_.listening());
-        server_.on(10013, Script().send(timeReply(kServerTime)));
+        server_.on(10013, Script().send(qxtest::timeReply(kServerTime)));
         if (GetParam()->answers) GetParam()->answers(server_);
         // Requests the rows' presses queue are counted, so a press waits for its answers.
         qxtest::ClientSocketProbe::setTrace([this](bool sent, unsigned short, kite::Object*) {
@@ -109,13 +89,7 @@ protected:
         socket_->setServerIP(server_.host());
         socket_->setServerPort(server_.port());
         // A first request opens the link; the heart-beat then goes out on the next frame.
-        SocketRequest* r = SocketRequest::create();
-        QX_MsgBuffer* b = r->getMsgBuffer();
-        b->WriteBegin();
-        b->writeU8(0);
-        b->writeU16(10001);
-        b->WriteEnd();
-        ASSERT_TRUE(socket_->Send(r));
+        ASSERT_TRUE(qxtest::sendFirstRequest(socket_));
         kite::AutoreleasePool::drain();
         ASSERT_TRUE(qxtest::waitFor([this] { return socket_->isConnected(); })) << "no link to the loopback server";
         // One frame sends the first heart-beat; its answer is delivered a few
@@ -204,7 +178,7 @@ protected:
             removeAddedExcept(prepared, window.get());
             const bool hidden = std::find(row.hiddenHandlers.begin(), row.hiddenHandlers.end(), h.name) !=
                                 row.hiddenHandlers.end();
-            kite::Node* widget = widgetFor(window.get(), window.get(), h);
+            kite::Node* widget = kite::UiTestDriver::widgetFor(window.get(), window.get(), h, false);
             if (widget == nullptr) {
                 // A window without a layout of its own may resolve a handler no widget of this state has.
                 if (!hidden) ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;

@@ -8,8 +8,8 @@
 #include "kite/base/Object.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
+#include "kite/testing/HeadlessScreen.h"
 #include "kite/testing/TouchDriver.h"
-#include "kite/scene/View.h"
 
 namespace qxtest {
 
@@ -47,11 +47,7 @@ long EngineTest::liveObjectsSinceStart() const { return kite::Object::liveCount(
 
 void FramePumpTest::SetUp() {
     EngineTest::SetUp();
-    kite::Director* d = kite::Director::getInstance();
-    kite::View* view = kite::View::create(kite::Size(640, 960));
-    view->setDesignResolution(kite::Size(640, 960));
-    d->setView(view);
-    d->runFirstScene(kite::Scene::create());
+    kite::HeadlessScreen::start();
     kite::AutoreleasePool::drain();
 }
 

@@ -51,15 +51,23 @@ protected:
     void step(float dt = kFrame) { director()->step(dt); }
     void advance(float seconds, float dt = kFrame) { director()->advance(seconds, dt); }
     void runFrames(int n) { director()->runFrames(n); }
-    // Steps frames (2 ms apart) until the condition holds; false after the time limit.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    // Steps frames (`gap` apart, so other threads can fill the reply queue) until
+    // the condition holds; false after the time limit.
+    bool runFramesUntil(const std::function<bool()>& condition,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                        std::chrono::milliseconds gap = std::chrono::milliseconds(1)) {
+        auto end = std::chrono::steady_clock::now() + timeout;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) return false;
             step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(gap);
         }
         return true;
+    }
+    // The same, 2 ms apart, the limit in seconds.
+    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10) {
+        return runFramesUntil(condition, std::chrono::milliseconds(static_cast<int>(seconds * 1000)),
+                              std::chrono::milliseconds(2));
     }
 
     // Touch injection (world points unless named "InView").

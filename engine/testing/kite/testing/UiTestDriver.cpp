@@ -29,4 +29,18 @@ void UiTestDriver::pressButtonReleaseOutside(const ControlButton* button, int to
     TouchDriver::end(outside, touchId);
 }
 
+Node* UiTestDriver::widgetFor(Node* root, const Object* owner, const LayoutDeclaration::Handler& handler,
+                              bool visibleOnly) {
+    if (visibleOnly && !root->isVisible()) return nullptr;
+    if (handler.control) {
+        if (auto* b = dynamic_cast<ControlButton*>(root))
+            if (b->hasTargetAction(owner, handler.controlHandler, kControlEventTouchUpInside)) return b;
+    } else if (auto* item = dynamic_cast<MenuItem*>(root)) {
+        if (item->target() == owner && item->selector() == handler.menu) return item;
+    }
+    for (Node* child : root->children())
+        if (Node* found = widgetFor(child, owner, handler, visibleOnly)) return found;
+    return nullptr;
+}
+
 }  // namespace kite

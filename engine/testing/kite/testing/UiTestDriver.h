@@ -4,10 +4,12 @@
 #pragma once
 
 #include "kite/base/Geometry.h"
+#include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
 
 class Node;
+class Object;
 class MenuItem;
 class ControlButton;
 
@@ -20,6 +22,11 @@ public:
     static void pressButton(const ControlButton* button, int touchId = 0);
     // A press on the button that is released outside it.
     static void pressButtonReleaseOutside(const ControlButton* button, int touchId = 0);
+    // The widget of the tree under `root` (itself included) that calls the
+    // owner's declared handler: a menu item or a button pressed inside, or null.
+    // With visibleOnly, hidden nodes and all under them are passed over.
+    static Node* widgetFor(Node* root, const Object* owner, const LayoutDeclaration::Handler& handler,
+                           bool visibleOnly);
 };
 
 }  // namespace kite
