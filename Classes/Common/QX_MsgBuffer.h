@@ -97,6 +97,8 @@ public:
     // Empties the buffer and forgets a refusal (the storage stays).
     void clear();
 
+    template <class Self>
+    class FieldPuts;
     class FieldWriter;
     class FieldRun;
     class FieldReader;
@@ -150,6 +152,36 @@ private:
     unsigned char inline_[kInitialCapacity];
 };
 
+// The fixed-width puts a FieldWriter and its Record share: each stores a field
+// big-endian at the position and moves past it. Self keeps the position in at_
+// and end_ and, when fewer than n bytes are left, makes room for n more through
+// its own makeRoom(n) (which moves at_ and end_).
+template <class Self>
+class QX_MsgBuffer::FieldPuts {
+public:
+    Self& u8(unsigned char value) { return put<uint8_t>(value); }
+    Self& u16(unsigned short value) { return put<uint16_t>(value); }
+    Self& u32(unsigned int value) { return put<uint32_t>(value); }
+    Self& u64(unsigned long long value) { return put<uint64_t>(value); }
+
+protected:
+    FieldPuts(unsigned char* at, unsigned char* end) : at_(at), end_(end) {}
+
+    unsigned char* at_;
+    unsigned char* end_;
+
+private:
+    template <class T>
+    Self& put(T value) {
+        Self& self = static_cast<Self&>(*this);
+        if (static_cast<size_t>(end_ - at_) < sizeof(T)) self.makeRoom(sizeof(T));
+        value = toWire(value);
+        std::memcpy(at_, &value, sizeof(T));
+        at_ += sizeof(T);
+        return self;
+    }
+};
+
 // Appends fixed-width fields at the end of a buffer, big-endian, as the
 // buffer's own writes do. The content grows when the writer ends or finishes.
 //
@@ -157,51 +189,36 @@ private:
 // made once, so when n is a constant the fields written into it need no
 // further room check. A record may be written short or long: only the bytes
 // written count, and more than n still grows the buffer.
-class QX_MsgBuffer::FieldWriter {
+class QX_MsgBuffer::FieldWriter : public QX_MsgBuffer::FieldPuts<QX_MsgBuffer::FieldWriter> {
 public:
     class Record;
 
     explicit FieldWriter(QX_MsgBuffer& buffer)
-        : owner_(&buffer),
-          at_(buffer.bytes_ + buffer.size_),
-          end_(buffer.bytes_ + buffer.capacity_) {}
+        : FieldPuts(buffer.bytes_ + buffer.size_, buffer.bytes_ + buffer.capacity_), owner_(&buffer) {}
     ~FieldWriter() { finish(); }
     FieldWriter(const FieldWriter&) = delete;
     FieldWriter& operator=(const FieldWriter&) = delete;
 
-    FieldWriter& u8(unsigned char value) { return put<uint8_t>(value); }
-    FieldWriter& u16(unsigned short value) { return put<uint16_t>(value); }
-    FieldWriter& u32(unsigned int value) { return put<uint32_t>(value); }
-    FieldWriter& u64(unsigned long long value) { return put<uint64_t>(value); }
     inline Record record(size_t length);
 
     // Hands the written bytes to the buffer; the writer may go on after it.
     void finish() { owner_->size_ = static_cast<size_t>(at_ - owner_->bytes_); }
 
 private:
-    template <class T>
-    FieldWriter& put(T value) {
-        if (static_cast<size_t>(end_ - at_) < sizeof(T)) makeRoom(sizeof(T));
-        value = toWire(value);
-        std::memcpy(at_, &value, sizeof(T));
-        at_ += sizeof(T);
-        return *this;
-    }
+    friend class FieldPuts<FieldWriter>;
     void makeRoom(size_t more) {
         at_ = owner_->growFrom(at_, more);
         end_ = owner_->bytes_ + owner_->capacity_;
     }
 
     QX_MsgBuffer* owner_;
-    unsigned char* at_;
-    unsigned char* end_;
 };
 
 // The fields of one record, written into the room its writer made. Hands its
 // position back to the writer when it ends.
-class QX_MsgBuffer::FieldWriter::Record {
+class QX_MsgBuffer::FieldWriter::Record : public QX_MsgBuffer::FieldPuts<QX_MsgBuffer::FieldWriter::Record> {
 public:
-    Record(FieldWriter& writer, size_t length) : writer_(&writer) {
+    Record(FieldWriter& writer, size_t length) : FieldPuts(nullptr, nullptr), writer_(&writer) {
         if (static_cast<size_t>(writer.end_ - writer.at_) < length) writer.makeRoom(length);
         at_ = writer.at_;
         end_ = at_ + length;
@@ -210,30 +227,17 @@ public:
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
-    Record& u8(unsigned char value) { return put<uint8_t>(value); }
-    Record& u16(unsigned short value) { return put<uint16_t>(value); }
-    Record& u32(unsigned int value) { return put<uint32_t>(value); }
-    Record& u64(unsigned long long value) { return put<uint64_t>(value); }
-
 private:
-    template <class T>
-    Record& put(T value) {
-        if (static_cast<size_t>(end_ - at_) < sizeof(T)) {
-            // Past the record's room: the writer makes more.
-            writer_->at_ = at_;
-            writer_->makeRoom(sizeof(T));
-            at_ = writer_->at_;
-            end_ = at_ + sizeof(T);
-        }
-        value = toWire(value);
-        std::memcpy(at_, &value, sizeof(T));
-        at_ += sizeof(T);
-        return *this;
+    friend class FieldPuts<Record>;
+    // Past the record's room: the writer makes more.
+    void makeRoom(size_t more) {
+        writer_->at_ = at_;
+        writer_->makeRoom(more);
+        at_ = writer_->at_;
+        end_ = at_ + more;
     }
 
     FieldWriter* writer_;
-    unsigned char* at_;
-    unsigned char* end_;
 };
 
 QX_MsgBuffer::FieldWriter::Record QX_MsgBuffer::FieldWriter::record(size_t length) { return Record(*this, length); }

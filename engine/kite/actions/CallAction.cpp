@@ -4,27 +4,10 @@
 
 namespace kite {
 
-CallAction* CallAction::create(Object* target, CallHandler handler) {
-    CallAction* a = new CallAction();
-    a->setCallTarget(target);
-    a->handler_ = handler;
-    a->autorelease();
-    return a;
-}
+CallAction* CallAction::create(Object* target, CallHandler handler) { return createCall<CallAction>(target, handler); }
 
-CallAction* CallAction::create(std::function<void()> fn) {
-    CallAction* a = new CallAction();
-    a->fn_ = std::move(fn);
-    a->autorelease();
-    return a;
-}
+CallAction* CallAction::create(std::function<void()> fn) { return createCall<CallAction>(std::move(fn)); }
 
-void CallAction::update(float) {
-    if (handler_) {
-        if (RefPtr<Object> target = callTarget()) (target.get()->*handler_)();
-    } else if (fn_) {
-        fn_();
-    }
-}
+void CallAction::update(float) { call(); }
 
 }  // namespace kite

@@ -9,17 +9,11 @@
 
 namespace kite {
 
-class CallAction : public CallActionBase {
+class CallAction : public CallActionBase<> {
 public:
     static CallAction* create(Object* target, CallHandler handler);
     static CallAction* create(std::function<void()> fn);
     void update(float t) override;
-
-    CallHandler handler() const { return handler_; }
-
-private:
-    CallHandler handler_ = nullptr;
-    std::function<void()> fn_;
 };
 
 }  // namespace kite

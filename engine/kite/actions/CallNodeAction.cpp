@@ -5,27 +5,13 @@
 namespace kite {
 
 CallNodeAction* CallNodeAction::create(Object* target, NodeHandler handler) {
-    CallNodeAction* a = new CallNodeAction();
-    a->setCallTarget(target);
-    a->handler_ = handler;
-    a->autorelease();
-    return a;
+    return createCall<CallNodeAction>(target, handler);
 }
 
 CallNodeAction* CallNodeAction::create(std::function<void(Node*)> fn) {
-    CallNodeAction* a = new CallNodeAction();
-    a->fn_ = std::move(fn);
-    a->autorelease();
-    return a;
+    return createCall<CallNodeAction>(std::move(fn));
 }
 
-void CallNodeAction::update(float) {
-    Node* node = target_;
-    if (handler_) {
-        if (RefPtr<Object> target = callTarget()) (target.get()->*handler_)(node);
-    } else if (fn_) {
-        fn_(node);
-    }
-}
+void CallNodeAction::update(float) { call(target_); }
 
 }  // namespace kite

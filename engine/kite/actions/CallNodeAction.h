@@ -9,17 +9,11 @@
 
 namespace kite {
 
-class CallNodeAction : public CallActionBase {
+class CallNodeAction : public CallActionBase<Node*> {
 public:
     static CallNodeAction* create(Object* target, NodeHandler handler);
     static CallNodeAction* create(std::function<void(Node*)> fn);
     void update(float t) override;
-
-    NodeHandler handler() const { return handler_; }
-
-private:
-    NodeHandler handler_ = nullptr;
-    std::function<void(Node*)> fn_;
 };
 
 }  // namespace kite

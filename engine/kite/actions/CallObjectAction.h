@@ -10,18 +10,15 @@
 
 namespace kite {
 
-class CallObjectAction : public CallActionBase {
+class CallObjectAction : public CallActionBase<Object*> {
 public:
     static CallObjectAction* create(Object* target, ObjectHandler handler, Object* argument);
     static CallObjectAction* create(std::function<void(Object*)> fn, Object* argument);
     void update(float t) override;
 
-    ObjectHandler handler() const { return handler_; }
     Object* argument() const { return argument_.get(); }
 
 private:
-    ObjectHandler handler_ = nullptr;
-    std::function<void(Object*)> fn_;
     RefPtr<Object> argument_;
 };
 

@@ -67,11 +67,12 @@ public:
 
     // root + relative when relative cannot leave root; false (out empty) otherwise.
     static bool confinedPath(const std::string& root, const std::string& relative, std::string& out);
+    // The path with a trailing '/' ("" stays "").
+    static std::string withSlash(const std::string& path);
 
 private:
     friend class Singleton<FileSystem>;
     FileSystem();
-    static std::string withSlash(const std::string& path);
 
     std::vector<std::string> searchPaths_;
     std::string resourceRoot_;

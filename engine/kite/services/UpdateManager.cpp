@@ -33,11 +33,6 @@ namespace {
 
 const int kSuccess = UpdateManager::kDone;
 
-std::string withSlash(const std::string& path) {
-    if (path.empty() || path.back() == '/') return path;
-    return path + "/";
-}
-
 // ---- Unpacking
 
 // An entry name that stays under the storage folder: not empty, not absolute,
@@ -276,7 +271,7 @@ void putBack(const Journal& journal) {
 
 int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager::Limits& limits,
                   const std::atomic<bool>* cancel) {
-    const std::string root = withSlash(rootIn);
+    const std::string root = FileSystem::withSlash(rootIn);
     zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || static_cast<zip_uint64_t>(count) > limits.maxEntries) {
         log("UpdateManager: the package holds too many entries (%lld, at most %zu)", static_cast<long long>(count),
@@ -503,7 +498,7 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
 
 UpdateManager::UpdateManager(const std::string& packageUrl, const std::string& versionFileUrl,
                              const std::string& storagePath)
-    : packageUrl_(packageUrl), versionFileUrl_(versionFileUrl), storagePath_(withSlash(storagePath)),
+    : packageUrl_(packageUrl), versionFileUrl_(versionFileUrl), storagePath_(FileSystem::withSlash(storagePath)),
       shared_(std::make_shared<Shared>()) {
     shared_->owner = this;
     static std::once_flag once;
@@ -516,7 +511,7 @@ UpdateManager::~UpdateManager() {
     if (shared_->worker.joinable()) shared_->worker.join();
 }
 
-void UpdateManager::setStoragePath(const std::string& path) { storagePath_ = withSlash(path); }
+void UpdateManager::setStoragePath(const std::string& path) { storagePath_ = FileSystem::withSlash(path); }
 
 void UpdateManager::setDelegate(UpdateManagerDelegate* delegate) {
     delegate_ = delegate;
@@ -594,23 +589,12 @@ void UpdateManager::finishForWorker(int errorCode) {
 }
 
 void UpdateManager::insertSearchPath(const std::string& path) {
-    FileSystem* fs = FileSystem::getInstance();
-    const std::string p = withSlash(path);
-    std::vector<std::string> paths = fs->searchPaths();
-    if (std::find(paths.begin(), paths.end(), p) != paths.end()) return;
-    paths.insert(paths.begin(), p);
-    fs->setSearchPaths(paths);
+    const std::vector<std::string>& paths = FileSystem::getInstance()->searchPaths();
+    if (std::find(paths.begin(), paths.end(), FileSystem::withSlash(path)) != paths.end()) return;
+    FileSystem::insertSearchPathFront(path);
 }
 
-void UpdateManager::removeSearchPath(const std::string& path) {
-    FileSystem* fs = FileSystem::getInstance();
-    const std::string p = withSlash(path);
-    std::vector<std::string> paths = fs->searchPaths();
-    auto it = std::find(paths.begin(), paths.end(), p);
-    if (it == paths.end()) return;
-    paths.erase(it);
-    fs->setSearchPaths(paths);
-}
+void UpdateManager::removeSearchPath(const std::string& path) { FileSystem::removeSearchPath(path); }
 
 int UpdateManager::unpack(const std::string& zipPath, const std::string& storagePath, const Limits& limits,
                           const std::atomic<bool>* cancel) {

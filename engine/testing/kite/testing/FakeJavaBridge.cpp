@@ -24,21 +24,15 @@ bool FakeJavaBridge::callStaticVoid(const std::string& c, const std::string& m, 
 }
 
 bool FakeJavaBridge::callStaticBoolean(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Static, ReturnKind::Boolean, c, m, sig, a)) return false;
-    auto it = bools_.find(key(c, m));
-    return it != bools_.end() && it->second;
+    return answer(bools_, CallKind::Static, ReturnKind::Boolean, c, m, sig, a);
 }
 
 int FakeJavaBridge::callStaticInt(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Static, ReturnKind::Int, c, m, sig, a)) return 0;
-    auto it = ints_.find(key(c, m));
-    return it == ints_.end() ? 0 : it->second;
+    return answer(ints_, CallKind::Static, ReturnKind::Int, c, m, sig, a);
 }
 
 std::string FakeJavaBridge::callStaticString(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Static, ReturnKind::String, c, m, sig, a)) return std::string();
-    auto it = strings_.find(key(c, m));
-    return it == strings_.end() ? std::string() : it->second;
+    return answer(strings_, CallKind::Static, ReturnKind::String, c, m, sig, a);
 }
 
 bool FakeJavaBridge::callInstanceVoid(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
@@ -46,21 +40,15 @@ bool FakeJavaBridge::callInstanceVoid(const std::string& c, const std::string& m
 }
 
 bool FakeJavaBridge::callInstanceBoolean(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Instance, ReturnKind::Boolean, c, m, sig, a)) return false;
-    auto it = bools_.find(key(c, m));
-    return it != bools_.end() && it->second;
+    return answer(bools_, CallKind::Instance, ReturnKind::Boolean, c, m, sig, a);
 }
 
 int FakeJavaBridge::callInstanceInt(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Instance, ReturnKind::Int, c, m, sig, a)) return 0;
-    auto it = ints_.find(key(c, m));
-    return it == ints_.end() ? 0 : it->second;
+    return answer(ints_, CallKind::Instance, ReturnKind::Int, c, m, sig, a);
 }
 
 std::string FakeJavaBridge::callInstanceString(const std::string& c, const std::string& m, const std::string& sig, const JavaArgs& a) {
-    if (!record(CallKind::Instance, ReturnKind::String, c, m, sig, a)) return std::string();
-    auto it = strings_.find(key(c, m));
-    return it == strings_.end() ? std::string() : it->second;
+    return answer(strings_, CallKind::Instance, ReturnKind::String, c, m, sig, a);
 }
 
 std::vector<FakeJavaBridge::Call> FakeJavaBridge::callsTo(const std::string& classPath, const std::string& method) const {

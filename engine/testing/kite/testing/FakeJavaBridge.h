@@ -65,6 +65,15 @@ private:
     static Key key(const std::string& c, const std::string& m) { return std::make_pair(c, m); }
     bool record(CallKind kind, ReturnKind returns, const std::string& c, const std::string& m,
                 const std::string& sig, const JavaArgs& a);
+    // Records the call, then gives the value scripted for (c, m) in `scripted`;
+    // false, 0 or "" for a missing or unscripted method.
+    template <class V>
+    V answer(const std::map<Key, V>& scripted, CallKind kind, ReturnKind returns, const std::string& c,
+             const std::string& m, const std::string& sig, const JavaArgs& a) {
+        if (!record(kind, returns, c, m, sig, a)) return V();
+        auto it = scripted.find(key(c, m));
+        return it == scripted.end() ? V() : it->second;
+    }
 
     std::vector<Call> calls_;
     std::set<std::string> missingClasses_;
