@@ -120,10 +120,8 @@ void QX_LayerChangeName::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     kite::RefPtr<QX_LayerChangeName> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id) || id != kRenameReplyId) return;
+    if (!b->readReplyId(id) || id != kRenameReplyId) return;
     msg()->removeALLMessage();
     unsigned char result = 0;
     if (!b->readU8(&result)) {

@@ -159,7 +159,7 @@ void QX_LayerSelectMonster::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_LayerSelectMonster> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_LayerSelectMonster::onMsgRecv: a reply without a message id");
         return;
     }

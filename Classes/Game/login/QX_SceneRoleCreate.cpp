@@ -343,7 +343,7 @@ void QX_SceneRoleCreate::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_SceneRoleCreate> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneRoleCreate::onMsgRecv: a reply without a message id");
         return;
     }
