@@ -86,11 +86,7 @@ bool QX_LayerSelectMonster::init() {
     QX_ClientSocket::getInstance()->registerResponseObject(kFightReplyId,
                                                            QX_SOCKET_HANDLER(QX_LayerSelectMonster::onMsgRecv), this);
     kite::Node* root = loadResource(kLayout);
-    if (timelines_) {
-        for (const char* name : kChoose)
-            if (timelines_->hasSequence(name))
-                timelines_->addSequence(kite::LayoutTimeline{name, timelines_->sequenceDuration(name), name, false});
-    }
+    QX_RoleLayerSelectPartner::repeatChoiceTimelines(timelines_.get());
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (root != nullptr) addChild(root);
     choose(0);
