@@ -5,7 +5,7 @@
 // built as WriteBegin, writeU8(0) (the flag), writeU16(message id), the payload
 // fields, WriteEnd. A received frame is held as its body length (16 bits), the
 // flag (8 bits), the message id (16 bits) and the payload, so every reply
-// handler starts with setReadPos(0), skipU16, skipU8, readU16.
+// handler starts with readReplyId, which leaves the cursor at the payload.
 //
 // Every read checks the bytes left: a short read returns false, stores nothing
 // and leaves the cursor where it was. A frame is at most 65535 bytes long, so a
@@ -85,6 +85,14 @@ public:
     QX_MsgBuffer& skipU16() { return skip(2); }
     QX_MsgBuffer& skipU32() { return skip(4); }
     QX_MsgBuffer& skipU64() { return skip(8); }
+    // Reads the message id of a received frame from the start (past its length
+    // and flag) and leaves the cursor at the payload; false when the frame is
+    // too short.
+    bool readReplyId(unsigned short& id) {
+        setReadPos(0);
+        skipU16().skipU8();
+        return readU16(&id);
+    }
 
     // Cursor and content.
     unsigned int getReadPos() const { return cursor_; }

@@ -155,10 +155,8 @@ bool SocketHeartBit::sendaccount_heart() {
 void SocketHeartBit::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     QX_MsgBuffer* buffer = response->getMsgBuffer();
-    buffer->setReadPos(0);
     unsigned short id = 0;
-    buffer->skipU16().skipU8();
-    if (!buffer->readU16(&id)) {
+    if (!buffer->readReplyId(id)) {
         QX_LOG("heart-beat: a reply without a message id");
         return;
     }

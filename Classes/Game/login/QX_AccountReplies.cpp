@@ -39,6 +39,17 @@ QX_ListReply readList(long status, const std::string& body, bool withLogin) {
     return reply;
 }
 
+// Replies 9 and 10: the same object, the text under its own key.
+QX_NoticeReply readNoticeText(long status, const std::string& body, const char* key) {
+    QX_NoticeReply reply;
+    reply.status = status;
+    Json::Value object;
+    if (status != 200 || !QX_AccountReplies::parseObject(body, object)) return reply;
+    reply.ok = true;
+    reply.text = QX_AccountReplies::readText(object, key);
+    return reply;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 }  // namespace
@@ -158,23 +169,11 @@ QX_UpdateReply QX_AccountReplies::readUpdate(long status, const std::string& bod
 }
 
 QX_NoticeReply QX_AccountReplies::readNotice(long status, const std::string& body) {
-    QX_NoticeReply reply;
-    reply.status = status;
-    Json::Value object;
-    if (status != 200 || !parseObject(body, object)) return reply;
-    reply.ok = true;
-    reply.text = readText(object, "notice");
-    return reply;
+    return readNoticeText(status, body, "notice");
 }
 
 QX_NoticeReply QX_AccountReplies::readLoadingNotice(long status, const std::string& body) {
-    QX_NoticeReply reply;
-    reply.status = status;
-    Json::Value object;
-    if (status != 200 || !parseObject(body, object)) return reply;
-    reply.ok = true;
-    reply.text = readText(object, "content");
-    return reply;
+    return readNoticeText(status, body, "content");
 }
 
 const char* QX_AccountReplies::resultText(int reply, long status, int result, bool afterGuest) {

@@ -213,10 +213,8 @@ void QX_ChangeHead::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     kite::RefPtr<QX_ChangeHead> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id) || id != kHeadReplyId) return;
+    if (!b->readReplyId(id) || id != kHeadReplyId) return;
     unsigned char result = 0;
     unsigned int headId = 0;
     if (!b->readU8(&result)) {

@@ -106,12 +106,6 @@ void goUpdate() {
     QX_Audio::getInstance()->playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", 0, "filepath").c_str(), true, 0.0f);
 }
 
-bool readReplyId(QX_MsgBuffer* buffer, unsigned short& id) {
-    buffer->setReadPos(0);
-    buffer->skipU16().skipU8();
-    return buffer->readU16(&id);
-}
-
 unsigned char readVersionResult(QX_MsgBuffer* buffer) {
     unsigned char result = 0;
     if (!buffer->readU8(&result)) {

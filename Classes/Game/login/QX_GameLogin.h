@@ -44,9 +44,6 @@ void showForcedUpdate(kite::Object* target, kite::ObjectHandler onUpdate);
 void goUpdate();
 // Back to the root scene, replaced by the scene (nothing for a null scene).
 void replaceRootWith(kite::Scene* scene);
-// Reads the message id at the front of a received frame (after length and
-// flag); false when the frame is too short.
-bool readReplyId(QX_MsgBuffer* buffer, unsigned short& id);
 // Reads the result of a 12302 reply and logs it; 0 (with a log line) when the
 // reply is cut. 1: the login follows; 2: an application update is required.
 unsigned char readVersionResult(QX_MsgBuffer* buffer);

@@ -18,7 +18,6 @@
 namespace {
 
 const float kRenameWait = 15.0f;
-const char kSixPerEmSpace[] = "\xE2\x80\x86";
 
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
@@ -69,14 +68,7 @@ void QX_LayerChangeName::editBoxEditingDidBegin(kite::EditBox* box) {
 void QX_LayerChangeName::editBoxEditingDidEnd(kite::EditBox* box) {
     if (box == nullptr) return;
     const std::string text = box->text();
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, 3, kSixPerEmSpace) == 0) {
-            i += 3;
-            continue;
-        }
-        out += text[i++];
-    }
+    const std::string out = NSGameHelper::withoutSixPerEmSpaces(text);
     if (out != text) box->setText(out.c_str());
 }
 
@@ -120,10 +112,8 @@ void QX_LayerChangeName::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     kite::RefPtr<QX_LayerChangeName> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id) || id != kRenameReplyId) return;
+    if (!b->readReplyId(id) || id != kRenameReplyId) return;
     msg()->removeALLMessage();
     unsigned char result = 0;
     if (!b->readU8(&result)) {

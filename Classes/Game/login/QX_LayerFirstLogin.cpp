@@ -38,6 +38,21 @@ void setText(kite::TtfLabel* label, const std::string& text) {
     if (label != nullptr) label->setString(text.c_str());
 }
 
+// The sub-window kept in the slot: built and pushed over the page on first use;
+// null (with a log line) when it cannot be built.
+template <class W>
+W* subWindow(QX_ResWindow* page, kite::RefPtr<W>& slot, const char* what) {
+    if (!slot) {
+        slot = W::create();
+        if (!slot) {
+            QX_LOG("QX_LayerFirstLogin: %s cannot be built", what);
+            return nullptr;
+        }
+        page->pushWindow(slot.get(), false);
+    }
+    return slot.get();
+}
+
 }  // namespace
 
 QX_LayerFirstLogin::QX_LayerFirstLogin() {
@@ -345,27 +360,11 @@ void QX_LayerFirstLogin::onGusetLoginClicked(kite::Object*, unsigned int) { onSd
 // ---- Sub-windows
 
 QX_SceneServerList* QX_LayerFirstLogin::getSceneServerList() {
-    if (!serverList_) {
-        serverList_ = QX_SceneServerList::create();
-        if (!serverList_) {
-            QX_LOG("QX_LayerFirstLogin: the server list cannot be built");
-            return nullptr;
-        }
-        pushWindow(serverList_.get(), false);
-    }
-    return serverList_.get();
+    return subWindow(this, serverList_, "the server list");
 }
 
 QX_LayerAccountMgr* QX_LayerFirstLogin::getSceneAccountMgr() {
-    if (!accountMgr_) {
-        accountMgr_ = QX_LayerAccountMgr::create();
-        if (!accountMgr_) {
-            QX_LOG("QX_LayerFirstLogin: the account window cannot be built");
-            return nullptr;
-        }
-        pushWindow(accountMgr_.get(), false);
-    }
-    return accountMgr_.get();
+    return subWindow(this, accountMgr_, "the account window");
 }
 
 void QX_LayerFirstLogin::onClickServerList(kite::Object*) {

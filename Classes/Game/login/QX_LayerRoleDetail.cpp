@@ -248,10 +248,8 @@ void QX_LayerRoleDetail::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     kite::RefPtr<QX_LayerRoleDetail> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id)) return;
+    if (!b->readReplyId(id)) return;
     switch (id) {
         case 10142:
             if (m_pRoleName) m_pRoleName->setString(QX_RoleData::getInstance()->getName());

@@ -266,10 +266,8 @@ void QX_LayerRoleInfoHeader::onMsgRecv(kite::Object*, SocketResponse* response) 
     if (response == nullptr) return;
     kite::RefPtr<QX_LayerRoleInfoHeader> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id)) return;
+    if (!b->readReplyId(id)) return;
     char text[64];
     switch (id) {
         case 10106:

@@ -86,11 +86,7 @@ bool QX_LayerSelectMonster::init() {
     QX_ClientSocket::getInstance()->registerResponseObject(kFightReplyId,
                                                            QX_SOCKET_HANDLER(QX_LayerSelectMonster::onMsgRecv), this);
     kite::Node* root = loadResource(kLayout);
-    if (timelines_) {
-        for (const char* name : kChoose)
-            if (timelines_->hasSequence(name))
-                timelines_->addSequence(kite::LayoutTimeline{name, timelines_->sequenceDuration(name), name, false});
-    }
+    QX_RoleLayerSelectPartner::repeatChoiceTimelines(timelines_.get());
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (root != nullptr) addChild(root);
     choose(0);
@@ -159,7 +155,7 @@ void QX_LayerSelectMonster::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_LayerSelectMonster> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_LayerSelectMonster::onMsgRecv: a reply without a message id");
         return;
     }

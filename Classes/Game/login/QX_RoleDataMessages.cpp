@@ -151,10 +151,8 @@ bool QX_RoleData::sendinvite_info() { return sendRequest(11801, 11802, nullptr, 
 void QX_RoleData::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id)) return;
+    if (!b->readReplyId(id)) return;
     unsigned char u8 = 0;
     unsigned short u16 = 0;
     unsigned int u32 = 0;

@@ -61,12 +61,7 @@ bool QX_RoleLayerSelectPartner::init() {
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (root != nullptr) addChild(root);
     runAnimation();
-    if (timelines_) {
-        for (const char* name : kChoose) {
-            if (!timelines_->hasSequence(name)) continue;
-            timelines_->addSequence(kite::LayoutTimeline{name, timelines_->sequenceDuration(name), name, false});
-        }
-    }
+    repeatChoiceTimelines(timelines_.get());
     loadConfig();
     index_ = 2;
     reset();
@@ -109,6 +104,14 @@ std::vector<unsigned short> QX_RoleLayerSelectPartner::readFirstCards() {
         }
     }
     return ids;
+}
+
+void QX_RoleLayerSelectPartner::repeatChoiceTimelines(kite::TimelineManager* timelines) {
+    if (timelines == nullptr) return;
+    for (const char* name : kChoose) {
+        if (!timelines->hasSequence(name)) continue;
+        timelines->addSequence(kite::LayoutTimeline{name, timelines->sequenceDuration(name), name, false});
+    }
 }
 
 void QX_RoleLayerSelectPartner::loadConfig() {

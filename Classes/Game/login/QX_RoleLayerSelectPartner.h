@@ -55,6 +55,9 @@ public:
     // Every `typeid` at "petlist|pet" of "config/firstcard.xml", in file order
     // (ids that are not numbers of 16 bits are skipped with a log line).
     static std::vector<unsigned short> readFirstCards();
+    // Chains each "choose<n>" timeline of the layout into itself, so the
+    // partner (or pet) shown keeps playing its timeline; a null manager does nothing.
+    static void repeatChoiceTimelines(kite::TimelineManager* timelines);
 
     static constexpr const char* kLayout = "res/role_layer_choosepet.ccbi";
     static constexpr const char* kFirstCardFile = "config/firstcard.xml";

@@ -211,7 +211,7 @@ void QX_SceneLoading::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_SceneLoading> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneLoading::onMsgRecv: a reply without a message id");
         return;
     }

@@ -20,7 +20,6 @@
 namespace {
 
 const float kRegistWaitSeconds = 30.0f;
-const char kSixPerEmSpace[] = "\xE2\x80\x86";
 
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
 
@@ -110,20 +109,6 @@ void QX_SceneRegist::onNodeLoaded(kite::Node*, kite::LayoutReader*) { QX_LOG("QX
 
 // ---- Edit boxes
 
-std::string QX_SceneRegist::stripSixPerEmSpace(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text.compare(i, 3, kSixPerEmSpace) == 0) {
-            i += 3;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
-}
-
 void QX_SceneRegist::editBoxEditingDidBegin(kite::EditBox* box) {
     QX_LOG("editBox %p DidBegin !", static_cast<void*>(box));
 }
@@ -132,7 +117,7 @@ void QX_SceneRegist::editBoxEditingDidEnd(kite::EditBox* box) {
     QX_LOG("editBox %p DidEnd !", static_cast<void*>(box));
     if (box == nullptr) return;
     const std::string text = box->text();
-    const std::string stripped = stripSixPerEmSpace(text);
+    const std::string stripped = NSGameHelper::withoutSixPerEmSpaces(text);
     if (stripped != text) box->setText(stripped.c_str());
 }
 

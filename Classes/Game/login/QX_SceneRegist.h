@@ -57,9 +57,6 @@ public:
     kite::EditBox* getPassword2Box() const { return Password2; }
     kite::EditBox* getPhoneBox() const { return MobilephoneNumber; }
 
-    // The text without U+2006.
-    static std::string stripSixPerEmSpace(const std::string& text);
-
     static constexpr const char* kBindLayout = "res/main_layer_regist.ccbi";
     static constexpr const char* kRegistLayout = "res/gui_login_regist.ccbi";
     static constexpr const char* kLoaderName = "QX_SceneRegist";

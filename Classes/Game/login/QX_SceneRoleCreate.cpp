@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "FunctionRequest.h"
+#include "NSGameHelper.h"
 #include "QX_ClientSocket.h"
 #include "QX_DirtyWordsCheck.h"
 #include "QX_GVMgr.h"
-#include "QX_GameLogin.h"
 #include "QX_LayerAnimation.h"
+#include "QX_LayerChangeName.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -36,27 +37,10 @@ const float kSwapSeconds = 0.2f;
 const float kNameWaitSeconds = 15.0f;
 const float kCreateWaitSeconds = 30.0f;
 const float kClaimWaitSeconds = 5.0f;
-const char kSixPerEmSpace[] = "\xE2\x80\x86";
 
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
 
 void illegalName() { messages()->showMessage("错误", "含有非法字符, 请修改您的名字", "确定"); }
-
-std::string withoutSixPerEmSpace(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, 3, kSixPerEmSpace) == 0) {
-            i += 3;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
-}
-
-bool allowedUnit(char16_t u) {
-    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
-}
 
 void select(kite::MenuItem* on, kite::MenuItem* off) {
     if (on != nullptr) on->selected();
@@ -214,7 +198,7 @@ void QX_SceneRoleCreate::editBoxEditingDidEnd(kite::EditBox* box) {
     QX_LOG("editBox %p DidEnd !", static_cast<void*>(box));
     if (box == nullptr) return;
     const std::string text = box->text();
-    const std::string stripped = withoutSixPerEmSpace(text);
+    const std::string stripped = NSGameHelper::withoutSixPerEmSpaces(text);
     if (stripped != text) box->setText(stripped.c_str());
 }
 
@@ -280,11 +264,9 @@ bool QX_SceneRoleCreate::checkUserName(const char* name) {
         illegalName();
         return false;
     }
-    for (char16_t u : units) {
-        if (!allowedUnit(u)) {
-            illegalName();
-            return false;
-        }
+    if (!QX_LayerChangeName::allowedName(text)) {
+        illegalName();
+        return false;
     }
     return true;
 }
@@ -343,7 +325,7 @@ void QX_SceneRoleCreate::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_SceneRoleCreate> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneRoleCreate::onMsgRecv: a reply without a message id");
         return;
     }

@@ -50,7 +50,7 @@ void QX_SceneRoleDemoFight::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_SceneRoleDemoFight> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneRoleDemoFight::onMsgRecv: a reply without a message id");
         return;
     }

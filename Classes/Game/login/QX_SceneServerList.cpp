@@ -88,7 +88,7 @@ void QX_SceneServerList::onMsgRecv(kite::Object*, SocketResponse* response) {
     kite::RefPtr<QX_SceneServerList> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
-    if (!QX_GameLogin::readReplyId(b, id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneServerList::onMsgRecv: a reply without a message id");
         return;
     }

@@ -339,10 +339,8 @@ bool QX_TeamData::exchangePetPos(int slotA, int slotB) {
 void QX_TeamData::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id)) return;
+    if (!b->readReplyId(id)) return;
     switch (id) {
         case 10412: recvpet_pos_list(b); break;
         case 10408: recvpet_standup(b); break;

@@ -257,6 +257,21 @@ void convertToRbfString(std::string& text) {
     }
 }
 
+std::string withoutSixPerEmSpaces(const std::string& text) {
+    static const char kSixPerEmSpace[] = "\xE2\x80\x86";
+    const size_t n = sizeof(kSixPerEmSpace) - 1;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, n, kSixPerEmSpace) == 0) {
+            i += n;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> splitEx(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
     if (separator.empty()) {

@@ -58,6 +58,9 @@ std::string convertDeltaTime2String(int seconds);
 const char* getDataTimeByUnixStamp(unsigned int unixTime);
 // Every "{" becomes "<" and every "}" becomes ">".
 void convertToRbfString(std::string& text);
+// The text without its U+2006 (six-per-em space) characters, which the edit
+// boxes of names and accounts drop.
+std::string withoutSixPerEmSpaces(const std::string& text);
 // The pieces between separators in order; empty pieces between two separators
 // are kept, an empty last piece is dropped. An empty separator gives the text
 // as one piece.

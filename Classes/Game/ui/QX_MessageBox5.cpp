@@ -1,15 +1,13 @@
 #include "QX_MessageBox5.h"
 
+#include "NSGameHelper.h"
+
 #include "kite/ui/ControlButton.h"
 #include "kite/scene/Director.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/render/TtfLabel.h"
-
-namespace {
-const char kSixPerEmSpace[] = "\xE2\x80\x86";
-}
 
 const kite::LayoutDeclaration& QX_MessageBox5::declaration() {
     static const kite::LayoutDeclaration decl =
@@ -73,17 +71,7 @@ void QX_MessageBox5::onConfirmClicked2(kite::Object*, unsigned int) {
 }
 
 std::string QX_MessageBox5::withoutSixPerEmSpaces(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    const size_t n = sizeof(kSixPerEmSpace) - 1;
-    for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, n, kSixPerEmSpace) == 0) {
-            i += n;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
+    return NSGameHelper::withoutSixPerEmSpaces(text);
 }
 
 void QX_MessageBox5::editBoxEditingDidEnd(kite::EditBox* box) {
