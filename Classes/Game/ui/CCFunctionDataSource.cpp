@@ -11,10 +11,8 @@ void CCFunctionDataSource::onMsgDeliver(int, QX_MsgBuffer*) {}
 void CCFunctionDataSource::deliverReply(CCFunctionDataSource* receiver, SocketResponse* response, const char* who) {
     if (receiver == nullptr || response == nullptr) return;
     QX_MsgBuffer* buffer = response->getMsgBuffer();
-    buffer->setReadPos(0);
     unsigned short id = 0;
-    buffer->skipU16().skipU8();
-    if (!buffer->readU16(&id)) {
+    if (!buffer->readReplyId(id)) {
         QX_LOG("%s: a reply without a message id (%u bytes)", who, static_cast<unsigned int>(buffer->size()));
         return;
     }

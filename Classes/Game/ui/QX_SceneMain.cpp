@@ -333,10 +333,8 @@ void QX_SceneMain::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
     kite::RefPtr<QX_SceneMain> self(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
-    b->setReadPos(0);
     unsigned short id = 0;
-    b->skipU16().skipU8();
-    if (!b->readU16(&id)) {
+    if (!b->readReplyId(id)) {
         QX_LOG("QX_SceneMain::onMsgRecv: a reply without a message id");
         return;
     }
