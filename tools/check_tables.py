@@ -6,12 +6,14 @@
                                           layoutDeclaration()) has a row QX_SMOKE_WINDOW(Class, ...)
                                           in tests/smoke/*.cpp
   check_tables.py [--root DIR] replies    every message id the game's sources register a reply owner
-                                          for (registerResponseObject(id, ...)) has a row
+                                          for (the ids of a QX_ReplyRegistration member, or a direct
+                                          registerResponseObject(id, ...)) has a row
                                           QX_REPLY_FUZZ_ROW(id, ...) in fuzz/replies/*.cpp
   check_tables.py --self-test             checks the checks on a small tree of their own
 
-An id is a number or a named constant that the game's sources define once (NAME = 10014). Where the
-id is computed, a comment "reply ids: 10401 10402" on the registering line or the line above names it.
+An id is a number or a named constant that the game's sources define once (NAME = 10014). A
+registration member names its ids in its declaration:
+    QX_ReplyRegistration replies_{this, &QX_PetMgr::onMsgRecv, {10401, kGuardList}};
 Each failure names the class or id and the file; the exit code is 1 when anything is missing.
 """
 import os
@@ -102,7 +104,7 @@ def declaring_classes(root):
         for m in CLASS_RE.finditer(code):
             bases = m.group(2) or ""
             body = class_body(code, m.end() - 1)
-            if "LayoutDeclarationSource" in bases or DECL_HOOK_RE.search(body):
+            if "LayoutDeclarationSource" in bases or "DeclaredLayout" in bases or DECL_HOOK_RE.search(body):
                 found.setdefault(m.group(1), rel(root, path))
     return found
 
@@ -127,8 +129,10 @@ def check_smoke(root, out):
 # ---- reply fuzz table
 
 REGISTER_RE = re.compile(r"\bregisterResponseObject\s*\(")
+MEMBER_RE = re.compile(r"\bQX_ReplyRegistration\s+(\w+)\s*\{")
+# The registration member's own file: it registers the ids its members name.
+MECHANISM = os.path.join("Classes", "Common", "QX_ReplyRegistration.cpp")
 FUZZ_ROW_RE = re.compile(r"\bQX_REPLY_FUZZ_ROW\s*\(")
-ANNOTATION_RE = re.compile(r"reply ids?:\s*((?:0x[0-9a-fA-F]+|\d+)(?:[\s,]+(?:0x[0-9a-fA-F]+|\d+))*)")
 PARAMETER_RE = re.compile(r"^(?:const\s+)?(?:unsigned\s+|signed\s+)?(?:int|short|long|unsigned|u?int\d+_t)(?:\s+int)?\s+\w+$")
 NUMBER_RE = re.compile(r"^(0x[0-9a-fA-F]+|\d+)[uUlL]*$")
 
@@ -174,40 +178,57 @@ class Constants:
         return None
 
 
-def annotated_ids(lines, line):
-    for candidate in (line, line - 1):
-        if 1 <= candidate <= len(lines):
-            m = ANNOTATION_RE.search(lines[candidate - 1])
-            if m:
-                return [int(v, 0) for v in re.split(r"[\s,]+", m.group(1).strip())]
-    return None
+def balanced(code, brace):
+    """The text inside the braces that open at `brace`."""
+    depth = 0
+    for j in range(brace, len(code)):
+        if code[j] == "{":
+            depth += 1
+        elif code[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return code[brace + 1:j]
+    return code[brace + 1:]
 
 
 def registered_ids(root, constants, out):
     """{id: first place} of every registration; failures for those that cannot be told."""
     ids, good = {}, True
     for path in source_files(root, GAME_DIR, (".h", ".hpp", ".cpp")):
-        text = read(path)
-        code = strip_comments(text)
-        lines = text.split("\n")
+        if rel(root, path) == MECHANISM:
+            continue
+        code = strip_comments(read(path))
         for m in REGISTER_RE.finditer(code):
             argument = first_argument(code, m.end())
-            line = line_of(code, m.start())
-            place = "%s:%d" % (rel(root, path), line)
+            place = "%s:%d" % (rel(root, path), line_of(code, m.start()))
             if PARAMETER_RE.match(argument):
                 continue  # the declaration or definition of the operation itself
-            found = annotated_ids(lines, line)
-            if found is None:
-                value = constants.resolve(argument)
-                found = [value] if value is not None else None
-            if found is None:
+            value = constants.resolve(argument)
+            if value is None:
                 out.append("reply fuzz table: cannot tell the id of registerResponseObject(%s, ...) at %s: "
                            "use a number or a constant whose name the game's sources define once (NAME = N), "
-                           "or name the ids in a comment \"reply ids: N N\" on that line or the line above"
-                           % (argument, place))
+                           "or a QX_ReplyRegistration member that names its ids" % (argument, place))
                 good = False
                 continue
-            for value in found:
+            ids.setdefault(value, place)
+        for m in MEMBER_RE.finditer(code):
+            place = "%s:%d" % (rel(root, path), line_of(code, m.start()))
+            body = balanced(code, m.end() - 1)
+            inner = body.rfind("{")
+            listed = body[inner + 1:body.find("}", inner)] if inner >= 0 else ""
+            entries = [e.strip() for e in listed.split(",") if e.strip()]
+            if inner < 0 or not entries:
+                out.append("reply fuzz table: the registration %s at %s names no ids {N, ...}" % (m.group(1), place))
+                good = False
+                continue
+            for entry in entries:
+                value = constants.resolve(entry)
+                if value is None:
+                    out.append("reply fuzz table: cannot tell the id %s of the registration %s at %s: use a number "
+                               "or a constant whose name the game's sources define once (NAME = N)"
+                               % (entry, m.group(1), place))
+                    good = False
+                    continue
                 ids.setdefault(value, place)
     return ids, good
 
@@ -269,6 +290,7 @@ class QX_B : public QX_A {
     const kite::LayoutDeclaration* layoutDeclaration() const override { return nullptr; }
 };
 class QX_Plain : public kite::Layer { void f() {} };
+class QX_C : public QX_ResWindow, public kite::DeclaredLayout<QX_C> {};
 """)
         write(root, "Classes/Game/pets/QX_PetMgr.cpp", """
 namespace { const int kPetList = 10401; }
@@ -276,11 +298,19 @@ void QX_PetMgr::start() {
     // socket->registerResponseObject(10999, handler, this);
     socket->registerResponseObject(kPetList, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
     socket->registerResponseObject(10444, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
-    for (int id : kBooks)  // reply ids: 11601, 11602
-        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_PetMgr::onMsg), this);
 }
+
 void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handler, kite::Object* owner) {}
 """)
+        write(root, "Classes/Game/pets/QX_PetBook.h", """
+namespace { constexpr unsigned short kBookTwo = 11602; }
+class QX_PetBook : public kite::Object {
+    // QX_ReplyRegistration old_{this, &QX_PetBook::onMsg, {10998}};
+    QX_ReplyRegistration replies_{this, &QX_PetBook::onMsg, {11601, kBookTwo}};
+};
+""")
+        write(root, "Classes/Common/QX_ReplyRegistration.cpp",
+              "void QX_ReplyRegistration::start() { c->registerResponseObject(id, handler_, owner_); }\n")
         write(root, "tests/smoke/rows_ui.cpp", "QX_SMOKE_WINDOW(QX_A, \"\", make);\n")
         write(root, "fuzz/replies/rows_pets.cpp", "QX_REPLY_FUZZ_ROW(10444, \"guards\", setup);\n")
 
@@ -288,6 +318,7 @@ void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handl
         ok, _ = check_smoke(root, out)
         expect("smoke: a class without a row fails", not ok)
         expect("smoke: names the class without a row", any("QX_B " in line for line in out))
+        expect("smoke: a DeclaredLayout class needs a row", any("QX_C " in line for line in out))
         expect("smoke: names no class with a row", not any("QX_A " in line for line in out))
         expect("smoke: ignores plain and commented classes",
                not any("QX_Plain" in line or "QX_Commented" in line for line in out))
@@ -299,9 +330,11 @@ void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handl
             expect("replies: names id %d" % i, any("id %d " % i in line for line in out))
         expect("replies: names the file", any("Classes/Game/pets/QX_PetMgr.cpp:5" in line for line in out))
         expect("replies: names no id with a row", not any("id 10444 " in line for line in out))
-        expect("replies: ignores comments", not any("10999" in line for line in out))
+        expect("replies: ignores comments", not any("10999" in line or "10998" in line for line in out))
+        expect("replies: names the member's file", any("Classes/Game/pets/QX_PetBook.h:5" in line for line in out))
+        expect("replies: the mechanism itself is no registration", not any("QX_ReplyRegistration.cpp" in line for line in out))
 
-        write(root, "tests/smoke/rows_more.cpp", "QX_SMOKE_WINDOW(QX_B, \"\", make);\n")
+        write(root, "tests/smoke/rows_more.cpp", "QX_SMOKE_WINDOW(QX_B, \"\", make);\nQX_SMOKE_WINDOW(QX_C, \"\", make);\n")
         write(root, "fuzz/replies/rows_more.cpp",
               "QX_REPLY_FUZZ_ROW(kPetList, \"pets\", s);\nQX_REPLY_FUZZ_ROW(11601, \"a\", s);\n"
               "QX_REPLY_FUZZ_ROW(11602, \"b\", s);\n")
@@ -314,6 +347,10 @@ void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handl
         out = []
         expect("replies: an id it cannot tell fails", not check_replies(root, out)[0])
         expect("replies: says which registration", any("base + 1" in line and "QX_Odd.cpp:1" in line for line in out))
+        write(root, "Classes/Game/pets/QX_Odd.cpp", "struct QX_Odd { QX_ReplyRegistration r_{this, &QX_Odd::f, {kUnknown}}; };\n")
+        out = []
+        expect("replies: a member id it cannot tell fails", not check_replies(root, out)[0])
+        expect("replies: says which member", any("kUnknown" in line and "QX_Odd.cpp:1" in line for line in out))
 
     for f in failures:
         print("self-test failed: " + f)

@@ -13,6 +13,7 @@
 
 namespace {
 QX_ClientSocket* g_instance = nullptr;
+unsigned long g_generations = 0;
 }
 
 QX_ClientSocket* QX_ClientSocket::getInstance() {
@@ -38,9 +39,9 @@ QX_ClientSocket::QX_ClientSocket()
       port_(0),
       reconnectLevel_(0),
       scheduled_(false),
-      heartBit_(nullptr) {
+      generation_(++g_generations) {
     scheduleDispatcher();
-    heartBit_ = new SocketHeartBit(this);
+    heartBit_ = kite::RefPtr<SocketHeartBit>::adopt(new SocketHeartBit(this));
     channel_->setReconnectFlag(heartBit_->reconnectingFlag());
     heartBit_->start();
 }
@@ -52,11 +53,7 @@ QX_ClientSocket::~QX_ClientSocket() {
 
 void QX_ClientSocket::teardown() {
     unscheduleDispatcher();
-    if (SocketHeartBit* heartBit = heartBit_) {
-        heartBit_ = nullptr;
-        heartBit->detach();
-        heartBit->release();
-    }
+    if (kite::RefPtr<SocketHeartBit> heartBit = std::move(heartBit_)) heartBit->detach();
     // Threads still running end at their next look at the stop flag; the
     // channel stays alive for them until the last one lets go.
     if (!channel_->stopped()) channel_->shutdown();
@@ -109,7 +106,10 @@ void QX_ClientSocket::unregisterResponseObject(int id, kite::Object* owner) {
     channel_->unregisterCallback(static_cast<unsigned short>(id), owner);
 }
 
-void QX_ClientSocket::clearResponseObjects() { channel_->clearCallbacks(); }
+void QX_ClientSocket::clearResponseObjects() {
+    channel_->clearCallbacks();
+    generation_ = ++g_generations;
+}
 
 unsigned int QX_ClientSocket::getServerTime() const {
     return heartBit_ ? static_cast<unsigned int>(heartBit_->getServerTime()) : 0u;
@@ -133,16 +133,20 @@ void QX_ClientSocket::dispatchResponseCallbacks(float) {
     // Paused before the handler runs: a handler may destroy this client.
     if (empty) pauseDispatcher();
     if (response == nullptr) return;
-    retain();
+    kite::RefPtr<SocketResponse> reply = kite::RefPtr<SocketResponse>::adopt(response);
+    kite::RefPtr<QX_ClientSocket> self(this);  // a handler may destroy this client
     SocketRequest* request = response->getRequest();
-    if (request && request->getOwner() && request->getFunc()) {
-        kite::Object* owner = request->getOwner();
-        SocketResponseHandler func = request->getFunc();
-        if (traceHook()) traceHook()(false, frameId(response->getMsgBuffer()), owner);
-        (owner->*func)(this, response);
+    if (request == nullptr || request->getFunc() == nullptr) return;
+    // The owner is retained for the length of its handler, so a handler that
+    // closes and frees its own window still runs to its end on a live object.
+    kite::RefPtr<kite::Object> owner(request->getOwner());
+    if (!owner) {
+        QX_LOG("reply %u dropped: its owner is gone", static_cast<unsigned>(frameId(response->getMsgBuffer())));
+        return;
     }
-    response->release();
-    release();
+    SocketResponseHandler func = request->getFunc();
+    if (traceHook()) traceHook()(false, frameId(response->getMsgBuffer()), owner.get());
+    (owner.get()->*func)(this, response);
 }
 
 void QX_ClientSocket::scheduleDispatcher() {

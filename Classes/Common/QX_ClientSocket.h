@@ -77,6 +77,9 @@ public:
     void unregisterResponseObject(int id, kite::Object* owner);
     // Removes every registration and, with them, every reply still queued.
     void clearResponseObjects();
+    // Which registrations are this client's: a number no other client and no
+    // earlier state of this one had (it changes with clearResponseObjects).
+    unsigned long registryGeneration() const { return generation_; }
 
     // Reconnect level: 0 at creation, 1 after the account login, 2 once loading finished.
     void canAutoConnect(int level) { reconnectLevel_ = level; }
@@ -88,7 +91,7 @@ public:
     // account login); "" when the Java side has none.
     std::string getMacAddress() const;
     // The heart-beat made with this client (null once the client was ended).
-    SocketHeartBit* getHeartBit() const { return heartBit_; }
+    SocketHeartBit* getHeartBit() const { return heartBit_.get(); }
 
     // The link-up flag: true from a successful connect until the link is lost.
     bool isConnected() const;
@@ -132,5 +135,6 @@ private:
     int reconnectLevel_;
     std::unique_ptr<kite::ResumeMark> mark_;
     bool scheduled_;
-    SocketHeartBit* heartBit_;
+    unsigned long generation_;
+    kite::RefPtr<SocketHeartBit> heartBit_;
 };

@@ -2,10 +2,10 @@
 
 #include "SocketRequest.h"
 
-SocketCallback::SocketCallback() : proto_(0), owner_(nullptr), func_(nullptr) {}
+SocketCallback::SocketCallback() : proto_(0), ownerKey_(nullptr), func_(nullptr) {}
 
 SocketCallback::SocketCallback(unsigned short proto, kite::Object* owner, SocketResponseHandler func)
-    : proto_(proto), owner_(owner), func_(func) {}
+    : proto_(proto), ownerKey_(owner), owner_(owner), func_(func) {}
 
 SocketCallback::~SocketCallback() = default;
 
@@ -14,8 +14,9 @@ void SocketCallback::setProto(unsigned short proto) {
     proto_ = proto;
     record_.reset();
 }
-kite::Object* SocketCallback::getOwner() const { return owner_; }
+kite::Object* SocketCallback::getOwner() const { return owner_.get(); }
 void SocketCallback::setOwner(kite::Object* owner) {
+    ownerKey_ = owner;
     owner_ = owner;
     record_.reset();
 }
@@ -29,7 +30,7 @@ SocketRequest* SocketCallback::replyRecord() {
     if (!record_) {
         SocketRequest* request = new SocketRequest();
         request->setReplyId(proto_);
-        request->setOwner(owner_);
+        request->setOwner(ownerKey_, owner_);
         request->setFunc(func_);
         record_ = kite::RefPtr<SocketRequest>::adopt(request);
     }

@@ -1,5 +1,8 @@
 // One registration of the socket client: a reply id, its owner and its handler.
-// The owner is not retained; it unregisters before it is destroyed.
+// The owner is held weakly: getOwner() reads null once its destruction has
+// begun, and a reply queued for an owner that died is dropped, not delivered.
+// ownerKey() is the owner's address for finding the registration again (from
+// the owner's destructor too); it is never called through.
 //
 // Every reply queued for a registration names its owner and handler through
 // one shared record (replyRecord), made once, not one per reply.
@@ -18,6 +21,7 @@ public:
 
     virtual unsigned short getProto() const;
     virtual void setProto(unsigned short proto);
+    // The owner while it lives.
     virtual kite::Object* getOwner() const;
     virtual void setOwner(kite::Object* owner);
     virtual SocketResponseHandler getFunc() const;
@@ -26,10 +30,12 @@ public:
     // The handler record the replies of this registration share (made on first
     // use, anew after a setter; call under the registry's lock).
     SocketRequest* replyRecord();
+    const kite::Object* ownerKey() const { return ownerKey_; }
 
 private:
     unsigned short proto_;
-    kite::Object* owner_;
+    const kite::Object* ownerKey_;
+    kite::WeakRef<kite::Object> owner_;
     SocketResponseHandler func_;
     kite::RefPtr<SocketRequest> record_;
 };

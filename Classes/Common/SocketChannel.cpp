@@ -60,7 +60,9 @@ SocketChannel::~SocketChannel() {
     // Only reached once every thread has let go; whatever is still queued goes now.
     for (SocketRequest* r : requests_) r->release();
     for (SocketResponse* r : replies_) r->release();
-    for (SocketCallback* c : registry_) c->release();
+    std::vector<SocketCallback*> registry;
+    takeRegistryLocked(&registry);
+    for (SocketCallback* c : registry) c->release();
 }
 
 int SocketChannel::ioThreadCount() { return g_ioThreads.load(); }
@@ -125,15 +127,45 @@ bool SocketChannel::queueRequest(SocketRequest* request) {
 
 // ---------------------------------------------------------------- registry
 
+size_t SocketChannel::RegistryKeyHash::operator()(const RegistryKey& k) const {
+    return std::hash<const void*>()(k.owner) * 31u + k.id;
+}
+
+SocketCallback* SocketChannel::eraseLocked(
+    std::unordered_map<RegistryKey, CallbackList::iterator, RegistryKeyHash>::iterator at) {
+    SocketCallback* removed = *at->second;
+    auto list = registry_.find(at->first.id);
+    list->second.erase(at->second);
+    if (list->second.empty()) registry_.erase(list);
+    registryIndex_.erase(at);
+    return removed;
+}
+
+void SocketChannel::takeRegistryLocked(std::vector<SocketCallback*>* out) {
+    for (auto& entry : registry_)
+        for (SocketCallback* c : entry.second) out->push_back(c);
+    registry_.clear();
+    registryIndex_.clear();
+}
+
 void SocketChannel::registerCallback(unsigned short id, SocketResponseHandler func, kite::Object* owner) {
-    std::lock_guard<std::mutex> lock(replyMutex_);
-    for (SocketCallback* c : registry_) {
-        if (c->getProto() == id && c->getOwner() == owner) {
-            QX_LOG("already registed proto:%d", static_cast<int>(id));
-            return;
+    SocketCallback* stale = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(replyMutex_);
+        auto found = registryIndex_.find(RegistryKey{id, owner});
+        if (found != registryIndex_.end()) {
+            if ((*found->second)->getOwner() != nullptr) {
+                QX_LOG("already registed proto:%d", static_cast<int>(id));
+                return;
+            }
+            // An owner that died registered; a new object stands at its address.
+            stale = eraseLocked(found);
         }
+        CallbackList& list = registry_[id];
+        list.push_back(new SocketCallback(id, owner, func));
+        registryIndex_.emplace(RegistryKey{id, owner}, std::prev(list.end()));
     }
-    registry_.push_back(new SocketCallback(id, owner, func));
+    if (stale) stale->release();
 }
 
 void SocketChannel::unregisterCallback(unsigned short id, kite::Object* owner) {
@@ -141,15 +173,12 @@ void SocketChannel::unregisterCallback(unsigned short id, kite::Object* owner) {
     std::vector<SocketResponse*> dropped;
     {
         std::lock_guard<std::mutex> lock(replyMutex_);
-        auto it = std::find_if(registry_.begin(), registry_.end(), [&](SocketCallback* c) {
-            return c->getProto() == id && c->getOwner() == owner;
-        });
-        if (it == registry_.end()) return;
-        removed = *it;
-        registry_.erase(it);
+        auto found = registryIndex_.find(RegistryKey{id, owner});
+        if (found == registryIndex_.end()) return;
+        removed = eraseLocked(found);
         for (auto r = replies_.begin(); r != replies_.end();) {
             SocketRequest* q = (*r)->getRequest();
-            if (q && q->getOwner() == owner && q->getReplyId() == id) {
+            if (q && q->ownerKey() == owner && q->getReplyId() == id) {
                 dropped.push_back(*r);
                 r = replies_.erase(r);
             } else {
@@ -167,10 +196,9 @@ void SocketChannel::clearCallbacks() {
     std::deque<SocketResponse*> dropped;
     {
         // The replies queued for them go too, as on unregistering: an owner
-        // whose registration is gone unregisters in vain before it dies, so a
-        // reply left queued would reach a destroyed owner.
+        // whose registration is gone unregisters in vain before it dies.
         std::lock_guard<std::mutex> lock(replyMutex_);
-        removed.swap(registry_);
+        takeRegistryLocked(&removed);
         dropped.swap(replies_);
     }
     for (SocketResponse* r : dropped) r->release();
@@ -179,7 +207,7 @@ void SocketChannel::clearCallbacks() {
 
 size_t SocketChannel::callbackCount() {
     std::lock_guard<std::mutex> lock(replyMutex_);
-    return registry_.size();
+    return registryIndex_.size();
 }
 
 SocketResponse* SocketChannel::takeReply(bool* emptyAfter) {
@@ -254,7 +282,7 @@ void SocketChannel::shutdown() {
     std::deque<SocketResponse*> replies;
     {
         std::lock_guard<std::mutex> lock(replyMutex_);
-        registry.swap(registry_);
+        takeRegistryLocked(&registry);
         replies.swap(replies_);
     }
     for (SocketResponse* r : replies) r->release();
@@ -407,8 +435,9 @@ void SocketChannel::sendThreadMain(const std::shared_ptr<SocketConnection>& conn
 // ---------------------------------------------------------------- receive side
 
 void SocketChannel::queueFrameLocked(const SocketFrameReader::Frame& frame) {
-    for (SocketCallback* c : registry_) {
-        if (c->getProto() != frame.id) continue;
+    auto owners = registry_.find(frame.id);
+    if (owners == registry_.end()) return;
+    for (SocketCallback* c : owners->second) {
         // Two heap objects per reply: the response and its bytes.
         SocketResponse* response = new SocketResponse(c->replyRecord());
         response->getMsgBuffer()->Write(frame.body, frame.bodyLength);

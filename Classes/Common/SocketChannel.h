@@ -21,9 +21,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SocketFrameReader.h"
@@ -120,8 +122,25 @@ private:
     int port_;
     std::shared_ptr<std::atomic<bool>> reconnecting_;
 
+    // The registry, by reply id: each id's registrations in registration order,
+    // and an index of (id, owner) for finding one again in constant time.
+    struct RegistryKey {
+        unsigned short id;
+        const kite::Object* owner;
+        bool operator==(const RegistryKey& o) const { return id == o.id && owner == o.owner; }
+    };
+    struct RegistryKeyHash {
+        size_t operator()(const RegistryKey& k) const;
+    };
+    typedef std::list<SocketCallback*> CallbackList;
+    // Takes a registration out of both (under the reply mutex); the caller releases it.
+    SocketCallback* eraseLocked(std::unordered_map<RegistryKey, CallbackList::iterator, RegistryKeyHash>::iterator at);
+    // Empties the registry into `out` (under the reply mutex).
+    void takeRegistryLocked(std::vector<SocketCallback*>* out);
+
     std::mutex replyMutex_;
-    std::vector<SocketCallback*> registry_;
+    std::unordered_map<unsigned short, CallbackList> registry_;
+    std::unordered_map<RegistryKey, CallbackList::iterator, RegistryKeyHash> registryIndex_;
     std::deque<SocketResponse*> replies_;
 
     std::mutex markMutex_;

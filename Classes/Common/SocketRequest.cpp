@@ -1,3 +1,3 @@
 #include "SocketRequest.h"
 
-SocketRequest::SocketRequest() : replyId_(0), owner_(nullptr), func_(nullptr) {}
+SocketRequest::SocketRequest() : replyId_(0), ownerKey_(nullptr), func_(nullptr) {}

@@ -23,15 +23,26 @@ public:
 
     unsigned short getReplyId() const { return replyId_; }
     void setReplyId(unsigned short id) { replyId_ = id; }
-    // Not retained.
-    kite::Object* getOwner() const { return owner_; }
-    void setOwner(kite::Object* owner) { owner_ = owner; }
+    // Held weakly: null once the owner's destruction has begun. ownerKey() is
+    // its address, for matching only (never called through).
+    kite::Object* getOwner() const { return owner_.get(); }
+    const kite::Object* ownerKey() const { return ownerKey_; }
+    void setOwner(kite::Object* owner) {
+        ownerKey_ = owner;
+        owner_ = owner;
+    }
+    // The same from a registration's own handles (its owner may be gone by now).
+    void setOwner(const kite::Object* key, const kite::WeakRef<kite::Object>& owner) {
+        ownerKey_ = key;
+        owner_ = owner;
+    }
     SocketResponseHandler getFunc() const { return func_; }
     void setFunc(SocketResponseHandler func) { func_ = func; }
 
 private:
     QX_MsgBuffer buffer_;
     unsigned short replyId_;
-    kite::Object* owner_;
+    const kite::Object* ownerKey_;
+    kite::WeakRef<kite::Object> owner_;
     SocketResponseHandler func_;
 };

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
-#include "QX_ClientSocket.h"
 #include "QX_DirtyWordsCheck.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerUnTouchable.h"
@@ -25,12 +24,7 @@ QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
 QX_LayerChangeName::QX_LayerChangeName() {
     QX_RoleData::getInstance();  // the record takes the name first
-    QX_ClientSocket::getInstance()->registerResponseObject(
-        kRenameReplyId, QX_SOCKET_HANDLER(QX_LayerChangeName::onMsgRecv), this);
-}
-
-QX_LayerChangeName::~QX_LayerChangeName() {
-    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kRenameReplyId, this);
+    replies_.start();
 }
 
 const kite::LayoutDeclaration& QX_LayerChangeName::declaration() {
@@ -43,8 +37,6 @@ const kite::LayoutDeclaration& QX_LayerChangeName::declaration() {
                                                     .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_LayerChangeName::layoutDeclaration() const { return &declaration(); }
 
 bool QX_LayerChangeName::init() {
     if (!QX_ResWindow::init()) return false;
@@ -85,7 +77,6 @@ bool QX_LayerChangeName::allowedName(const std::string& text) {
 }
 
 void QX_LayerChangeName::onConfirmClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerChangeName> hold(this);
     if (m_pEditBox == nullptr) {
         msg()->showMessage("错误", "名字不能为空", "确定");
         return;
@@ -104,13 +95,11 @@ void QX_LayerChangeName::onConfirmClicked(kite::Object*, unsigned int) {
 }
 
 void QX_LayerChangeName::onBreakClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerChangeName> hold(this);
     removeFromParent(true);
 }
 
 void QX_LayerChangeName::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_LayerChangeName> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id) || id != kRenameReplyId) return;

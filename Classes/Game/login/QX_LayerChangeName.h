@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "QX_ReplyRegistration.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/ui/EditBox.h"
@@ -19,13 +20,12 @@ class TtfLabel;
 
 class QX_LayerChangeName : public QX_ResWindow,
                            public kite::EditBoxDelegate,
-                           public kite::LayoutDeclarationSource {
+                           public kite::DeclaredLayout<QX_LayerChangeName> {
 public:
     KITE_CREATE(QX_LayerChangeName)
     QX_LayerChangeName();
-    ~QX_LayerChangeName() override;
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
     void onResetWnd() override;
 
     void editBoxEditingDidBegin(kite::EditBox* box) override;
@@ -46,7 +46,7 @@ public:
     static constexpr unsigned short kRenameReplyId = 10142;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::TtfLabel* m_pTTFItemNum = nullptr;  // nodes of the dialog's own layout
     kite::EditBox* m_pEditBox = nullptr;
+    QX_ReplyRegistration replies_{this, &QX_LayerChangeName::onMsgRecv, {kRenameReplyId}};
 };

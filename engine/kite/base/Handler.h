@@ -1,7 +1,11 @@
 // Handler kinds: a target object plus a member function of it.
 //
-// Handlers hold raw targets and retain nothing; the few uses that must keep a
-// target alive retain it themselves. An empty member pointer is never called.
+// Whoever keeps a handler keeps its target as Object.h's ownership rule says:
+// weakly (menu items, control buttons, call actions, notifications, timeline
+// callbacks, schedules of targets that are not nodes) or, where it must keep
+// the target alive, retained. A dispatch to a target that died is skipped, and
+// the target is retained for the length of the call, so a handler may release
+// the last other hold on its own object. An empty member pointer is never called.
 #pragma once
 
 #include <functional>

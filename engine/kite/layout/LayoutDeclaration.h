@@ -183,4 +183,18 @@ public:
     }
 };
 
+// The usual declaration source: an owner whose one declaration is its class's
+// static `declaration()` derives from DeclaredLayout<Itself> and writes no
+// forwarder of its own.
+//
+//     class QX_LayerX : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerX> {
+//     public:
+//         static const kite::LayoutDeclaration& declaration();
+//     };
+template <class Owner>
+class DeclaredLayout : public LayoutDeclarationSource {
+public:
+    const LayoutDeclaration* layoutDeclaration() const override { return &Owner::declaration(); }
+};
+
 }  // namespace kite

@@ -5,7 +5,8 @@
 //    True means "bound". When every hook answers false the reader writes an
 //    assertion line ("... binds to nothing") and goes on.
 //  - LayoutHandlerResolver: gives the handler of a menu item or of a control
-//    button by name; null leaves the item or button without a handler.
+//    button by name; null (the default of both) leaves the name to the
+//    owner's declared layout, if any, or the item or button without a handler.
 //  - LayoutLoadListener: told when a node (of a custom class, or the root) and
 //    all its children have been read.
 #pragma once
@@ -27,8 +28,8 @@ public:
 class LayoutHandlerResolver {
 public:
     virtual ~LayoutHandlerResolver() = default;
-    virtual ObjectHandler onResolveMenuHandler(Object* target, const char* handlerName) = 0;
-    virtual ControlHandler onResolveControlHandler(Object* target, const char* handlerName) = 0;
+    virtual ObjectHandler onResolveMenuHandler(Object*, const char*) { return nullptr; }
+    virtual ControlHandler onResolveControlHandler(Object*, const char*) { return nullptr; }
 };
 
 class LayoutLoadListener {

@@ -136,10 +136,10 @@ void TimelineManager::complete() {
     RefPtr<Object> target(target_.get());
     CallHandler selector = selector_;
     std::function<void(const std::string&)> fn = function_;
-    TimelineDelegate* delegate = delegate_;
     if (target && selector) (target.get()->*selector)();
     if (fn) fn(name);
-    if (delegate) delegate->timelineCompleted(name);
+    // Asked after the calls above, which may have closed the delegate's window.
+    if (auto delegate = delegate_.call()) delegate->timelineCompleted(name);
 }
 
 // The scheduler hands over whole ticks as seconds: rounding gives them back exactly.

@@ -36,6 +36,7 @@
 #include "kite/layout/LayoutModel.h"
 #include "kite/base/Object.h"
 #include "kite/base/Ticks.h"
+#include "kite/base/WeakInterface.h"
 
 namespace kite {
 
@@ -73,7 +74,7 @@ public:
     void setCompletionCallback(Object* target, CallHandler selector);
     void setCompletionFunction(std::function<void(const std::string&)> fn);
     void setDelegate(TimelineDelegate* delegate) { delegate_ = delegate; }
-    TimelineDelegate* delegate() const { return delegate_; }
+    TimelineDelegate* delegate() const { return delegate_.get(); }
     // Clears the target/selector and the function (the delegate stays).
     void clearCompletionCallback();
 
@@ -105,7 +106,7 @@ private:
     WeakRef<Object> target_;
     CallHandler selector_ = nullptr;
     std::function<void(const std::string&)> function_;
-    TimelineDelegate* delegate_ = nullptr;  // not an Object: by rule the window of the layout
+    WeakInterface<TimelineDelegate> delegate_;  // weak: the window of the layout
     WeakRef<Object> root_;
     bool ticking_ = false;
     FrameClock clock_;  // fractions of a tick carried between direct update() calls

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "kite/base/Log.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 
 struct Scheduler::TargetEntry {
-    Object* target = nullptr;
+    Object* target = nullptr;  // the key; never called through once `watched` reads dead
+    // Targets that are not nodes are held weakly: nothing ends their schedules
+    // for them, so one that dies scheduled is found dead and skipped.
+    WeakRef<Object> weak;
+    bool watched = false;
     bool paused = false;
     std::vector<Timer*> timers;  // live timers only
 };
@@ -49,9 +54,18 @@ void Scheduler::schedule(Object* target, TickHandler handler, float interval, un
     Ticks intervalTicks = secondsToTicks(interval);
     Ticks delayTicks = secondsToTicks(delay);
     TargetEntry* entry = findEntry(target);
+    if (entry && isDead(entry)) {
+        // A target that died scheduled, and a new object at its address now.
+        dropDead(entry);
+        entry = nullptr;
+    }
     if (!entry) {
         auto fresh = std::make_unique<TargetEntry>();
         fresh->target = target;
+        if (dynamic_cast<Node*>(target) == nullptr) {
+            fresh->weak = target;
+            fresh->watched = true;
+        }
         fresh->paused = paused;
         entry = fresh.get();
         entries_.emplace(target, std::move(fresh));
@@ -97,6 +111,15 @@ void Scheduler::removeTimer(Timer* timer) {
             entries_.erase(it);
         }
     }
+}
+
+bool Scheduler::isDead(const TargetEntry* entry) { return entry->watched && entry->weak.get() == nullptr; }
+
+void Scheduler::dropDead(TargetEntry* entry) {
+    log("Scheduler: a target that is not a node died with %zu schedule(s) left; they are dropped",
+        entry->timers.size());
+    std::vector<Timer*> copy = entry->timers;
+    for (Timer* t : copy) removeTimer(t);
 }
 
 void Scheduler::unschedule(Object* target, TickHandler handler) {
@@ -166,6 +189,10 @@ void Scheduler::tick(Ticks dt) {
     for (size_t i = 0; i < count; ++i) {
         Timer* t = timers_[i].get();
         if (t->dead || t->entry->paused) continue;
+        if (isDead(t->entry)) {
+            dropDead(t->entry);
+            continue;
+        }
         t->elapsed += dt;
         bool fire = t->delayDone ? t->elapsed >= t->interval : t->elapsed >= t->delay;
         if (!fire) continue;
@@ -177,9 +204,8 @@ void Scheduler::tick(Ticks dt) {
         t->elapsed = 0;
         t->delayDone = true;
         if (t->repeat != kRepeatForever && ++t->calls > t->repeat) removeTimer(t);
-        target->retain();
+        RefPtr<Object> hold(target);  // a handler may release the last other hold
         (target->*handler)(elapsed);
-        target->release();
     }
     --ticking_;
     if (ticking_ == 0) compact();

@@ -28,9 +28,11 @@
 //    and unscheduleAll() forgets the state. Nodes pass "paused while not running"
 //    (see Node.h); non-node targets are never paused by the engine.
 //  - Schedules do not retain their targets. Nodes unschedule everything on
-//    cleanup and in their destructor; any other target must unschedule itself
-//    (unscheduleAll) before it dies. While a handler runs, its target is retained,
-//    so a handler may release the last reference to its own target.
+//    cleanup and in their destructor. Any other target is held weakly: it
+//    should unschedule itself (unscheduleAll) before it dies, and one that dies
+//    scheduled is skipped and its schedules dropped (logged). While a handler
+//    runs, its target is retained, so a handler may release the last reference
+//    to its own target.
 //  - The scheduler belongs to the main thread. Other threads use
 //    Director::post() or a ResumeMark.
 #pragma once
@@ -92,6 +94,8 @@ private:
     TargetEntry* findEntry(Object* target) const;
     Timer* findTimer(TargetEntry* entry, TickHandler handler) const;
     void removeTimer(Timer* timer);
+    static bool isDead(const TargetEntry* entry);
+    void dropDead(TargetEntry* entry);
     void compact();
 
     std::vector<std::unique_ptr<Timer>> timers_;  // in schedule order (dead ones until compacted)

@@ -37,22 +37,23 @@ void EditBox::beginEditing() {
     if (editing_) return;
     editing_ = true;
     RefPtr<EditBox> hold(this);
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    if (auto d = delegate_.call()) d->editBoxEditingDidBegin(this);
 }
 
 void EditBox::enterText(const std::string& text) {
     RefPtr<EditBox> hold(this);
     text_ = limited(text);
     const std::string now = text_;
-    if (delegate_) delegate_->editBoxTextChanged(this, now);
+    if (auto d = delegate_.call()) d->editBoxTextChanged(this, now);
 }
 
 void EditBox::endEditing() {
     if (!editing_) return;
     editing_ = false;
     RefPtr<EditBox> hold(this);
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
-    if (delegate_) delegate_->editBoxReturn(this);
+    if (auto d = delegate_.call()) d->editBoxEditingDidEnd(this);
+    // The delegate may have closed its window in the call above: asked again.
+    if (auto d = delegate_.call()) d->editBoxReturn(this);
 }
 
 void EditBox::typeText(const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "kite/base/WeakInterface.h"
 #include "kite/scene/Node.h"
 
 namespace kite {
@@ -58,7 +59,7 @@ public:
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
     void setDelegate(EditBoxDelegate* d) { delegate_ = d; }
-    EditBoxDelegate* delegate() const { return delegate_; }
+    EditBoxDelegate* delegate() const { return delegate_.get(); }
     bool isEditing() const { return editing_; }
 
     // Test driver: a whole edit session that ends with the given text.
@@ -81,7 +82,7 @@ private:
     int maxLength_ = 0;
     bool touchEnabled_ = true;
     bool editing_ = false;
-    EditBoxDelegate* delegate_ = nullptr;  // not an Object: by rule the window that holds the box
+    WeakInterface<EditBoxDelegate> delegate_;  // weak: the window that holds the box
 };
 
 }  // namespace kite

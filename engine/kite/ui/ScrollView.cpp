@@ -55,7 +55,8 @@ void ScrollView::setContentOffset(const Point& offset, bool) {
     if (!container_) return;
     container_->setPosition(offset);
     onOffsetChanged();
-    if (delegate_) delegate_->scrollViewDidScroll(this);
+    RefPtr<ScrollView> hold(this);
+    if (auto d = delegate_.call()) d->scrollViewDidScroll(this);
 }
 
 Point ScrollView::contentOffset() const { return container_ ? container_->position() : Point(); }

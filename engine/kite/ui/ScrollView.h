@@ -18,6 +18,7 @@
 //    moves drag the container along the allowed direction (clamped).
 #pragma once
 
+#include "kite/base/WeakInterface.h"
 #include "kite/scene/Layer.h"
 
 namespace kite {
@@ -58,7 +59,7 @@ public:
     Rect visibleRect() const;
 
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
-    ScrollViewDelegate* delegate() const { return delegate_; }
+    ScrollViewDelegate* delegate() const { return delegate_.get(); }
     bool isDragging() const { return dragging_; }
 
     bool touchBegan(Touch* touch) override;
@@ -75,7 +76,7 @@ private:
     RefPtr<Node> container_;  // a child, held also when someone clears the view's children
     ScrollDirection direction_ = ScrollDirection::Both;
     Size viewSize_;
-    ScrollViewDelegate* delegate_ = nullptr;  // not an Object: by rule the window that holds the view
+    WeakInterface<ScrollViewDelegate> delegate_;  // weak: the window that holds the view
     bool dragging_ = false;
     bool movedFar_ = false;
     Point touchStart_;

@@ -36,13 +36,15 @@ void TableView::setVerticalFillOrder(TableFillOrder order) {
 }
 
 void TableView::relayout() {
-    count_ = source_ ? source_->numberOfCellsInTableView(this) : 0;
+    RefPtr<TableView> self(this);
+    const auto source = source_.call();
+    count_ = source ? source->numberOfCellsInTableView(this) : 0;
     sizes_.assign(count_, Size());
     offsets_.assign(size_t(count_) + 1, 0.0f);
     const bool horizontal = direction() == ScrollDirection::Horizontal;
     float across = 0;
     for (unsigned int i = 0; i < count_; ++i) {
-        Size s = source_->tableCellSizeForIndex(this, i);
+        Size s = source->tableCellSizeForIndex(this, i);
         if (!(s.width >= 0)) s.width = 0;  // negative or NaN
         if (!(s.height >= 0)) s.height = 0;
         sizes_[i] = s;
@@ -102,7 +104,9 @@ void TableView::visibleRange(float lo, float hi, unsigned int* first, unsigned i
 void TableView::onOffsetChanged() { updateVisible(); }
 
 void TableView::updateVisible() {
-    if (updating_ || !source_ || !container()) return;
+    if (updating_ || !container()) return;
+    const auto source = source_.call();
+    if (!source) return;
     updating_ = true;
     RefPtr<TableView> hold(this);
     const bool horizontal = direction() == ScrollDirection::Horizontal;
@@ -130,7 +134,7 @@ void TableView::updateVisible() {
     for (unsigned int i = first; i < last; ++i) {
         while (h < used_.size() && used_[h]->idx() < i) ++h;
         if (h < used_.size() && used_[h]->idx() == i) continue;
-        RefPtr<TableViewCell> cell(source_->tableCellAtIndex(this, i));
+        RefPtr<TableViewCell> cell(source->tableCellAtIndex(this, i));
         if (!cell) {
             log("TableView: the data source gave no cell for index %u", i);
             continue;
@@ -195,13 +199,15 @@ std::vector<TableViewCell*> TableView::cells() const {
 void TableView::touchEnded(Touch* touch) {
     const bool tap = isDragging() && !touchMovedFar();
     ScrollView::touchEnded(touch);
-    if (!tap || !tableDelegate_ || !touch || !container()) return;
+    if (!tap || !touch || !container()) return;
+    const auto delegate = tableDelegate_.call();
+    if (!delegate) return;
     const Point p = container()->toNodeSpace(touch->location());
     RefPtr<TableView> self(this);
     for (const RefPtr<TableViewCell>& c : used_) {
         if (cellRect(c->idx()).containsPoint(p)) {
             RefPtr<TableViewCell> hold(c);
-            tableDelegate_->tableCellTouched(this, hold.get());
+            delegate->tableCellTouched(this, hold.get());
             return;
         }
     }

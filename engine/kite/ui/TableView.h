@@ -58,9 +58,9 @@ public:
     bool initWithSource(TableViewDataSource* source, const Size& viewSize, Node* container);
 
     void setDataSource(TableViewDataSource* source) { source_ = source; }
-    TableViewDataSource* dataSource() const { return source_; }
+    TableViewDataSource* dataSource() const { return source_.get(); }
     void setTableDelegate(TableViewDelegate* delegate);
-    TableViewDelegate* tableDelegate() const { return tableDelegate_; }
+    TableViewDelegate* tableDelegate() const { return tableDelegate_.get(); }
     void setVerticalFillOrder(TableFillOrder order);
     TableFillOrder verticalFillOrder() const { return fillOrder_; }
 
@@ -89,8 +89,8 @@ private:
     // The index range [first, last) of the cells that intersect lo..hi along the direction.
     void visibleRange(float lo, float hi, unsigned int* first, unsigned int* last) const;
 
-    TableViewDataSource* source_ = nullptr;      // not Objects: by rule the window that holds the table
-    TableViewDelegate* tableDelegate_ = nullptr;
+    WeakInterface<TableViewDataSource> source_;  // weak: the window that holds the table
+    WeakInterface<TableViewDelegate> tableDelegate_;
     TableFillOrder fillOrder_ = TableFillOrder::BottomUp;
     unsigned int count_ = 0;
     std::vector<float> offsets_;  // count + 1 running starts along the direction
