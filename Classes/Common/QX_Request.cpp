@@ -14,7 +14,7 @@ bool send(const QX_RequestIds& ids, const Fields& fields, QX_ClientSocket* clien
     buffer->writeU8(0);
     buffer->writeU16(ids.id);
     if (fields) fields(*buffer);
-    if (!buffer->WriteEnd()) {
+    if (!buffer->WriteEnd() || buffer->isRefused()) {
         QX_LOG("request %u does not fit a frame: not sent", static_cast<unsigned>(ids.id));
         return false;
     }

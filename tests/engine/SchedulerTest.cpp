@@ -230,6 +230,26 @@ TEST_F(SchedulerTest, AHandlerMayReleaseTheLastReferenceToItsTarget) {
     runFrames(2);  // nothing dangling is called
 }
 
+TEST_F(SchedulerTest, ATargetThatIsNoNodeAndDiesScheduledIsSkippedAndItsSchedulesDropped) {
+    kite::LogCapture logs;
+    Ticker* dying = new Ticker();
+    sched()->schedule(dying, KITE_TICK(Ticker::tick), 0.0f, false);
+    sched()->schedule(dying, KITE_TICK(Ticker::other), 0.5f, false);
+    step();
+    EXPECT_EQ(dying->calls, 1);
+    dying->release();  // never unscheduled
+    runFrames(3);      // under ASan a call would touch the freed target
+    EXPECT_TRUE(logs.hasFragment("died with 2 schedule(s) left"));
+    // A new target made now (perhaps at the same address) starts with no schedules of the dead one.
+    kite::RefPtr<Ticker> next = kite::RefPtr<Ticker>::adopt(new Ticker());
+    EXPECT_EQ(sched()->scheduleCount(next.get()), 0u);
+    sched()->schedule(next.get(), KITE_TICK(Ticker::tick), 0.0f, false);
+    step();
+    EXPECT_EQ(next->calls, 1);
+    EXPECT_EQ(next->otherCalls, 0);
+    sched()->unscheduleAll(next.get());
+}
+
 TEST_F(SchedulerTest, RefusesAScheduleWithoutTargetOrHandler) {
     kite::LogCapture logs;
     sched()->schedule(nullptr, KITE_TICK(Ticker::tick), 0.0f, false);
