@@ -262,7 +262,12 @@ TEST_F(UpdateSystemTest, PatchListTextAndPatchListReply) {
     };
     for (const Case& c : {Case{500, "", {"nopatch"}, false}, Case{200, "{\"result\":2}", {"nopatch"}, false},
                           Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}", {}, true},
-                          Case{200, "{\"result\":1,\"urllist\":\"\"}", {"nopatch"}, false}}) {
+                          Case{200, "{\"result\":1,\"urllist\":\"\"}", {"nopatch"}, false},
+                          // Unreadable: neither "no patch" nor a patch offered.
+                          Case{200, "{\"result\":2,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\",\"result\":1}", {},
+                               false},
+                          Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}<html></html>", {},
+                               false}}) {
         r->events.clear();
         QX_Message::sharedQX_Message()->removeALLMessage();
         system->handleRequestPatch(c.status, c.body);
