@@ -1,5 +1,6 @@
 // The requests as the account server stand-in journals them, the login key and
 // the password digest, and what a missing setting does.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "QX_HttpSettings.h"
 #include "QX_MD5.h"
 #include "kite/base/Log.h"
+#include "kite/services/FileSystem.h"
 #include "kite/services/SettingsStore.h"
 
 namespace {
@@ -206,6 +208,57 @@ TEST_F(ProtocolTest, TheStandInAnswersEachResultByItsRules) {
     QX_GuestReply banned = QX_AccountReplies::readGuest(200, body);
     EXPECT_FALSE(banned.ok);
     EXPECT_STREQ(QX_AccountReplies::resultText(3, 200, banned.result), "被禁止使用游客帐号");
+}
+
+// The strict reading takes every reply the stand-in gives and every update
+// reply the data folders hold.
+TEST_F(ProtocolTest, EveryStandInReplyAndDataFileReadsStrictly) {
+    const std::string digest = P::passwordDigest("123456");
+    std::string body;
+    struct Row {
+        const char* name;
+        QX_HttpCall call;
+        std::function<bool(long, const std::string&)> read;  // true: the reply object was read
+    };
+    auto list = [](const QX_ListReply& r) { return r.result != QX_AccountReplies::kUnreadable; };
+    const std::vector<Row> rows = {
+        {"server list", P::serverList(68),
+         [&](long s, const std::string& b) { return list(QX_AccountReplies::readServerList(s, b)); }},
+        {"sdk login", P::sdkLogin("sdk-token-1"),
+         [&](long s, const std::string& b) { return list(QX_AccountReplies::readSdkLogin(s, b)); }},
+        {"sdk login, unknown", P::sdkLogin("stale"),
+         [&](long s, const std::string& b) { return list(QX_AccountReplies::readSdkLogin(s, b)); }},
+        {"guest account", P::guestAccount(),
+         [](long s, const std::string& b) { return QX_AccountReplies::readGuest(s, b).ok; }},
+        {"account login", P::accountLogin("player1", digest),
+         [&](long s, const std::string& b) { return list(QX_AccountReplies::readAccountLogin(s, b)); }},
+        {"account login, wrong key", P::accountLogin("player1", "x"),
+         [&](long s, const std::string& b) { return list(QX_AccountReplies::readAccountLogin(s, b)); }},
+        {"registration", P::registration("strict_1", "x", ""),
+         [](long s, const std::string& b) { return QX_AccountReplies::readCode(s, b).ok; }},
+        {"bind", P::guestBind("player1", "x", "n2", "y", "", true),
+         [](long s, const std::string& b) {
+             return QX_AccountReplies::readCode(s, b).result != QX_AccountReplies::kUnreadable;
+         }},
+        {"update information", P::updateInfo("12", 68),
+         [](long s, const std::string& b) { return QX_AccountReplies::readUpdate(s, b).ok; }},
+        {"login notice", P::loginNotice(),
+         [](long s, const std::string& b) { return QX_AccountReplies::readNotice(s, b).ok; }},
+        {"loading notice", P::loadingNotice(),
+         [](long s, const std::string& b) { return QX_AccountReplies::readLoadingNotice(s, b).ok; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const long status = roundTrip(row.call, &body);
+        EXPECT_EQ(status, 200);
+        EXPECT_TRUE(row.read(status, body)) << body;
+    }
+    for (const std::string& folder :
+         {std::string(QX_TEST_FIXTURES) + "/account_server/", std::string(QX_SOURCE_ROOT) + "/tools/account_server/data/"}) {
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(kite::FileSystem::readFile(folder + "update.json", bytes)) << folder;
+        EXPECT_TRUE(QX_AccountReplies::readUpdate(200, std::string(bytes.begin(), bytes.end())).ok) << folder;
+    }
 }
 
 TEST_F(ProtocolTest, ForcedFailuresReachTheReaders) {

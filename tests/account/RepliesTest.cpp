@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,92 @@ TEST_F(RepliesTest, OnlyAnObjectWithAnIntegerResultCanSucceed) {
             EXPECT_STREQ(R::resultText(3, 200, guest.result), "被禁止使用游客帐号");
         }
     }
+}
+
+// A body is one JSON object and nothing else. Each reader's own success turned
+// into each lenient form, and with its deciding key given twice (the failure
+// first, the success last), is unreadable: no success, and where the reply has
+// a result, its table's "other" row.
+TEST_F(RepliesTest, OnlyOneStrictJsonObjectIsRead) {
+    struct Outcome {
+        bool read;     // the body was taken as a reply object
+        bool success;  // what the reader acts on as a success
+    };
+    struct Reader {
+        const char* name;
+        std::string success;
+        std::string duplicate;
+        std::function<Outcome(const std::string&)> read;
+    };
+    const std::string list = "\"server_list\":\"1,a,1,h,1\",\"login_ticket\":\"t\",\"accid\":7";
+    const std::string urllist = "\"urllist\":\"15,0,1MB,http://h/p.zip\"";
+    auto listOutcome = [](const QX_ListReply& r) { return Outcome{r.result != R::kUnreadable, r.ok}; };
+    const std::vector<Reader> readers = {
+        {"server list", "{\"result\":0," + list + "}", "{\"result\":2," + list + ",\"result\":0}",
+         [&](const std::string& b) { return listOutcome(R::readServerList(200, b)); }},
+        {"sdk login", "{\"result\":0," + list + "}", "{\"result\":1," + list + ",\"result\":0}",
+         [&](const std::string& b) { return listOutcome(R::readSdkLogin(200, b)); }},
+        {"account login", "{\"result\":0," + list + "}", "{\"result\":2," + list + ",\"result\":0}",
+         [&](const std::string& b) { return listOutcome(R::readAccountLogin(200, b)); }},
+        {"guest account", "{\"result\":1,\"account\":\"g\",\"password\":\"p\"}",
+         "{\"result\":2,\"account\":\"g\",\"password\":\"p\",\"result\":1}",
+         [](const std::string& b) {
+             QX_GuestReply r = R::readGuest(200, b);
+             return Outcome{r.result != R::kUnreadable, r.ok || !r.password.empty()};
+         }},
+        {"registration / bind", "{\"result\":0}", "{\"result\":2,\"result\":0}",
+         [](const std::string& b) {
+             QX_CodeReply r = R::readCode(200, b);
+             return Outcome{r.result != R::kUnreadable, r.ok};
+         }},
+        {"update information", "{\"type\":\"0\",\"resource_result\":1," + urllist + "}",
+         "{\"type\":\"0\",\"resource_result\":2," + urllist + ",\"resource_result\":1}",
+         [](const std::string& b) {
+             QX_UpdateReply r = R::readUpdate(200, b);
+             return Outcome{r.ok, r.resourceResult == 1 || !r.urllist.empty()};
+         }},
+        {"login notice", "{\"notice\":\"n\"}", "{\"notice\":\"n\",\"notice\":\"m\"}",
+         [](const std::string& b) {
+             QX_NoticeReply r = R::readNotice(200, b);
+             return Outcome{r.ok, !r.text.empty()};
+         }},
+        {"loading notice", "{\"content\":\"c\"}", "{\"content\":\"c\",\"content\":\"d\"}",
+         [](const std::string& b) {
+             QX_NoticeReply r = R::readLoadingNotice(200, b);
+             return Outcome{r.ok, !r.text.empty()};
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        const std::string& ok = reader.success;
+        const Outcome fine = reader.read(ok);
+        EXPECT_TRUE(fine.read && fine.success) << "the plain success reads";
+        const std::string open = ok.substr(0, ok.size() - 1);  // without its closing brace
+        const std::vector<std::pair<const char*, std::string>> hostile = {
+            {"an HTML page after it", ok + "<html><body>502 Bad Gateway</body></html>"},
+            {"two objects", ok + ok},
+            {"a NUL, then text", ok + std::string(1, '\0') + "<html>"},
+            {"a trailing comma", open + ",}"},
+            {"a comment before it", "/* cached */" + ok},
+            {"a comment inside it", "{ // cached\n" + ok.substr(1)},
+            {"a duplicate key", reader.duplicate},
+        };
+        for (const auto& h : hostile) {
+            SCOPED_TRACE(h.first);
+            const Outcome o = reader.read(h.second);
+            EXPECT_FALSE(o.read);
+            EXPECT_FALSE(o.success);
+        }
+    }
+    // The "other" rows of the results an unreadable reply takes.
+    EXPECT_STREQ(R::resultText(4, 200, R::readAccountLogin(200, readers[2].duplicate).result),
+                 "连接服务器失败, 请确认网络连接");
+    EXPECT_STREQ(R::resultText(3, 200, R::readGuest(200, readers[3].duplicate).result), "被禁止使用游客帐号");
+    EXPECT_STREQ(R::resultText(5, 200, R::readCode(200, readers[4].duplicate).result), "未知错误");
+    // Still read: blanks around the object, a byte-order mark, an escaped NUL inside a text.
+    EXPECT_TRUE(R::readCode(200, " \r\n{\"result\":0}\n\t").ok);
+    EXPECT_TRUE(R::readCode(200, "\xEF\xBB\xBF{\"result\":0}").ok);
+    EXPECT_EQ(R::readNotice(200, "{\"notice\":\"a\\u0000b\"}").text, std::string("a\0b", 3));
 }
 
 TEST_F(RepliesTest, ServerListAndAccountLoginAreReadWhateverTheStatus) {

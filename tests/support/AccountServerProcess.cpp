@@ -169,6 +169,19 @@ bool AccountServerProcess::force(const std::string& path, int status, const std:
     return control("POST", "_control/scenario", Json::writeString(w, rule), nullptr);
 }
 
+bool AccountServerProcess::forceSlow(const std::string& path, const std::string& body, int chunkBytes, int chunkMs,
+                                     int stallAfter) {
+    Json::Value rule;
+    rule["path"] = path;
+    rule["status"] = 200;
+    rule["body"] = body;
+    rule["chunk_bytes"] = chunkBytes;
+    rule["chunk_ms"] = chunkMs;
+    rule["stall_after"] = stallAfter;
+    Json::StreamWriterBuilder w;
+    return control("POST", "_control/scenario", Json::writeString(w, rule), nullptr);
+}
+
 std::vector<AccountServerProcess::Entry> AccountServerProcess::journal() const {
     std::vector<Entry> out;
     std::string text;

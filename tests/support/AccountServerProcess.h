@@ -51,6 +51,9 @@ public:
     // Forces the next `times` replies (0: all) for a path.
     bool force(const std::string& path, int status, const std::string& body, int delayMs = 0, bool drop = false,
                int times = 1);
+    // Forces a slow 200 reply for a path: the body chunkBytes bytes every
+    // chunkMs ms, silent (the connection held) after stallAfter bytes (-1: never).
+    bool forceSlow(const std::string& path, const std::string& body, int chunkBytes, int chunkMs, int stallAfter = -1);
     std::vector<Entry> journal() const;
     // Drops forced replies and the journal.
     bool reset();

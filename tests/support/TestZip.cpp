@@ -45,6 +45,7 @@ bool writeZip(const std::string& path, const std::vector<ZipItem>& items) {
             ok = false;
             break;
         }
+        if (item.stored) zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
         const zip_uint32_t mode = item.kind == ZipItem::Link     ? (S_IFLNK | 0777)
                                   : item.kind == ZipItem::Folder ? (S_IFDIR | 0755)
                                                                  : (S_IFREG | 0644);

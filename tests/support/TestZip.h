@@ -12,6 +12,7 @@ struct ZipItem {
     std::string name;
     std::string content;  // a file's bytes, a link's target
     Kind kind = File;
+    bool stored = false;  // kept as it is, not deflated
 };
 
 // Writes the zip; false (with a test failure message on stderr) when libzip fails.

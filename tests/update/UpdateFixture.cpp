@@ -1,5 +1,6 @@
 #include "UpdateFixture.h"
 
+#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -67,4 +68,19 @@ std::string UpdateTest::refusedAddress(const std::string& name) {
     const int port = ntohs(addr.sin_port);
     ::close(fd);
     return "http://127.0.0.1:" + std::to_string(port) + "/account/patches/" + name;
+}
+
+std::vector<std::string> UpdateTest::besideFolder(const std::string& folder) {
+    std::string path = folder;
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    const size_t slash = path.rfind('/');
+    const std::string parent = path.substr(0, slash + 1);
+    const std::string prefix = "." + path.substr(slash + 1) + ".";
+    std::vector<std::string> out;
+    if (DIR* d = ::opendir(parent.c_str())) {
+        while (struct dirent* e = ::readdir(d))
+            if (std::string(e->d_name).compare(0, prefix.size(), prefix) == 0) out.push_back(e->d_name);
+        ::closedir(d);
+    }
+    return out;
 }

@@ -33,6 +33,15 @@ protected:
         EXPECT_TRUE(qxtest::writeZip(patchDir_ + name, items));
         return server_->accountBase() + "patches/" + name;
     }
+    // Puts bytes among the served patches as they are; their address.
+    std::string servePatchBytes(const std::string& name, const std::string& bytes) const {
+        EXPECT_TRUE(kite::FileSystem::writeFile(patchDir_ + name, bytes));
+        return server_->accountBase() + "patches/" + name;
+    }
+    // What a run leaves beside a storage folder (its download file, its
+    // unpacking folder): the names in its parent folder that start with
+    // ".<folder>.".
+    static std::vector<std::string> besideFolder(const std::string& folder);
     // A port that refuses connections.
     static std::string refusedAddress(const std::string& name);
     static std::string resXml(const std::string& version) {

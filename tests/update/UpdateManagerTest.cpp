@@ -2,12 +2,17 @@
 // unpacking with the entry checks, notifications on the main thread, errors,
 // cancelling, and the class-wide search-path operations.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <thread>
 
 #include "UpdateFixture.h"
+#include "kite/base/Log.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/services/UpdateManager.h"
 
@@ -31,11 +36,13 @@ public:
     std::vector<std::string> events;
     std::vector<int> percents;
     bool offMain = false;
+    std::chrono::steady_clock::time_point endedAt;
 
 private:
     void record(const std::string& e) {
         if (std::this_thread::get_id() != main_) offMain = true;
         events.push_back(e);
+        if (e != "progress") endedAt = std::chrono::steady_clock::now();
     }
     std::thread::id main_;
 };
@@ -55,7 +62,7 @@ std::vector<ZipItem> goodPatch() {
 // Rewrites a 32-bit field of an entry's local and central headers (offsets from
 // each header's start), leaving the data as it is.
 bool patchHeaders(std::string& zip, const std::string& name, size_t localOffset, size_t centralOffset,
-                  uint32_t (*change)(uint32_t)) {
+                  const std::function<uint32_t(uint32_t)>& change) {
     int patched = 0;
     for (size_t at = zip.find(name); at != std::string::npos; at = zip.find(name, at + 1)) {
         for (auto header : {std::make_pair(size_t{30}, localOffset), std::make_pair(size_t{46}, centralOffset)}) {
@@ -70,6 +77,55 @@ bool patchHeaders(std::string& zip, const std::string& name, size_t localOffset,
         }
     }
     return patched == 2;
+}
+
+uint32_t crc32Of(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A zip of one stored file written by hand, its central entry carrying a
+// Unicode Path field with the given name (libzip's writer sets no such field).
+std::string unicodePathZip(const std::string& name, const std::string& unicodeName, const std::string& data) {
+    auto put16 = [](std::string& s, uint32_t v) {
+        s += static_cast<char>(v & 0xff);
+        s += static_cast<char>((v >> 8) & 0xff);
+    };
+    auto put32 = [&](std::string& s, uint32_t v) {
+        put16(s, v & 0xffff);
+        put16(s, v >> 16);
+    };
+    const uint32_t crc = crc32Of(data), size = static_cast<uint32_t>(data.size());
+    std::string field;
+    put16(field, 0x7075);
+    put16(field, static_cast<uint32_t>(5 + unicodeName.size()));
+    field += '\1';
+    put32(field, crc32Of(name));
+    field += unicodeName;
+    std::string local = "PK\3\4";
+    for (uint32_t v : {20u, 0u, 0u}) put16(local, v);  // version, flags, stored
+    for (uint32_t v : {0u, crc, size, size}) put32(local, v);
+    put16(local, static_cast<uint32_t>(name.size()));
+    put16(local, 0);
+    local += name + data;
+    std::string central = "PK\1\2";
+    for (uint32_t v : {0x031eu, 20u, 0u, 0u}) put16(central, v);  // made on Unix, version, flags, stored
+    for (uint32_t v : {0u, crc, size, size}) put32(central, v);
+    for (uint32_t v : {static_cast<uint32_t>(name.size()), static_cast<uint32_t>(field.size()), 0u, 0u, 0u})
+        put16(central, v);
+    put32(central, (S_IFREG | 0644u) << 16);
+    put32(central, 0);  // the local header's offset
+    central += name + field;
+    std::string end = "PK\5\6";
+    for (uint32_t v : {0u, 0u, 1u, 1u}) put16(end, v);
+    put32(end, static_cast<uint32_t>(central.size()));
+    put32(end, static_cast<uint32_t>(local.size()));
+    put16(end, 0);
+    return local + central + end;
 }
 
 // Every path under a folder with a file's bytes.
@@ -123,6 +179,7 @@ TEST_F(UpdateManagerTest, DownloadUnpacksIntoTheStorageFolderAndReportsOnTheMain
                                         "texture/hero.png", "version/", "version/res.xml"}))
         << "the package file is deleted after unpacking";
     EXPECT_EQ(readFile(storage_ + "texture/hero.png").size(), 300000u);
+    EXPECT_TRUE(besideFolder(storage_).empty());
     for (const char* folder : {"", "texture", "config/a/b", "version"})
         EXPECT_EQ(modeOf(storage_ + folder), 0700) << folder;
     EXPECT_EQ(modeOf(storage_ + "version/res.xml"), 0600);
@@ -259,12 +316,13 @@ TEST_F(UpdateManagerTest, ErrorsReachTheDelegateAndLeaveNoPackageBehind) {
         {"refused port", refusedAddress("a.zip"), nullptr, "error 1"},
         {"HTTP 404", server_->accountBase() + "patches/gone.zip", nullptr, "error 1"},
         {"no zip", server_->accountBase() + "patches/broken.zip", nullptr, "error 3"},
-        {"a folder at the package's name", servePatch("ok.zip", goodPatch()),
-         [this] { kite::FileSystem::createDirectory(storage_ + UpdateManager::kPackageFileName); }, "error 0"},
+        {"a file where the storage folder goes", servePatch("ok.zip", goodPatch()),
+         [this] { kite::FileSystem::writeFile(storage_.substr(0, storage_.size() - 1), "file"); }, "error 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kite::FileSystem::removeDirectory(storage_);
+        ::unlink(storage_.substr(0, storage_.size() - 1).c_str());
         if (c.prepare) c.prepare();
         recorder_->events.clear();
         auto m = manager(c.url);
@@ -273,7 +331,7 @@ TEST_F(UpdateManagerTest, ErrorsReachTheDelegateAndLeaveNoPackageBehind) {
         ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }));
         EXPECT_EQ(recorder_->last(), c.event);
         EXPECT_FALSE(recorder_->offMain);
-        EXPECT_FALSE(kite::FileSystem::isRegularFile(storage_ + UpdateManager::kPackageFileName));
+        EXPECT_TRUE(besideFolder(storage_).empty()) << "no package file is left";
         EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "");
         EXPECT_TRUE(kite::FileSystem::getInstance()->searchPaths().empty());
     }
@@ -289,7 +347,7 @@ TEST_F(UpdateManagerTest, DestroyingTheManagerMidDownloadStopsItAndDropsItsNotif
     std::this_thread::sleep_for(std::chrono::milliseconds(1600));
     runFrames(5);
     EXPECT_TRUE(recorder_->events.empty());
-    EXPECT_FALSE(kite::FileSystem::isRegularFile(storage_ + UpdateManager::kPackageFileName));
+    EXPECT_TRUE(besideFolder(storage_).empty()) << "the package file is deleted";
 }
 
 TEST_F(UpdateManagerTest, ADelegateThatDiedIsNotCalled) {
@@ -311,4 +369,216 @@ TEST_F(UpdateManagerTest, ClassWideSearchPathInsertAndRemove) {
     EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"/patch/", "b/"}));
     UpdateManager::removeSearchPath("none/");
     EXPECT_EQ(fs->searchPaths().size(), 2u);
+}
+
+// A name with a NUL in it, and entries whose data is shorter or longer than
+// they declare (the checksum right for the data there is), stored or
+// deflated: each refuses the whole patch: error 3, the storage folder and the
+// folders around it listed as before, the version and the search paths as
+// they were.
+TEST_F(UpdateManagerTest, NulNamesAndSizeMismatchesRefuseThePatch) {
+    auto declare = [](const std::string& name, uint32_t size) {
+        return [name, size](std::string& z) {
+            return patchHeaders(z, name, 22, 24, [size](uint32_t) { return size; });
+        };
+    };
+    const std::string four(4000, 's'), nine(9000, 'n');
+    struct Case {
+        const char* what;
+        ZipItem item;
+        std::function<bool(std::string&)> corrupt;  // the zip's bytes
+    };
+    const std::vector<Case> cases = {
+        {"a NUL inside a plain name", {"aXb.txt", "x"},
+         [](std::string& z) {
+             int named = 0;
+             for (size_t at = z.find("aXb.txt"); at != std::string::npos; at = z.find("aXb.txt", at + 1), ++named)
+                 z[at + 1] = '\0';
+             return named == 2;
+         }},
+        {"deflated, shorter than declared", {"short.txt", four}, declare("short.txt", 9000)},
+        {"deflated, longer than declared", {"long.txt", nine}, declare("long.txt", 4000)},
+        {"stored, shorter than declared", {"short.txt", four, ZipItem::File, true}, declare("short.txt", 9000)},
+        {"stored, longer than declared", {"long.txt", nine, ZipItem::File, true}, declare("long.txt", 4000)},
+        {"a NUL in a Unicode Path name", {}, nullptr},
+    };
+    kite::FileSystem* fs = kite::FileSystem::getInstance();
+    const std::string outside = dirs_->root() + "..";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kite::FileSystem::removeDirectory(storage_);
+        ASSERT_TRUE(kite::FileSystem::createDirectory(storage_));
+        ASSERT_TRUE(kite::FileSystem::writeFile(storage_ + "keep.txt", "earlier patch"));
+        kite::SettingsStore::getInstance()->setStringForKey(UpdateManager::kVersionKey, "12");
+        fs->setSearchPaths({"res/"});
+        std::string bytes = c.corrupt ? qxtest::zipBytes({{"first.txt", "1"}, c.item, {"last/after.txt", "2"}})
+                                      : unicodePathZip("plain.txt", std::string("x\0y.txt", 7), "data");
+        if (c.corrupt) {
+            ASSERT_TRUE(c.corrupt(bytes));
+        }
+        if (c.item.name == "short.txt" || c.item.name == "long.txt") {
+            const size_t at = bytes.find(c.item.name);
+            ASSERT_GE(at, 30u);
+            EXPECT_EQ(bytes[at - 30 + 8], c.item.stored ? 0 : 8) << "the compression method";
+        }
+        const auto inside = snapshot(storage_);
+        const std::vector<std::string> around = qxtest::listTree(outside);
+        EXPECT_EQ(UpdateManager::unpackBuffer(bytes.data(), bytes.size(), storage_, UpdateManager::Limits()),
+                  UpdateManager::kUncompress);
+
+        recorder_->events.clear();
+        auto m = manager(servePatchBytes("hostile.zip", bytes));
+        m->setDownloadedVersion("15");
+        ASSERT_TRUE(m->update());
+        ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }));
+        EXPECT_EQ(recorder_->last(), "error 3");
+        EXPECT_EQ(snapshot(storage_), inside);
+        EXPECT_EQ(qxtest::listTree(outside), around);
+        EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "12");
+        EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"res/"}));
+    }
+
+    // A sound Unicode Path field names the file libzip installs.
+    kite::FileSystem::removeDirectory(storage_);
+    ASSERT_TRUE(kite::FileSystem::createDirectory(storage_));
+    const std::string named = unicodePathZip("plain.txt", "名字.txt", "data");
+    ASSERT_EQ(UpdateManager::unpackBuffer(named.data(), named.size(), storage_, UpdateManager::Limits()),
+              UpdateManager::kDone);
+    EXPECT_EQ(qxtest::listTree(storage_), (std::vector<std::string>{"名字.txt"}));
+}
+
+// A server that trickles, one whose trickle is fast enough but never ends,
+// and one that falls silent: each download ends as lost (error 1) once its
+// configured time is up, and leaves nothing behind.
+TEST_F(UpdateManagerTest, SlowServersEndAsLostWithinTheirConfiguredTime) {
+    struct Case {
+        const char* what;
+        int chunkBytes;
+        int chunkMs;
+        int stallAfter;
+        uint64_t maxPackageSize;
+        uint64_t floorSpeed;
+        double seconds;    // the configured time that ends it
+        const char* line;  // the rule that ended it
+    };
+    const std::vector<Case> cases = {
+        {"1 byte every 1.1 s", 1, 1100, -1, 1 << 20, 32 * 1024, 2.0, "the download is lost"},
+        {"2 bytes a second past the deadline", 1, 500, -1, 1000, 400, 2.5, "did not end within 2500 ms"},
+        {"a server that stops", 0, 0, 20, 1 << 20, 32 * 1024, 2.0, "the download is lost"},
+    };
+    kite::LogCapture capture;
+    std::vector<kite::RefPtr<Recorder>> recorders;
+    std::vector<std::unique_ptr<UpdateManager>> managers;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string path = "/account/patches/slow" + std::to_string(i) + ".zip";
+        ASSERT_TRUE(server_->forceSlow(path, std::string(200, 'b'), cases[i].chunkBytes, cases[i].chunkMs,
+                                       cases[i].stallAfter));
+        recorders.push_back(kite::RefPtr<Recorder>::adopt(new Recorder(std::this_thread::get_id())));
+        managers.emplace_back(new UpdateManager(server_->base() + path.substr(1), "",
+                                                dirs_->writable() + "store" + std::to_string(i) + "/"));
+        UpdateManager::Limits limits;
+        limits.lowSpeedLimit = 1;
+        limits.lowSpeedTime = 2;
+        limits.maxPackageSize = cases[i].maxPackageSize;
+        limits.floorSpeed = cases[i].floorSpeed;
+        managers[i]->setLimits(limits);
+        managers[i]->setDelegate(recorders[i].get());
+        ASSERT_TRUE(managers[i]->update());
+    }
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (auto& r : recorders)
+                if (!r->ended()) return false;
+            return true;
+        },
+        15));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const double took = std::chrono::duration<double>(recorders[i]->endedAt - start).count();
+        EXPECT_EQ(recorders[i]->last(), "error 1");
+        EXPECT_GE(took, cases[i].seconds - 0.05);
+        EXPECT_LE(took, cases[i].seconds + 2.0);
+        EXPECT_TRUE(capture.hasFragment(cases[i].line));
+        EXPECT_TRUE(qxtest::listTree(managers[i]->storagePath()).empty());
+        EXPECT_TRUE(besideFolder(managers[i]->storagePath()).empty());
+    }
+    EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "");
+}
+
+// Whatever sits at the name the package was once downloaded to (a hard link or
+// a symbolic link to a file outside, a fifo, a folder) is never opened: the
+// patch installs beside it and the file outside keeps its bytes.
+TEST_F(UpdateManagerTest, FilesPlantedAtTheOldPackageNameAreLeftAlone) {
+    const std::string outside = dirs_->root() + "outside.txt";
+    struct Case {
+        const char* what;
+        std::function<int(const std::string&)> plant;
+        std::string listed;
+    };
+    const std::vector<Case> cases = {
+        {"hard link", [&](const std::string& p) { return ::link(outside.c_str(), p.c_str()); }, "update-package.zip"},
+        {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }, "update-package.zip"},
+        {"symbolic link", [&](const std::string& p) { return ::symlink(outside.c_str(), p.c_str()); },
+         "update-package.zip@"},
+        {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700); }, "update-package.zip/"},
+    };
+    const std::string url = servePatch("good.zip", goodPatch());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kite::FileSystem::removeDirectory(storage_);
+        ASSERT_TRUE(kite::FileSystem::createDirectory(storage_));
+        ASSERT_TRUE(kite::FileSystem::writeFile(outside, "outside bytes"));
+        ASSERT_EQ(c.plant(storage_ + "update-package.zip"), 0);
+        recorder_->events.clear();
+        auto m = manager(url);
+        ASSERT_TRUE(m->update());
+        ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }, 10)) << "the worker blocked";
+        EXPECT_EQ(recorder_->last(), "success");
+        EXPECT_EQ(readFile(outside), "outside bytes");
+        struct stat st;
+        ASSERT_EQ(::stat(outside.c_str(), &st), 0);
+        EXPECT_EQ(st.st_nlink, c.what == std::string("hard link") ? 2u : 1u);
+        std::vector<std::string> listed = {"config/", "config/a/", "config/a/b/", "config/a/b/deep.xml",
+                                           "texture/", "texture/hero.png", "version/", "version/res.xml", c.listed};
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(qxtest::listTree(storage_), listed);
+        EXPECT_TRUE(besideFolder(storage_).empty());
+    }
+}
+
+TEST_F(UpdateManagerTest, APatchHoldingTheOldPackageNameKeepsThatFile) {
+    const std::string inner = qxtest::zipBytes({{"inner.txt", "inner"}});
+    auto m = manager(servePatch("holds.zip", {{"update-package.zip", inner}, {"a.txt", "a"}}));
+    ASSERT_TRUE(m->update());
+    ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }));
+    EXPECT_EQ(recorder_->last(), "success");
+    EXPECT_EQ(qxtest::listTree(storage_), (std::vector<std::string>{"a.txt", "update-package.zip"}));
+    EXPECT_EQ(readFile(storage_ + "update-package.zip"), inner);
+    EXPECT_TRUE(besideFolder(storage_).empty());
+}
+
+// Patches over https: a certificate the system does not know fails as a lost
+// connection, and installs once the manager is given it as its CA file.
+TEST_F(UpdateManagerTest, HttpsPatchesAreCheckedAgainstTheCaFile) {
+    const std::string cert = dirs_->root() + "cert.pem", key = dirs_->root() + "key.pem";
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
+                                "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    qxtest::AccountServerProcess tls(dataDir_, cert, key);
+    ASSERT_TRUE(tls.running());
+    servePatch("tls.zip", goodPatch());
+    const std::string url = tls.accountBase() + "patches/tls.zip";
+    for (const std::string& ca : {std::string(), cert}) {
+        SCOPED_TRACE(ca.empty() ? "the system's certificates" : "the CA file");
+        recorder_->events.clear();
+        auto m = manager(url);
+        m->setCaFile(ca);
+        EXPECT_EQ(m->caFile(), ca);
+        ASSERT_TRUE(m->update());
+        ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }));
+        EXPECT_EQ(recorder_->last(), ca.empty() ? "error 1" : "success");
+        EXPECT_EQ(qxtest::listTree(storage_).size(), ca.empty() ? 0u : 8u);
+    }
 }

@@ -262,7 +262,12 @@ TEST_F(UpdateSystemTest, PatchListTextAndPatchListReply) {
     };
     for (const Case& c : {Case{500, "", {"nopatch"}, false}, Case{200, "{\"result\":2}", {"nopatch"}, false},
                           Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}", {}, true},
-                          Case{200, "{\"result\":1,\"urllist\":\"\"}", {"nopatch"}, false}}) {
+                          Case{200, "{\"result\":1,\"urllist\":\"\"}", {"nopatch"}, false},
+                          // Unreadable: neither "no patch" nor a patch offered.
+                          Case{200, "{\"result\":2,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\",\"result\":1}", {},
+                               false},
+                          Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}<html></html>", {},
+                               false}}) {
         r->events.clear();
         QX_Message::sharedQX_Message()->removeALLMessage();
         system->handleRequestPatch(c.status, c.body);
@@ -293,7 +298,7 @@ TEST_F(UpdateSystemTest, OnePatchLandsInThePatchFolderAndComesFirst) {
     std::string local;
     QX_ResourcesPackageUpdate::getLocalVersion(local);
     EXPECT_EQ(local, "15");
-    EXPECT_FALSE(kite::FileSystem::isRegularFile(patchFolder() + kite::UpdateManager::kPackageFileName));
+    EXPECT_TRUE(besideFolder(patchFolder()).empty()) << "the package file is deleted";
     EXPECT_TRUE(firstLoginOpen(b)) << "success rebuilds the background and opens the page";
     EXPECT_EQ(b->getUpdateScreen(), nullptr);
     EXPECT_FALSE(b->getCanUpdate());
@@ -368,7 +373,7 @@ TEST_F(UpdateSystemTest, DownloadEntryEndsEveryPatchItDeclines) {
         std::string detail;  // "" : counted as done
     };
     dirs_->writeResource("version/res.xml", resXml("15"));
-    for (const Case& c : {Case{"a folder at the download file's name", servePatch("d.zip", {{"x", "1"}}),
+    for (const Case& c : {Case{"a file where the patch folder goes", servePatch("d.zip", {{"x", "1"}}),
                                "无法创建下载文件，请重新安装游戏"},
                           Case{"no zip address", "http://h/patch.rar", "解压资源失败"},
                           Case{"the local version already", "http://h/p.zip", ""}}) {
@@ -376,7 +381,7 @@ TEST_F(UpdateSystemTest, DownloadEntryEndsEveryPatchItDeclines) {
         QX_UpdateSystem::destroyInstance();
         scene()->removeAllChildren(true);
         kite::FileSystem::removeDirectory(patchFolder());
-        kite::FileSystem::createDirectory(patchFolder() + kite::UpdateManager::kPackageFileName);
+        kite::FileSystem::writeFile(patchFolder().substr(0, patchFolder().size() - 1), "not a folder");
         QX_LoginBackground* b = background();
         const std::string version = c.detail.empty() ? "15" : "16";
         check(200, patchReply(version + ",0,1MB," + c.url + "\n"));
@@ -402,7 +407,7 @@ TEST_F(UpdateSystemTest, DestroyingTheUpdateSystemMidDownload) {
     runFrames(5);
     EXPECT_EQ(detail(), "检查更新中...");
     EXPECT_NE(setting(), "15");
-    EXPECT_FALSE(kite::FileSystem::isRegularFile(patchFolder() + kite::UpdateManager::kPackageFileName));
+    EXPECT_TRUE(besideFolder(patchFolder()).empty()) << "the package file is deleted";
 }
 
 TEST_F(UpdateSystemTest, ResetAndInit) {

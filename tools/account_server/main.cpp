@@ -24,7 +24,10 @@
 // forced replies {"path": "/account/server_list", "status": 500, "body": "...",
 // "delay_ms": 0, "drop": false, "times": 1 (0: every time)}; the first match
 // for a request's path answers in place of the rules. "drop" sends the
-// headers and cuts the connection in the body.
+// headers and cuts the connection in the body. A slow server: "chunk_bytes": n
+// with "chunk_ms": m sends the body n bytes every m ms; "stall_after": k then
+// falls silent after k bytes and holds the connection (until the server stops,
+// or a minute).
 //
 // Control path (with --control only; for tests): POST /_control/scenario adds
 // rules, POST /_control/reset drops rules and the journal, GET /_control/journal
@@ -37,6 +40,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -146,7 +150,12 @@ struct Rule {
     int delayMs = 0;
     bool drop = false;
     int times = 1;  // 0: every time
+    int chunkBytes = 0;  // 0: the body at once
+    int chunkMs = 0;
+    int stallAfter = -1;  // -1: never silent
 };
+
+std::atomic<bool> g_stop{false};
 
 struct Account {
     std::string password;  // the value P of the login key: a digest, or a guest's issued password
@@ -217,6 +226,9 @@ public:
             rule.delayMs = r.get("delay_ms", 0).asInt();
             rule.drop = r.get("drop", false).asBool();
             rule.times = r.get("times", 1).asInt();
+            rule.chunkBytes = r.get("chunk_bytes", 0).asInt();
+            rule.chunkMs = r.get("chunk_ms", 0).asInt();
+            rule.stallAfter = r.get("stall_after", -1).asInt();
             rules_.push_back(rule);
         }
         return true;
@@ -262,6 +274,11 @@ private:
             if (rule.drop) {
                 res.set_content_provider(rule.body.size() + 64, "text/plain",
                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+            } else if (rule.chunkBytes > 0 || rule.stallAfter >= 0) {
+                res.set_content_provider(rule.body.size(), "application/octet-stream",
+                                         [rule](size_t offset, size_t, httplib::DataSink& sink) {
+                                             return trickle(rule, offset, sink);
+                                         });
             } else {
                 res.set_content(rule.body, "application/json");
             }
@@ -316,6 +333,22 @@ private:
         }
         res.status = 404;
         res.set_content("not found", "text/plain");
+    }
+
+    // The next step of a slow reply from `offset`: a chunk after a pause, or
+    // silence once stall_after bytes are out.
+    static bool trickle(const Rule& rule, size_t offset, httplib::DataSink& sink) {
+        if (rule.stallAfter >= 0 && offset >= static_cast<size_t>(rule.stallAfter)) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!g_stop && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return false;
+        }
+        size_t n = rule.chunkBytes > 0 ? static_cast<size_t>(rule.chunkBytes) : rule.body.size() - offset;
+        n = std::min(n, rule.body.size() - offset);
+        if (rule.stallAfter >= 0) n = std::min(n, static_cast<size_t>(rule.stallAfter) - offset);
+        if (rule.chunkMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(rule.chunkMs));
+        return !g_stop && sink.write(rule.body.data() + offset, n);
     }
 
     static std::string queryOf(const std::string& target) {
@@ -491,8 +524,6 @@ private:
     Json::Value journal_{Json::arrayValue};
     std::atomic<std::chrono::steady_clock::time_point> last_{std::chrono::steady_clock::now()};
 };
-
-std::atomic<bool> g_stop{false};
 
 void onSignal(int) { g_stop = true; }
 

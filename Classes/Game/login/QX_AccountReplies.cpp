@@ -52,14 +52,40 @@ QX_NoticeReply readNoticeText(long status, const std::string& body, const char* 
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// What jsoncpp lets through even with its strict settings: a NUL, which it
+// takes for the end of the text (what follows goes unread), and a comment
+// before an object's key. JSON has no raw NUL anywhere and no '/' outside its
+// texts.
+bool plainJsonText(const std::string& body) {
+    if (std::memchr(body.data(), '\0', body.size()) != nullptr) return false;
+    bool inText = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '/') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool QX_AccountReplies::parseObject(const std::string& body, Json::Value& out) {
     out = Json::Value();
-    if (body.empty()) return false;
+    if (body.empty() || !plainJsonText(body)) return false;
+    // One JSON value and nothing after it: no comments, no trailing commas, no
+    // duplicate keys (a later key would silently win over the first).
     Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["stackLimit"] = kMaxDepth;
     builder["collectComments"] = false;
+    // A byte-order mark before the object was always read; it stays accepted.
+    builder["skipBom"] = true;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     bool ok = false;

@@ -3,8 +3,10 @@
 // server list and the patch list).
 //
 // Reading rules:
-//  - A body is read as JSON (nesting depth bounded); a reply counts as read
-//    only when its body is a JSON object. Keys are read by type: a key of the
+//  - A body is read as strict JSON (nesting depth bounded); a reply counts as
+//    read only when its body is one JSON object and nothing else: a comment, a
+//    trailing comma, a key given twice, a NUL or anything after the object
+//    makes it unreadable. Keys are read by type: a key of the
 //    wrong type, or a number out of range, reads as absent (0 or empty).
 //  - A result code is kUnreadable unless the body is an object whose `result`
 //    is an integer; kUnreadable takes the "other" row of its table, so an error
@@ -106,7 +108,7 @@ public:
     // a line feed; empty fields are skipped. Only complete records are given.
     static std::vector<QX_PatchRecord> parseUrlList(const std::string& text);
 
-    // JSON helpers: parse a body (false for anything but an object); typed reads.
+    // JSON helpers: parse a body (false for anything but one strict JSON object); typed reads.
     static bool parseObject(const std::string& body, Json::Value& out);
     static bool readInt(const Json::Value& object, const char* key, int& out);
     static std::string readText(const Json::Value& object, const char* key);

@@ -9,8 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <set>
+#include <tuple>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -50,6 +56,193 @@ bool safeName(const char* name, size_t length) {
         start = i + 1;
     }
     return true;
+}
+
+// ---- The package's own entry names
+//
+// libzip hands every name with each NUL in it turned into a space, whatever the
+// flags, so such a name cannot be told from one with a space. The names are
+// read here as the package's central directory carries them: of the end
+// records in the package's last 64 KiB, those whose directory agrees with
+// libzip's (the same count, each name the same once a NUL reads as a space)
+// are the ones libzip can have read. A NUL in a name of any of them refuses the
+// package, and so does a package where none agrees.
+
+// The package's bytes, read at an offset.
+class PackageBytes {
+public:
+    virtual ~PackageBytes() = default;
+    virtual uint64_t size() const = 0;
+    // Exactly n bytes at offset into out; false past the end or on a read error.
+    virtual bool read(uint64_t offset, size_t n, std::string& out) = 0;
+};
+
+class MemoryBytes : public PackageBytes {
+public:
+    MemoryBytes(const void* data, size_t size) : data_(static_cast<const char*>(data)), size_(size) {}
+    uint64_t size() const override { return size_; }
+    bool read(uint64_t offset, size_t n, std::string& out) override {
+        if (offset > size_ || n > size_ - offset) return false;
+        out.assign(data_ + offset, n);
+        return true;
+    }
+
+private:
+    const char* data_;
+    size_t size_;
+};
+
+// Reads through a block of its own, so that a directory read entry by entry
+// costs few reads.
+class FileBytes : public PackageBytes {
+public:
+    // Takes the descriptor.
+    explicit FileBytes(int fd) : fd_(fd) {
+        struct stat st;
+        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = static_cast<uint64_t>(st.st_size);
+    }
+    ~FileBytes() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    uint64_t size() const override { return size_; }
+    bool read(uint64_t offset, size_t n, std::string& out) override {
+        if (fd_ < 0 || offset > size_ || n > size_ - offset) return false;
+        if (offset < blockStart_ || offset + n > blockStart_ + block_.size()) {
+            const size_t want = static_cast<size_t>(std::min<uint64_t>(std::max<size_t>(n, 64 * 1024), size_ - offset));
+            block_.resize(want);
+            size_t done = 0;
+            while (done < want) {
+                ssize_t r = ::pread(fd_, &block_[done], want - done, static_cast<off_t>(offset + done));
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) {
+                    block_.clear();
+                    return false;
+                }
+                done += static_cast<size_t>(r);
+            }
+            blockStart_ = offset;
+        }
+        out.assign(block_, static_cast<size_t>(offset - blockStart_), n);
+        return true;
+    }
+
+private:
+    int fd_;
+    uint64_t size_ = 0;
+    uint64_t blockStart_ = 0;
+    std::string block_;
+};
+
+uint32_t le16(const std::string& b, size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
+}
+uint32_t le32(const std::string& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+uint64_t le64(const std::string& b, size_t at) {
+    return static_cast<uint64_t>(le32(b, at)) | static_cast<uint64_t>(le32(b, at + 4)) << 32;
+}
+
+struct RawName {
+    std::string name;     // as the directory carries it
+    std::string unicode;  // the name of a Unicode Path field (0x7075), when there is one
+    bool hasUnicode = false;
+};
+
+// Where a directory lies, by its end record at `end` (the zip64 record when a
+// locator comes before it).
+bool directoryPlace(PackageBytes& bytes, uint64_t end, const std::string& record, uint64_t& count, uint64_t& offset,
+                    uint64_t& size) {
+    count = le16(record, 10);
+    size = le32(record, 12);
+    offset = le32(record, 16);
+    std::string locator;
+    if (end >= 20 && bytes.read(end - 20, 20, locator) && le32(locator, 0) == 0x07064b50) {
+        std::string record64;
+        if (!bytes.read(le64(locator, 8), 56, record64) || le32(record64, 0) != 0x06064b50) return false;
+        count = le64(record64, 32);
+        size = le64(record64, 40);
+        offset = le64(record64, 48);
+    }
+    return offset <= bytes.size() && size <= bytes.size() - offset;
+}
+
+bool readDirectory(PackageBytes& bytes, uint64_t count, uint64_t offset, uint64_t size, std::vector<RawName>& out) {
+    out.clear();
+    const uint64_t stop = offset + size;
+    uint64_t at = offset;
+    std::string header;
+    std::string extra;
+    for (uint64_t i = 0; i < count; ++i) {
+        if (stop - at < 46 || !bytes.read(at, 46, header) || le32(header, 0) != 0x02014b50) return false;
+        const uint64_t nameLength = le16(header, 28), extraLength = le16(header, 30), commentLength = le16(header, 32);
+        if (stop - at - 46 < nameLength + extraLength + commentLength) return false;
+        RawName raw;
+        if (!bytes.read(at + 46, static_cast<size_t>(nameLength), raw.name) ||
+            !bytes.read(at + 46 + nameLength, static_cast<size_t>(extraLength), extra))
+            return false;
+        for (size_t f = 0; f + 4 <= extra.size();) {
+            const size_t id = le16(extra, f), length = le16(extra, f + 2);
+            if (length > extra.size() - f - 4) break;
+            if (id == 0x7075 && length >= 5) {
+                raw.hasUnicode = true;
+                raw.unicode = extra.substr(f + 9, length - 5);
+            }
+            f += 4 + length;
+        }
+        out.push_back(std::move(raw));
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return true;
+}
+
+std::string spaced(std::string name) {
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    return name;
+}
+
+bool agrees(zip_t* archive, const std::vector<RawName>& raw) {
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char* name = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
+        if (!name) return false;
+        const std::string unicode = raw[i].unicode.substr(0, raw[i].unicode.find('\0'));
+        if (spaced(raw[i].name) != name && !(raw[i].hasUnicode && unicode == name)) return false;
+    }
+    return true;
+}
+
+// True when the names libzip reads are the package's own and none holds a NUL.
+bool rawNamesAreSound(zip_t* archive, PackageBytes& bytes, uint64_t count) {
+    const uint64_t size = bytes.size();
+    const uint64_t tailSize = std::min<uint64_t>(size, 22 + 65535);
+    const uint64_t tailStart = size - tailSize;
+    std::string tail;
+    if (tailSize < 22 || !bytes.read(tailStart, static_cast<size_t>(tailSize), tail)) {
+        log("UpdateManager: the package is refused: its directory cannot be read");
+        return false;
+    }
+    bool agreed = false;
+    std::set<std::tuple<uint64_t, uint64_t, uint64_t>> tried;
+    std::vector<RawName> raw;
+    for (size_t at = tail.size() - 22 + 1; at-- > 0;) {
+        if (le32(tail, at) != 0x06054b50) continue;
+        uint64_t entries = 0, offset = 0, length = 0;
+        if (!directoryPlace(bytes, tailStart + at, tail.substr(at, 22), entries, offset, length) || entries != count ||
+            !tried.insert(std::make_tuple(entries, offset, length)).second)
+            continue;
+        if (!readDirectory(bytes, entries, offset, length, raw) || !agrees(archive, raw)) continue;
+        agreed = true;
+        for (const RawName& r : raw) {
+            if (r.name.find('\0') != std::string::npos || (r.hasUnicode && r.unicode.find('\0') != std::string::npos)) {
+                log("UpdateManager: the package is refused: the name of the entry \"%s\" holds a NUL",
+                    spaced(r.name).c_str());
+                return false;
+            }
+        }
+    }
+    if (!agreed) log("UpdateManager: the package is refused: its directory cannot be read");
+    return agreed;
 }
 
 struct Entry {
@@ -125,9 +318,25 @@ bool writeEntry(zip_t* archive, const Entry& e, const std::string& root, const s
             left -= static_cast<size_t>(w);
         }
     }
+    if (ok && total != e.size) {
+        log("UpdateManager: \"%s\" is shorter than it declares", e.name.c_str());
+        ok = false;
+    }
     if (in) zip_fclose(in);
     if (::close(fd) != 0) ok = false;
     return ok;
+}
+
+// The name pattern of something made beside a folder, outside it:
+// "<parent>/.<folder>.<what>-XXXXXX"; empty when the folder has no name.
+std::string besidePattern(const std::string& root, const char* what) {
+    std::string folder = root;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const size_t slash = folder.rfind('/');
+    const std::string base = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    if (base.empty()) return std::string();
+    const std::string parent = folder.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    return parent + "." + base + "." + what + "-XXXXXX";
 }
 
 // The folder a patch is unpacked into before anything of it reaches the
@@ -138,16 +347,11 @@ bool writeEntry(zip_t* archive, const Entry& e, const std::string& root, const s
 class Staging {
 public:
     explicit Staging(const std::string& root) {
-        std::string folder = root;
-        while (!folder.empty() && folder.back() == '/') folder.pop_back();
-        const size_t slash = folder.rfind('/');
-        const std::string base = slash == std::string::npos ? folder : folder.substr(slash + 1);
-        if (base.empty()) {
+        const std::string pattern = besidePattern(root, "unpack");
+        if (pattern.empty()) {
             log("UpdateManager: %s has no folder beside it to unpack in", root.c_str());
             return;
         }
-        const std::string parent = folder.substr(0, slash == std::string::npos ? 0 : slash + 1);
-        const std::string pattern = parent + "." + base + ".unpack-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (::mkdtemp(name.data())) {
@@ -269,7 +473,7 @@ void putBack(const Journal& journal) {
     }
 }
 
-int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager::Limits& limits,
+int unpackArchive(zip_t* archive, PackageBytes& bytes, const std::string& rootIn, const UpdateManager::Limits& limits,
                   const std::atomic<bool>* cancel) {
     const std::string root = FileSystem::withSlash(rootIn);
     zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -278,6 +482,7 @@ int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager
             limits.maxEntries);
         return UpdateManager::kUncompress;
     }
+    if (!rawNamesAreSound(archive, bytes, static_cast<uint64_t>(count))) return UpdateManager::kUncompress;
     // Every name is checked before anything is written.
     std::vector<Entry> entries;
     entries.reserve(static_cast<size_t>(count));
@@ -348,13 +553,45 @@ int unpackArchive(zip_t* archive, const std::string& rootIn, const UpdateManager
 
 // ---- Downloading
 
+using Clock = std::chrono::steady_clock;
+
+// The low-speed rule: a download that brought fewer than limit * seconds bytes
+// over the last `seconds` seconds is lost. Arrivals are kept by the 50 ms, for
+// the span of the rule.
+class SpeedWatch {
+public:
+    SpeedWatch(uint32_t limit, uint32_t seconds, Clock::time_point start)
+        : needed_(static_cast<uint64_t>(limit) * seconds), span_(std::chrono::seconds(seconds)), start_(start) {}
+
+    void arrived(uint64_t total, Clock::time_point now) {
+        if (!steps_.empty() && now - steps_.back().first < std::chrono::milliseconds(50)) steps_.back().second = total;
+        else steps_.emplace_back(now, total);
+    }
+    bool lost(uint64_t total, Clock::time_point now) {
+        if (needed_ == 0 || now - start_ < span_) return false;
+        const Clock::time_point from = now - span_;
+        // The first step kept is the last one at or before the window's start.
+        while (steps_.size() >= 2 && steps_[1].first <= from) steps_.pop_front();
+        const uint64_t before = !steps_.empty() && steps_.front().first <= from ? steps_.front().second : 0;
+        return total - before < needed_;
+    }
+
+private:
+    uint64_t needed_;
+    Clock::duration span_;
+    Clock::time_point start_;
+    std::deque<std::pair<Clock::time_point, uint64_t>> steps_;
+};
+
 struct Download {
     int fd = -1;
     uint64_t written = 0;
     uint64_t maxSize = 0;
     bool overLimit = false;
     bool writeFailed = false;
+    bool lost = false;
     int lastPercent = -1;
+    SpeedWatch* speed = nullptr;
     UpdateManager::Shared* shared = nullptr;
     std::weak_ptr<UpdateManager::Shared> weak;
 };
@@ -386,12 +623,17 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
         left -= static_cast<size_t>(w);
     }
     d->written += n;
+    d->speed->arrived(d->written, Clock::now());
     return n;
 }
 
 int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     Download* d = static_cast<Download*>(user);
     if (d->shared->cancel.load(std::memory_order_relaxed)) return 1;  // aborts the transfer
+    if (d->speed->lost(d->written, Clock::now())) {
+        d->lost = true;
+        return 1;
+    }
     if (total > 0) {
         int percent = static_cast<int>(std::min<curl_off_t>(100, now * 100 / total));
         if (percent > d->lastPercent) {
@@ -405,9 +647,21 @@ int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, cur
 struct Job {
     std::string url;
     std::string storage;
+    std::string caFile;
     long connectTimeout = 0;
     UpdateManager::Limits limits;
 };
+
+// The whole download's deadline in milliseconds: the size limit at the floor
+// speed; 0 for none.
+long deadlineMs(const UpdateManager::Limits& limits) {
+    if (limits.floorSpeed == 0) return 0;
+    const uint64_t whole = limits.maxPackageSize / limits.floorSpeed;
+    if (whole >= static_cast<uint64_t>(LONG_MAX / 1000)) return LONG_MAX;
+    const long double part = static_cast<long double>(limits.maxPackageSize % limits.floorSpeed) * 1000 /
+                             static_cast<long double>(limits.floorSpeed);
+    return std::max<long>(1, static_cast<long>(whole * 1000 + static_cast<uint64_t>(std::ceil(part))));
+}
 
 // The worker: download, unpack, delete the package; the result goes to the main thread.
 void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
@@ -420,22 +674,31 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
         });
         if (!posted) log("UpdateManager: no frame loop runs: the end of an update was dropped");
     };
-    const std::string zipPath = job.storage + UpdateManager::kPackageFileName;
     if (!FileSystem::createDirectory(job.storage)) {
         log("UpdateManager: the storage folder cannot be created");
         finish(UpdateManager::kCreateFile);
         return;
     }
+    // A file of this run's own, outside the folder the patch goes into: nothing
+    // planted at a known name is opened, and no entry of the patch meets it.
+    const std::string pattern = besidePattern(job.storage, "download");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
     Download d;
-    d.fd = ::open(zipPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    d.fd = pattern.empty() ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
     if (d.fd < 0) {
         log("UpdateManager: the package file cannot be created: %s", std::strerror(errno));
         finish(UpdateManager::kCreateFile);
         return;
     }
+    const std::string zipPath(name.data());
+    const Clock::time_point start = Clock::now();
+    SpeedWatch speed(job.limits.lowSpeedLimit, job.limits.lowSpeedTime, start);
+    d.speed = &speed;
     d.maxSize = job.limits.maxPackageSize;
     d.shared = shared.get();
     d.weak = weak;
+    const long deadline = deadlineMs(job.limits);
     CURL* easy = curl_easy_init();
     CURLcode code = CURLE_FAILED_INIT;
     long status = 0;
@@ -448,10 +711,13 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!job.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, job.caFile.c_str());
         if (job.connectTimeout > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, job.connectTimeout);
-        // A transfer that stalls (under 1 byte/s for 30 s) counts as lost.
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
+        // The low-speed rule is held by the progress callback (SpeedWatch), not
+        // by libcurl's own check: that one judges a moving average of whole
+        // bytes a second, which lets a transfer just under the limit go on and
+        // can stop one right at it.
+        if (deadline > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, deadline);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxPackageSize));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onData);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &d);
@@ -462,6 +728,8 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_cleanup(easy);
     }
+    const long long elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     const bool closed = ::close(d.fd) == 0;
     auto dropPackage = [&] { ::unlink(zipPath.c_str()); };
     if (shared->cancel.load()) {
@@ -482,8 +750,15 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
         return;
     }
     if (code != CURLE_OK || status != 200) {
-        if (code != CURLE_OK) log("UpdateManager: the download failed: %s", curl_easy_strerror(code));
-        else log("UpdateManager: the download failed: HTTP status %ld", status);
+        if (d.lost)
+            log("UpdateManager: the download is lost: under %u bytes a second for %u s", job.limits.lowSpeedLimit,
+                job.limits.lowSpeedTime);
+        else if (code == CURLE_OPERATION_TIMEDOUT && deadline > 0 && elapsedMs >= deadline)
+            log("UpdateManager: the download did not end within %ld ms", deadline);
+        else if (code != CURLE_OK)
+            log("UpdateManager: the download failed: %s", curl_easy_strerror(code));
+        else
+            log("UpdateManager: the download failed: HTTP status %ld", status);
         dropPackage();
         finish(UpdateManager::kNetwork);
         return;
@@ -543,6 +818,7 @@ bool UpdateManager::update() {
     job.url = packageUrl_;
     job.storage = storagePath_;
     job.connectTimeout = connectTimeout_;
+    job.caFile = caFile_;
     job.limits = limits_;
     running_ = true;
     shared_->worker = std::thread(work, shared_, std::move(job));
@@ -598,13 +874,21 @@ void UpdateManager::removeSearchPath(const std::string& path) { FileSystem::remo
 
 int UpdateManager::unpack(const std::string& zipPath, const std::string& storagePath, const Limits& limits,
                           const std::atomic<bool>* cancel) {
+    // libzip and the name check read the same file.
+    const int fd = ::open(zipPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        log("UpdateManager: the package cannot be opened: %s", std::strerror(errno));
+        return kUncompress;
+    }
+    FileBytes bytes(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     int error = 0;
-    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &error);
+    zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &error);
     if (!archive) {
+        ::close(fd);
         log("UpdateManager: the package is no zip (libzip error %d)", error);
         return kUncompress;
     }
-    int result = unpackArchive(archive, storagePath, limits, cancel);
+    int result = unpackArchive(archive, bytes, storagePath, limits, cancel);
     zip_discard(archive);
     return result;
 }
@@ -623,7 +907,8 @@ int UpdateManager::unpackBuffer(const void* data, size_t size, const std::string
         zip_source_free(source);
         return kUncompress;
     }
-    int result = unpackArchive(archive, storagePath, limits, nullptr);
+    MemoryBytes bytes(data, size);
+    int result = unpackArchive(archive, bytes, storagePath, limits, nullptr);
     zip_discard(archive);
     return result;
 }

@@ -5,8 +5,14 @@
 // Rules:
 //  - update() starts one download-and-unpack run and returns true; false (nothing
 //    started) while a run is under way, or without a package address or a
-//    storage path. The package is written to storagePath() + kPackageFileName and
-//    deleted after unpacking, whether the unpacking succeeded or not.
+//    storage path. The package is written to a file made new for the run beside
+//    the storage folder (".<storage folder>.download-XXXXXX", owner-only, never
+//    an existing path, so nothing planted there is opened or written through)
+//    and deleted when the run ends, whether the unpacking succeeded or not.
+//  - A download that brings fewer than lowSpeedLimit bytes a second over any
+//    lowSpeedTime seconds counts as lost, and one that has not ended within
+//    maxPackageSize / floorSpeed seconds too (Limits; 0 turns either off): both
+//    end as kNetwork.
 //  - Every delegate call runs on the main thread, posted to the frame step
 //    (MainThread.h), as the HTTP client delivers: progress (whole percent,
 //    rising, 100 once the package is in), then either one error or success.
@@ -17,7 +23,8 @@
 //  - Success: the downloaded version (when not empty) is written to the setting
 //    kVersionKey, setSearchPath() runs, then the delegate's onSuccess.
 //  - Unpacking checks every entry before writing anything: a name that is
-//    empty, absolute, has a ".." component, a NUL or a backslash, an entry that
+//    empty, absolute, has a ".." component, a NUL (as the package's own
+//    directory carries it) or a backslash, an entry that
 //    is a symbolic link or any other non-regular file, more than maxEntries()
 //    entries or more than maxUnpackedSize() bytes in total refuse the whole
 //    package (kUncompress) and nothing is written. Folders are made 0700, files
@@ -26,8 +33,8 @@
 //    beside the storage folder (named ".<storage folder>.unpack-XXXXXX",
 //    removed when the unpacking ends), and only once every entry was written
 //    and checked do its files move into the storage folder by rename, a file
-//    replacing a file, folders merged. An entry that turns out longer than it
-//    declared or fails its checksum, a write that fails, a cancel, or a clash
+//    replacing a file, folders merged. An entry that turns out longer or shorter
+//    than it declared or fails its checksum, a write that fails, a cancel, or a clash
 //    in the storage folder (a folder or a link where the package puts a file,
 //    a file or a link where it puts a folder) fails the package (kUncompress)
 //    and leaves the storage folder as it was: what had moved in is taken out
@@ -65,12 +72,17 @@ public:
     enum ErrorCode { kCreateFile = 0, kNetwork = 1, kNoNewVersion = 2, kUncompress = 3 };
     static constexpr int kDone = -1;  // a run's end without error
     static constexpr const char* kVersionKey = "current-version-code";
-    static constexpr const char* kPackageFileName = "update-package.zip";
 
     struct Limits {
         size_t maxEntries = 20000;
         uint64_t maxUnpackedSize = 512ull * 1024 * 1024;
         uint64_t maxPackageSize = 256ull * 1024 * 1024;
+        // Bytes a second, over seconds: a slower download is lost.
+        uint32_t lowSpeedLimit = 1;
+        uint32_t lowSpeedTime = 30;
+        // Bytes a second: the whole download ends within maxPackageSize /
+        // floorSpeed seconds (about 2 h 16 min with the defaults).
+        uint64_t floorSpeed = 32 * 1024;
     };
 
     UpdateManager(const std::string& packageUrl = std::string(), const std::string& versionFileUrl = std::string(),
@@ -99,6 +111,9 @@ public:
     // Seconds; 0 leaves libcurl's default.
     void setConnectTimeout(int seconds) { connectTimeout_ = seconds > 0 ? seconds : 0; }
     int connectTimeout() const { return connectTimeout_; }
+    // A file of trusted certificates for https in place of the system's (empty: the system's).
+    void setCaFile(const std::string& path) { caFile_ = path; }
+    const std::string& caFile() const { return caFile_; }
     void setLimits(const Limits& limits) { limits_ = limits; }
     const Limits& limits() const { return limits_; }
     void setDelegate(UpdateManagerDelegate* delegate);
@@ -130,6 +145,7 @@ private:
     std::string versionFileUrl_;
     std::string storagePath_;
     std::string downloadedVersion_;
+    std::string caFile_;
     int connectTimeout_ = 0;
     Limits limits_;
     UpdateManagerDelegate* delegate_ = nullptr;
