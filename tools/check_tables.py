@@ -154,13 +154,21 @@ def first_argument(code, start):
 
 
 class Constants:
-    """Named integer constants of the game's sources (NAME = number), by name."""
+    """Named integer constants of the game's sources (kName = number, NAME = number), by name, and the
+    two ids of each request declaration (QX_RequestIds kName{10141, 10142}: kName.id, kName.replyId)."""
+
+    CONSTANT = r"(?:k[A-Z]\w*|[A-Z][A-Z0-9_]*)"
+    VALUE = r"(0x[0-9a-fA-F]+|\d+)[uUlL]*"
 
     def __init__(self, root):
         self.values = {}
         for path in source_files(root, GAME_DIR, (".h", ".hpp", ".cpp")):
-            for m in re.finditer(r"\b(\w+)\s*=\s*(0x[0-9a-fA-F]+|\d+)[uUlL]*\b", strip_comments(read(path))):
+            code = strip_comments(read(path))
+            for m in re.finditer(r"\b(%s)\s*=\s*%s\b" % (self.CONSTANT, self.VALUE), code):
                 self.values.setdefault(m.group(1), set()).add(int(m.group(2), 0))
+            for m in re.finditer(r"\bQX_RequestIds\s+(\w+)\s*\{\s*%s\s*,\s*%s\s*\}" % (self.VALUE, self.VALUE), code):
+                self.values.setdefault(m.group(1) + ".id", set()).add(int(m.group(2), 0))
+                self.values.setdefault(m.group(1) + ".replyId", set()).add(int(m.group(3), 0))
 
     def resolve(self, expression):
         """The id an argument names, or None."""
@@ -171,7 +179,7 @@ class Constants:
         number = NUMBER_RE.match(expression)
         if number:
             return int(number.group(1), 0)
-        if re.match(r"^(?:\w+::)*\w+$", expression):
+        if re.match(r"^(?:\w+::)*\w+(?:\.(?:id|replyId))?$", expression):
             values = self.values.get(expression.split("::")[-1], set())
             if len(values) == 1:
                 return next(iter(values))
@@ -305,8 +313,9 @@ void QX_ClientSocket::registerResponseObject(int id, SocketResponseHandler handl
         write(root, "Classes/Game/pets/QX_PetBook.h", """
 namespace { constexpr unsigned short kBookTwo = 11602; }
 class QX_PetBook : public kite::Object {
+    static constexpr QX_RequestIds kBookThree{11603, 11604};
     // QX_ReplyRegistration old_{this, &QX_PetBook::onMsg, {10998}};
-    QX_ReplyRegistration replies_{this, &QX_PetBook::onMsg, {11601, kBookTwo}};
+    QX_ReplyRegistration replies_{this, &QX_PetBook::onMsg, {11601, kBookTwo, kBookThree.replyId}};
 };
 """)
         write(root, "Classes/Common/QX_ReplyRegistration.cpp",
@@ -326,27 +335,29 @@ class QX_PetBook : public kite::Object {
         out = []
         ok, _ = check_replies(root, out)
         expect("replies: ids without rows fail", not ok)
-        for i in (10401, 11601, 11602):
+        for i in (10401, 11601, 11602, 11604):
             expect("replies: names id %d" % i, any("id %d " % i in line for line in out))
         expect("replies: names the file", any("Classes/Game/pets/QX_PetMgr.cpp:5" in line for line in out))
         expect("replies: names no id with a row", not any("id 10444 " in line for line in out))
         expect("replies: ignores comments", not any("10999" in line or "10998" in line for line in out))
-        expect("replies: names the member's file", any("Classes/Game/pets/QX_PetBook.h:5" in line for line in out))
+        expect("replies: names the member's file", any("Classes/Game/pets/QX_PetBook.h:6" in line for line in out))
         expect("replies: the mechanism itself is no registration", not any("QX_ReplyRegistration.cpp" in line for line in out))
 
         write(root, "tests/smoke/rows_more.cpp", "QX_SMOKE_WINDOW(QX_B, \"\", make);\nQX_SMOKE_WINDOW(QX_C, \"\", make);\n")
         write(root, "fuzz/replies/rows_more.cpp",
               "QX_REPLY_FUZZ_ROW(kPetList, \"pets\", s);\nQX_REPLY_FUZZ_ROW(11601, \"a\", s);\n"
-              "QX_REPLY_FUZZ_ROW(11602, \"b\", s);\n")
+              "QX_REPLY_FUZZ_ROW(11602, \"b\", s);\nQX_REPLY_FUZZ_ROW(11604, \"c\", s);\n")
         out = []
         expect("smoke: passes once every class has a row", check_smoke(root, out)[0])
         expect("replies: passes once every id has a row", check_replies(root, out)[0])
         expect("no failure lines once complete", not out)
 
-        write(root, "Classes/Game/pets/QX_Odd.cpp", "void f() { s->registerResponseObject(base + 1, h, this); }\n")
+        write(root, "Classes/Game/pets/QX_Odd.cpp",
+              "void f() { unsigned short id = 0; s->registerResponseObject(id, h, this); s->registerResponseObject(base + 1, h, this); }\n")
         out = []
         expect("replies: an id it cannot tell fails", not check_replies(root, out)[0])
         expect("replies: says which registration", any("base + 1" in line and "QX_Odd.cpp:1" in line for line in out))
+        expect("replies: a local variable is no constant", any("registerResponseObject(id" in line for line in out))
         write(root, "Classes/Game/pets/QX_Odd.cpp", "struct QX_Odd { QX_ReplyRegistration r_{this, &QX_Odd::f, {kUnknown}}; };\n")
         out = []
         expect("replies: a member id it cannot tell fails", not check_replies(root, out)[0])
