@@ -48,13 +48,9 @@ bool CCFunctionInterface::onRoleLevelUp(int level) {
 
 void CCFunctionInterface::onEnterThisFunction(kite::Object* sender) { onEntryClicked(sender); }
 
-void CCFunctionInterface::onCloseMainDialog(kite::Object*) {
-    kite::RefPtr<CCFunctionInterface> self(this);
-    goFunctionHome();
-}
+void CCFunctionInterface::onCloseMainDialog(kite::Object*) { goFunctionHome(); }
 
 void CCFunctionInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
-    kite::RefPtr<CCFunctionInterface> self(this);
     deliverReply(this, response, "CCFunctionInterface::onMsgRecv");
 }
 

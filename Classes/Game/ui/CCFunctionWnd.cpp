@@ -3,7 +3,6 @@
 namespace NSGameFunction {
 
 void CCFunctionWnd::onMsgRecv(kite::Object*, SocketResponse* response) {
-    kite::RefPtr<CCFunctionWnd> self(this);
     deliverReply(this, response, "CCFunctionWnd::onMsgRecv");
 }
 

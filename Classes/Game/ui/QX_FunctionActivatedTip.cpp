@@ -42,10 +42,7 @@ void QX_FunctionActivatedTip::setFunctionInterface(NSGameFunction::CCFunctionInt
 
 NSGameFunction::CCFunctionInterface* QX_FunctionActivatedTip::getFunctionInterface() const { return function_.get(); }
 
-void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
-    // Opening the feature may replace windows under the tip: both stay alive to the end.
-    kite::RefPtr<QX_FunctionActivatedTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
     QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
     tutorial->SetModelDilogState(kChapterDialogName, false);
     tutorial->completeOpenStep();
@@ -58,9 +55,7 @@ void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
     removeFromParent(true);
 }
 
-void QX_FunctionActivatedTip::onCloseClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionActivatedTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionActivatedTip::onCloseClick(kite::Object*) {
     QX_TutorialMgr::getInstance()->SetModelDilogState(kChapterDialogName, false);
     removeFromParent(true);
 }

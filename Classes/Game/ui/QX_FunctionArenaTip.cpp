@@ -40,17 +40,13 @@ void QX_FunctionArenaTip::setFunctionInterface(NSGameFunction::CCFunctionInterfa
 
 NSGameFunction::CCFunctionInterface* QX_FunctionArenaTip::getFunctionInterface() const { return function_.get(); }
 
-void QX_FunctionArenaTip::onGoIndexClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionArenaTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionArenaTip::onGoIndexClick(kite::Object*) {
     QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface::goFunctionHome();
     popWindow(false);
 }
 
-void QX_FunctionArenaTip::onCloseClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionArenaTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionArenaTip::onCloseClick(kite::Object*) {
     popWindow(false);
 }
 

@@ -120,11 +120,7 @@ void QX_FunctionEntranceWnd::showLockedToast(int type) {
     QX_Message::sharedQX_Message()->showMessage(text);
 }
 
-void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object* sender) {
-    // Opening the feature empties the home window that holds this entrance:
-    // the entrance and the sender stay alive to the end of the click.
-    kite::RefPtr<QX_FunctionEntranceWnd> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object*) {
     QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface* function =
         dynamic_cast<NSGameFunction::CCFunctionInterface*>(getDataSource());

@@ -127,8 +127,6 @@ void QX_FunctionPveMain::onClose() {
 }
 
 void QX_FunctionPveMain::onCloseComplete() {
-    // Removing the list may free it: it stays alive to the end of the call.
-    kite::RefPtr<QX_FunctionPveMain> self(this);
     if (timelines_) timelines_->clearCompletionCallback();
     QX_Message::sharedQX_Message()->removeALLMessage();
     removeFromParent(true);

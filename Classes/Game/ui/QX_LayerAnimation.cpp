@@ -44,7 +44,6 @@ void QX_LayerAnimation::runAnimationWithCallBack(const char* timeline, kite::Obj
 }
 
 void QX_LayerAnimation::onAnimationCompleted() {
-    kite::RefPtr<QX_LayerAnimation> hold(this);
     if (animations_) animations_->clearCompletionCallback();
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_ != nullptr) (target.get()->*selector_)(this);

@@ -116,8 +116,6 @@ void QX_LayerRewardMore::setCallBack(kite::Object* target, kite::ObjectHandler s
 }
 
 void QX_LayerRewardMore::onCommitClicked(kite::Object* sender, unsigned int) {
-    kite::RefPtr<QX_LayerRewardMore> hold(this);
-    kite::RefPtr<kite::Object> keepSender(sender);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     QX_LOG("onCommitClicked");
     kite::RefPtr<kite::Object> target(target_.get());

@@ -52,7 +52,6 @@ void QX_LayerRewardMoreCard::setCritVisable(bool visible) {
 }
 
 void QX_LayerRewardMoreCard::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardMoreCard> hold(this);
     removeFromParent(true);
     QX_TutorialMgr::getInstance()->completeOpenStep();
 }

@@ -152,12 +152,10 @@ void QX_LayerRewardTen::setOnceAgainCallBack(kite::Object* target, kite::ObjectH
 }
 
 void QX_LayerRewardTen::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardTen> hold(this);
     popWindow(true);
 }
 
 void QX_LayerRewardTen::onTenthMoreClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardTen> hold(this);
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_) (target.get()->*selector_)(this);
     popWindow(true);

@@ -102,7 +102,6 @@ void QX_NodeBannerEntry::onChapterClicked(kite::Object*) {
 }
 
 void QX_NodeBannerEntry::goChapter() {
-    kite::RefPtr<QX_NodeBannerEntry> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }

@@ -76,10 +76,7 @@ kite::ControlHandler QX_NodeHoverEntry::onResolveControlHandler(kite::Object*, c
 
 const kite::LayoutDeclaration* QX_NodeHoverEntry::layoutDeclaration() const { return &declaration(); }
 
-void QX_NodeHoverEntry::onEntranceClicked(kite::Object* sender) {
-    // Opening the feature empties the home window that holds this icon.
-    kite::RefPtr<QX_NodeHoverEntry> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeHoverEntry::onEntranceClicked(kite::Object*) {
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }
 
