@@ -65,10 +65,6 @@ kite::ObjectHandler QX_FunctionActivatedTip::onResolveMenuHandler(kite::Object* 
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_FunctionActivatedTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionActivatedTip::layoutDeclaration() const { return &declaration(); }
-
 void QX_FunctionActivatedTip::onEnter() {
     QX_ResWindow::onEnter();
     QX_TutorialMgr::getInstance()->SetModelDilogState(kDialogName, true);

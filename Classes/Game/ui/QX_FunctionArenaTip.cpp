@@ -54,7 +54,3 @@ kite::ObjectHandler QX_FunctionArenaTip::onResolveMenuHandler(kite::Object* targ
     if (target != this || handlerName == nullptr) return nullptr;
     return declaration().menuHandler(handlerName);
 }
-
-kite::ControlHandler QX_FunctionArenaTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionArenaTip::layoutDeclaration() const { return &declaration(); }

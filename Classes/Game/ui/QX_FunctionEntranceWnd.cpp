@@ -53,10 +53,6 @@ kite::ObjectHandler QX_FunctionEntranceWnd::onResolveMenuHandler(kite::Object* t
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_FunctionEntranceWnd::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionEntranceWnd::layoutDeclaration() const { return &declaration(); }
-
 QX_FunctionItem* QX_FunctionEntranceWnd::functionItemOf(int type) {
     if (type <= 0 || type > 0xFFFF) return nullptr;
     return QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(type));

@@ -155,4 +155,3 @@ bool QX_FunctionPveMain::touchBegan(kite::Touch* touch) {
     }
     return false;  // never claimed: the touch still reaches the buttons beneath
 }
-const kite::LayoutDeclaration* QX_FunctionPveMain::layoutDeclaration() const { return &declaration(); }

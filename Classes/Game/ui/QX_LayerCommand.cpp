@@ -46,5 +46,3 @@ bool QX_LayerCommand::initFunctions() {
     functions->bindEntry2Target(303, node_absolved.get());
     return true;
 }
-
-const kite::LayoutDeclaration* QX_LayerCommand::layoutDeclaration() const { return &declaration(); }

@@ -31,8 +31,6 @@ const kite::LayoutDeclaration& QX_LayerRewardMore::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardMore::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardMore::QX_LayerRewardMore() {
     QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
     QX_LayerChatMain::SetChatMainVisible(false, kName);

@@ -19,7 +19,7 @@ namespace kite {
 class ObjectArray;
 }  // namespace kite
 
-class QX_LayerRewardMore : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardMore : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardMore> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardMore();
@@ -37,7 +37,7 @@ public:
 
     void onResetWnd() override;
     void onEnterFinished() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::ObjectArray* getRewards() const { return rewards_.get(); }
     kite::ScrollView* getScrollView() const { return scroll_.get(); }
@@ -48,7 +48,6 @@ public:
     static constexpr unsigned short kSoundEntry = 18;
 
 protected:
-    static const kite::LayoutDeclaration& declaration();
     bool build(const char* file, kite::ObjectArray* rewards);
     void removeScroll();
 

@@ -18,8 +18,6 @@ const kite::LayoutDeclaration& QX_LayerRewardMoreCard::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardMoreCard::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardMoreCard* QX_LayerRewardMoreCard::create(kite::ObjectArray* details) {
     QX_LayerRewardMoreCard* w = create();
     if (w) w->setRewards(details);

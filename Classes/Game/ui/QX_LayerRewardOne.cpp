@@ -40,8 +40,6 @@ const kite::LayoutDeclaration& QX_LayerRewardOne::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardOne::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardOne::QX_LayerRewardOne() { QX_LayerRoleInfoHeader::setMenuEnable(false, kName); }
 
 QX_LayerRewardOne::~QX_LayerRewardOne() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }

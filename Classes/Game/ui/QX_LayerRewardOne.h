@@ -26,7 +26,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRewardOne : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardOne : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardOne> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardOne();
@@ -63,7 +63,7 @@ public:
 
     void onResetWnd() override;
     void onEnterFinished() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     kite::Node* getCardHolder() const { return card; }
@@ -80,7 +80,6 @@ public:
     static constexpr unsigned short kSoundEntry = 18;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     template <bool (QX_LayerRewardOne::*Init)(unsigned char, unsigned short, unsigned int, unsigned char)>
     static QX_LayerRewardOne* make(unsigned char kind, unsigned short templateId, unsigned int count,
                                    unsigned char rank);

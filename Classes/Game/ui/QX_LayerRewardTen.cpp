@@ -52,8 +52,6 @@ const kite::LayoutDeclaration& QX_LayerRewardTen::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardTen::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardTen::QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(false, kName); }
 
 QX_LayerRewardTen::~QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }

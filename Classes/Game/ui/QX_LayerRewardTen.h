@@ -16,7 +16,7 @@ class ObjectArray;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRewardTen : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardTen : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardTen> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardTen();
@@ -33,7 +33,7 @@ public:
     void onTenthMoreClicked(kite::Object* sender, unsigned int events);
 
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back of slot i (0 to 9).
     kite::Node* getSlot(int i) const;
@@ -49,7 +49,6 @@ public:
     static constexpr int kSlots = 10;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     struct Slot {
         kite::Node* QX_LayerRewardTen::*node;
         kite::Node* QX_LayerRewardTen::*card;

@@ -80,5 +80,3 @@ void QX_LayerScrollMessage::onConfirmClicked2(kite::Object* sender, unsigned int
     if (target && selector_ != nullptr) (target.get()->*selector_)(sender);
     removeFromParent(true);
 }
-
-const kite::LayoutDeclaration* QX_LayerScrollMessage::layoutDeclaration() const { return &declaration(); }

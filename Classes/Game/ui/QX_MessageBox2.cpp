@@ -103,8 +103,6 @@ void QX_MessageBox2::onBackClicked(kite::Object*, unsigned int) { clicked(cancel
 
 // ---- Layout hooks
 
-const kite::LayoutDeclaration* QX_MessageBox2::layoutDeclaration() const { return &declaration(); }
-
 // ---- Touch
 
 void QX_MessageBox2::registerTouch() {

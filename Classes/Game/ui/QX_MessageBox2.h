@@ -28,7 +28,7 @@ class ControlButton;
 class TtfLabel;
 }  // namespace kite
 
-class QX_MessageBox2 : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_MessageBox2 : public QX_ResWindow, public kite::DeclaredLayout<QX_MessageBox2> {
 public:
     KITE_CREATE(QX_MessageBox2)
     bool init() override;
@@ -45,7 +45,7 @@ public:
     void onBackClicked(kite::Object* sender, unsigned int events);
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Touch.
     void registerTouch() override;
@@ -66,7 +66,6 @@ public:
     static constexpr int kTouchPriority = -128;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void clicked(kite::ObjectHandler selector);
     void forward(int phase, kite::Touch* touch);
 

@@ -68,8 +68,6 @@ void QX_MessageBox3::MessageOver() {
 
 // ---- Layout hooks
 
-const kite::LayoutDeclaration* QX_MessageBox3::layoutDeclaration() const { return &declaration(); }
-
 // ---- Touch
 
 void QX_MessageBox3::registerTouch() {

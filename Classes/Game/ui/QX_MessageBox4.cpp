@@ -47,5 +47,3 @@ void QX_MessageBox4::onExit() {
     kite::Layer::onExit();
     if (timelines_) timelines_->clearCompletionCallback();
 }
-
-const kite::LayoutDeclaration* QX_MessageBox4::layoutDeclaration() const { return &declaration(); }

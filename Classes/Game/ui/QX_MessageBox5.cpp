@@ -84,8 +84,6 @@ void QX_MessageBox5::editBoxReturn(kite::EditBox*) {}
 
 // ---- Layout hooks
 
-const kite::LayoutDeclaration* QX_MessageBox5::layoutDeclaration() const { return &declaration(); }
-
 // ---- Touch forwarding
 
 bool QX_MessageBox5::touchBegan(kite::Touch* touch) {

@@ -27,7 +27,7 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_MessageBox5 : public kite::Layer,
-                       public kite::LayoutDeclarationSource,
+                       public kite::DeclaredLayout<QX_MessageBox5>,
                        public kite::EditBoxDelegate {
 public:
     KITE_CREATE(QX_MessageBox5)
@@ -41,7 +41,7 @@ public:
     void editBoxReturn(kite::EditBox* box) override;
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Touch forwarding (only while the box's touch handling is on).
     bool touchBegan(kite::Touch* touch) override;
@@ -60,8 +60,6 @@ public:
     static constexpr int kOkPriority = -129;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* m_title = nullptr;
     kite::ControlButton* m_onOk2 = nullptr;

@@ -51,8 +51,6 @@ const kite::LayoutDeclaration& QX_NodeItem::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeItem::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeItem::isLevelBearing(unsigned char t) { return t == 1 || t == 2 || (t >= 33 && t <= 36); }
 
 template <class Arg>

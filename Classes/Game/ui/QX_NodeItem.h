@@ -23,7 +23,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeItem : public kite::Layer, public kite::LayoutDeclarationSource {
+class QX_NodeItem : public kite::Layer, public kite::DeclaredLayout<QX_NodeItem> {
 public:
     using kite::Layer::init;
     static QX_NodeItem* create(unsigned long long itemId, bool circle);
@@ -54,7 +54,7 @@ public:
     void setOnClickEnable(bool enable);
     kite::Color3B getNodeColor() const;
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     kite::Sprite* getIcon() const { return ItemIcon; }
@@ -74,7 +74,6 @@ public:
 
 private:
     explicit QX_NodeItem(bool circle) : circle_(circle) {}
-    static const kite::LayoutDeclaration& declaration();
     template <class Arg>
     static QX_NodeItem* make(Arg arg, bool circle);
     // Reads the layout and sets the starting state.

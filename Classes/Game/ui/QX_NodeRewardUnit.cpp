@@ -19,8 +19,6 @@ const kite::LayoutDeclaration& QX_NodeRewardUnit::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeRewardUnit::layoutDeclaration() const { return &declaration(); }
-
 QX_NodeRewardUnit* QX_NodeRewardUnit::create(unsigned short templateId, unsigned short count) {
     QX_NodeRewardUnit* unit = new QX_NodeRewardUnit();
     if (!unit->init(templateId, count)) {
