@@ -2,11 +2,11 @@
 
 #include "QX_NodeTaskEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_TaskSystemInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(20103, 20104);
+    QX_Request::send(kTaskInfo);
 }
 
 void QX_TaskSystemInterface::playAchievementMsg() {

@@ -15,15 +15,7 @@ const kite::LayoutDeclaration& QX_FunctionActivatedTip::declaration() {
     return decl;
 }
 
-QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) {
-    QX_FunctionActivatedTip* tip = new QX_FunctionActivatedTip();
-    if (!tip->init(layout)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
-}
+QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) { return kite::createAutoreleased<QX_FunctionActivatedTip>(layout); }
 
 QX_FunctionActivatedTip::~QX_FunctionActivatedTip() { function_.reset(); }
 

@@ -14,15 +14,7 @@ const kite::LayoutDeclaration& QX_FunctionArenaTip::declaration() {
     return decl;
 }
 
-QX_FunctionArenaTip* QX_FunctionArenaTip::create(const char* layout) {
-    QX_FunctionArenaTip* tip = new QX_FunctionArenaTip();
-    if (!tip->init(layout)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
-}
+QX_FunctionArenaTip* QX_FunctionArenaTip::create(const char* layout) { return kite::createAutoreleased<QX_FunctionArenaTip>(layout); }
 
 QX_FunctionArenaTip::~QX_FunctionArenaTip() { function_.reset(); }
 

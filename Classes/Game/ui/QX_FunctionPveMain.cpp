@@ -30,16 +30,6 @@ const kite::LayoutDeclaration& QX_FunctionPveMain::declaration() {
     return decl;
 }
 
-QX_FunctionPveMain* QX_FunctionPveMain::create() {
-    QX_FunctionPveMain* list = new QX_FunctionPveMain();
-    if (!list->init()) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
-
 QX_FunctionPveMain::QX_FunctionPveMain() = default;
 
 QX_FunctionPveMain::~QX_FunctionPveMain() {

@@ -17,7 +17,7 @@
 
 class QX_FunctionPveMain : public QX_ResWindow, public kite::DeclaredLayout<QX_FunctionPveMain> {
 public:
-    static QX_FunctionPveMain* create();
+    KITE_CREATE(QX_FunctionPveMain)
     QX_FunctionPveMain();
     ~QX_FunctionPveMain() override;
     bool init() override;

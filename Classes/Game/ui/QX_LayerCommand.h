@@ -10,7 +10,7 @@
 class QX_LayerCommand : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerCommand> {
 public:
     // Null on failure.
-    static QX_LayerCommand* create();
+    KITE_CREATE(QX_LayerCommand)
     QX_LayerCommand();
     ~QX_LayerCommand() override;
     bool init() override;

@@ -39,15 +39,7 @@ QX_LayerRewardMore::QX_LayerRewardMore() {
 
 QX_LayerRewardMore::~QX_LayerRewardMore() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
 
-QX_LayerRewardMore* QX_LayerRewardMore::create(kite::ObjectArray* rewards) {
-    QX_LayerRewardMore* w = new QX_LayerRewardMore();
-    if (!w->init(rewards)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+QX_LayerRewardMore* QX_LayerRewardMore::create(kite::ObjectArray* rewards) { return kite::createAutoreleased<QX_LayerRewardMore>(rewards); }
 
 QX_LayerRewardMore* QX_LayerRewardMore::createWithRewardLayer(QX_LayerRewardContainer* strip) {
     QX_LayerRewardMore* w = new QX_LayerRewardMore();

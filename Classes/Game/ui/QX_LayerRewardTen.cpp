@@ -56,15 +56,7 @@ QX_LayerRewardTen::QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(f
 
 QX_LayerRewardTen::~QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
 
-QX_LayerRewardTen* QX_LayerRewardTen::create(kite::ObjectArray* rewards, unsigned char kind) {
-    QX_LayerRewardTen* w = new QX_LayerRewardTen();
-    if (!w->init(rewards, kind)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+QX_LayerRewardTen* QX_LayerRewardTen::create(kite::ObjectArray* rewards, unsigned char kind) { return kite::createAutoreleased<QX_LayerRewardTen>(rewards, kind); }
 
 bool QX_LayerRewardTen::init(kite::ObjectArray* rewards, unsigned char kind) {
     if (!QX_ResWindow::init()) return false;

@@ -38,7 +38,6 @@ void QX_MessageBox4::show(const char* text) {
 }
 
 void QX_MessageBox4::MessageOver() {
-    kite::RefPtr<QX_MessageBox4> hold(this);
     if (timelines_) timelines_->clearCompletionCallback();
     removeFromParent(true);
 }

@@ -9,13 +9,15 @@
 // The box's own touch handling is off; its forwarding to the OK button (began,
 // then moved and ended when the button accepted) works only when switched on.
 // So that the OK button can be pressed at all, it is put one step ahead of the
-// blocking menu (priority -129). The delegate is not retained; when it is an
-// engine object that died while the box was open, OK hands it nothing.
+// blocking menu (priority -129). The delegate is a weak handle: when it is an
+// engine object that died while the box was open, OK hands it nothing; a live
+// one is retained for the call.
 #pragma once
 
 #include <string>
 
 #include "QX_MessageEditDeleate.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/ui/EditBox.h"
 #include "kite/scene/Layer.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -64,8 +66,6 @@ private:
     kite::TtfLabel* m_title = nullptr;
     kite::ControlButton* m_onOk2 = nullptr;
     kite::EditBox* Account = nullptr;
-    QX_MessageEditDeleate* delegate_ = nullptr;
-    kite::WeakRef<kite::Object> delegateObject_;  // the delegate as an engine object, when it is one
-    bool delegateTracked_ = false;
+    kite::WeakInterface<QX_MessageEditDeleate> delegate_;
     bool okBegan_ = false;
 };

@@ -54,13 +54,8 @@ protected:
     // function type; null (the banner released) when the initialisation fails.
     template <class T>
     static T* make(int type) {
-        T* banner = new T();
-        if (!banner->init()) {
-            banner->release();
-            return nullptr;
-        }
-        banner->autorelease();
-        banner->setType(type);
+        T* banner = kite::createAutoreleased<T>();
+        if (banner != nullptr) banner->setType(type);
         return banner;
     }
     void onChapterClickedHandler(kite::Object* sender) { onChapterClicked(sender); }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "kite/base/Geometry.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/scene/Layer.h"
 
@@ -96,6 +97,5 @@ private:
     unsigned long long itemId_ = 0;
     unsigned short itemType_ = 0;
     bool circle_;
-    kite::WeakRef<kite::Object> delegateObject_;
-    QX_NodeItemDelegate* delegate_ = nullptr;  // read only while delegateObject_ is alive
+    kite::WeakInterface<QX_NodeItemDelegate> delegate_;
 };

@@ -51,17 +51,13 @@ public:
     static constexpr int kDetailZ = 4;
 
 protected:
+    template <class T, class... Args>
+    friend T* kite::createAutoreleased(Args&&... args);
     QX_NodeItemBook() = default;
     // Builds, initialises and autoreleases a cell of type T; null on failure.
     template <class T>
     static T* make(unsigned short templateId, unsigned int count, bool circle) {
-        T* cell = new T();
-        if (!cell->init(templateId, count, circle)) {
-            delete cell;
-            return nullptr;
-        }
-        cell->autorelease();
-        return cell;
+        return kite::createAutoreleased<T>(templateId, count, circle);
     }
     virtual const char* layoutFile() const { return kLayoutFile; }
     // The name with "*count" when the count is not 0.
