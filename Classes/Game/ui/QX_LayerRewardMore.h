@@ -3,8 +3,8 @@
 //
 // The list is copied. Confirm completes the open tutorial step, calls the
 // confirm callback with the button and closes the window through the window
-// stack's pop. The target is held weakly; the window holds itself for the
-// handler's length. While it exists the role header's buttons are off under
+// stack's pop. The target is held weakly; the button retains the window for
+// the handler's length. While it exists the role header's buttons are off under
 // "QX_LayerRewardMore"; creating it hides the home scene's chat layer under
 // the same name and asks for the role-info panel.
 #pragma once

@@ -12,8 +12,9 @@
 //
 // Confirm completes the open tutorial step, calls the confirm callback and
 // removes the window; once more calls its callback with the window and removes
-// it. The target is held weakly; the window holds itself for the handler's
-// length, so a callback that frees the opener cannot free it under its feet.
+// it. The target is held weakly; the button retains the window for the
+// handler's length, so a callback that frees the opener cannot free it under
+// its feet.
 // While the window exists the role header's buttons are off under its name.
 #pragma once
 

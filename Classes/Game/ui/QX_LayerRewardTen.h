@@ -3,7 +3,7 @@
 // members whose names end in the digit i. Only the first ten rewards are shown;
 // the slots beyond the list stay hidden. Confirm closes the window through the
 // window stack's pop; ten more calls its callback with the window first. The
-// target is held weakly; the window holds itself for the handler's length.
+// target is held weakly; the button retains the window for the handler's length.
 // While it exists the role header's buttons are off under "QX_LayerRewardTen".
 #pragma once
 

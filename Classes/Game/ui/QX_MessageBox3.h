@@ -8,8 +8,8 @@
 //    seconds the box removes itself without a fade;
 //  - startWaiting(s, target, selector): the layout's "Default Timeline" runs;
 //    after s seconds the box fades out, calls the target's selector (no
-//    argument) and removes itself. The box holds a reference to itself while
-//    the callback runs, so the callback may remove every box.
+//    argument) and removes itself. The call action retains the box while the
+//    callback runs, so the callback may remove every box.
 // MessageOver() is the removal: it clears the layout's completion callback and
 // removes the box with cleanup.
 #pragma once
