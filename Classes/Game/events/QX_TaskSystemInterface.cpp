@@ -15,6 +15,7 @@ void QX_TaskSystemInterface::playAchievementMsg() {
         achievementIdle_ = true;
         return;
     }
+    // Called directly (the home layer's entering), not by a dispatcher.
     kite::RefPtr<QX_TaskSystemInterface> self(this);
     achievementQueue_->popFront();
 }

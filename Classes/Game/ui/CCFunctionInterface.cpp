@@ -19,7 +19,9 @@
 namespace NSGameFunction {
 
 void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
-    // Showing the window may free the sender's window (the sub layer is replaced).
+    // Called directly (entrances, the registry, the home layer), not by a
+    // dispatcher: showing the window may free the sender's window (the sub
+    // layer is replaced).
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<CCFunctionInterface> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
