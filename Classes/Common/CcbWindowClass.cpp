@@ -159,16 +159,15 @@ std::string CcbWindowClass::headerText(const std::string& author) const {
     const std::string& c = className_;
     std::string out = banner(c + ".h", author);
     out += "#pragma once\n\n#include \"QX_ResWindow.h\"\n#include \"kite/layout/LayoutDeclaration.h\"\n\n";
-    out += "class " + c + " : public QX_ResWindow, public kite::LayoutDeclarationSource {\npublic:\n";
+    out += "class " + c + " : public QX_ResWindow, public kite::DeclaredLayout<" + c + "> {\npublic:\n";
     out += "    static constexpr const char* kLayoutFile = \"" + layoutFile_ + "\";\n\n";
     out += "    KITE_CREATE(" + c + ")\n    ~" + c + "() override;\n    bool init() override;\n";
     out += "    void onResetWnd() override;\n";
-    out += "    const kite::LayoutDeclaration* layoutDeclaration() const override;\n";
+    out += "    static const kite::LayoutDeclaration& declaration();\n";
     if (!menus_.empty() || !controls_.empty()) out += "\n";
     for (const std::string& h : menus_) out += "    void " + h + "(kite::Object* sender);\n";
     for (const std::string& h : controls_) out += "    void " + h + "(kite::Object* sender, unsigned int event);\n";
-    out += "\nprivate:\n    static const kite::LayoutDeclaration& declaration();\n";
-    if (!members_.empty()) out += "\n";
+    if (!members_.empty()) out += "\nprivate:\n";
     for (const auto& m : members_)
         out += std::string("    kite::RefPtr<kite::") + typeOf(m->getKind()) + "> " + m->getName() + ";\n";
     out += "};\n";
@@ -187,7 +186,6 @@ std::string CcbWindowClass::sourceText(const std::string& author) const {
     for (const std::string& h : menus_) out += "            .menuHandler(\"" + h + "\", &" + c + "::" + h + ")\n";
     for (const std::string& h : controls_) out += "            .controlHandler(\"" + h + "\", &" + c + "::" + h + ")\n";
     out += "            .build();\n    return decl;\n}\n\n";
-    out += "const kite::LayoutDeclaration* " + c + "::layoutDeclaration() const { return &declaration(); }\n\n";
     out += c + "::~" + c + "() {\n";
     for (const auto& m : members_) out += "    " + m->getName() + " = nullptr;\n";
     out += "}\n\n";

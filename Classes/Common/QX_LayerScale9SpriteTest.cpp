@@ -12,8 +12,6 @@ const kite::LayoutDeclaration& QX_LayerScale9SpriteTest::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerScale9SpriteTest::layoutDeclaration() const { return &declaration(); }
-
 bool QX_LayerScale9SpriteTest::init() {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayoutFile);

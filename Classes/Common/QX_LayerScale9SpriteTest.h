@@ -13,18 +13,17 @@ namespace kite {
 class NineSliceSprite;
 }
 
-class QX_LayerScale9SpriteTest : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerScale9SpriteTest : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerScale9SpriteTest> {
 public:
     static constexpr const char* kLayoutFile = "res/testlist.ccbi";
     KITE_CREATE(QX_LayerScale9SpriteTest)
     bool init() override;
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::NineSliceSprite* sprite(int i) const { return i == 0 ? test_sprite0 : test_sprite1; }
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::NineSliceSprite* test_sprite0 = nullptr;
     kite::NineSliceSprite* test_sprite1 = nullptr;
     float layoutHeight_[2] = {0, 0};

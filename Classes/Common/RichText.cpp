@@ -193,17 +193,9 @@ void RichText::setDimensionsSize(const kite::Size& box) {
     rebuild();
 }
 
-void RichText::setDelegate(RichTextDelegate* delegate) {
-    delegate_ = delegate;
-    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
-    delegateObject_ = object;
-    delegateIsObject_ = object != nullptr;
-}
+void RichText::setDelegate(RichTextDelegate* delegate) { delegate_ = delegate; }
 
-RichTextDelegate* RichText::getDelegate() const {
-    if (delegateIsObject_ && !delegateObject_.alive()) return nullptr;
-    return delegate_;
-}
+RichTextDelegate* RichText::getDelegate() const { return delegate_.get(); }
 
 namespace {
 kite::TextHAlign hOf(int a) {
@@ -444,7 +436,7 @@ void RichText::touchEnded(kite::Touch* touch) {
     }
     forgetTouch(touch->id());
     if (linkId < 0) return;
-    if (RichTextDelegate* delegate = getDelegate()) delegate->onClickedTextTTF(this, linkId, touch);
+    if (auto delegate = delegate_.call()) delegate->onClickedTextTTF(this, linkId, touch);
 }
 
 void RichText::touchCancelled(kite::Touch*) {

@@ -25,8 +25,9 @@
 // fires a link it did not begin on. The delegate may change or drop the label:
 // the label holds itself during the call and touches no area after it.
 //
-// The delegate is held weakly when it is an engine object (a dead one is
-// skipped); any other delegate must outlive the label or be cleared.
+// The delegate is a weak handle when it is an engine object (a dead one is
+// skipped, a live one retained for the call); any other delegate must outlive
+// the label or be cleared.
 #pragma once
 
 #include <string>
@@ -34,6 +35,7 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/input/TouchDelegate.h"
 #include "kite/render/Image.h"
 #include "kite/render/Sprite.h"
@@ -130,8 +132,6 @@ private:
     bool registered_ = false;
     bool rich_ = false;
     int lines_ = 0;
-    RichTextDelegate* delegate_ = nullptr;
-    kite::WeakRef<kite::Object> delegateObject_;
-    bool delegateIsObject_ = false;
+    kite::WeakInterface<RichTextDelegate> delegate_;
     std::vector<ClickedInfo> links_;
 };

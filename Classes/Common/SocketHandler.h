@@ -5,9 +5,11 @@
 // the response, whose buffer holds the reply frame as body length (16 bits),
 // flag (8 bits), message id (16 bits) and payload. It runs on the main thread,
 // outside every lock of the client, and may register, unregister and send.
+// An owner names it once, with its ids, in its registration member
+// (QX_ReplyRegistration.h):
 //
 //     void QX_ItemMgr::onMsgRecv(kite::Object* client, SocketResponse* response);
-//     socket->registerResponseObject(10618, QX_SOCKET_HANDLER(QX_ItemMgr::onMsgRecv), this);
+//     QX_ReplyRegistration replies_{this, &QX_ItemMgr::onMsgRecv, {10618}};
 #pragma once
 
 #include "kite/base/Object.h"

@@ -11,9 +11,8 @@
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
+#include "QX_Request.h"
 #include "QX_TutorialMgr.h"
-#include "SocketHandler.h"
-#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -63,7 +62,6 @@ SocketHeartBit::SocketHeartBit(QX_ClientSocket* client)
       fraction_(0.0f),
       reconnecting_(std::make_shared<std::atomic<bool>>(false)),
       boxShown_(false),
-      forcedLogoutRegistered_(false),
       sendAutoconnect_(false),
       scheduled_(false) {}
 
@@ -80,11 +78,9 @@ void SocketHeartBit::detach() {
         scheduled_ = false;
         if (kite::Director* d = kite::Director::existing()) d->scheduler()->unscheduleAll(this);
     }
-    if (client_) {
-        client_->unregisterResponseObject(kHeartBitReplyId, this);
-        client_->unregisterResponseObject(kForcedLogoutId, this);
-        client_ = nullptr;
-    }
+    heartBitReplies_.stop();
+    logoutReplies_.stop();
+    client_ = nullptr;
 }
 
 void SocketHeartBit::Tick(float dt) {
@@ -128,23 +124,12 @@ bool SocketHeartBit::sendaccount_heart() {
     if (client_ == nullptr) return true;
     const bool giveUp = unanswered_ >= kMaxUnanswered;
     if (!giveUp) ++unanswered_;
-    client_->registerResponseObject(kHeartBitReplyId, QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), this);
-    if (!forcedLogoutRegistered_) {
-        forcedLogoutRegistered_ = true;
-        client_->registerResponseObject(kForcedLogoutId, QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), this);
-    }
-    SocketRequest* request = new SocketRequest();
-    QX_MsgBuffer* buffer = request->getMsgBuffer();
-    buffer->WriteBegin();
-    buffer->writeU8(0);
-    buffer->writeU16(kHeartBitId);
-    buffer->WriteEnd();
-    request->setReplyId(kHeartBitReplyId);
+    heartBitReplies_.start(client_);
+    logoutReplies_.start(client_);  // once a registry: again after clearResponseObjects
     // Queued before the link is given up, so it goes to the send thread of the
     // link being given up (which drops it as it ends): queued after, it could
     // find that thread already gone and open a connection of its own.
-    client_->Send(request);
-    request->release();
+    QX_Request::send(kHeartBit, nullptr, client_);
     if (giveUp) {
         QX_LOG("heart-beat: %d heart-beats without a reply: the link is lost", unanswered_);
         client_->setLinkDown();
@@ -168,7 +153,7 @@ void SocketHeartBit::onMsgRecv(kite::Object*, SocketResponse* response) {
 }
 
 void SocketHeartBit::onHeartBitReply(SocketResponse* response) {
-    if (client_ && QX_ClientSocket::isAlive()) client_->unregisterResponseObject(kHeartBitReplyId, this);
+    heartBitReplies_.stop();
     unanswered_ = 0;
     unsigned int raw = 0;
     int time = 0;
@@ -206,8 +191,8 @@ void SocketHeartBit::returnToLogin() {
 void SocketHeartBit::sendautoconnect() {
     boxShown_ = false;
     reconnecting_->store(true);
+    // The registrations of 10014 and 10007 go with the others; the heart-beat
+    // below registers both again.
     if (client_) client_->clearResponseObjects();
-    // The registration of 10007 went with the others.
-    forcedLogoutRegistered_ = false;
     sendaccount_heart();
 }

@@ -40,6 +40,8 @@
 #include <functional>
 #include <memory>
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 
 class QX_ClientSocket;
@@ -52,6 +54,7 @@ class SocketHeartBit : public kite::Object {
 public:
     static constexpr int kHeartBitId = 10013;
     static constexpr int kHeartBitReplyId = 10014;
+    static constexpr QX_RequestIds kHeartBit{kHeartBitId, kHeartBitReplyId};
     static constexpr int kForcedLogoutId = 10007;
     static constexpr float kHeartBitSeconds = 10.0f;
     static constexpr int kMaxUnanswered = 30;
@@ -117,7 +120,9 @@ private:
     float fraction_;
     std::shared_ptr<std::atomic<bool>> reconnecting_;
     bool boxShown_;
-    bool forcedLogoutRegistered_;
     bool sendAutoconnect_;
     bool scheduled_;
+    // 10014 from each heart-beat to its reply; 10007 from the first heart-beat on.
+    QX_ReplyRegistration heartBitReplies_{this, &SocketHeartBit::onMsgRecv, {kHeartBitReplyId}};
+    QX_ReplyRegistration logoutReplies_{this, &SocketHeartBit::onMsgRecv, {kForcedLogoutId}};
 };

@@ -1,10 +1,4 @@
 #include "SocketResponse.h"
 
 SocketResponse::SocketResponse(SocketRequest* request)
-    : request_(request), filled_(false), createTime_(std::time(nullptr)) {
-    if (request_) request_->retain();
-}
-
-SocketResponse::~SocketResponse() {
-    if (request_) request_->release();
-}
+    : request_(request), filled_(false), createTime_(std::time(nullptr)) {}

@@ -17,11 +17,10 @@ class SocketResponse : public kite::Object {
 public:
     // Retains the request (may be null).
     explicit SocketResponse(SocketRequest* request = nullptr);
-    ~SocketResponse() override;
 
     QX_MsgBuffer* getMsgBuffer() { return &buffer_; }
     const QX_MsgBuffer* getMsgBuffer() const { return &buffer_; }
-    SocketRequest* getRequest() const { return request_; }
+    SocketRequest* getRequest() const { return request_.get(); }
 
     bool isFilled() const { return filled_; }
     void setFilled(bool filled) { filled_ = filled; }
@@ -30,7 +29,7 @@ public:
 
 private:
     QX_MsgBuffer buffer_;
-    SocketRequest* request_;
+    kite::RefPtr<SocketRequest> request_;
     bool filled_;
     time_t createTime_;
 };

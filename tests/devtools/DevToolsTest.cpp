@@ -116,7 +116,8 @@ TEST_F(DevTools, TheGeneratorWritesTheDeclaredTablePairWithTheBanner) {
         << header;
     EXPECT_EQ(source.rfind("//\n//  QX_NoticeMain.cpp\n//\n//  Create by 小李 on " + date + ".\n//\n//\n", 0), 0u);
     for (const char* line :
-         {"class QX_NoticeMain : public QX_ResWindow, public kite::LayoutDeclarationSource {",
+         {"class QX_NoticeMain : public QX_ResWindow, public kite::DeclaredLayout<QX_NoticeMain> {",
+          "    static const kite::LayoutDeclaration& declaration();",
           "static constexpr const char* kLayoutFile = \"res/notice_layer_01.ccbi\";",
           "kite::RefPtr<kite::TtfLabel> m_title;", "kite::RefPtr<kite::ScrollView> m_pScroll;",
           "kite::RefPtr<kite::Node> m_pBox;", "kite::RefPtr<kite::MenuItem> m_pClose;",
@@ -132,6 +133,7 @@ TEST_F(DevTools, TheGeneratorWritesTheDeclaredTablePairWithTheBanner) {
         EXPECT_NE(source.find(line), std::string::npos) << line;
     EXPECT_EQ(header.find("system"), std::string::npos);
     EXPECT_EQ(source.find("bad-handler"), std::string::npos);
+    EXPECT_EQ(source.find("layoutDeclaration()"), std::string::npos);  // the base forwards
 }
 
 TEST_F(DevTools, HostileNamesAndMissingSettingsWriteNothing) {

@@ -27,8 +27,6 @@ public:
     KITE_CREATE(PageWindow)
     void onFlipLeft() override { ++lefts; }
     void onFlipRight() override { ++rights; }
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
     int lefts = 0;
     int rights = 0;
 };

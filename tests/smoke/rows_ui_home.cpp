@@ -34,8 +34,6 @@ public:
     KITE_CREATE(PageTurner)
     void onFlipLeft() override {}
     void onFlipRight() override {}
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
 };
 
 }  // namespace

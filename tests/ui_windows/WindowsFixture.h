@@ -38,7 +38,6 @@ public:
     }
     // A handler that pops the window, for pressing through the layout's button.
     void onCloseClicked(kite::Object*, unsigned int) { popWindow(true); }
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
     kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* name) override {
         if (target != this || std::string(name) != "onCloseClicked") return nullptr;
         return KITE_CONTROL_CALL(CountingWindow::onCloseClicked);

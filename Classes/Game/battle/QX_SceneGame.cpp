@@ -32,7 +32,6 @@ kite::Scene* QX_SceneGame::scene(recvfight* record) {
 }
 
 void QX_SceneGame::endDemoFight(float) {
-    kite::RefPtr<QX_SceneGame> hold(this);
     QX_Audio::getInstance()->stopBackGround();
     QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene());
     kite::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();

@@ -2,11 +2,11 @@
 
 #include "QX_NodeGiftEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_GiftsInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11007, 11008);
+    QX_Request::send(kGiftsInfo);
 }
 
 QX_DailyRewrdInfo* QX_GiftsInterface::getInfoByType(EGiftType) const { return nullptr; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QX_CommandActivaty.h"
+#include "QX_Request.h"
 
 class QX_DailyRewrdInfo;
 
@@ -21,6 +22,7 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    static constexpr QX_RequestIds kGiftsInfo{11007, 11008};
     // The gift information of a kind, or null (none is held yet).
     virtual QX_DailyRewrdInfo* getInfoByType(EGiftType kind) const;
 };

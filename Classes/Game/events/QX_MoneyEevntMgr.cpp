@@ -1,10 +1,10 @@
 #include "QX_MoneyEevntMgr.h"
 
-#include "FunctionRequest.h"
 #include "QX_ClientSocket.h"
 #include "QX_MoneyEevntData.h"
 #include "QX_MoneySignEmperor.h"
 #include "QX_MsgBuffer.h"
+#include "QX_Request.h"
 
 void QX_MoneyEevntMgr::addEventData(QX_MoneyEevntData* data) {
     if (data) events_.emplace_back(data);
@@ -18,12 +18,11 @@ QX_MoneyEevntData* QX_MoneyEevntMgr::getEventDataByActivityID(unsigned short id)
 
 bool QX_MoneyEevntMgr::sendactivity_energy() {
     getInstance();
-    return NSGameFunction::sendRequest(11943, 11944);
+    return QX_Request::send(kEnergyInfo);
 }
 
 bool QX_MoneyEevntMgr::sendactivity_info(unsigned short id) {
-    return NSGameFunction::sendRequest(kActivityInfoId, kActivityInfoReplyId,
-                                       [id](QX_MsgBuffer& b) { b.writeU16(id); });
+    return QX_Request::send(kActivityInfo, [id](QX_MsgBuffer& b) { b.writeU16(id); });
 }
 
 bool QX_MoneyEevntMgr::sendactivity_sign_emperor_info() {
@@ -33,5 +32,5 @@ bool QX_MoneyEevntMgr::sendactivity_sign_emperor_info() {
 
 bool QX_MoneyEevntMgr::sendactivity_sign_emperor_info(unsigned int serverTime) {
     if (sign_) sign_->setLastRequestTime(serverTime);
-    return NSGameFunction::sendRequest(kSignInfoId, kSignInfoReplyId);
+    return QX_Request::send(kSignInfo);
 }

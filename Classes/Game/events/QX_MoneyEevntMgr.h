@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -37,11 +38,14 @@ public:
 
     // The activity energy (11943); false when it cannot be queued.
     static bool sendactivity_energy();
+    static constexpr QX_RequestIds kEnergyInfo{11943, 11944};
 
     static constexpr unsigned short kSignInfoId = 11945;
     static constexpr unsigned short kSignInfoReplyId = 11946;
     static constexpr unsigned short kActivityInfoId = 11941;
     static constexpr unsigned short kActivityInfoReplyId = 11942;
+    static constexpr QX_RequestIds kSignInfo{kSignInfoId, kSignInfoReplyId};
+    static constexpr QX_RequestIds kActivityInfo{kActivityInfoId, kActivityInfoReplyId};
 
 private:
     friend class kite::Singleton<QX_MoneyEevntMgr>;

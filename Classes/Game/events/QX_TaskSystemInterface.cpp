@@ -2,11 +2,11 @@
 
 #include "QX_NodeTaskEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_TaskSystemInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(20103, 20104);
+    QX_Request::send(kTaskInfo);
 }
 
 void QX_TaskSystemInterface::playAchievementMsg() {
@@ -15,6 +15,7 @@ void QX_TaskSystemInterface::playAchievementMsg() {
         achievementIdle_ = true;
         return;
     }
+    // Called directly (the home layer's entering), not by a dispatcher.
     kite::RefPtr<QX_TaskSystemInterface> self(this);
     achievementQueue_->popFront();
 }

@@ -8,6 +8,7 @@
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_GlobelAchievementMsgQueue.h"
+#include "QX_Request.h"
 
 class QX_TaskSystemInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -18,6 +19,7 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    static constexpr QX_RequestIds kTaskInfo{20103, 20104};
     // Pops one queued achievement window onto the home layer per call while
     // the queue holds windows; once it finds the queue empty it marks itself
     // idle and later calls do nothing until the mark is cleared.

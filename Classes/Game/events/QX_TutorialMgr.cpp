@@ -1,6 +1,6 @@
 #include "QX_TutorialMgr.h"
-#include "FunctionRequest.h"
 
+#include "QX_Request.h"
 #include "kite/base/Singletons.h"
 
 void QX_TutorialMgr::trigpetComplete() { hasTutorialDialog_ = false; }
@@ -24,5 +24,5 @@ bool QX_TutorialMgr::getModelDilogState(const char* name) const {
 
 bool QX_TutorialMgr::sendrole_get_guide_state() {
     getInstance();
-    return NSGameFunction::sendRequest(10153, 10154);
+    return QX_Request::send(kGuideState);
 }

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include "QX_Request.h"
 #include "kite/base/Singleton.h"
 
 class QX_TutorialTemplete;
@@ -17,6 +18,7 @@ class QX_TutorialMgr : public kite::Singleton<QX_TutorialMgr> {
 public:
     // The tutorial state (10153; reply 10154). Makes the manager first.
     static bool sendrole_get_guide_state();
+    static constexpr QX_RequestIds kGuideState{10153, 10154};
 
     // Whether a tutorial dialog is open.
     bool getHasTutorialDilog() const { return hasTutorialDialog_; }

@@ -2,11 +2,11 @@
 
 #include "QX_NodeComposeEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_ComposeInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(13207, 13208);
+    QX_Request::send(kComposeInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_ComposeInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeComposeEntry>(this); }

@@ -1,10 +1,10 @@
 #include <cstdlib>
 #include "QX_ItemMgr.h"
-#include "FunctionRequest.h"
 
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
 #include "QX_Log.h"
+#include "QX_Request.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/base/ObjectArray.h"
@@ -81,27 +81,27 @@ void QX_ItemMgr::setUseItemLastTimes(unsigned short itemId, int times) { useLast
 
 bool QX_ItemMgr::send_role_login_reward() {
     getInstance();
-    return NSGameFunction::sendRequest(10139, 10140);
+    return QX_Request::send(kLoginReward);
 }
 
 bool QX_ItemMgr::senditem_bag() {
     getInstance();
-    return NSGameFunction::sendRequest(10601, 10602);
+    return QX_Request::send(kItemBag);
 }
 
 bool QX_ItemMgr::senditem_equip() {
     getInstance();
-    return NSGameFunction::sendRequest(10604, 10605);
+    return QX_Request::send(kItemEquip);
 }
 
 bool QX_ItemMgr::senddaily_get_list() {
     getInstance();
-    return NSGameFunction::sendRequest(11001, 11002);
+    return QX_Request::send(kDailyList);
 }
 
 bool QX_ItemMgr::senditem_use_info() {
     getInstance();
-    return NSGameFunction::sendRequest(10637, 10638);
+    return QX_Request::send(kItemUseInfo);
 }
 
 void QX_ItemMgr::addOtherItem(QX_ItemData* item) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QX_DataMgr.h"
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -23,11 +24,16 @@ public:
 
     // The loading scene's requests; each makes the manager first. False when
     // the request cannot be queued.
-    static bool send_role_login_reward();  // 10139, reply 10140
-    static bool senditem_bag();            // 10601, reply 10602
-    static bool senditem_equip();          // 10604, reply 10605
-    static bool senddaily_get_list();      // 11001, reply 11002
-    static bool senditem_use_info();       // 10637, reply 10638
+    static bool send_role_login_reward();
+    static bool senditem_bag();
+    static bool senditem_equip();
+    static bool senddaily_get_list();
+    static bool senditem_use_info();
+    static constexpr QX_RequestIds kLoginReward{10139, 10140};
+    static constexpr QX_RequestIds kItemBag{10601, 10602};
+    static constexpr QX_RequestIds kItemEquip{10604, 10605};
+    static constexpr QX_RequestIds kDailyList{11001, 11002};
+    static constexpr QX_RequestIds kItemUseInfo{10637, 10638};
 
     // The item template with that id, or null when the item table has none.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;

@@ -1,11 +1,11 @@
 #include "QX_DataShowPic.h"
 
-#include "FunctionRequest.h"
 #include "QX_MsgBuffer.h"
+#include "QX_Request.h"
 
 bool QX_DataShowPic::sendgather_get_list(unsigned char kind) {
     getInstance();
-    return NSGameFunction::sendRequest(11601, 11602, [=](QX_MsgBuffer& b) { b.writeU8(kind); });
+    return QX_Request::send(kGatherList, [=](QX_MsgBuffer& b) { b.writeU8(kind); });
 }
 
 QX_DataShowPic::QX_DataShowPic() : config_(kite::ObjectArray::create()), collected_(kite::ObjectArray::create()) {}

@@ -6,6 +6,7 @@
 // singleton first, so its reply handlers are registered when it reads replies.
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Singleton.h"
@@ -35,6 +36,7 @@ public:
 
     // One picture-book list (kinds 1 to 3) (11601); false when it cannot be queued.
     static bool sendgather_get_list(unsigned char kind);
+    static constexpr QX_RequestIds kGatherList{11601, 11602};
 
     // The configured pets (every form the book lists, in table order) and the
     // collected ones; both hold QX_PicShow records. The table and the book's

@@ -1,7 +1,7 @@
 #include "QX_GuardInterface.h"
 
-#include "FunctionRequest.h"
 
+#include "QX_Request.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -38,4 +38,4 @@ void QX_GuardInterface::clear() {
     sets().types.clear();
 }
 
-bool QX_GuardInterface::send_PetGuardInfo() { return NSGameFunction::sendRequest(10444, 10445); }
+bool QX_GuardInterface::send_PetGuardInfo() { return QX_Request::send(kGuardInfo); }

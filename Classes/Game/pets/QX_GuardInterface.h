@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "QX_Request.h"
+
 class QX_GuardInterface {
 public:
     static bool checkIsGuardPet(unsigned long long petUid);
@@ -19,4 +21,5 @@ public:
     // (10444; reply 10445).
     static void destroyInstance() { clear(); }
     static bool send_PetGuardInfo();
+    static constexpr QX_RequestIds kGuardInfo{10444, 10445};
 };

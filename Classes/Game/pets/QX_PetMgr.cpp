@@ -1,20 +1,19 @@
 #include "QX_PetMgr.h"
-#include "FunctionRequest.h"
 
 #include <cmath>
 
 #include "QX_Log.h"
 #include "QX_PetData.h"
 #include "QX_PetTemplate.h"
+#include "QX_Request.h"
 #include "QX_TeamData.h"
 #include "kite/base/ObjectArray.h"
 
 QX_PetMgr::QX_PetMgr() : pets_(kite::ObjectArray::create()) {
-    pets_->retain();
     initTemplete();  // a failure is logged and the manager goes on without templates
 }
 
-QX_PetMgr::~QX_PetMgr() { pets_->release(); }
+QX_PetMgr::~QX_PetMgr() = default;
 
 QX_PetData* QX_PetMgr::getPetDataByUID(unsigned long long uid) const {
     for (kite::Object* o : pets_->items()) {
@@ -99,5 +98,5 @@ QX_PetData* QX_PetMgr::createInstance(QX_PetTemplate* tmpl, unsigned short quali
 
 bool QX_PetMgr::sendpet_info() {
     getInstance();
-    return NSGameFunction::sendRequest(10401, 10402);
+    return QX_Request::send(kPetInfo);
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -20,8 +21,9 @@ class QX_PetMgr : public kite::Object, public kite::Singleton<QX_PetMgr> {
 public:
     // The pet list (10401; reply 10402). Makes the manager first.
     static bool sendpet_info();
+    static constexpr QX_RequestIds kPetInfo{10401, 10402};
 
-    kite::ObjectArray* getPetDataArray() const { return pets_; }
+    kite::ObjectArray* getPetDataArray() const { return pets_.get(); }
     // The record, or null after a log line.
     QX_PetData* getPetDataByUID(unsigned long long uid) const;
     // The template, or null after a log line.
@@ -58,6 +60,6 @@ private:
     // True when b must come before a.
     bool mustSwap(QX_PetData* a, QX_PetData* b) const;
 
-    kite::ObjectArray* pets_;
+    kite::RefPtr<kite::ObjectArray> pets_;
     std::map<unsigned short, kite::RefPtr<QX_PetTemplate>> templates_;
 };

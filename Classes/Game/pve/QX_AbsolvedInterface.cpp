@@ -2,11 +2,11 @@
 
 #include "QX_AbsolvedEntranceWnd.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_AbsolvedInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(10201, 10202);
+    QX_Request::send(kAbsolvedInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_AbsolvedInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_AbsolvedEntranceWnd>(this); }

@@ -7,6 +7,7 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_AbsolvedInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -17,4 +18,5 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    static constexpr QX_RequestIds kAbsolvedInfo{10201, 10202};
 };

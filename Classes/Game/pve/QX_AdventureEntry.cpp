@@ -2,11 +2,11 @@
 
 #include "QX_AdventureEntranceWnd.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_AdventureEntry::onLoadingScene() {
-    NSGameFunction::sendRequest(10518, 10519);
+    QX_Request::send(kAdventureInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_AdventureEntry::createEntryDialog() { return NSGameFunction::buildEntry<QX_AdventureEntranceWnd>(this); }

@@ -1,11 +1,11 @@
 #include "QX_FunctionBudokanInterface.h"
 
 #include "QX_NodeBudokanEntry.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_FunctionBudokanInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11301, 11302);
+    QX_Request::send(kTowerInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_FunctionBudokanInterface::createEntryDialog() { return QX_NodeBudokanEntry::create(); }

@@ -7,6 +7,7 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_FunctionBudokanInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -17,6 +18,7 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    static constexpr QX_RequestIds kTowerInfo{11301, 11302};
     // Whether the feature is open now; false until its server info comes.
     virtual bool getIsOpen() const { return false; }
 };

@@ -1,7 +1,7 @@
 #include "QX_FunctionTrainerRoad.h"
 
-#include "FunctionRequest.h"
+#include "QX_Request.h"
 
 void QX_FunctionTrainerRoad::onLoadingScene() {
-    NSGameFunction::sendRequest(14101, 14102);
+    QX_Request::send(kRoadInfo);
 }

@@ -1,7 +1,7 @@
 #include "QX_FunctionTrainerTroveInterface.h"
 
-#include "FunctionRequest.h"
+#include "QX_Request.h"
 
 void QX_FunctionTrainerTroveInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(10217, 10218);
+    QX_Request::send(kTroveInfo);
 }

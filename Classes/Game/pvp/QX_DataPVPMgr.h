@@ -6,6 +6,7 @@
 // singleton first, so its reply handlers are registered when it reads replies.
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -15,6 +16,7 @@ public:
 
     // The arena list (10801); false when it cannot be queued.
     static bool sendpvp_get_list();
+    static constexpr QX_RequestIds kArenaList{10801, 10802};
 
 private:
     friend class kite::Singleton<QX_DataPVPMgr>;

@@ -3,6 +3,7 @@
 // record's rank list is never written to disk).
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Singleton.h"
 
 class QX_EventMgr : public kite::Singleton<QX_EventMgr> {
@@ -10,6 +11,7 @@ public:
     static QX_EventMgr* getInstence() { return getInstance(); }
     // The world-boss times (12450). Makes the manager first.
     static bool sendworldboss_open_time();
+    static constexpr QX_RequestIds kBossOpenTime{12450, 12451};
 
     // Asks each event record to save its rank list; nothing is stored.
     void saveEvent();

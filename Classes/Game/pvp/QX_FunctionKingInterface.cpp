@@ -1,12 +1,8 @@
 #include "QX_FunctionKingInterface.h"
 
-#include "QX_NodeKingEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeKingEntry.h"
 
-#include "FunctionRequest.h"
-
-void QX_FunctionKingInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(14020, 14021);
-}
+void QX_FunctionKingInterface::onLoadingScene() { QX_Request::send(kKingInfo); }
 
 NSGameFunction::CCFunctionWnd* QX_FunctionKingInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeKingEntry>(this, kFunctionType); }

@@ -7,10 +7,12 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_FunctionKingInterface : public NSGameFunction::CCFunctionInterface {
 public:
     static constexpr int kFunctionType = 407;
+    static constexpr QX_RequestIds kKingInfo{14020, 14021};
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;

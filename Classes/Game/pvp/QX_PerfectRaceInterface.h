@@ -7,10 +7,13 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_PerfectRaceInterface : public NSGameFunction::CCFunctionInterface {
 public:
     static constexpr int kFunctionType = 404;
+    static constexpr QX_RequestIds kRaceInfo{13421, 13422};
+    static constexpr QX_RequestIds kRaceRank{13412, 13413};
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }

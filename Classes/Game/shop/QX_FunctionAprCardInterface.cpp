@@ -2,11 +2,11 @@
 
 #include "QX_NodeAprCardEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_FunctionAprCardInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11913, 11914);
+    QX_Request::send(kAprCardInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_FunctionAprCardInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeAprCardEntry>(this, kFunctionType); }

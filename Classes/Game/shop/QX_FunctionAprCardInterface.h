@@ -7,6 +7,7 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_AprCardData;
 
@@ -19,6 +20,7 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    static constexpr QX_RequestIds kAprCardInfo{11913, 11914};
     // The month-card record, or null (none is held yet).
     virtual QX_AprCardData* getAprCardData() const { return nullptr; }
 };

@@ -2,11 +2,11 @@
 
 #include "QX_IngotsShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_IngotsShopInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11013, 11014);
+    QX_Request::send(kIngotsShopInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_IngotsShopInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_IngotsShopEntry>(this, kFunctionType); }

@@ -2,11 +2,11 @@
 
 #include "QX_PayShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_PayShopInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11964, 11965);
+    QX_Request::send(kPayShopInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_PayShopInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_PayShopEntry>(this, kFunctionType); }

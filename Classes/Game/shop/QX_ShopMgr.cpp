@@ -1,18 +1,18 @@
 #include "QX_ShopMgr.h"
 
-#include "FunctionRequest.h"
+#include "QX_Request.h"
 
 bool QX_ShopMgr::sendshop_encounter() {
     getInstance();
-    return NSGameFunction::sendRequest(10710, 10711);
+    return QX_Request::send(kEncounter);
 }
 
 bool QX_ShopMgr::sendshop_buy_num() {
     getInstance();
-    return NSGameFunction::sendRequest(10701, 10702);
+    return QX_Request::send(kBuyNum);
 }
 
 bool QX_ShopMgr::sendbox_shop_info() {
     getInstance();
-    return NSGameFunction::sendRequest(12007, 12008);
+    return QX_Request::send(kBoxShopInfo);
 }

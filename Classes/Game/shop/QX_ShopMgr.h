@@ -6,6 +6,7 @@
 // singleton first, so its reply handlers are registered when it reads replies.
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -15,10 +16,13 @@ public:
 
     // The encounter shop (10710); false when it cannot be queued.
     static bool sendshop_encounter();
+    static constexpr QX_RequestIds kEncounter{10710, 10711};
     // Today's buy counts (10701); false when it cannot be queued.
     static bool sendshop_buy_num();
+    static constexpr QX_RequestIds kBuyNum{10701, 10702};
     // The box shop (12007); false when it cannot be queued.
     static bool sendbox_shop_info();
+    static constexpr QX_RequestIds kBoxShopInfo{12007, 12008};
 
 private:
     friend class kite::Singleton<QX_ShopMgr>;

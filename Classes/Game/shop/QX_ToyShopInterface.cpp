@@ -2,11 +2,11 @@
 
 #include "QX_NodeCallShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_Request.h"
 
-#include "FunctionRequest.h"
 
 void QX_ToyShopInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(11101, 11102);
+    QX_Request::send(kToyShopInfo);
 }
 
 NSGameFunction::CCFunctionWnd* QX_ToyShopInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeCallShopEntry>(this); }

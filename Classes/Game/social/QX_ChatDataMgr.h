@@ -5,6 +5,7 @@
 // player's data.
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -15,6 +16,9 @@ public:
     // The chat start-up requests: the gag list (12606), the recent talk of channels 1 and 3
     // (12608) and the offline private talk (12612).
     static void onLoadingScene();
+    static constexpr QX_RequestIds kGagList{12606, 12607};
+    static constexpr QX_RequestIds kRecentTalk{12608, 12609};
+    static constexpr QX_RequestIds kOfflineTalk{12612, 12613};
 
     // Forgets the kept chat records (the settings row's "clear cache"); counts the calls.
     void clearChatCache();

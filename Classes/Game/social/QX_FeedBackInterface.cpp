@@ -1,7 +1,7 @@
 #include "QX_FeedBackInterface.h"
 
-#include "FunctionRequest.h"
+#include "QX_Request.h"
 
 void QX_FeedBackInterface::onLoadingScene() {
-    NSGameFunction::sendRequest(10132, 10133);
+    QX_Request::send(kFeedbackInfo);
 }

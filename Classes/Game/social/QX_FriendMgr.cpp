@@ -1,6 +1,5 @@
 #include "QX_FriendMgr.h"
 
-#include "FunctionRequest.h"
 #include "QX_DataFriend.h"
 #include "QX_MsgBuffer.h"
 
@@ -14,10 +13,10 @@ void QX_FriendMgr::addFriend(QX_DataFriend* data) {
 
 bool QX_FriendMgr::sendfriend_get_list(unsigned char list) {
     getInstance();
-    return NSGameFunction::sendRequest(11701, 11702, [list](QX_MsgBuffer& b) { b.writeU8(list); });
+    return QX_Request::send(kFriendList, [list](QX_MsgBuffer& b) { b.writeU8(list); });
 }
 
 bool QX_FriendMgr::sendfriend_add_list() {
     getInstance();
-    return NSGameFunction::sendRequest(11711, 11712);
+    return QX_Request::send(kAddList);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -23,6 +24,8 @@ public:
     static bool sendfriend_get_list(unsigned char list);
     // 11711 with no payload.
     static bool sendfriend_add_list();
+    static constexpr QX_RequestIds kFriendList{11701, 11702};
+    static constexpr QX_RequestIds kAddList{11711, 11712};
 
 private:
     friend class kite::Singleton<QX_FriendMgr>;

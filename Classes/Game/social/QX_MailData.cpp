@@ -1,6 +1,5 @@
 #include "QX_MailData.h"
 
-#include "FunctionRequest.h"
 
 int QX_MailData::queryMailUnRead(kmMailsTable table) const {
     auto it = unread_.find(table);
@@ -9,5 +8,5 @@ int QX_MailData::queryMailUnRead(kmMailsTable table) const {
 
 bool QX_MailData::sendmail_unread_num() {
     getInstance();
-    return NSGameFunction::sendRequest(11420, 11421);
+    return QX_Request::send(kMailUnread);
 }

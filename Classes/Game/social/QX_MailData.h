@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -17,6 +18,8 @@ public:
     void setMailUnRead(kmMailsTable table, int count) { unread_[table] = count; }
     // The unread mail count (11420 with no payload, reply 11421); makes the singleton first.
     static bool sendmail_unread_num();
+    static constexpr unsigned short kMailUnreadReplyId = 11421;
+    static constexpr QX_RequestIds kMailUnread{11420, kMailUnreadReplyId};
 
 private:
     friend class kite::Singleton<QX_MailData>;

@@ -6,6 +6,7 @@
 // singleton first, so its reply handlers are registered when it reads replies.
 #pragma once
 
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -15,6 +16,7 @@ public:
 
     // The notices newer than the highest id held (none is held yet: 0) (10302); false when it cannot be queued.
     static bool sendmessage_notice();
+    static constexpr QX_RequestIds kNotices{10302, 10303};
 
 private:
     friend class kite::Singleton<QX_PublicNoticeData>;

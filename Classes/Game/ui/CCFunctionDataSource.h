@@ -1,9 +1,9 @@
 // The receiving side shared by feature interfaces and feature windows.
 //
-// A feature registers its interface (or one of its windows) with the socket
-// client for its reply ids, with onMsgRecv as handler; onMsgRecv reads the
-// frame header and hands the reply on to onMsgDeliver with the buffer's read
-// cursor standing at the payload.
+// A feature registers its interface (or one of its windows) for its reply ids
+// with a QX_ReplyRegistration member whose handler is onMsgRecv; onMsgRecv
+// reads the frame header and hands the reply on to onMsgDeliver with the
+// buffer's read cursor standing at the payload.
 #pragma once
 
 class QX_MsgBuffer;

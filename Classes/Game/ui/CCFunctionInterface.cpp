@@ -19,7 +19,9 @@
 namespace NSGameFunction {
 
 void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
-    // Showing the window may free the sender's window (the sub layer is replaced).
+    // Called directly (entrances, the registry, the home layer), not by a
+    // dispatcher: showing the window may free the sender's window (the sub
+    // layer is replaced).
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<CCFunctionInterface> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
@@ -48,13 +50,9 @@ bool CCFunctionInterface::onRoleLevelUp(int level) {
 
 void CCFunctionInterface::onEnterThisFunction(kite::Object* sender) { onEntryClicked(sender); }
 
-void CCFunctionInterface::onCloseMainDialog(kite::Object*) {
-    kite::RefPtr<CCFunctionInterface> self(this);
-    goFunctionHome();
-}
+void CCFunctionInterface::onCloseMainDialog(kite::Object*) { goFunctionHome(); }
 
 void CCFunctionInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
-    kite::RefPtr<CCFunctionInterface> self(this);
     deliverReply(this, response, "CCFunctionInterface::onMsgRecv");
 }
 

@@ -6,9 +6,10 @@
 // tip when the player reaches that level, receives its socket replies as
 // (message id, buffer) pairs and hears of the change of day.
 //
-// Concrete interfaces register themselves for their reply ids when they are
-// built and unregister in their destructor (while the socket client lives), so
-// no queued reply reaches a freed interface.
+// A concrete interface names its reply ids once, in a QX_ReplyRegistration
+// member with onMsgRecv as handler, and starts it when it is built; the member
+// unregisters with the interface, and the socket client holds the interface
+// weakly, so no queued reply reaches a freed interface.
 //
 // The static home helpers reach the home layer (the running scene's child with
 // tag 101, a QX_SceneMain); outside the home scene they do nothing and return

@@ -3,19 +3,15 @@
 namespace NSGameFunction {
 
 void CCFunctionWnd::onMsgRecv(kite::Object*, SocketResponse* response) {
-    kite::RefPtr<CCFunctionWnd> self(this);
     deliverReply(this, response, "CCFunctionWnd::onMsgRecv");
 }
 
-CCFunctionDataSource* CCFunctionWnd::getDataSource() const {
-    return dataSourceObject_.get() != nullptr ? dataSource_ : nullptr;
-}
+CCFunctionDataSource* CCFunctionWnd::getDataSource() const { return dataSource_.get(); }
 
 void CCFunctionWnd::storeDataSource(CCFunctionDataSource* dataSource) {
-    // Every data source of the game is an engine object (an interface or a window).
-    kite::Object* object = dynamic_cast<kite::Object*>(dataSource);
-    dataSource_ = object != nullptr ? dataSource : nullptr;
-    dataSourceObject_ = object;
+    // Every data source of the game is an engine object (an interface or a window):
+    // one that is not is not kept.
+    dataSource_ = dynamic_cast<kite::Object*>(dataSource) != nullptr ? dataSource : nullptr;
 }
 
 }  // namespace NSGameFunction

@@ -13,6 +13,7 @@
 #include "CCFunctionDataSource.h"
 #include "QX_ResWindow.h"
 #include "kite/base/Object.h"
+#include "kite/base/WeakInterface.h"
 
 namespace NSGameFunction {
 
@@ -31,12 +32,11 @@ public:
     CCFunctionDataSource* getDataSource() const;
 
 protected:
-    // Stores the data source with a weak handle on its object.
+    // Stores the data source as a weak handle (a data source that is not an engine object is not kept).
     void storeDataSource(CCFunctionDataSource* dataSource);
 
 private:
-    CCFunctionDataSource* dataSource_ = nullptr;
-    kite::WeakRef<kite::Object> dataSourceObject_;
+    kite::WeakInterface<CCFunctionDataSource> dataSource_;
 };
 
 }  // namespace NSGameFunction

@@ -1,5 +1,6 @@
-// Sending a feature's request to the game server: flag 0, the message id, the
-// payload fields, the length; the reply id is recorded on the request.
+// The older spelling of a request: the id and its reply id given one by one.
+// It frames through QX_Request::send, the one sender; new code declares its
+// QX_RequestIds beside the registration of the reply and calls that directly.
 #pragma once
 
 #include <functional>

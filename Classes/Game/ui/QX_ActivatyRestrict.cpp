@@ -4,15 +4,7 @@
 #include "QX_RoleData.h"
 #include "QX_XmlNode.h"
 
-QX_ActivatyRestrict* QX_ActivatyRestrict::create(QX_XmlNode* node) {
-    QX_ActivatyRestrict* restrict = new QX_ActivatyRestrict();
-    if (!restrict->init(node)) {
-        restrict->release();
-        return nullptr;
-    }
-    restrict->autorelease();
-    return restrict;
-}
+QX_ActivatyRestrict* QX_ActivatyRestrict::create(QX_XmlNode* node) { return kite::createAutoreleased<QX_ActivatyRestrict>(node); }
 
 bool QX_ActivatyRestrict::init(QX_XmlNode* node) {
     if (node == nullptr) return false;

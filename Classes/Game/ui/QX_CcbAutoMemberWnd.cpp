@@ -2,15 +2,7 @@
 
 #include <cstring>
 
-QX_CcbAutoMemberWnd* QX_CcbAutoMemberWnd::create(const char* layoutFile) {
-    QX_CcbAutoMemberWnd* window = new QX_CcbAutoMemberWnd();
-    if (!window->init(layoutFile)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
+QX_CcbAutoMemberWnd* QX_CcbAutoMemberWnd::create(const char* layoutFile) { return kite::createAutoreleased<QX_CcbAutoMemberWnd>(layoutFile); }
 
 QX_CcbAutoMemberWnd::~QX_CcbAutoMemberWnd() {
     removeAllChildren();

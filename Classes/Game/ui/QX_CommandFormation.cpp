@@ -18,6 +18,7 @@ NSGameFunction::CCFunctionWnd* QX_CommandFormation::createEntryDialog() {
 QX_ResWindow* QX_CommandFormation::createFunctionDialog() { return nullptr; }
 
 void QX_CommandFormation::onEntryClicked(kite::Object* sender) {
+    // As the base: called directly, and the shown window may free the sender's.
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_CommandFormation> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();

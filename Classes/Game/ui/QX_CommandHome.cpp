@@ -13,6 +13,7 @@ NSGameFunction::CCFunctionWnd* QX_CommandHome::createEntryDialog() {
 QX_ResWindow* QX_CommandHome::createFunctionDialog() { return QX_LayerHome::create(); }
 
 void QX_CommandHome::onEntryClicked(kite::Object* sender) {
+    // As the base: called directly, and the shown window may free the sender's.
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_CommandHome> self(this);
     goFunctionHome();

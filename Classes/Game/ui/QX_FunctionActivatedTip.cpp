@@ -15,15 +15,7 @@ const kite::LayoutDeclaration& QX_FunctionActivatedTip::declaration() {
     return decl;
 }
 
-QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) {
-    QX_FunctionActivatedTip* tip = new QX_FunctionActivatedTip();
-    if (!tip->init(layout)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
-}
+QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) { return kite::createAutoreleased<QX_FunctionActivatedTip>(layout); }
 
 QX_FunctionActivatedTip::~QX_FunctionActivatedTip() { function_.reset(); }
 
@@ -42,10 +34,7 @@ void QX_FunctionActivatedTip::setFunctionInterface(NSGameFunction::CCFunctionInt
 
 NSGameFunction::CCFunctionInterface* QX_FunctionActivatedTip::getFunctionInterface() const { return function_.get(); }
 
-void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
-    // Opening the feature may replace windows under the tip: both stay alive to the end.
-    kite::RefPtr<QX_FunctionActivatedTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
     QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
     tutorial->SetModelDilogState(kChapterDialogName, false);
     tutorial->completeOpenStep();
@@ -58,9 +47,7 @@ void QX_FunctionActivatedTip::onGoIndexClick(kite::Object* sender) {
     removeFromParent(true);
 }
 
-void QX_FunctionActivatedTip::onCloseClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionActivatedTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionActivatedTip::onCloseClick(kite::Object*) {
     QX_TutorialMgr::getInstance()->SetModelDilogState(kChapterDialogName, false);
     removeFromParent(true);
 }
@@ -69,10 +56,6 @@ kite::ObjectHandler QX_FunctionActivatedTip::onResolveMenuHandler(kite::Object* 
     if (target != this || handlerName == nullptr) return nullptr;
     return declaration().menuHandler(handlerName);
 }
-
-kite::ControlHandler QX_FunctionActivatedTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionActivatedTip::layoutDeclaration() const { return &declaration(); }
 
 void QX_FunctionActivatedTip::onEnter() {
     QX_ResWindow::onEnter();

@@ -18,7 +18,7 @@ class CCFunctionInterface;
 
 class QX_FunctionActivatedTip : public QX_ResWindow,
                                 public kite::LayoutHandlerResolver,
-                                public kite::LayoutDeclarationSource {
+                                public kite::DeclaredLayout<QX_FunctionActivatedTip> {
 public:
     // The autoreleased tip, or null when the layout cannot be read (or its name
     // is absolute or leaves the search paths).
@@ -35,8 +35,7 @@ public:
     void onCloseClick(kite::Object* sender);
 
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onEnter() override;
     void onExit() override;
@@ -45,6 +44,5 @@ public:
     static constexpr const char* kChapterDialogName = "QX_LayerChapterWnd";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::WeakRef<NSGameFunction::CCFunctionInterface> function_;
 };

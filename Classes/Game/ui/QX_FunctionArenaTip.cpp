@@ -14,15 +14,7 @@ const kite::LayoutDeclaration& QX_FunctionArenaTip::declaration() {
     return decl;
 }
 
-QX_FunctionArenaTip* QX_FunctionArenaTip::create(const char* layout) {
-    QX_FunctionArenaTip* tip = new QX_FunctionArenaTip();
-    if (!tip->init(layout)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
-}
+QX_FunctionArenaTip* QX_FunctionArenaTip::create(const char* layout) { return kite::createAutoreleased<QX_FunctionArenaTip>(layout); }
 
 QX_FunctionArenaTip::~QX_FunctionArenaTip() { function_.reset(); }
 
@@ -40,17 +32,13 @@ void QX_FunctionArenaTip::setFunctionInterface(NSGameFunction::CCFunctionInterfa
 
 NSGameFunction::CCFunctionInterface* QX_FunctionArenaTip::getFunctionInterface() const { return function_.get(); }
 
-void QX_FunctionArenaTip::onGoIndexClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionArenaTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionArenaTip::onGoIndexClick(kite::Object*) {
     QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface::goFunctionHome();
     popWindow(false);
 }
 
-void QX_FunctionArenaTip::onCloseClick(kite::Object* sender) {
-    kite::RefPtr<QX_FunctionArenaTip> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionArenaTip::onCloseClick(kite::Object*) {
     popWindow(false);
 }
 
@@ -58,7 +46,3 @@ kite::ObjectHandler QX_FunctionArenaTip::onResolveMenuHandler(kite::Object* targ
     if (target != this || handlerName == nullptr) return nullptr;
     return declaration().menuHandler(handlerName);
 }
-
-kite::ControlHandler QX_FunctionArenaTip::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionArenaTip::layoutDeclaration() const { return &declaration(); }

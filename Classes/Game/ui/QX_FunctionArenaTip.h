@@ -13,7 +13,7 @@ class CCFunctionInterface;
 
 class QX_FunctionArenaTip : public QX_ResWindow,
                             public kite::LayoutHandlerResolver,
-                            public kite::LayoutDeclarationSource {
+                            public kite::DeclaredLayout<QX_FunctionArenaTip> {
 public:
     // The autoreleased tip, or null when the layout cannot be read.
     static QX_FunctionArenaTip* create(const char* layout);
@@ -28,10 +28,8 @@ public:
     void onCloseClick(kite::Object* sender);
 
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::WeakRef<NSGameFunction::CCFunctionInterface> function_;
 };

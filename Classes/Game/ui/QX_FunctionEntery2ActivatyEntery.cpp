@@ -42,13 +42,9 @@ void QX_FunctionEntery2ActivatyEntery::onInitializedWnd() {
         NSGameHelper::setSpriteFrameWithFrameCache(m_pIcon.get(), picture.c_str());
 }
 
-void QX_FunctionEntery2ActivatyEntery::onEntranceClicked(kite::Object* sender) {
-    kite::RefPtr<kite::Object> holdSender(sender);
-    enter();
-}
+void QX_FunctionEntery2ActivatyEntery::onEntranceClicked(kite::Object*) { enter(); }
 
 void QX_FunctionEntery2ActivatyEntery::enter() {
-    kite::RefPtr<QX_FunctionEntery2ActivatyEntery> self(this);
     NSGameFunction::CCFunctionInterface* function = function_.get();
     if (function == nullptr) return;
     kite::RefPtr<NSGameFunction::CCFunctionInterface> hold(function);

@@ -53,10 +53,6 @@ kite::ObjectHandler QX_FunctionEntranceWnd::onResolveMenuHandler(kite::Object* t
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_FunctionEntranceWnd::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_FunctionEntranceWnd::layoutDeclaration() const { return &declaration(); }
-
 QX_FunctionItem* QX_FunctionEntranceWnd::functionItemOf(int type) {
     if (type <= 0 || type > 0xFFFF) return nullptr;
     return QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(type));
@@ -120,11 +116,7 @@ void QX_FunctionEntranceWnd::showLockedToast(int type) {
     QX_Message::sharedQX_Message()->showMessage(text);
 }
 
-void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object* sender) {
-    // Opening the feature empties the home window that holds this entrance:
-    // the entrance and the sender stay alive to the end of the click.
-    kite::RefPtr<QX_FunctionEntranceWnd> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object*) {
     QX_TutorialMgr::getInstance()->completeOpenStep();
     NSGameFunction::CCFunctionInterface* function =
         dynamic_cast<NSGameFunction::CCFunctionInterface*>(getDataSource());

@@ -21,7 +21,7 @@ class QX_FunctionItem;
 
 class QX_FunctionEntranceWnd : public NSGameFunction::CCFunctionWnd,
                                public kite::LayoutHandlerResolver,
-                               public kite::LayoutDeclarationSource {
+                               public kite::DeclaredLayout<QX_FunctionEntranceWnd> {
 public:
     QX_FunctionEntranceWnd();
     ~QX_FunctionEntranceWnd() override;
@@ -30,14 +30,13 @@ public:
 
     virtual void onInitializedWnd();
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
     virtual void setEnable();
     virtual void setDisable();
     virtual void onEntranceClicked(kite::Object* sender);
 
     // The level look, then open_status, node_flag_1, node_flag_2 and node_event hidden.
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     bool isEnabled() const { return enabled_; }
     int getType() const { return type_; }
@@ -74,7 +73,6 @@ protected:
     // The level test: enabled at or above the need level of the type.
     void levelLook(int type);
     void onEntranceClickedHandler(kite::Object* sender) { onEntranceClicked(sender); }
-    static const kite::LayoutDeclaration& declaration();
 
     int type_ = 0;
     bool enabled_ = true;

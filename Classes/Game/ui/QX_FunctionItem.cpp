@@ -11,15 +11,7 @@ std::string attribute(QX_XmlNode* node, const char* name) {
 }
 }  // namespace
 
-QX_FunctionItem* QX_FunctionItem::create(QX_XmlNode* node) {
-    QX_FunctionItem* item = new QX_FunctionItem();
-    if (!item->init(node)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+QX_FunctionItem* QX_FunctionItem::create(QX_XmlNode* node) { return kite::createAutoreleased<QX_FunctionItem>(node); }
 
 unsigned short QX_FunctionItem::toU16(const std::string& text) {
     long value = std::strtol(text.c_str(), nullptr, 10);

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "CCFunctionWnd.h"
-#include "kite/layout/LayoutInterfaces.h"
 
-class QX_FunctionMainWnd : public NSGameFunction::CCFunctionWnd, public kite::LayoutHandlerResolver {
+class QX_FunctionMainWnd : public NSGameFunction::CCFunctionWnd {
 public:
     bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
 

@@ -30,16 +30,6 @@ const kite::LayoutDeclaration& QX_FunctionPveMain::declaration() {
     return decl;
 }
 
-QX_FunctionPveMain* QX_FunctionPveMain::create() {
-    QX_FunctionPveMain* list = new QX_FunctionPveMain();
-    if (!list->init()) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
-
 QX_FunctionPveMain::QX_FunctionPveMain() = default;
 
 QX_FunctionPveMain::~QX_FunctionPveMain() {
@@ -127,8 +117,6 @@ void QX_FunctionPveMain::onClose() {
 }
 
 void QX_FunctionPveMain::onCloseComplete() {
-    // Removing the list may free it: it stays alive to the end of the call.
-    kite::RefPtr<QX_FunctionPveMain> self(this);
     if (timelines_) timelines_->clearCompletionCallback();
     QX_Message::sharedQX_Message()->removeALLMessage();
     removeFromParent(true);
@@ -157,4 +145,3 @@ bool QX_FunctionPveMain::touchBegan(kite::Touch* touch) {
     }
     return false;  // never claimed: the touch still reaches the buttons beneath
 }
-const kite::LayoutDeclaration* QX_FunctionPveMain::layoutDeclaration() const { return &declaration(); }

@@ -15,17 +15,16 @@
 #include "kite/ui/ScrollView.h"
 #include "kite/layout/TimelineManager.h"
 
-
-class QX_FunctionPveMain : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_FunctionPveMain : public QX_ResWindow, public kite::DeclaredLayout<QX_FunctionPveMain> {
 public:
-    static QX_FunctionPveMain* create();
+    KITE_CREATE(QX_FunctionPveMain)
     QX_FunctionPveMain();
     ~QX_FunctionPveMain() override;
     bool init() override;
     virtual bool initFunctions();
     void onExit() override;
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onOpen();
     void onClose();
@@ -53,7 +52,6 @@ protected:
     bool initWithStrip(const char* stripLayout);
     // Empties a holder and puts the entrance of the type into it, when the registry holds the type.
     void placeEntrance(int holderIndex, int type);
-    static const kite::LayoutDeclaration& declaration();
 
     kite::RefPtr<kite::TimelineManager> timelines_;
     kite::RefPtr<kite::ScrollView> scroll_;

@@ -6,7 +6,7 @@
 
 class QX_FunctionPvpMain : public QX_FunctionPveMain {
 public:
-    static QX_FunctionPvpMain* create();
+    KITE_CREATE(QX_FunctionPvpMain)
     bool init() override;
     bool initFunctions() override;
 

@@ -48,6 +48,7 @@ void QX_GlobelAchievementMsgQueue::popFront() {
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     kite::Node* home = scene ? scene->childByTag(QX_ResWindow::kHomeLayerTag) : nullptr;
     if (home == nullptr) return;
+    // Called directly, not by a dispatcher; adding the window runs its entering hooks.
     kite::RefPtr<QX_GlobelAchievementMsgQueue> self(this);
     kite::RefPtr<QX_ResWindow> window(frontMsg());
     removeFront();

@@ -10,6 +10,7 @@ void QX_GlobelModalDlgMsgQueue::popFront() {
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     kite::Node* bar = scene ? scene->childByTag(kCommandBarTag) : nullptr;
+    // Called directly, not by a dispatcher; adding the window runs its entering hooks.
     kite::RefPtr<QX_GlobelModalDlgMsgQueue> self(this);
     kite::RefPtr<QX_ResWindow> window(frontMsg());
     if (window->getShowRoleInfoPanel()) {

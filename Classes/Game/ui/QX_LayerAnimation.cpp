@@ -4,15 +4,7 @@
 #include "QX_Log.h"
 #include "kite/layout/LayoutReader.h"
 
-QX_LayerAnimation* QX_LayerAnimation::create(const char* layoutFile) {
-    QX_LayerAnimation* layer = new QX_LayerAnimation();
-    if (!layer->init(layoutFile)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+QX_LayerAnimation* QX_LayerAnimation::create(const char* layoutFile) { return kite::createAutoreleased<QX_LayerAnimation>(layoutFile); }
 
 bool QX_LayerAnimation::init(const char* layoutFile) {
     if (layoutFile == nullptr || !kite::Layer::init()) return false;
@@ -44,7 +36,6 @@ void QX_LayerAnimation::runAnimationWithCallBack(const char* timeline, kite::Obj
 }
 
 void QX_LayerAnimation::onAnimationCompleted() {
-    kite::RefPtr<QX_LayerAnimation> hold(this);
     if (animations_) animations_->clearCompletionCallback();
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_ != nullptr) (target.get()->*selector_)(this);

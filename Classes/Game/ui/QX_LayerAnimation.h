@@ -4,7 +4,7 @@
 // The layout is read without an owner. A timeline started with a callback
 // reports its completion once: the report is switched off again before the
 // target's selector is called with the layer (a chained repeat of the same
-// timeline reports nothing more). The layer holds a reference to itself while
+// timeline reports nothing more). The timeline manager retains the layer while
 // the callback runs, so the callback may remove it.
 #pragma once
 

@@ -15,16 +15,6 @@ const kite::LayoutDeclaration& QX_LayerCommand::declaration() {
     return decl;
 }
 
-QX_LayerCommand* QX_LayerCommand::create() {
-    QX_LayerCommand* bar = new QX_LayerCommand();
-    if (!bar->init()) {
-        bar->release();
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
-}
-
 QX_LayerCommand::QX_LayerCommand() = default;
 QX_LayerCommand::~QX_LayerCommand() = default;
 
@@ -46,5 +36,3 @@ bool QX_LayerCommand::initFunctions() {
     functions->bindEntry2Target(303, node_absolved.get());
     return true;
 }
-
-const kite::LayoutDeclaration* QX_LayerCommand::layoutDeclaration() const { return &declaration(); }

@@ -7,15 +7,15 @@
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
-class QX_LayerCommand : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerCommand : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerCommand> {
 public:
     // Null on failure.
-    static QX_LayerCommand* create();
+    KITE_CREATE(QX_LayerCommand)
     QX_LayerCommand();
     ~QX_LayerCommand() override;
     bool init() override;
     virtual bool initFunctions();
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     static constexpr const char* kLayout = "res/main_layer_homebutton.ccbi";
     static constexpr int kTag = 107;
@@ -28,7 +28,4 @@ public:
     kite::RefPtr<kite::Node> node_adventure;
     kite::RefPtr<kite::Node> node_absolved;
     kite::RefPtr<kite::Node> m_pNodeFunctions;
-
-private:
-    static const kite::LayoutDeclaration& declaration();
 };

@@ -17,8 +17,6 @@ const kite::LayoutDeclaration& QX_LayerFunctionRule::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerFunctionRule::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerFunctionRule* QX_LayerFunctionRule::create(int ruleType) {
     QX_LayerFunctionRule* window = create();
     if (window) window->setRuleType(ruleType);

@@ -14,7 +14,7 @@ class NineSliceSprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerFunctionRule : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerFunctionRule : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerFunctionRule> {
 public:
     static constexpr const char* kLayoutFile = "res/functiong_layer_rule.ccbi";
 
@@ -26,14 +26,12 @@ public:
     void setRuleType(int type);
     void onCloseClick(kite::Object* sender);
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::Node* getRuleHolder() const { return m_pNodeRule; }
     kite::TtfLabel* getTitle() const { return m_pTitle; }
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     kite::TtfLabel* m_pTitle = nullptr;
     kite::NineSliceSprite* scale9sprite = nullptr;
     kite::Node* m_pNodeRule = nullptr;

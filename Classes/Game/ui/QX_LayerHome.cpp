@@ -1,10 +1,8 @@
 #include "QX_LayerHome.h"
 
-#include "QX_ClientSocket.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerPublisherPage.h"
-#include "ReplyRegistration.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -37,24 +35,13 @@ const kite::LayoutDeclaration& QX_LayerHome::declaration() {
     return decl;
 }
 
-QX_LayerHome* QX_LayerHome::create() {
-    QX_LayerHome* home = new QX_LayerHome();
-    if (!home->init()) {
-        home->release();
-        return nullptr;
-    }
-    home->autorelease();
-    return home;
-}
-
 QX_LayerHome::QX_LayerHome() {
     setShowRoleInfoPanel(true);
-    QX_ClientSocket::getInstance()->registerResponseObject(kLevelPushId, QX_SOCKET_HANDLER(QX_LayerHome::onMsgRecv), this);
+    replies_.start();
     QX_LayerChatMain::SetChatMainVisible(true, kChatKey);
 }
 
 QX_LayerHome::~QX_LayerHome() {
-    NSGameFunction::unregisterReplies(this, {kLevelPushId});
     QX_LayerChatMain::SetChatMainVisible(false, kChatKey);
 }
 
@@ -123,7 +110,6 @@ void QX_LayerHome::updateNode(kite::Node* node) {
 }
 
 void QX_LayerHome::onResetWnd() {
-    kite::RefPtr<QX_LayerHome> self(this);
     for (kite::Node* node : {node_task.get(), node_compose.get(), node_toy.get(), node_equip.get(), node_email.get(),
                              node_gift.get(), node_shop.get(), nodeVipPack.get(), nodeCharge.get(),
                              node_Achievement.get(), node_daily.get(), node_activety.get(),
@@ -145,7 +131,3 @@ void QX_LayerHome::openPublisherPage(int page) {
     window->setTag(QX_LayerPublisherPage::kTag);
     scene->addChild(window, QX_LayerPublisherPage::kZ);
 }
-
-kite::ObjectHandler QX_LayerHome::onResolveMenuHandler(kite::Object*, const char*) { return nullptr; }
-kite::ControlHandler QX_LayerHome::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-const kite::LayoutDeclaration* QX_LayerHome::layoutDeclaration() const { return &declaration(); }

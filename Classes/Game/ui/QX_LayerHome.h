@@ -10,23 +10,21 @@
 #include <vector>
 
 #include "QX_FunctionMainWnd.h"
+#include "QX_ReplyRegistration.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/ui/Menu.h"
 #include "kite/render/TtfLabel.h"
 
-
-class QX_LayerHome : public QX_FunctionMainWnd, public kite::LayoutDeclarationSource {
+class QX_LayerHome : public QX_FunctionMainWnd, public kite::DeclaredLayout<QX_LayerHome> {
 public:
     // Null when the initialisation fails.
-    static QX_LayerHome* create();
+    KITE_CREATE(QX_LayerHome)
     QX_LayerHome();
     ~QX_LayerHome() override;
     bool init() override;
     void onResetWnd() override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     bool initFunctions();
     // Where the eighteen entrances go, in binding order: type, member name, member.
@@ -54,7 +52,6 @@ public:
     kite::RefPtr<kite::TtfLabel> ttf_FightPower;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void onPublisher1(kite::Object*) { openPublisherPage(1); }
     void onPublisher2(kite::Object*) { openPublisherPage(2); }
     void onPublisher3(kite::Object*) { openPublisherPage(3); }
@@ -63,4 +60,5 @@ private:
     void onPublisher6(kite::Object*) { openPublisherPage(6); }
 
     std::vector<kite::RefPtr<kite::Menu>> publisherMenus_;
+    QX_ReplyRegistration replies_{this, &QX_LayerHome::onMsgRecv, {kLevelPushId}};
 };

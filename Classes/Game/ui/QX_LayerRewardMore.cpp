@@ -31,8 +31,6 @@ const kite::LayoutDeclaration& QX_LayerRewardMore::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardMore::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardMore::QX_LayerRewardMore() {
     QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
     QX_LayerChatMain::SetChatMainVisible(false, kName);
@@ -41,15 +39,7 @@ QX_LayerRewardMore::QX_LayerRewardMore() {
 
 QX_LayerRewardMore::~QX_LayerRewardMore() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
 
-QX_LayerRewardMore* QX_LayerRewardMore::create(kite::ObjectArray* rewards) {
-    QX_LayerRewardMore* w = new QX_LayerRewardMore();
-    if (!w->init(rewards)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+QX_LayerRewardMore* QX_LayerRewardMore::create(kite::ObjectArray* rewards) { return kite::createAutoreleased<QX_LayerRewardMore>(rewards); }
 
 QX_LayerRewardMore* QX_LayerRewardMore::createWithRewardLayer(QX_LayerRewardContainer* strip) {
     QX_LayerRewardMore* w = new QX_LayerRewardMore();
@@ -116,8 +106,6 @@ void QX_LayerRewardMore::setCallBack(kite::Object* target, kite::ObjectHandler s
 }
 
 void QX_LayerRewardMore::onCommitClicked(kite::Object* sender, unsigned int) {
-    kite::RefPtr<QX_LayerRewardMore> hold(this);
-    kite::RefPtr<kite::Object> keepSender(sender);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     QX_LOG("onCommitClicked");
     kite::RefPtr<kite::Object> target(target_.get());

@@ -3,8 +3,8 @@
 //
 // The list is copied. Confirm completes the open tutorial step, calls the
 // confirm callback with the button and closes the window through the window
-// stack's pop. The target is held weakly; the window holds itself for the
-// handler's length. While it exists the role header's buttons are off under
+// stack's pop. The target is held weakly; the button retains the window for
+// the handler's length. While it exists the role header's buttons are off under
 // "QX_LayerRewardMore"; creating it hides the home scene's chat layer under
 // the same name and asks for the role-info panel.
 #pragma once
@@ -19,7 +19,7 @@ namespace kite {
 class ObjectArray;
 }  // namespace kite
 
-class QX_LayerRewardMore : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardMore : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardMore> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardMore();
@@ -37,7 +37,7 @@ public:
 
     void onResetWnd() override;
     void onEnterFinished() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::ObjectArray* getRewards() const { return rewards_.get(); }
     kite::ScrollView* getScrollView() const { return scroll_.get(); }
@@ -48,7 +48,6 @@ public:
     static constexpr unsigned short kSoundEntry = 18;
 
 protected:
-    static const kite::LayoutDeclaration& declaration();
     bool build(const char* file, kite::ObjectArray* rewards);
     void removeScroll();
 

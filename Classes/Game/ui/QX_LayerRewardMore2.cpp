@@ -4,15 +4,7 @@
 #include "kite/base/ObjectArray.h"
 #include "kite/ui/ScrollView.h"
 
-QX_LayerRewardMore2* QX_LayerRewardMore2::create(kite::ObjectArray* rewards) {
-    QX_LayerRewardMore2* w = new QX_LayerRewardMore2();
-    if (!w->init(rewards)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+QX_LayerRewardMore2* QX_LayerRewardMore2::create(kite::ObjectArray* rewards) { return kite::createAutoreleased<QX_LayerRewardMore2>(rewards); }
 
 bool QX_LayerRewardMore2::init(kite::ObjectArray* rewards) {
     if (!build(kLayoutFile, rewards)) return false;

@@ -18,8 +18,6 @@ const kite::LayoutDeclaration& QX_LayerRewardMoreCard::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardMoreCard::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardMoreCard* QX_LayerRewardMoreCard::create(kite::ObjectArray* details) {
     QX_LayerRewardMoreCard* w = create();
     if (w) w->setRewards(details);
@@ -52,7 +50,6 @@ void QX_LayerRewardMoreCard::setCritVisable(bool visible) {
 }
 
 void QX_LayerRewardMoreCard::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardMoreCard> hold(this);
     removeFromParent(true);
     QX_TutorialMgr::getInstance()->completeOpenStep();
 }

@@ -12,7 +12,7 @@ namespace kite {
 class ObjectArray;
 }  // namespace kite
 
-class QX_LayerRewardMoreCard : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardMoreCard : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardMoreCard> {
 public:
     using QX_ResWindow::init;
     KITE_CREATE(QX_LayerRewardMoreCard)
@@ -24,7 +24,7 @@ public:
     void setCritVisable(bool visible);
     void onCommitClicked(kite::Object* sender, unsigned int events);
     void onResetWnd() override {}
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::ScrollView* getScrollView() const { return scroll_.get(); }
     kite::Node* getCritMark() const { return m_pNodeCrit; }
@@ -32,8 +32,6 @@ public:
     static constexpr const char* kLayoutFile = "res/reward_layer_crit.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     kite::Node* m_pRewardContainer = nullptr;
     kite::Node* m_pNodeCrit = nullptr;
     kite::RefPtr<kite::ScrollView> scroll_;

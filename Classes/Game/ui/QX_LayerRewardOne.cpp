@@ -40,8 +40,6 @@ const kite::LayoutDeclaration& QX_LayerRewardOne::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardOne::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardOne::QX_LayerRewardOne() { QX_LayerRoleInfoHeader::setMenuEnable(false, kName); }
 
 QX_LayerRewardOne::~QX_LayerRewardOne() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
@@ -179,7 +177,6 @@ void QX_LayerRewardOne::setTarget(kite::Object* target, kite::ObjectHandler conf
 }
 
 void QX_LayerRewardOne::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardOne> hold(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && confirm_) (target.get()->*confirm_)(this);
@@ -189,7 +186,6 @@ void QX_LayerRewardOne::onCommitClicked(kite::Object*, unsigned int) {
 void QX_LayerRewardOne::onShareClicked(kite::Object*, unsigned int) {}
 
 void QX_LayerRewardOne::onOnceMoreClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardOne> hold(this);
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && onceMore_) (target.get()->*onceMore_)(this);
     removeFromParent(true);

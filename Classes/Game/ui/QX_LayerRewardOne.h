@@ -12,8 +12,9 @@
 //
 // Confirm completes the open tutorial step, calls the confirm callback and
 // removes the window; once more calls its callback with the window and removes
-// it. The target is held weakly; the window holds itself for the handler's
-// length, so a callback that frees the opener cannot free it under its feet.
+// it. The target is held weakly; the button retains the window for the
+// handler's length, so a callback that frees the opener cannot free it under
+// its feet.
 // While the window exists the role header's buttons are off under its name.
 #pragma once
 
@@ -26,7 +27,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRewardOne : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardOne : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardOne> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardOne();
@@ -63,7 +64,7 @@ public:
 
     void onResetWnd() override;
     void onEnterFinished() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     kite::Node* getCardHolder() const { return card; }
@@ -80,7 +81,6 @@ public:
     static constexpr unsigned short kSoundEntry = 18;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     template <bool (QX_LayerRewardOne::*Init)(unsigned char, unsigned short, unsigned int, unsigned char)>
     static QX_LayerRewardOne* make(unsigned char kind, unsigned short templateId, unsigned int count,
                                    unsigned char rank);

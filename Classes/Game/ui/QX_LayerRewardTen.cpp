@@ -52,21 +52,11 @@ const kite::LayoutDeclaration& QX_LayerRewardTen::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerRewardTen::layoutDeclaration() const { return &declaration(); }
-
 QX_LayerRewardTen::QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(false, kName); }
 
 QX_LayerRewardTen::~QX_LayerRewardTen() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
 
-QX_LayerRewardTen* QX_LayerRewardTen::create(kite::ObjectArray* rewards, unsigned char kind) {
-    QX_LayerRewardTen* w = new QX_LayerRewardTen();
-    if (!w->init(rewards, kind)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+QX_LayerRewardTen* QX_LayerRewardTen::create(kite::ObjectArray* rewards, unsigned char kind) { return kite::createAutoreleased<QX_LayerRewardTen>(rewards, kind); }
 
 bool QX_LayerRewardTen::init(kite::ObjectArray* rewards, unsigned char kind) {
     if (!QX_ResWindow::init()) return false;
@@ -152,12 +142,10 @@ void QX_LayerRewardTen::setOnceAgainCallBack(kite::Object* target, kite::ObjectH
 }
 
 void QX_LayerRewardTen::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardTen> hold(this);
     popWindow(true);
 }
 
 void QX_LayerRewardTen::onTenthMoreClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerRewardTen> hold(this);
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_) (target.get()->*selector_)(this);
     popWindow(true);

@@ -3,7 +3,7 @@
 // members whose names end in the digit i. Only the first ten rewards are shown;
 // the slots beyond the list stay hidden. Confirm closes the window through the
 // window stack's pop; ten more calls its callback with the window first. The
-// target is held weakly; the window holds itself for the handler's length.
+// target is held weakly; the button retains the window for the handler's length.
 // While it exists the role header's buttons are off under "QX_LayerRewardTen".
 #pragma once
 
@@ -16,7 +16,7 @@ class ObjectArray;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRewardTen : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRewardTen : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRewardTen> {
 public:
     using QX_ResWindow::init;
     QX_LayerRewardTen();
@@ -33,7 +33,7 @@ public:
     void onTenthMoreClicked(kite::Object* sender, unsigned int events);
 
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back of slot i (0 to 9).
     kite::Node* getSlot(int i) const;
@@ -49,7 +49,6 @@ public:
     static constexpr int kSlots = 10;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     struct Slot {
         kite::Node* QX_LayerRewardTen::*node;
         kite::Node* QX_LayerRewardTen::*card;

@@ -76,10 +76,7 @@ void QX_LayerScrollMessage::onConfirmClicked(kite::Object*, unsigned int) {}
 void QX_LayerScrollMessage::onBackClicked(kite::Object*, unsigned int) {}
 
 void QX_LayerScrollMessage::onConfirmClicked2(kite::Object* sender, unsigned int) {
-    kite::RefPtr<QX_LayerScrollMessage> hold(this);
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_ != nullptr) (target.get()->*selector_)(sender);
     removeFromParent(true);
 }
-
-const kite::LayoutDeclaration* QX_LayerScrollMessage::layoutDeclaration() const { return &declaration(); }

@@ -26,7 +26,7 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_LayerScrollMessage : public QX_ResWindow,
-                                     public kite::LayoutDeclarationSource {
+                                     public kite::DeclaredLayout<QX_LayerScrollMessage> {
 public:
     KITE_CREATE(QX_LayerScrollMessage)
     bool init() override;
@@ -42,7 +42,7 @@ public:
     void onConfirmClicked2(kite::Object* sender, unsigned int events);
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::ScrollView* getScrollView() const { return scroll_; }
     kite::TtfLabel* getTextLabel() const { return text_; }
@@ -53,8 +53,6 @@ public:
     static constexpr const char* kLayoutFile = "res/message_layer_popupmessage.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::Menu* m_pMenu = nullptr;
     kite::TtfLabel* m_title = nullptr;

@@ -88,7 +88,6 @@ void QX_MessageBox2::placeAtHeight(const kite::Point& point) {
 // ---- Handlers
 
 void QX_MessageBox2::clicked(kite::ObjectHandler selector) {
-    kite::RefPtr<QX_MessageBox2> hold(this);
     closing_ = true;
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector != nullptr) (target.get()->*selector)(target.get());
@@ -103,8 +102,6 @@ void QX_MessageBox2::onBackClicked(kite::Object*, unsigned int) { clicked(cancel
 
 // ---- Layout hooks
 
-const kite::LayoutDeclaration* QX_MessageBox2::layoutDeclaration() const { return &declaration(); }
-
 // ---- Touch
 
 void QX_MessageBox2::registerTouch() {
@@ -113,6 +110,7 @@ void QX_MessageBox2::registerTouch() {
 }
 
 bool QX_MessageBox2::touchBegan(kite::Touch* touch) {
+    // The touch dispatcher does not retain its delegates, and a button may close the box.
     kite::RefPtr<QX_MessageBox2> hold(this);
     kite::ControlButton* buttons[3] = {m_onOk, m_onOk2, m_onCancel};
     for (int i = 0; i < 3; ++i) {
@@ -122,6 +120,7 @@ bool QX_MessageBox2::touchBegan(kite::Touch* touch) {
 }
 
 void QX_MessageBox2::forward(int phase, kite::Touch* touch) {
+    // As touchBegan: called from the touch dispatcher, which does not retain the box.
     kite::RefPtr<QX_MessageBox2> hold(this);
     kite::ControlButton* buttons[3] = {m_onOk, m_onOk2, m_onCancel};
     for (int i = 0; i < 3; ++i) {

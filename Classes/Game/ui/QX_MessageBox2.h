@@ -11,10 +11,11 @@
 //
 // A button handler marks the box as closing, calls the target's selector with
 // the target as argument (when both are set), and then removes the box unless
-// the callback refilled it with set(). The box holds a reference to itself for
-// the length of the handler and of every touch it hands on, so a callback that
-// removes every box (raising the waiting indicator does) cannot free the box
-// under its own feet.
+// the callback refilled it with set(). The button retains the box for the
+// length of the handler, and the box holds itself for every touch it hands on
+// (the touch dispatcher does not retain it), so a callback that removes every
+// box (raising the waiting indicator does) cannot free the box under its own
+// feet.
 #pragma once
 
 #include "QX_ResWindow.h"
@@ -28,7 +29,7 @@ class ControlButton;
 class TtfLabel;
 }  // namespace kite
 
-class QX_MessageBox2 : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_MessageBox2 : public QX_ResWindow, public kite::DeclaredLayout<QX_MessageBox2> {
 public:
     KITE_CREATE(QX_MessageBox2)
     bool init() override;
@@ -45,7 +46,7 @@ public:
     void onBackClicked(kite::Object* sender, unsigned int events);
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Touch.
     void registerTouch() override;
@@ -66,7 +67,6 @@ public:
     static constexpr int kTouchPriority = -128;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void clicked(kite::ObjectHandler selector);
     void forward(int phase, kite::Touch* touch);
 

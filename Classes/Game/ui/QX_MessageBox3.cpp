@@ -54,21 +54,17 @@ void QX_MessageBox3::startWaiting(float seconds, kite::Object* target, kite::Cal
 }
 
 void QX_MessageBox3::onTimeUp() {
-    kite::RefPtr<QX_MessageBox3> hold(this);
     kite::RefPtr<kite::Object> target(target_.get());
     if (target && selector_ != nullptr) (target.get()->*selector_)();
     MessageOver();
 }
 
 void QX_MessageBox3::MessageOver() {
-    kite::RefPtr<QX_MessageBox3> hold(this);
     if (timelines_) timelines_->clearCompletionCallback();
     removeFromParent(true);
 }
 
 // ---- Layout hooks
-
-const kite::LayoutDeclaration* QX_MessageBox3::layoutDeclaration() const { return &declaration(); }
 
 // ---- Touch
 

@@ -8,8 +8,8 @@
 //    seconds the box removes itself without a fade;
 //  - startWaiting(s, target, selector): the layout's "Default Timeline" runs;
 //    after s seconds the box fades out, calls the target's selector (no
-//    argument) and removes itself. The box holds a reference to itself while
-//    the callback runs, so the callback may remove every box.
+//    argument) and removes itself. The call action retains the box while the
+//    callback runs, so the callback may remove every box.
 // MessageOver() is the removal: it clears the layout's completion callback and
 // removes the box with cleanup.
 #pragma once
@@ -25,7 +25,7 @@ class TtfLabel;
 }
 
 class QX_MessageBox3 : public kite::Layer,
-                       public kite::LayoutDeclarationSource {
+                       public kite::DeclaredLayout<QX_MessageBox3> {
 public:
     KITE_CREATE(QX_MessageBox3)
     bool init() override;
@@ -36,7 +36,7 @@ public:
     void MessageOver();
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Touch: every touch is claimed and swallowed.
     void registerTouch() override;
@@ -50,7 +50,6 @@ public:
     static constexpr float kFadeSeconds = 0.2f;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void onTimeUp();
 
     // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.

@@ -38,7 +38,6 @@ void QX_MessageBox4::show(const char* text) {
 }
 
 void QX_MessageBox4::MessageOver() {
-    kite::RefPtr<QX_MessageBox4> hold(this);
     if (timelines_) timelines_->clearCompletionCallback();
     removeFromParent(true);
 }
@@ -47,5 +46,3 @@ void QX_MessageBox4::onExit() {
     kite::Layer::onExit();
     if (timelines_) timelines_->clearCompletionCallback();
 }
-
-const kite::LayoutDeclaration* QX_MessageBox4::layoutDeclaration() const { return &declaration(); }

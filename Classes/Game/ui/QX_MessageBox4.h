@@ -17,7 +17,7 @@ class TtfLabel;
 }
 
 class QX_MessageBox4 : public kite::Layer,
-                       public kite::LayoutDeclarationSource {
+                       public kite::DeclaredLayout<QX_MessageBox4> {
 public:
     KITE_CREATE(QX_MessageBox4)
     bool init() override;
@@ -28,7 +28,7 @@ public:
     void onExit() override;
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::TtfLabel* getTextLabel() const { return text_message; }
     kite::TimelineManager* getTimelineManager() const { return timelines_.get(); }
@@ -38,8 +38,6 @@ public:
     static constexpr float kShownSeconds = 2.0f;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* text_message = nullptr;
     kite::RefPtr<kite::TimelineManager> timelines_;

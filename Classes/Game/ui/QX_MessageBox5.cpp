@@ -50,9 +50,6 @@ bool QX_MessageBox5::init() {
 void QX_MessageBox5::fill(const char* title, const char* placeholder, const char* okLabel,
                           QX_MessageEditDeleate* delegate) {
     delegate_ = delegate;
-    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
-    delegateObject_ = object;
-    delegateTracked_ = object != nullptr;
     if (m_title != nullptr) m_title->setString(title ? title : "");
     if (m_onOk2 != nullptr) {
         const char* label = okLabel ? okLabel : "";
@@ -64,9 +61,7 @@ void QX_MessageBox5::fill(const char* title, const char* placeholder, const char
 }
 
 void QX_MessageBox5::onConfirmClicked2(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_MessageBox5> hold(this);
-    const bool delegateGone = delegateTracked_ && !delegateObject_.alive();
-    if (delegate_ != nullptr && !delegateGone) delegate_->setString(Account ? Account->text() : "");
+    if (auto delegate = delegate_.call()) delegate->setString(Account ? Account->text() : "");
     removeFromParent(true);
 }
 
@@ -84,8 +79,6 @@ void QX_MessageBox5::editBoxReturn(kite::EditBox*) {}
 
 // ---- Layout hooks
 
-const kite::LayoutDeclaration* QX_MessageBox5::layoutDeclaration() const { return &declaration(); }
-
 // ---- Touch forwarding
 
 bool QX_MessageBox5::touchBegan(kite::Touch* touch) {
@@ -98,6 +91,7 @@ void QX_MessageBox5::touchMoved(kite::Touch* touch) {
 }
 
 void QX_MessageBox5::touchEnded(kite::Touch* touch) {
+    // The touch dispatcher does not retain the box, and the OK button removes it.
     kite::RefPtr<QX_MessageBox5> hold(this);
     if (okBegan_ && m_onOk2 != nullptr) m_onOk2->touchEnded(touch);
     okBegan_ = false;

@@ -9,13 +9,15 @@
 // The box's own touch handling is off; its forwarding to the OK button (began,
 // then moved and ended when the button accepted) works only when switched on.
 // So that the OK button can be pressed at all, it is put one step ahead of the
-// blocking menu (priority -129). The delegate is not retained; when it is an
-// engine object that died while the box was open, OK hands it nothing.
+// blocking menu (priority -129). The delegate is a weak handle: when it is an
+// engine object that died while the box was open, OK hands it nothing; a live
+// one is retained for the call.
 #pragma once
 
 #include <string>
 
 #include "QX_MessageEditDeleate.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/ui/EditBox.h"
 #include "kite/scene/Layer.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -27,7 +29,7 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_MessageBox5 : public kite::Layer,
-                       public kite::LayoutDeclarationSource,
+                       public kite::DeclaredLayout<QX_MessageBox5>,
                        public kite::EditBoxDelegate {
 public:
     KITE_CREATE(QX_MessageBox5)
@@ -41,7 +43,7 @@ public:
     void editBoxReturn(kite::EditBox* box) override;
 
     // Members and handlers bind through the declaration (the reader consults it).
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Touch forwarding (only while the box's touch handling is on).
     bool touchBegan(kite::Touch* touch) override;
@@ -60,14 +62,10 @@ public:
     static constexpr int kOkPriority = -129;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     // Nodes of the box's own layout, bound by the reader: they live as long as the box keeps it.
     kite::TtfLabel* m_title = nullptr;
     kite::ControlButton* m_onOk2 = nullptr;
     kite::EditBox* Account = nullptr;
-    QX_MessageEditDeleate* delegate_ = nullptr;
-    kite::WeakRef<kite::Object> delegateObject_;  // the delegate as an engine object, when it is one
-    bool delegateTracked_ = false;
+    kite::WeakInterface<QX_MessageEditDeleate> delegate_;
     bool okBegan_ = false;
 };

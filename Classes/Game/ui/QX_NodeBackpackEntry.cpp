@@ -5,15 +5,9 @@
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
-#include "ReplyRegistration.h"
 #include "kite/render/TtfLabel.h"
 
-QX_NodeBackpackEntry::QX_NodeBackpackEntry() {
-    for (int id : {10613, 10614, 10619})  // reply ids: 10613 10614 10619
-        QX_ClientSocket::getInstance()->registerResponseObject(id, QX_SOCKET_HANDLER(QX_NodeBackpackEntry::onMsgRecv), this);
-}
-
-QX_NodeBackpackEntry::~QX_NodeBackpackEntry() { NSGameFunction::unregisterReplies(this, {10613, 10614, 10619}); }
+QX_NodeBackpackEntry::QX_NodeBackpackEntry() { replies_.start(); }
 
 unsigned int QX_NodeBackpackEntry::backpackCount() {
     QX_ItemMgr* items = QX_ItemMgr::getInstance();

@@ -7,11 +7,11 @@
 #include "QX_BackpackInterface.h"
 #include "QX_EntranceOf.h"
 #include "QX_NodeCommandEntrance.h"
+#include "QX_ReplyRegistration.h"
 
 class QX_NodeBackpackEntry : public QX_EntranceOf<QX_NodeCommandEntrance, QX_BackpackInterface> {
 public:
     QX_NodeBackpackEntry();
-    ~QX_NodeBackpackEntry() override;
     void onResetWnd() override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
@@ -21,4 +21,5 @@ public:
 
 private:
     unsigned int shown_ = 0;
+    QX_ReplyRegistration replies_{this, &QX_NodeBackpackEntry::onMsgRecv, {10613, 10614, 10619}};
 };

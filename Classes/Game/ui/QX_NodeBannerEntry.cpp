@@ -92,17 +92,12 @@ kite::ObjectHandler QX_NodeBannerEntry::onResolveMenuHandler(kite::Object* targe
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_NodeBannerEntry::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_NodeBannerEntry::layoutDeclaration() const { return &declaration(); }
-
 void QX_NodeBannerEntry::onChapterClicked(kite::Object*) {
     if (!enabled_) return;
     runAction(kite::CallAction::create(this, KITE_CALL(QX_NodeBannerEntry::goChapter)));
 }
 
 void QX_NodeBannerEntry::goChapter() {
-    kite::RefPtr<QX_NodeBannerEntry> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }

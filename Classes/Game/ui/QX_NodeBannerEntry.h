@@ -13,10 +13,9 @@
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/TtfLabel.h"
 
-
 class QX_NodeBannerEntry : public NSGameFunction::CCFunctionWnd,
                            public kite::LayoutHandlerResolver,
-                           public kite::LayoutDeclarationSource {
+                           public kite::DeclaredLayout<QX_NodeBannerEntry> {
 public:
     // Null when the initialisation fails.
     static QX_NodeBannerEntry* create(int type);
@@ -26,14 +25,13 @@ public:
     bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
     virtual void setType(int type);
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
     virtual void setEnable();
     virtual void setDisable();
     virtual void onChapterClicked(kite::Object* sender);
     void showActivities(bool on);
     bool setItemImage(const char* name);
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // The unit size: measured once on a temporary banner and cached.
     static kite::Size getUnitSize();
@@ -56,18 +54,12 @@ protected:
     // function type; null (the banner released) when the initialisation fails.
     template <class T>
     static T* make(int type) {
-        T* banner = new T();
-        if (!banner->init()) {
-            banner->release();
-            return nullptr;
-        }
-        banner->autorelease();
-        banner->setType(type);
+        T* banner = kite::createAutoreleased<T>();
+        if (banner != nullptr) banner->setType(type);
         return banner;
     }
     void onChapterClickedHandler(kite::Object* sender) { onChapterClicked(sender); }
     void goChapter();
-    static const kite::LayoutDeclaration& declaration();
 
     int type_ = 0;
     kite::RefPtr<kite::TimelineManager> timelines_;

@@ -4,15 +4,18 @@
 #pragma once
 
 #include "QX_NodeEntryUint.h"
+#include "QX_ReplyRegistration.h"
 
 class QX_NodeBigWorldEntry : public QX_NodeEntryUint {
 public:
-    static QX_NodeBigWorldEntry* create();
+    KITE_CREATE(QX_NodeBigWorldEntry)
     QX_NodeBigWorldEntry();
-    ~QX_NodeBigWorldEntry() override;
     bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
     void goFunction() override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     static constexpr int kFunctionType = 305;
+
+private:
+    QX_ReplyRegistration replies_{this, &QX_NodeBigWorldEntry::onMsgRecv, {10107}};
 };

@@ -2,15 +2,10 @@
 
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionMgr.h"
-#include "ReplyRegistration.h"
 
 QX_NodeBudokanEntry* QX_NodeBudokanEntry::create() { return make<QX_NodeBudokanEntry>(kFunctionType); }
 
-QX_NodeBudokanEntry::QX_NodeBudokanEntry() {
-    QX_ClientSocket::getInstance()->registerResponseObject(11302, QX_SOCKET_HANDLER(QX_NodeBudokanEntry::onMsgRecv), this);
-}
-
-QX_NodeBudokanEntry::~QX_NodeBudokanEntry() { NSGameFunction::unregisterReplies(this, {11302}); }
+QX_NodeBudokanEntry::QX_NodeBudokanEntry() { replies_.start(); }
 
 bool QX_NodeBudokanEntry::activitiesOn() const {
     // The tower keeps no challenge record yet: open is all it can tell.

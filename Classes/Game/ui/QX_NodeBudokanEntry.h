@@ -4,12 +4,12 @@
 #pragma once
 
 #include "QX_NodeBannerEntry.h"
+#include "QX_ReplyRegistration.h"
 
 class QX_NodeBudokanEntry : public QX_NodeBannerEntry {
 public:
     static QX_NodeBudokanEntry* create();
     QX_NodeBudokanEntry();
-    ~QX_NodeBudokanEntry() override;
     void onResetWnd() override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
     // The one-second state check: the same test; it stops once no times remain.
@@ -18,4 +18,6 @@ public:
 
 private:
     bool activitiesOn() const;
+
+    QX_ReplyRegistration replies_{this, &QX_NodeBudokanEntry::onMsgRecv, {11302}};
 };

@@ -7,10 +7,13 @@
 #include "QX_ChangeCoinInterface.h"
 #include "QX_EntranceOf.h"
 #include "QX_NodeHoverEntry.h"
+#include "QX_ReplyRegistration.h"
 
 class QX_NodeChangeCoinEntry : public QX_EntranceOf<QX_NodeHoverEntry, QX_ChangeCoinInterface> {
 public:
     QX_NodeChangeCoinEntry();
-    ~QX_NodeChangeCoinEntry() override;
     void onEntranceClicked(kite::Object* sender) override;
+
+private:
+    QX_ReplyRegistration replies_{this, &QX_NodeChangeCoinEntry::onMsgRecv, {10106}};
 };

@@ -30,9 +30,7 @@ bool QX_NodeConfigActivatyEntry::init() {
     return true;
 }
 
-void QX_NodeConfigActivatyEntry::onEntranceClicked(kite::Object* sender) {
-    kite::RefPtr<QX_NodeConfigActivatyEntry> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeConfigActivatyEntry::onEntranceClicked(kite::Object*) {
     QX_ConfigActivatyInterface* function = dynamic_cast<QX_ConfigActivatyInterface*>(getDataSource());
     if (function == nullptr) return;
     kite::RefPtr<QX_ConfigActivatyInterface> hold(function);

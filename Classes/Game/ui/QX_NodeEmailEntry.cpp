@@ -3,13 +3,8 @@
 #include <string>
 
 #include "QX_MailData.h"
-#include "ReplyRegistration.h"
 
-QX_NodeEmailEntry::QX_NodeEmailEntry() {
-    QX_ClientSocket::getInstance()->registerResponseObject(11421, QX_SOCKET_HANDLER(QX_NodeEmailEntry::onMsgRecv), this);
-}
-
-QX_NodeEmailEntry::~QX_NodeEmailEntry() { NSGameFunction::unregisterReplies(this, {11421}); }
+QX_NodeEmailEntry::QX_NodeEmailEntry() { replies_.start(); }
 
 void QX_NodeEmailEntry::onResetWnd() {
     QX_NodeHoverEntry::onResetWnd();

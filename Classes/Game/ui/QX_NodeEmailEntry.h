@@ -2,12 +2,16 @@
 // mails of tables 1 and 2; reply 11421 redraws it (later, at its next tick).
 #pragma once
 
+#include "QX_MailData.h"
 #include "QX_NodeHoverEntry.h"
+#include "QX_ReplyRegistration.h"
 
 class QX_NodeEmailEntry : public QX_NodeHoverEntry {
 public:
     QX_NodeEmailEntry();
-    ~QX_NodeEmailEntry() override;
     void onResetWnd() override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
+
+private:
+    QX_ReplyRegistration replies_{this, &QX_NodeEmailEntry::onMsgRecv, {QX_MailData::kMailUnreadReplyId}};
 };

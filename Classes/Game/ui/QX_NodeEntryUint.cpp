@@ -17,9 +17,7 @@ void QX_NodeEntryUint::onResetWnd() {
     hideMarks(true);
 }
 
-void QX_NodeEntryUint::onEntranceClicked(kite::Object* sender) {
-    kite::RefPtr<QX_NodeEntryUint> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeEntryUint::onEntranceClicked(kite::Object*) {
     QX_TutorialMgr::getInstance()->completeOpenStep();
     if (enabled_)
         goFunction();

@@ -2,7 +2,6 @@
 
 #include "QX_FunctionFestival.h"
 
-void QX_NodeFestivalEntery::onEntranceClicked(kite::Object* sender) {
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeFestivalEntery::onEntranceClicked(kite::Object*) {
     if (dynamic_cast<QX_FunctionFestival*>(getFunction()) != nullptr) enter();
 }

@@ -3,15 +3,9 @@
 #include <string>
 
 #include "QX_TeamData.h"
-#include "ReplyRegistration.h"
 #include "kite/render/TtfLabel.h"
 
-QX_NodeFormationEntry::QX_NodeFormationEntry() {
-    for (int id : {10408, 10107, 10412})  // reply ids: 10408 10107 10412
-        QX_ClientSocket::getInstance()->registerResponseObject(id, QX_SOCKET_HANDLER(QX_NodeFormationEntry::onMsgRecv), this);
-}
-
-QX_NodeFormationEntry::~QX_NodeFormationEntry() { NSGameFunction::unregisterReplies(this, {10408, 10107, 10412}); }
+QX_NodeFormationEntry::QX_NodeFormationEntry() { replies_.start(); }
 
 void QX_NodeFormationEntry::onResetWnd() {
     QX_NodeCommandEntrance::onResetWnd();

@@ -4,17 +4,9 @@
 
 #include "QX_DataFriend.h"
 #include "QX_FriendMgr.h"
-#include "ReplyRegistration.h"
 #include "kite/render/TtfLabel.h"
 
-QX_NodeFriendEntry::QX_NodeFriendEntry() {
-    for (int id : {11712, 11713, 11715, 11717, 11743, 11745, 11746})  // reply ids: 11712 11713 11715 11717 11743 11745 11746
-        QX_ClientSocket::getInstance()->registerResponseObject(id, QX_SOCKET_HANDLER(QX_NodeFriendEntry::onMsgRecv), this);
-}
-
-QX_NodeFriendEntry::~QX_NodeFriendEntry() {
-    NSGameFunction::unregisterReplies(this, {11712, 11713, 11715, 11717, 11743, 11745, 11746});
-}
+QX_NodeFriendEntry::QX_NodeFriendEntry() { replies_.start(); }
 
 void QX_NodeFriendEntry::onResetWnd() {
     QX_NodeCommandEntrance::onResetWnd();

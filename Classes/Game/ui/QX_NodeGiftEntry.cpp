@@ -39,9 +39,7 @@ void QX_NodeGiftEntry::onResetWnd() {
     showBadge(sum);
 }
 
-void QX_NodeGiftEntry::onEntranceClicked(kite::Object* sender) {
-    kite::RefPtr<QX_NodeGiftEntry> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeGiftEntry::onEntranceClicked(kite::Object*) {
     QX_GiftsInterface* gifts = dynamic_cast<QX_GiftsInterface*>(getDataSource());
     if (gifts == nullptr) return;
     kite::RefPtr<QX_GiftsInterface> hold(gifts);

@@ -72,14 +72,7 @@ kite::ObjectHandler QX_NodeHoverEntry::onResolveMenuHandler(kite::Object* target
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_NodeHoverEntry::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_NodeHoverEntry::layoutDeclaration() const { return &declaration(); }
-
-void QX_NodeHoverEntry::onEntranceClicked(kite::Object* sender) {
-    // Opening the feature empties the home window that holds this icon.
-    kite::RefPtr<QX_NodeHoverEntry> self(this);
-    kite::RefPtr<kite::Object> holdSender(sender);
+void QX_NodeHoverEntry::onEntranceClicked(kite::Object*) {
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }
 

@@ -13,10 +13,9 @@
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/TtfLabel.h"
 
-
 class QX_NodeHoverEntry : public NSGameFunction::CCFunctionWnd,
                           public kite::LayoutHandlerResolver,
-                          public kite::LayoutDeclarationSource {
+                          public kite::DeclaredLayout<QX_NodeHoverEntry> {
 public:
     QX_NodeHoverEntry();
     ~QX_NodeHoverEntry() override;
@@ -26,7 +25,6 @@ public:
     bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
     virtual void setType(int type);
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
     virtual void onEntranceClicked(kite::Object* sender);
     void setEff(bool on);
     // Attention: setEff(on) with both event marks shown (on) or hidden (off).
@@ -35,7 +33,7 @@ public:
     void showBadge(int count);
 
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     int getType() const { return type_; }
     bool getEff() const { return eff_; }
@@ -55,7 +53,6 @@ public:
 
 protected:
     void onEntranceClickedHandler(kite::Object* sender) { onEntranceClicked(sender); }
-    static const kite::LayoutDeclaration& declaration();
 
     int type_ = 0;
     kite::RefPtr<kite::TimelineManager> timelines_;

@@ -51,8 +51,6 @@ const kite::LayoutDeclaration& QX_NodeItem::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeItem::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeItem::isLevelBearing(unsigned char t) { return t == 1 || t == 2 || (t >= 33 && t <= 36); }
 
 template <class Arg>
@@ -191,19 +189,16 @@ kite::Color3B QX_NodeItem::getNodeColor() const {
     return kite::Color3B(68, 68, 68);
 }
 
-QX_NodeItemDelegate* QX_NodeItem::getDelegate() const { return delegateObject_.get() ? delegate_ : nullptr; }
+QX_NodeItemDelegate* QX_NodeItem::getDelegate() const { return delegate_.get(); }
 
 void QX_NodeItem::setDelegate(QX_NodeItemDelegate* delegate) {
-    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
-    if (delegate != nullptr && object == nullptr) {
+    if (delegate != nullptr && dynamic_cast<kite::Object*>(delegate) == nullptr) {
         QX_LOG("QX_NodeItem::setDelegate: the listener is not an engine object; not kept");
         delegate = nullptr;
     }
-    delegateObject_ = kite::WeakRef<kite::Object>(object);
     delegate_ = delegate;
 }
 
 void QX_NodeItem::onClicked(kite::Object*) {
-    kite::RefPtr<kite::Object> target(delegateObject_.get());
-    if (target && delegate_) delegate_->onClicked(this);
+    if (auto delegate = delegate_.call()) delegate->onClicked(this);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "kite/base/Geometry.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/scene/Layer.h"
 
@@ -23,7 +24,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeItem : public kite::Layer, public kite::LayoutDeclarationSource {
+class QX_NodeItem : public kite::Layer, public kite::DeclaredLayout<QX_NodeItem> {
 public:
     using kite::Layer::init;
     static QX_NodeItem* create(unsigned long long itemId, bool circle);
@@ -54,7 +55,7 @@ public:
     void setOnClickEnable(bool enable);
     kite::Color3B getNodeColor() const;
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     kite::Sprite* getIcon() const { return ItemIcon; }
@@ -74,7 +75,6 @@ public:
 
 private:
     explicit QX_NodeItem(bool circle) : circle_(circle) {}
-    static const kite::LayoutDeclaration& declaration();
     template <class Arg>
     static QX_NodeItem* make(Arg arg, bool circle);
     // Reads the layout and sets the starting state.
@@ -97,6 +97,5 @@ private:
     unsigned long long itemId_ = 0;
     unsigned short itemType_ = 0;
     bool circle_;
-    kite::WeakRef<kite::Object> delegateObject_;
-    QX_NodeItemDelegate* delegate_ = nullptr;  // read only while delegateObject_ is alive
+    kite::WeakInterface<QX_NodeItemDelegate> delegate_;
 };

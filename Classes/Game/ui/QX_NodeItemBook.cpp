@@ -54,9 +54,6 @@ const kite::LayoutDeclaration& QX_NodeItemBook::declarationWithSize() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeItemBook::layoutDeclaration() const { return &declaration(); }
-
-
 // ---- QX_NodeItemBook
 
 QX_NodeItemBook* QX_NodeItemBook::create(unsigned short templateId, unsigned int count, bool circle) {

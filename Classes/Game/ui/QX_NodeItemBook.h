@@ -21,7 +21,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeItemBook : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeItemBook : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeItemBook> {
 public:
     using QX_ResWindow::init;
     static QX_NodeItemBook* create(unsigned short templateId, unsigned int count, bool circle);
@@ -29,7 +29,7 @@ public:
     virtual bool init(unsigned short templateId, unsigned int count, bool circle);
     virtual void onIconClicked(kite::Object* sender);
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void enableClick(bool enable);
     void showItemDetail();
@@ -51,22 +51,17 @@ public:
     static constexpr int kDetailZ = 4;
 
 protected:
+    template <class T, class... Args>
+    friend T* kite::createAutoreleased(Args&&... args);
     QX_NodeItemBook() = default;
     // Builds, initialises and autoreleases a cell of type T; null on failure.
     template <class T>
     static T* make(unsigned short templateId, unsigned int count, bool circle) {
-        T* cell = new T();
-        if (!cell->init(templateId, count, circle)) {
-            delete cell;
-            return nullptr;
-        }
-        cell->autorelease();
-        return cell;
+        return kite::createAutoreleased<T>(templateId, count, circle);
     }
     virtual const char* layoutFile() const { return kLayoutFile; }
     // The name with "*count" when the count is not 0.
     void appendCount();
-    static const kite::LayoutDeclaration& declaration();
     static const kite::LayoutDeclaration& declarationWithSize();
     // The cell's members and click handler; the reward item's layout also has "size".
     static kite::LayoutDeclaration buildDeclaration(bool withSize);

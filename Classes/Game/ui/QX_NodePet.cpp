@@ -44,8 +44,6 @@ const kite::LayoutDeclaration& QX_NodePet::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodePet::layoutDeclaration() const { return &declaration(); }
-
 QX_NodePet* QX_NodePet::create(unsigned short templateId, short level, short rank, bool circle) {
     QX_NodePet* icon = new QX_NodePet();
     if (!icon->kite::Node::init() || !icon->init(templateId, level, rank, circle)) {

@@ -15,7 +15,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodePet : public kite::Node, public kite::LayoutDeclarationSource {
+class QX_NodePet : public kite::Node, public kite::DeclaredLayout<QX_NodePet> {
 public:
     using kite::Node::init;
     // A negative rank counts as rank 0.
@@ -36,7 +36,7 @@ public:
 
     void onIconClick(kite::Object* sender);
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     unsigned short getTemplateID() const { return templateId_; }
@@ -53,7 +53,6 @@ public:
 
 private:
     explicit QX_NodePet(unsigned long long petId = 0) : petId_(petId) {}
-    static const kite::LayoutDeclaration& declaration();
     bool loadLayout();
 
     kite::Sprite* sprite_face = nullptr;

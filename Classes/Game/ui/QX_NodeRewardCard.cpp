@@ -40,8 +40,6 @@ const kite::LayoutDeclaration& QX_NodeRewardCard::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeRewardCard::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeRewardCard::init() {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayoutFile);

@@ -11,7 +11,7 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_NodeRewardCard : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeRewardCard : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeRewardCard> {
 public:
     using QX_ResWindow::init;
     KITE_CREATE(QX_NodeRewardCard)
@@ -25,7 +25,7 @@ public:
     void onResetWnd() override;
     virtual void updateItem();
     virtual void updatePet();
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::Node* getItemNode() const { return m_pNodeItem; }
     kite::Node* getPetNode() const { return m_pNodePet; }
@@ -35,8 +35,6 @@ public:
     static constexpr const char* kLayoutFile = "res/card_node_rewardcard.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     kite::Node* m_pNodeSize = nullptr;
     kite::Node* m_pNodeItem = nullptr;
     kite::Node* m_pNodePet = nullptr;

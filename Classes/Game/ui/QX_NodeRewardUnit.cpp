@@ -19,17 +19,7 @@ const kite::LayoutDeclaration& QX_NodeRewardUnit::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeRewardUnit::layoutDeclaration() const { return &declaration(); }
-
-QX_NodeRewardUnit* QX_NodeRewardUnit::create(unsigned short templateId, unsigned short count) {
-    QX_NodeRewardUnit* unit = new QX_NodeRewardUnit();
-    if (!unit->init(templateId, count)) {
-        delete unit;
-        return nullptr;
-    }
-    unit->autorelease();
-    return unit;
-}
+QX_NodeRewardUnit* QX_NodeRewardUnit::create(unsigned short templateId, unsigned short count) { return kite::createAutoreleased<QX_NodeRewardUnit>(templateId, count); }
 
 bool QX_NodeRewardUnit::init(unsigned short templateId, unsigned short count) {
     if (!QX_ResWindow::init()) return false;

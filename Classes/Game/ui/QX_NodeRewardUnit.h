@@ -11,22 +11,20 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeRewardUnit : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeRewardUnit : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeRewardUnit> {
 public:
     using QX_ResWindow::init;
     // Null for a template id without item template.
     static QX_NodeRewardUnit* create(unsigned short templateId, unsigned short count);
     virtual bool init(unsigned short templateId, unsigned short count);
     void onResetWnd() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     kite::TtfLabel* getNameLabel() const { return m_pItemName; }
 
     static constexpr const char* kLayoutFile = "res/suit_node_icon.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     kite::Sprite* m_pItemFrame = nullptr;
     kite::Sprite* m_pItemIcon = nullptr;
     kite::TtfLabel* m_pItemName = nullptr;

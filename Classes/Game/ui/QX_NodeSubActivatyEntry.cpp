@@ -69,10 +69,6 @@ kite::ObjectHandler QX_NodeSubActivatyEntry::onResolveMenuHandler(kite::Object* 
     return declaration().menuHandler(handlerName);
 }
 
-kite::ControlHandler QX_NodeSubActivatyEntry::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
-
-const kite::LayoutDeclaration* QX_NodeSubActivatyEntry::layoutDeclaration() const { return &declaration(); }
-
 void QX_NodeSubActivatyEntry::setMainWnd(QX_ActivatyMainLayer* hub) { hub_ = hub; }
 QX_ActivatyMainLayer* QX_NodeSubActivatyEntry::getMainWnd() const { return hub_.get(); }
 

@@ -18,7 +18,7 @@ class QX_ActivatyMainLayer;
 
 class QX_NodeSubActivatyEntry : public NSGameFunction::CCFunctionWnd,
                                 public kite::LayoutHandlerResolver,
-                                public kite::LayoutDeclarationSource {
+                                public kite::DeclaredLayout<QX_NodeSubActivatyEntry> {
 public:
     QX_NodeSubActivatyEntry();
     ~QX_NodeSubActivatyEntry() override;
@@ -26,12 +26,11 @@ public:
     bool setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) override;
     virtual void onInitializedWnd() {}
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
     virtual void onEntranceClicked(kite::Object*) {}
     void onResetWnd() override { onInitializedWnd(); }
     void onLoadingScene() override {}
     void onMsgRecv(kite::Object*, SocketResponse*) override {}
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void setMainWnd(QX_ActivatyMainLayer* hub);
     QX_ActivatyMainLayer* getMainWnd() const;
@@ -56,7 +55,6 @@ protected:
     // Reads a layout and adds its root; hides the choice and effect marks.
     void readLayout(const char* file);
     void onEventClick(kite::Object* sender) { onEntranceClicked(sender); }
-    static const kite::LayoutDeclaration& declaration();
 
 private:
     kite::WeakRef<QX_ActivatyMainLayer> hub_;

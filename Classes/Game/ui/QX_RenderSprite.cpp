@@ -2,15 +2,7 @@
 
 #include "kite/render/TextureCache.h"
 
-QX_RenderSprite* QX_RenderSprite::create(const char* file) {
-    QX_RenderSprite* sprite = new QX_RenderSprite();
-    if (!sprite->init(file)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
+QX_RenderSprite* QX_RenderSprite::create(const char* file) { return kite::createAutoreleased<QX_RenderSprite>(file); }
 
 bool QX_RenderSprite::init(const char* file) {
     if (file == nullptr || *file == '\0') return false;

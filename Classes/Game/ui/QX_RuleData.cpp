@@ -15,15 +15,7 @@ const char* attributeOf(QX_XmlNode* node, const char* name) {
 }
 }  // namespace
 
-QX_RuleData* QX_RuleData::create(QX_XmlNode* node) {
-    QX_RuleData* rule = new QX_RuleData();
-    if (!rule->init(node)) {
-        rule->release();
-        return nullptr;
-    }
-    rule->autorelease();
-    return rule;
-}
+QX_RuleData* QX_RuleData::create(QX_XmlNode* node) { return kite::createAutoreleased<QX_RuleData>(node); }
 
 bool QX_RuleData::init(QX_XmlNode* node) {
     if (node == nullptr) return false;

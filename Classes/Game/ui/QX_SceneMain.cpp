@@ -29,8 +29,7 @@
 #include "QX_ServerList.h"
 #include "QX_TaskSystemInterface.h"
 #include "QX_TutorialMgr.h"
-#include "FunctionRequest.h"
-#include "ReplyRegistration.h"
+#include "QX_Request.h"
 #include "SocketResponse.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scene.h"
@@ -64,39 +63,14 @@ kite::Scene* QX_SceneMain::scene() {
     return scene;
 }
 
-QX_SceneMain* QX_SceneMain::create(kite::Scene* scene) {
-    QX_SceneMain* home = new QX_SceneMain();
-    if (!home->init(scene)) {
-        home->release();
-        return nullptr;
-    }
-    home->autorelease();
-    return home;
-}
-
-QX_SceneMain* QX_SceneMain::create() {
-    QX_SceneMain* home = new QX_SceneMain();
-    if (!home->init()) {
-        home->release();
-        return nullptr;
-    }
-    home->autorelease();
-    return home;
-}
-
 QX_SceneMain::QX_SceneMain() {
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    socket->registerResponseObject(kIgnoredPushId, QX_SOCKET_HANDLER(QX_SceneMain::onMsgRecv), this);
-    if (hasInviteCode()) {
-        socket->registerResponseObject(kInviteReplyId, QX_SOCKET_HANDLER(QX_SceneMain::onMsgRecv), this);
-        listensForInvite_ = true;
-    }
+    replies_.start();
+    if (hasInviteCode()) inviteReplies_.start();
 }
 
 QX_SceneMain::~QX_SceneMain() {
     pendingMainLayer_.reset();
     if (ticking_) unschedule(KITE_TICK(QX_SceneMain::tickOfRecovery));
-    NSGameFunction::unregisterReplies(this, {kIgnoredPushId, kInviteReplyId});
 }
 
 bool QX_SceneMain::init() {
@@ -133,11 +107,8 @@ void QX_SceneMain::sendInviteCode() {
     QX_ServerList* servers = QX_ServerList::getInstance();
     const std::string code = servers->getInviteCode();
     QX_Message::sharedQX_Message()->showMessage("", kInviteWaitSeconds);
-    if (!listensForInvite_) {
-        QX_ClientSocket::getInstance()->registerResponseObject(kInviteReplyId, QX_SOCKET_HANDLER(QX_SceneMain::onMsgRecv), this);
-        listensForInvite_ = true;
-    }
-    NSGameFunction::sendRequest(kInviteCodeId, kInviteReplyId, [&code](QX_MsgBuffer& b) {
+    inviteReplies_.start();
+    QX_Request::send(kInviteCode, [&code](QX_MsgBuffer& b) {
         b.Write(code.data(), static_cast<unsigned int>(code.size()));
     });
     servers->setInviteCode("");
@@ -154,8 +125,6 @@ kite::ObjectHandler QX_SceneMain::onResolveMenuHandler(kite::Object* target, con
     if (name == "onOtherClicked") return KITE_OBJECT_CALL(QX_SceneMain::onOtherClicked);
     return nullptr;
 }
-
-kite::ControlHandler QX_SceneMain::onResolveControlHandler(kite::Object*, const char*) { return nullptr; }
 
 // ---- The two places
 
@@ -252,7 +221,6 @@ void QX_SceneMain::onExitLayerWarningHeader() {
 // ---- Command lists
 
 void QX_SceneMain::onCloseCommander() {
-    kite::RefPtr<QX_SceneMain> self(this);
     if (QX_FunctionPveMain* pve = pveList_.get()) pve->onClose();
     if (QX_FunctionPvpMain* pvp = pvpList_.get()) pvp->onClose();
     pveList_.reset();
@@ -260,7 +228,6 @@ void QX_SceneMain::onCloseCommander() {
 }
 
 void QX_SceneMain::onPVEClicked(kite::Object*) {
-    kite::RefPtr<QX_SceneMain> self(this);
     QX_TutorialMgr::getInstance()->completeOpenStep();
     if (QX_FunctionPveMain* pve = pveList_.get()) {
         pve->onClose();
@@ -275,7 +242,6 @@ void QX_SceneMain::onPVEClicked(kite::Object*) {
 }
 
 void QX_SceneMain::onPVPClicked(kite::Object*) {
-    kite::RefPtr<QX_SceneMain> self(this);
     if (QX_FunctionPvpMain* pvp = pvpList_.get()) {
         pvp->onClose();
         pvpList_.reset();
@@ -309,7 +275,6 @@ void QX_SceneMain::enterLayer(int, int) {}
 
 void QX_SceneMain::changeMainLayer(kite::Object*) {
     if (!pendingMainLayer_) return;
-    kite::RefPtr<QX_SceneMain> self(this);
     kite::RefPtr<QX_ResWindow> pending = pendingMainLayer_;
     if (mainHolder_) {
         mainHolder_->removeAllChildren(true);
@@ -331,7 +296,6 @@ void QX_SceneMain::updateLayerStatus(int main, int sub) {
 
 void QX_SceneMain::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_SceneMain> self(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {
@@ -361,6 +325,8 @@ void QX_SceneMain::readInviteReply(QX_MsgBuffer* b) {
 
 void QX_SceneMain::onEnter() {
     QX_ResWindow::onEnter();
+    // Entered from addChild too, which holds the layer only through its parent,
+    // while the features opened below replace windows.
     kite::RefPtr<QX_SceneMain> self(this);
     if (!logged_) {
         logged_ = true;
@@ -407,7 +373,6 @@ void QX_SceneMain::tickOfRecovery(float) {
 
 void QX_SceneMain::checkClock(unsigned int serverTime) {
     if (serverTime == 0) return;  // the server clock is not known yet
-    kite::RefPtr<QX_SceneMain> self(this);
     std::tm now{};
     if (!localTime(serverTime, &now)) return;
     if (QX_MoneyEevntMgr::isAlive()) {

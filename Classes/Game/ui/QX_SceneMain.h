@@ -20,6 +20,8 @@
 // never runs while the server clock is 0 (not known yet).
 #pragma once
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutInterfaces.h"
 
@@ -38,17 +40,16 @@ public:
     // The home scene: the command bar first, then the home layer made with create(scene).
     static kite::Scene* scene();
     // The home layer of a scene (the chat layer goes into it), null on failure.
-    static QX_SceneMain* create(kite::Scene* scene);
+    static QX_SceneMain* create(kite::Scene* scene) { return kite::createAutoreleased<QX_SceneMain>(scene); }
     // A home layer with its two places only (no home window, tick, header or
     // chat layer): what a test or a tool needs of it outside the home scene.
-    static QX_SceneMain* create();
+    KITE_CREATE(QX_SceneMain)
     QX_SceneMain();
     ~QX_SceneMain() override;
     bool init() override;
     virtual bool init(kite::Scene* scene);
 
     kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    kite::ControlHandler onResolveControlHandler(kite::Object* target, const char* handlerName) override;
 
     // Shows a feature window on top of the main layer: it replaces the current
     // sub layer (releasing the chain), the main holder is emptied, the window
@@ -120,6 +121,7 @@ public:
     static constexpr int kHomeFunctionType = 301;
     static constexpr int kInviteCodeId = 11820;
     static constexpr int kInviteReplyId = 11821;
+    static constexpr QX_RequestIds kInviteCode{kInviteCodeId, kInviteReplyId};
     static constexpr int kIgnoredPushId = 12501;
     static constexpr float kInviteWaitSeconds = 20.0f;
     static constexpr const char* kInviteOkText = "邀请码验证成功";
@@ -139,9 +141,11 @@ private:
     int currentMainType_ = kHomeFunctionType;
     int mainLayerStatus_ = 1;
     int subLayerStatus_ = 0;
-    bool listensForInvite_ = false;
     bool ticking_ = false;
     bool logged_ = false;
     long lastTickDate_ = -1;   // year * 10000 + month * 100 + day of the last tick, local time
     long lastResetDate_ = -1;  // the local date of the last midnight reset
+    QX_ReplyRegistration replies_{this, &QX_SceneMain::onMsgRecv, {kIgnoredPushId}};
+    // Started when there is an invite code to check.
+    QX_ReplyRegistration inviteReplies_{this, &QX_SceneMain::onMsgRecv, {kInviteReplyId}};
 };
