@@ -43,6 +43,26 @@ TEST_F(GameLoginTest, VersionThenAccountLoginWithGoldenBytes) {
     EXPECT_EQ(payloadOf(10001), expected);
 }
 
+// Each verdict is taken around its own request: a second 12302 after the first reaches the
+// layer no more (one account login), and the layer's registrations end with it.
+TEST_F(GameLoginTest, AVersionVerdictIsTakenOnceAndTheRegistrationsEndWithTheLayer) {
+    loginValues("5");
+    server.on(12301, Script().send(LoopbackGameServer::frame(12302, {1})).send(LoopbackGameServer::frame(12302, {1})));
+    const size_t before = socket->registeredCount();
+    kite::RefPtr<QX_SceneServerList> layer(QX_SceneServerList::create());
+    scene()->addChild(layer.get());
+    layer->sendversion();
+    ASSERT_TRUE(runFramesUntil([&] { return received(10001); }));
+    ASSERT_TRUE(runFramesUntil([&] { return socket->queuedResponseCount() == 0; }));
+    runFrames(5);
+    EXPECT_EQ(countOf(10001), 1);
+    EXPECT_EQ(socket->registeredCount(), before + 1) << "only the login verdict is awaited";
+    layer->removeFromParent(true);
+    layer.reset();
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(socket->registeredCount(), before);
+}
+
 TEST_F(GameLoginTest, AnEmptyAccountIdIsSentAsZero) {
     loginValues("");
     QX_SceneServerList* layer = QX_SceneServerList::create();

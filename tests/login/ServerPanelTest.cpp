@@ -1,6 +1,8 @@
 // The server panel: zone tabs, the button grid, the last-login node and the
 // choice of a server, pressed through the touch dispatch.
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "SourceTypeOverride.h"
 #include "LoginFixture.h"
@@ -17,6 +19,7 @@
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/ScrollView.h"
+#include "kite/ui/TableView.h"
 
 namespace {
 const int kServerButtonTag = 21;
@@ -145,6 +148,38 @@ TEST_F(ServerPanelTest, ThirtyThreeServersGiveThreeTabsAndAGrid) {
     ASSERT_EQ(grid->children().size(), 1u);
     EXPECT_EQ(itemAt(grid, 0)->getServerId(), 133);
     EXPECT_FLOAT_EQ(itemAt(grid, 0)->position().y, 7 * kButtonH);
+}
+
+// The zone table reuses its cells: a reload hands the same cells, with the same tabs, out
+// again, each showing the zone of its new index and the selection of the panel.
+TEST_F(ServerPanelTest, AReloadShowsTheZonesOnTheSameCellsAndTabs) {
+    loadServers(33);
+    QX_LayerFirstLogin* page = openPage();
+    ASSERT_NE(page, nullptr);
+    QX_LayerServerPanel* panel = page->getSceneServerList()->getPanel();
+    ASSERT_NE(panel, nullptr);
+    kite::UiTestDriver::pressMenuItem(panel->zoneAt(1)->getMenuImage());
+    ASSERT_EQ(panel->getZoneIndex(), 1);
+    std::set<kite::Node*> cells, tabs;
+    for (unsigned int i = 0; i < 3; ++i) {
+        ASSERT_NE(panel->zoneAt(i), nullptr) << i;
+        cells.insert(panel->getZoneTable()->cellAtIndex(i));
+        tabs.insert(panel->zoneAt(i));
+    }
+    panel->getZoneTable()->reloadData();
+    std::set<kite::Node*> cellsAfter, tabsAfter;
+    for (unsigned int i = 0; i < 3; ++i) {
+        QX_NodeServerZone* zone = panel->zoneAt(i);
+        ASSERT_NE(zone, nullptr) << i;
+        cellsAfter.insert(panel->getZoneTable()->cellAtIndex(i));
+        tabsAfter.insert(zone);
+        EXPECT_EQ(zone->getFirst(), static_cast<int>(i) * 16 + 1) << i;
+        EXPECT_STREQ(zone->getEndLabel()->string(), std::to_string(i * 16 + 16).c_str()) << i;
+        EXPECT_EQ(zone->isSelected(), i == 1) << i;
+        EXPECT_EQ(zone->parent(), panel->getZoneTable()->cellAtIndex(i)) << i;
+    }
+    EXPECT_EQ(cellsAfter, cells);
+    EXPECT_EQ(tabsAfter, tabs);
 }
 
 TEST_F(ServerPanelTest, AServerButtonChoosesTheServer) {

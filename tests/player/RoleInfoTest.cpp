@@ -81,7 +81,7 @@ TEST_F(PlayerTest, RecordStartsWithItsInitialValuesAndRegistersItsThirtyOneIds) 
     size_t before = socket->registeredCount();
     QX_RoleData* r = role();
     EXPECT_EQ(socket->registeredCount() - before, 31u);
-    EXPECT_EQ(QX_RoleData::kRoleReplyIds().size(), 31u);
+    EXPECT_EQ(r->replies().ids().size(), 31u);
     EXPECT_EQ(r->getEnergy(), 200);
     EXPECT_EQ(r->getPVPTimesMax(), 15);
     EXPECT_EQ(r->getPlunderTimesMax(), 15);

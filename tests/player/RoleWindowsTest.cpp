@@ -11,6 +11,7 @@
 #include "QX_CardProperty.h"
 #include "QX_CardPropertyMgr.h"
 #include "QX_ChangeHead.h"
+#include "QX_NodeHeadPortrait.h"
 #include "QX_ChatDataMgr.h"
 #include "QX_DataShowPic.h"
 #include "QX_DirtyWordsCheck.h"
@@ -759,6 +760,17 @@ TEST_F(RoleWindowsTest, ChooserPassesStopAtTheFirstPetUnderFourStars) {
     chooser->onDefClicked(nullptr, 0);
     runFrames(3);
     EXPECT_EQ(frameCount(), before);
+
+    // Each cell is filled from its candidate; its button calls the cell, which hands it to the chooser.
+    ASSERT_EQ(chooser->getCells().size(), 7u);
+    QX_NodeHeadPortrait* third = chooser->getCells()[2].get();
+    EXPECT_EQ(third->getHeadId(), 10000004u);
+    EXPECT_STREQ(third->getNameLabel()->string(), "pet4");
+    EXPECT_EQ(third->getButton(), buttons[2].get());
+    EXPECT_EQ(buttons[2]->target(), third);
+    third->onDetailClicked(buttons[2].get());
+    ASSERT_TRUE(waitForFrameCount(before + 1));
+    EXPECT_EQ(payloadsOf(10157, before), std::vector<Bytes>{u32(10000004)});
 }
 
 TEST_F(RoleWindowsTest, LevelUpShowsAdventureLinesFromTheRunnersLevel) {

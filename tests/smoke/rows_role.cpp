@@ -1,5 +1,5 @@
 // Smoke rows of the role windows: the detail panel with its settings rows, the
-// level-up popup, the VIP pages, the rename dialog and the head chooser.
+// level-up popup, the VIP pages, the rename dialog and the head chooser with its cell.
 #include "SmokeTable.h"
 
 #include "TempDirs.h"
@@ -13,6 +13,7 @@
 #include "QX_LayerRoleDetail.h"
 #include "QX_LayerRoleLevelUp.h"
 #include "QX_LayerVipInfo.h"
+#include "QX_NodeHeadPortrait.h"
 #include "QX_NodeUnit91.h"
 #include "QX_NodeUnitClearCache.h"
 #include "QX_NodeUnitCode.h"
@@ -23,6 +24,7 @@
 #include "QX_NodeUnitRegist.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "kite/scene/Scene.h"
 
 // The head chooser and the rename dialog cover the panel: a fresh panel for every handler.
 QX_SMOKE_WINDOW(QX_LayerRoleDetail, "", [](smoke::Context&) -> kite::Node* { return QX_LayerRoleDetail::create(); })
@@ -63,9 +65,11 @@ QX_SMOKE_WINDOW(QX_LayerVipInfo, "", [](smoke::Context& c) -> kite::Node* {
 
 QX_SMOKE_WINDOW(QX_LayerChangeName, "", [](smoke::Context&) -> kite::Node* { return QX_LayerChangeName::create(); });
 
-// One collected five-star form, so that a cell is built and its button is pressed too; the
-// dialog and the cell come from fixture layouts that keep the list clear of the buttons.
-QX_SMOKE_WINDOW(QX_ChangeHead, "", [](smoke::Context& c) -> kite::Node* {
+namespace {
+
+// A head chooser with one collected five-star form, so that a cell is built; the dialog and
+// the cell come from fixture layouts that keep the list clear of the buttons.
+QX_ChangeHead* headChooser(smoke::Context& c) {
     c.useFixture(QX_ChangeHead::kLayout);
     c.useFixture(QX_ChangeHead::kCellLayout);
     QX_PetMgr* pets = QX_PetMgr::getInstance();
@@ -89,4 +93,16 @@ QX_SMOKE_WINDOW(QX_ChangeHead, "", [](smoke::Context& c) -> kite::Node* {
     book->getConfigPets()->addObject(QX_PicShow::create(25, 2));
     book->getCollectedPets()->addObject(QX_PicShow::create(25, 2));
     return QX_ChangeHead::create();
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_ChangeHead, "", [](smoke::Context& c) -> kite::Node* { return headChooser(c); });
+
+// The cell's button, pressed in its chooser.
+QX_SMOKE_WINDOW(QX_NodeHeadPortrait, "in the head chooser", [](smoke::Context& c) -> kite::Node* {
+    QX_ChangeHead* chooser = headChooser(c);
+    if (chooser == nullptr || chooser->getCells().empty()) return nullptr;
+    c.scene()->addChild(chooser);
+    return chooser->getCells().front().get();
 });

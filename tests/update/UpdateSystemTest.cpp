@@ -219,6 +219,27 @@ TEST_F(UpdateSystemTest, TheButtonsOfTheBoxes) {
     EXPECT_EQ(r->events, (std::vector<std::string>{"nopatch"}));
 }
 
+// A delegate whose last holder lets go of it inside a call into it (a screen that closes
+// itself there) finishes that call on a live object, and goes after it.
+TEST_F(UpdateSystemTest, ADelegateReleasedInsideItsCallFinishesTheCall) {
+    class Closing : public Recorder {
+    public:
+        kite::RefPtr<kite::Object> self;  // the only hold
+        void onNoPatchUpdate() override {
+            self.reset();
+            events.push_back("nopatch");
+        }
+    };
+    Closing* closing = new Closing();
+    closing->self = kite::RefPtr<kite::Object>::adopt(closing);
+    kite::WeakRef<kite::Object> weak(closing);
+    QX_UpdateSystem* system = QX_UpdateSystem::getInstance();
+    system->setDelegate(closing);
+    system->handleRequestPatch(500, "");
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(system->getDelegate(), nullptr);
+}
+
 // A delegate that dies without clearing itself is neither reached nor read
 // again; one that is not an engine object cannot be watched and is not kept.
 TEST_F(UpdateSystemTest, ADelegateThatDiedOrCannotBeWatchedIsNotReached) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "NSGameHelper.h"
-#include "QX_ClientSocket.h"
 #include "QX_DataShowPic.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
@@ -11,13 +10,11 @@
 #include "QX_MsgBuffer.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "QX_Request.h"
 #include "QX_RoleData.h"
 #include "QX_RoleHeadPicture.h"
-#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/render/Sprite.h"
-#include "kite/render/TtfLabel.h"
-#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/ScrollView.h"
 
@@ -26,19 +23,15 @@ namespace {
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
 const unsigned char kLeastStar = 4;
-const int kPetKind = 0;  // setHeadFrame's kind of pet frames
 
 }  // namespace
 
 QX_ChangeHead::QX_ChangeHead() : candidates_(kite::ObjectArray::create()) {
     QX_RoleData::getInstance();  // the record keeps Head; the chooser sets it on 10158
-    QX_ClientSocket::getInstance()->registerResponseObject(kHeadReplyId, QX_SOCKET_HANDLER(QX_ChangeHead::onMsgRecv),
-                                                           this);
+    replies_.start();
 }
 
-QX_ChangeHead::~QX_ChangeHead() {
-    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kHeadReplyId, this);
-}
+QX_ChangeHead::~QX_ChangeHead() = default;
 
 const kite::LayoutDeclaration& QX_ChangeHead::declaration() {
     typedef QX_ChangeHead C;
@@ -51,28 +44,6 @@ const kite::LayoutDeclaration& QX_ChangeHead::declaration() {
                                                     .controlHandler("onPhotoClicked", &C::onPhotoClicked)
                                                     .build();
     return decl;
-}
-
-const kite::LayoutDeclaration& QX_ChangeHead::cellDeclaration() {
-    typedef QX_ChangeHead C;
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<C>()
-                                                    .member("scrollmenu", &C::scrollmenu)
-                                                    .member("cellSize", &C::cellSize)
-                                                    .member("ItemIcon", &C::ItemIcon)
-                                                    .member("IconFrame", &C::IconFrame)
-                                                    .member("name", &C::name)
-                                                    .member("m_pDetailButton", &C::m_pDetailButton).on("onDetailClicked")
-                                                    .menuHandler("onDetailClicked", &C::onDetailClicked)
-                                                    .build();
-    return decl;
-}
-
-const kite::LayoutDeclaration* QX_ChangeHead::layoutDeclaration() const {
-    return readingCell_ ? &cellDeclaration() : &declaration();
-}
-
-std::vector<const kite::LayoutDeclaration*> QX_ChangeHead::layoutDeclarations() const {
-    return {&declaration(), &cellDeclaration()};
 }
 
 bool QX_ChangeHead::init() {
@@ -102,16 +73,12 @@ void QX_ChangeHead::sortArray() {
 }
 
 void QX_ChangeHead::buildCells() {
+    cells_.clear();
     buttons_.clear();
     frames_.clear();
     if (ListPic == nullptr) return;
     QX_DataShowPic* book = QX_DataShowPic::getInstance();
     QX_PetMgr* pets = QX_PetMgr::getInstance();
-    std::vector<QX_PicShow*> shown;
-    for (unsigned int i = 0; i < candidates_->count(); ++i) {
-        QX_PicShow* pic = static_cast<QX_PicShow*>(candidates_->objectAtIndex(i));
-        if (book->isCollected(pic->getPetTypeID(), pic->getShape())) shown.push_back(pic);
-    }
     const kite::Size area = ListPic->contentSize();
     scroll_ = kite::ScrollView::create(area);
     scroll_->setDirection(kite::ScrollDirection::Vertical);
@@ -120,52 +87,29 @@ void QX_ChangeHead::buildCells() {
     scroll_->setContainer(container);
     ListPic->addChild(scroll_.get());
 
-    // Each cell is one reading of the cell layout; the cell size comes from the first.
-    std::vector<kite::RefPtr<kite::Node>> cells;
-    for (QX_PicShow* pic : shown) {
+    // One cell per collected candidate; the cell size comes from the first cell that has one.
+    for (unsigned int i = 0; i < candidates_->count(); ++i) {
+        QX_PicShow* pic = static_cast<QX_PicShow*>(candidates_->objectAtIndex(i));
+        if (!book->isCollected(pic->getPetTypeID(), pic->getShape())) continue;
         if (!pets->hasPetTemplate(pic->getPetTypeID())) {
             QX_LOG("unkown petTemplete: %d", static_cast<int>(pic->getPetTypeID()));
             continue;
         }
-        QX_PetTemplate* tmpl = pets->getPetTemplateByID(pic->getPetTypeID());
-        scrollmenu = nullptr;
-        cellSize = nullptr;
-        ItemIcon = nullptr;
-        IconFrame = nullptr;
-        name = nullptr;
-        m_pDetailButton = nullptr;
-        readingCell_ = true;
-        kite::RefPtr<kite::Node> cell(loadResource(kCellLayout));
-        readingCell_ = false;
+        kite::RefPtr<QX_NodeHeadPortrait> cell(QX_NodeHeadPortrait::create());
         if (!cell) continue;
-        if (scrollmenu) scrollmenu->setSwallowsTouches(false);
-        if (cellSize && cellSize_.width <= 0) cellSize_ = cellSize->contentSize();
-        NSGameHelper::setSpriteFrame(ItemIcon, tmpl->getPetFaceByShape(pic->getShape()));
-        // The pet head frame of the template's star (no breakthrough effect: a cell shows a form, not a rank).
-        if (IconFrame) {
-            NSGameHelper::setHeadFrame(IconFrame, tmpl->getPetStar(), kPetKind, 0, false);
-            frames_.emplace_back(IconFrame);
-        }
-        if (name) name->setString(tmpl->getPetNameByShape(pic->getShape()));
-        if (m_pDetailButton) {
-            m_pDetailButton->setTag(static_cast<int>(pic->getPetTypeID() + pic->getShape() * QX_RoleHeadPicture::kShapeFactor));
-            buttons_.emplace_back(m_pDetailButton);
-        }
-        cells.push_back(cell);
+        cell->setForm(*pic, *pets->getPetTemplateByID(pic->getPetTypeID()));
+        if (cellSize_.width <= 0) cellSize_ = cell->getCellSize();
+        if (cell->getFrame()) frames_.emplace_back(cell->getFrame());
+        if (cell->getButton()) buttons_.emplace_back(cell->getButton());
+        cells_.push_back(cell);
     }
-    scrollmenu = nullptr;
-    cellSize = nullptr;
-    ItemIcon = nullptr;
-    IconFrame = nullptr;
-    name = nullptr;
-    m_pDetailButton = nullptr;
 
-    const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
+    const int rows = (static_cast<int>(cells_.size()) + kColumns - 1) / kColumns;
     const float contentHeight = rows * cellSize_.height;
-    for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t i = 0; i < cells_.size(); ++i) {
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-        cells[i]->setPosition((col + 0.5f) * cellSize_.width, contentHeight - (row + 0.5f) * cellSize_.height);
-        container->addChild(cells[i].get());
+        cells_[i]->setPosition((col + 0.5f) * cellSize_.width, contentHeight - (row + 0.5f) * cellSize_.height);
+        container->addChild(cells_[i].get());
     }
     scroll_->setContentSize(kite::Size(area.width, contentHeight));
     scroll_->setContentOffset(kite::Point(0, area.height - contentHeight));
@@ -177,15 +121,7 @@ void QX_ChangeHead::onResetWnd() {
 }
 
 bool QX_ChangeHead::sendrole_change_head(unsigned int headId) {
-    SocketRequest* r = SocketRequest::create();
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(10157);
-    b->writeU32(headId);
-    b->WriteEnd();
-    r->setReplyId(kHeadReplyId);
-    return QX_ClientSocket::getInstance()->Send(r);
+    return QX_Request::send(kChangeHead, [=](QX_MsgBuffer& b) { b.writeU32(headId); });
 }
 
 void QX_ChangeHead::onDetailClicked(kite::Object* sender) {
@@ -205,13 +141,11 @@ void QX_ChangeHead::onSelectPhotoClicked(kite::Object*, unsigned int) { msg()->s
 void QX_ChangeHead::onPhotoClicked(kite::Object*, unsigned int) { msg()->showMessage("该功能暂未开放"); }
 
 void QX_ChangeHead::onBreakClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_ChangeHead> hold(this);
     removeFromParent(true);
 }
 
 void QX_ChangeHead::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_ChangeHead> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id) || id != kHeadReplyId) return;

@@ -1,7 +1,5 @@
 #include "QX_GameLogin.h"
 
-#include <functional>
-
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
@@ -11,8 +9,8 @@
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
+#include "QX_Request.h"
 #include "QX_ServerList.h"
-#include "SocketRequest.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/services/SettingsStore.h"
@@ -21,29 +19,13 @@ namespace QX_GameLogin {
 
 namespace {
 
-void writeText(QX_MsgBuffer* b, const std::string& text) { b->Write(text.data(), static_cast<unsigned int>(text.size())); }
-
-bool send(unsigned short id, unsigned short replyId, const std::function<void(QX_MsgBuffer*)>& fields) {
-    SocketRequest* r = SocketRequest::create();
-    if (r == nullptr) return false;
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(id);
-    fields(b);
-    if (!b->WriteEnd()) {
-        QX_LOG("QX_GameLogin: message %u does not fit a frame", id);
-        return false;
-    }
-    r->setReplyId(replyId);
-    return QX_ClientSocket::getInstance()->Send(r);
-}
+void writeText(QX_MsgBuffer& b, const std::string& text) { b.Write(text.data(), static_cast<unsigned int>(text.size())); }
 
 }  // namespace
 
 bool sendVersion() {
     const std::string version = OCandCppHelper::getVervion();
-    return send(kVersionId, kVersionReplyId, [&](QX_MsgBuffer* b) { writeText(b, version); });
+    return QX_Request::send(kVersion, [&](QX_MsgBuffer& b) { writeText(b, version); });
 }
 
 bool sendAccountLogin() {
@@ -53,15 +35,15 @@ bool sendAccountLogin() {
     QX_LOG("sendaccout_login %s", mac.c_str());
     QX_LOG("GetUniString %s", device.c_str());
     const unsigned int accountId = accountIdNumber(list->m_strAccountID);
-    return send(kLoginId, kLoginReplyId, [&](QX_MsgBuffer* b) {
-        b->writeU32(accountId);
-        b->writeU32(static_cast<unsigned int>(list->m_nValidTime));
+    return QX_Request::send(kLogin, [&](QX_MsgBuffer& b) {
+        b.writeU32(accountId);
+        b.writeU32(static_cast<unsigned int>(list->m_nValidTime));
         writeText(b, list->m_strAccount);
         writeText(b, list->m_strLoginTicket);
         writeText(b, mac);
-        b->writeU16(QX_ServerList::m_nSelectServerid);
+        b.writeU16(QX_ServerList::m_nSelectServerid);
         writeText(b, device);
-        b->writeU16(static_cast<unsigned short>(NSGameHelper::getSrcType()));
+        b.writeU16(static_cast<unsigned short>(NSGameHelper::getSrcType()));
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "QX_Request.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
 
@@ -22,8 +23,10 @@ namespace QX_GameLogin {
 
 static constexpr int kVersionId = 12301;
 static constexpr int kVersionReplyId = 12302;
+static constexpr QX_RequestIds kVersion{kVersionId, kVersionReplyId};
 static constexpr int kLoginId = 10001;
 static constexpr int kLoginReplyId = 10002;
+static constexpr QX_RequestIds kLogin{kLoginId, kLoginReplyId};
 static constexpr float kWaitSeconds = 15.0f;
 
 // Sends 12301 with the application's version; false when it cannot be queued.

@@ -66,8 +66,6 @@ const kite::LayoutDeclaration& QX_LayerAccountMgr::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerAccountMgr::layoutDeclaration() const { return &declaration(); }
-
 bool QX_LayerAccountMgr::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayoutFile)) addChild(root);
@@ -131,7 +129,6 @@ void QX_LayerAccountMgr::onChangePassword(kite::Object*) { switchTab(2); }
 // ---- Buttons
 
 void QX_LayerAccountMgr::onFilledAccountClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerAccountMgr> hold(this);
     const std::string account = textOf(ExistAccount);
     const std::string password = textOf(ExistPassword);
     if (account.empty() || password.empty()) {
@@ -175,7 +172,6 @@ bool QX_LayerAccountMgr::checkRegistAccount(std::string* account, std::string* p
 }
 
 void QX_LayerAccountMgr::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerAccountMgr> hold(this);
     std::string account, password, password2, phone;
     if (!checkRegistAccount(&account, &password, &password2, &phone)) {
         QX_LOG("Input error!");
@@ -213,7 +209,6 @@ void QX_LayerAccountMgr::onHttpRegist(kite::HttpClient*, kite::HttpResponse* res
 }
 
 void QX_LayerAccountMgr::recvhttp_regist_account(long status, const std::string& body) {
-    kite::RefPtr<QX_LayerAccountMgr> hold(this);
     if (!QX_RegistReply::accept(status, body)) return;
     QX_LayerFirstLogin* owner = page();
     if (owner == nullptr) return;

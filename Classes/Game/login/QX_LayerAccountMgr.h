@@ -11,7 +11,6 @@
 
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class EditBox;
@@ -22,16 +21,12 @@ class MenuItem;
 
 class QX_LayerFirstLogin;
 
-class QX_LayerAccountMgr : public QX_ResWindow,
-                           public kite::LayoutHandlerResolver,
-                           public kite::LayoutDeclarationSource {
+class QX_LayerAccountMgr : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerAccountMgr> {
 public:
     KITE_CREATE(QX_LayerAccountMgr)
     bool init() override;
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Existing-account tab, filled with the page's account.
     void onResetWnd() override;
@@ -64,7 +59,6 @@ public:
     static constexpr int kBindTag = 105;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void switchTab(int tab);
     void onHttpRegist(kite::HttpClient* client, kite::HttpResponse* response);
     QX_LayerFirstLogin* page();

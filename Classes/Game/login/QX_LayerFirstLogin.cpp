@@ -88,8 +88,6 @@ const kite::LayoutDeclaration& QX_LayerFirstLogin::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerFirstLogin::layoutDeclaration() const { return &declaration(); }
-
 bool QX_LayerFirstLogin::usesAccountLogin(int srcType) { return srcType == 0 || srcType == 1 || srcType == 65; }
 
 bool QX_LayerFirstLogin::init() {
@@ -205,7 +203,6 @@ void QX_LayerFirstLogin::onHttpNotice(kite::HttpClient*, kite::HttpResponse* r) 
 // ---- Replies
 
 void QX_LayerFirstLogin::recvServerList(long status, const std::string& body) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     messages()->removeALLMessage();
     const QX_ListReply reply = QX_AccountReplies::readServerList(status, body);
     if (!reply.ok || !QX_ServerList::getInstance()->initList(reply.json)) {
@@ -217,7 +214,6 @@ void QX_LayerFirstLogin::recvServerList(long status, const std::string& body) {
 }
 
 void QX_LayerFirstLogin::recvSdkLogin(long status, const std::string& body, bool afterGuest) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     messages()->removeALLMessage();
     if (status != 200) {
         showRoot(true);
@@ -264,7 +260,6 @@ void QX_LayerFirstLogin::recvSdkLogin(long status, const std::string& body, bool
 }
 
 void QX_LayerFirstLogin::recvGuestAccount(long status, const std::string& body) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     const QX_GuestReply reply = QX_AccountReplies::readGuest(status, body);
     if (status != 200) {
         messages()->removeALLMessage();
@@ -288,7 +283,6 @@ void QX_LayerFirstLogin::recvGuestAccount(long status, const std::string& body) 
 }
 
 void QX_LayerFirstLogin::recvAccountLogin(long status, const std::string& body) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     messages()->removeALLMessage();
     const QX_ListReply reply = QX_AccountReplies::readAccountLogin(status, body);
     if (!reply.ok) {
@@ -336,7 +330,6 @@ void QX_LayerFirstLogin::startGameLogin() {
 }
 
 void QX_LayerFirstLogin::onLoginClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     if (loggedIn_) {
         startGameLogin();
         return;
@@ -368,13 +361,11 @@ QX_LayerAccountMgr* QX_LayerFirstLogin::getSceneAccountMgr() {
 }
 
 void QX_LayerFirstLogin::onClickServerList(kite::Object*) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     if (QX_SceneServerList* layer = getSceneServerList()) layer->setVisible(true);
     showRoot(false);
 }
 
 void QX_LayerFirstLogin::onClickInputAccount(kite::Object*) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     if (QX_LayerAccountMgr* window = getSceneAccountMgr()) {
         window->setVisible(true);
         window->onExistAccountLogin(nullptr);
@@ -383,7 +374,6 @@ void QX_LayerFirstLogin::onClickInputAccount(kite::Object*) {
 }
 
 void QX_LayerFirstLogin::onServerNodeTouched(kite::Node*) {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     if (serverList_) serverList_->setVisible(false);
     showRoot(true);
     QX_ServerList* list = QX_ServerList::getInstance();
@@ -398,7 +388,6 @@ void QX_LayerFirstLogin::onServerListClosed(kite::Object*) {
 }
 
 void QX_LayerFirstLogin::onAccountMgrReturnBack() {
-    kite::RefPtr<QX_LayerFirstLogin> hold(this);
     saveAccount();
     if (accountMgr_) accountMgr_->setVisible(false);
     showRoot(true);

@@ -21,7 +21,6 @@
 #include "QX_GVLoginListener.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class ControlButton;
@@ -34,18 +33,15 @@ class QX_LayerAccountMgr;
 class QX_SceneServerList;
 
 class QX_LayerFirstLogin : public QX_ResWindow,
-                           public kite::LayoutHandlerResolver,
                            public QX_GVLoginListener,
-                           public kite::LayoutDeclarationSource {
+                           public kite::DeclaredLayout<QX_LayerFirstLogin> {
 public:
     KITE_CREATE(QX_LayerFirstLogin)
     QX_LayerFirstLogin();
     ~QX_LayerFirstLogin() override;
     bool init() override;
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     virtual const std::string& getAccount() const { return account_; }
     virtual void setAccount(const char* account) { account_ = account ? account : ""; }
@@ -133,7 +129,6 @@ public:
     static constexpr const char* kLayoutFile = "res/login_layer_defult.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     // HTTP adapters.
     void onHttpServerList(kite::HttpClient* client, kite::HttpResponse* response);
     void onHttpSdkLogin(kite::HttpClient* client, kite::HttpResponse* response);

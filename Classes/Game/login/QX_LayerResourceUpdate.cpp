@@ -23,8 +23,6 @@ const kite::LayoutDeclaration& QX_LayerResourceUpdate::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerResourceUpdate::layoutDeclaration() const { return &declaration(); }
-
 bool QX_LayerResourceUpdate::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayoutFile)) addChild(root);
@@ -70,6 +68,5 @@ void QX_LayerResourceUpdate::setClickCallback(kite::Object* target, kite::CallHa
 void QX_LayerResourceUpdate::onInitClicked(kite::Object*) {
     kite::RefPtr<kite::Object> target(clickTarget_.get());
     if (!target || clickOperation_ == nullptr) return;
-    kite::RefPtr<QX_LayerResourceUpdate> hold(this);
     (target.get()->*clickOperation_)();
 }

@@ -19,7 +19,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerResourceUpdate : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerResourceUpdate : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResourceUpdate> {
 public:
     KITE_CREATE(QX_LayerResourceUpdate)
     bool init() override;
@@ -36,7 +36,7 @@ public:
 
     void onInitClicked(kite::Object* sender);
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     kite::TtfLabel* getPercentLabel() const { return m_pTextPercent; }
@@ -48,8 +48,6 @@ public:
     static constexpr const char* kLayoutFile = "res/main_layer_launch.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     kite::TtfLabel* m_pTextPercent = nullptr;
     kite::TtfLabel* m_pUpdateDetail = nullptr;
     kite::MenuItem* m_pInitButton = nullptr;

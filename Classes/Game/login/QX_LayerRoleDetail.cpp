@@ -6,7 +6,6 @@
 #include "NSGameHelper.h"
 #include "QX_Audio.h"
 #include "QX_ChangeHead.h"
-#include "QX_ClientSocket.h"
 #include "QX_DEHelpers.h"
 #include "QX_GameInfo.h"
 #include "QX_LayerChangeName.h"
@@ -21,9 +20,9 @@
 #include "QX_NodeUnitCode.h"
 #include "QX_NodeUnitLogout.h"
 #include "QX_NodeUnitMusic.h"
+#include "QX_Request.h"
 #include "QX_RoleData.h"
 #include "RewardTempleteValue.h"
-#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/render/Sprite.h"
@@ -44,17 +43,9 @@ const unsigned short kAmountIds[5] = {30007, 30005, 21104, 30008, 30006};
 
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
-bool sendText(unsigned short id, unsigned short reply, const char* text) {
-    SocketRequest* r = SocketRequest::create();
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(id);
-    std::string t = text ? text : "";
-    b->Write(t.data(), static_cast<unsigned int>(t.size()));
-    b->WriteEnd();
-    r->setReplyId(reply);
-    return QX_ClientSocket::getInstance()->Send(r);
+bool sendText(const QX_RequestIds& ids, const char* text) {
+    const std::string t = text ? text : "";
+    return QX_Request::send(ids, [&](QX_MsgBuffer& b) { b.Write(t.data(), static_cast<unsigned int>(t.size())); });
 }
 
 void addReward(kite::ObjectArray* out, unsigned char type, unsigned short id, unsigned int number) {
@@ -72,29 +63,14 @@ kite::Scene* runningScene() {
 
 }  // namespace
 
-const std::vector<unsigned short>& QX_LayerRoleDetail::kPanelReplyIds() {
-    static const std::vector<unsigned short> ids = {10158, 10331, 12202, 10142};
-    return ids;
-}
-
 QX_LayerRoleDetail::QX_LayerRoleDetail() {
     QX_RoleData::getInstance();
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kPanelReplyIds()) {
-        // reply ids: 10158 10331 12202 10142
-        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_LayerRoleDetail::onMsgRecv), this);
-    }
+    replies_.start();
     setShowRoleInfoPanel(true);
     QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
 }
 
-QX_LayerRoleDetail::~QX_LayerRoleDetail() {
-    if (QX_ClientSocket::isAlive()) {
-        QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-        for (unsigned short id : kPanelReplyIds()) socket->unregisterResponseObject(id, this);
-    }
-    QX_LayerRoleInfoHeader::setMenuEnable(true, kName);
-}
+QX_LayerRoleDetail::~QX_LayerRoleDetail() { QX_LayerRoleInfoHeader::setMenuEnable(true, kName); }
 
 const kite::LayoutDeclaration& QX_LayerRoleDetail::declaration() {
     typedef QX_LayerRoleDetail D;
@@ -115,8 +91,6 @@ const kite::LayoutDeclaration& QX_LayerRoleDetail::declaration() {
                                                     .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_LayerRoleDetail::layoutDeclaration() const { return &declaration(); }
 
 bool QX_LayerRoleDetail::init() {
     if (!QX_ResWindow::init()) return false;
@@ -209,7 +183,7 @@ bool QX_LayerRoleDetail::sendgift_request(const char* code) {
         return false;
     }
     msg()->showMessage("", kGiftWait);
-    sendText(12201, 12202, code);
+    sendText(kGift, code);
     lastCode_ = code;
     return true;
 }
@@ -220,11 +194,10 @@ void QX_LayerRoleDetail::setString(const char* text) {
         return;
     }
     msg()->showMessage("", kEditWait);
-    sendText(10330, 10331, text);
+    sendText(kTextRequest, text);
 }
 
 void QX_LayerRoleDetail::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_LayerRoleDetail> hold(this);
     removeFromParent(true);
 }
 
@@ -246,7 +219,6 @@ void QX_LayerRoleDetail::onCmdClicked(kite::Object*, unsigned int) {}
 
 void QX_LayerRoleDetail::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_LayerRoleDetail> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) return;

@@ -20,6 +20,8 @@
 #include <string>
 
 #include "QX_MessageEditDeleate.h"
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
@@ -33,13 +35,15 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRoleDetail : public QX_ResWindow, public QX_MessageEditDeleate, public kite::LayoutDeclarationSource {
+class QX_LayerRoleDetail : public QX_ResWindow,
+                           public QX_MessageEditDeleate,
+                           public kite::DeclaredLayout<QX_LayerRoleDetail> {
 public:
     KITE_CREATE(QX_LayerRoleDetail)
     QX_LayerRoleDetail();
     ~QX_LayerRoleDetail() override;
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onResetWnd() override;
     void initUnits();
@@ -70,13 +74,14 @@ public:
     kite::Sprite* getCard() const { return m_pRoleCard; }
     kite::ControlButton* getCmdButton() const { return m_pCmdBtn; }
 
-    static const std::vector<unsigned short>& kPanelReplyIds();
+    // The gift code and the text of the edit box, and the replies they wait for.
+    static constexpr QX_RequestIds kGift{12201, 12202};
+    static constexpr QX_RequestIds kTextRequest{10330, 10331};
     static constexpr const char* kLayout = "res/Role_infomation.ccbi";
     static constexpr const char* kName = "QX_LayerRoleDetail";
     static constexpr int kDialogZ = 4;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     // The portrait from the record (NSGameHelper::setRoleIcon; any Sex but 0 is male).
     void drawPortrait();
     void recvGift(QX_MsgBuffer* buffer);
@@ -95,4 +100,7 @@ private:
     kite::Sprite* m_pRoleFrame = nullptr;
     kite::Node* m_pPanel = nullptr;
     kite::ControlButton* m_pCmdBtn = nullptr;
+
+    // The new head, the two replies above and the rename result.
+    QX_ReplyRegistration replies_{this, &QX_LayerRoleDetail::onMsgRecv, {10158, 10331, 12202, 10142}};
 };

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "NSGameHelper.h"
-#include "QX_ClientSocket.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
@@ -61,30 +60,14 @@ QX_RoleData* role() { return QX_RoleData::getInstance(); }
 
 }  // namespace
 
-const std::vector<unsigned short>& QX_LayerRoleInfoHeader::kHeaderReplyIds() {
-    static const std::vector<unsigned short> ids = {10106, 10107, 10108, 10109, 10110, 10111, 10112,
-                                                    10113, 10114, 10142, 10158, 10186, 10440};
-    return ids;
-}
-
 QX_LayerRoleInfoHeader::QX_LayerRoleInfoHeader() {
     // The record and the formation register first, so they apply a message before the header reads it.
     role();
     QX_TeamData::getInstance();
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kHeaderReplyIds()) {
-        // reply ids: 10106 10107 10108 10109 10110 10111 10112 10113 10114 10142 10158 10186 10440
-        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_LayerRoleInfoHeader::onMsgRecv), this);
-    }
-    registered_ = true;
+    replies_.start();
 }
 
-QX_LayerRoleInfoHeader::~QX_LayerRoleInfoHeader() {
-    if (registered_ && QX_ClientSocket::isAlive()) {
-        QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-        for (unsigned short id : kHeaderReplyIds()) socket->unregisterResponseObject(id, this);
-    }
-}
+QX_LayerRoleInfoHeader::~QX_LayerRoleInfoHeader() = default;
 
 const kite::LayoutDeclaration& QX_LayerRoleInfoHeader::declaration() {
     typedef QX_LayerRoleInfoHeader H;
@@ -110,8 +93,6 @@ const kite::LayoutDeclaration& QX_LayerRoleInfoHeader::declaration() {
                                                     .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_LayerRoleInfoHeader::layoutDeclaration() const { return &declaration(); }
 
 bool QX_LayerRoleInfoHeader::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
     if (target == this && memberName != nullptr && std::strcmp(memberName, "headinfo") == 0) {
@@ -264,7 +245,6 @@ void QX_LayerRoleInfoHeader::recvrole_update_energy(QX_MsgBuffer*) { drawEnergy(
 
 void QX_LayerRoleInfoHeader::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_LayerRoleInfoHeader> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) return;

@@ -28,9 +28,9 @@
 
 #include <string>
 
+#include "QX_ReplyRegistration.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 
 class QX_MsgBuffer;
 class SocketResponse;
@@ -42,9 +42,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRoleInfoHeader : public QX_ResWindow,
-                               public kite::LayoutHandlerResolver,
-                               public kite::LayoutDeclarationSource {
+class QX_LayerRoleInfoHeader : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRoleInfoHeader> {
 public:
     KITE_CREATE(QX_LayerRoleInfoHeader)
     QX_LayerRoleInfoHeader();
@@ -57,9 +55,7 @@ public:
     // Binds "headinfo" (the header's buttons) and hands the rest to the base
     // and the declaration.
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void tick(float dt) override;
     void onMsgRecv(kite::Object* node, SocketResponse* response);
@@ -88,7 +84,6 @@ public:
     kite::Sprite* getFace() const { return m_pRoleFace; }
     float getExpBarWidth() const { return expWidth_; }
 
-    static const std::vector<unsigned short>& kHeaderReplyIds();
     static constexpr const char* kLayout = "res/role_layer_headnotice.ccbi";
     static constexpr int kDetailTag = 789;
     static constexpr int kDetailZ = 3;
@@ -99,7 +94,6 @@ public:
     static std::string shownName(const char* name);
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     static QX_LayerRoleInfoHeader* homeHeader();
     // True when every recorded switch is on (also with none recorded).
     static bool isMenuEnabledByAll();
@@ -114,7 +108,6 @@ private:
     kite::RefPtr<kite::ProgressTimer> expBar_;
     float expWidth_ = 0.0f;
     float elapsed_ = 0.0f;
-    bool registered_ = false;
 
     // Layout members (nodes of the header's own layout, alive while it is).
     kite::Menu* headinfoDeclared_ = nullptr;  // bound through onAssignMember
@@ -132,4 +125,9 @@ private:
     kite::Node* m_pFightPowerNode = nullptr;
     kite::Node* m_pLvNode = nullptr;
     kite::TtfLabel* m_pFightPowerLabel = nullptr;
+
+    // The record's and the formation's pushes the bar shows, and the new head.
+    QX_ReplyRegistration replies_{this, &QX_LayerRoleInfoHeader::onMsgRecv,
+                                  {10106, 10107, 10108, 10109, 10110, 10111, 10112, 10113, 10114, 10142, 10158,
+                                   10186, 10440}};
 };

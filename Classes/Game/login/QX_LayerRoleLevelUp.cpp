@@ -41,16 +41,6 @@ kite::Scene* runningScene() {
 
 }  // namespace
 
-QX_LayerRoleLevelUp* QX_LayerRoleLevelUp::create(int previousLevel, int previousTries, int previousEnergy) {
-    QX_LayerRoleLevelUp* popup = new QX_LayerRoleLevelUp();
-    if (!popup->init(previousLevel, previousTries, previousEnergy)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
-
 QX_LayerRoleLevelUp::QX_LayerRoleLevelUp() {
     QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
     QX_TutorialMgr::getInstance()->SetModelDilogState(kName, true);
@@ -83,8 +73,6 @@ const kite::LayoutDeclaration& QX_LayerRoleLevelUp::declaration() {
                                                     .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_LayerRoleLevelUp::layoutDeclaration() const { return &declaration(); }
 
 kite::TtfLabel* QX_LayerRoleLevelUp::label(const char* member) const {
     const struct {
@@ -160,7 +148,6 @@ void QX_LayerRoleLevelUp::onConfirmClicked(kite::Object* sender, unsigned int) {
 void QX_LayerRoleLevelUp::onShareClick(kite::Object*, unsigned int) {}
 
 void QX_LayerRoleLevelUp::goClose(kite::Object*) {
-    kite::RefPtr<QX_LayerRoleLevelUp> hold(this);
     if (!closing_) {
         goCheck();
         return;
@@ -169,7 +156,6 @@ void QX_LayerRoleLevelUp::goClose(kite::Object*) {
 }
 
 void QX_LayerRoleLevelUp::goCheck() {
-    kite::RefPtr<QX_LayerRoleLevelUp> hold(this);
     closing_ = true;
     popWindow(false);
     kite::Scene* scene = runningScene();
@@ -178,7 +164,6 @@ void QX_LayerRoleLevelUp::goCheck() {
 }
 
 void QX_LayerRoleLevelUp::goReguest(kite::Object* sender) {
-    kite::RefPtr<QX_LayerRoleLevelUp> hold(this);
     if (kite::Scene* scene = runningScene())
         if (QX_SceneRegist* page = QX_SceneRegist::create(QX_SceneRegist::kBindTag)) scene->addChild(page, 4);
     goClose(sender);

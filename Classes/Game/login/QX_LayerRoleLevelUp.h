@@ -19,14 +19,16 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerRoleLevelUp : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerRoleLevelUp : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerRoleLevelUp> {
 public:
-    static QX_LayerRoleLevelUp* create(int previousLevel, int previousTries, int previousEnergy);
+    static QX_LayerRoleLevelUp* create(int previousLevel, int previousTries, int previousEnergy) {
+        return kite::createAutoreleased<QX_LayerRoleLevelUp>(previousLevel, previousTries, previousEnergy);
+    }
     QX_LayerRoleLevelUp();
     ~QX_LayerRoleLevelUp() override;
     using QX_ResWindow::init;
     virtual bool init(int previousLevel, int previousTries, int previousEnergy);
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
     void onEnter() override;
     void onExit() override;
     void onResetWnd() override {}
@@ -52,7 +54,6 @@ public:
     static constexpr unsigned short kAdventureType = 304;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     bool closing_ = false;
 
     kite::TtfLabel* m_pPreLevel = nullptr;  // nodes of the popup's own layout

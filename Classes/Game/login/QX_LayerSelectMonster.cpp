@@ -1,8 +1,6 @@
 #include "QX_LayerSelectMonster.h"
 
-#include "FunctionRequest.h"
 #include "NSGameHelper.h"
-#include "QX_ClientSocket.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerSelectPetConfirm.h"
 #include "QX_LayerUnTouchable.h"
@@ -15,7 +13,6 @@
 #include "QX_SceneLoading.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_ServerList.h"
-#include "SocketHandler.h"
 #include "SocketResponse.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/NineSliceSprite.h"
@@ -25,9 +22,6 @@
 
 namespace {
 const char* const kChoose[] = {"choose1", "choose2", "choose3"};
-const int kClaimId = 10182;
-const int kClaimReplyId = 10183;
-const int kFightReplyId = 10185;
 const float kClaimWaitSeconds = 5.0f;
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
 }  // namespace
@@ -56,19 +50,11 @@ const kite::LayoutDeclaration& QX_LayerSelectMonster::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerSelectMonster::layoutDeclaration() const { return &declaration(); }
-
 kite::Scene* QX_LayerSelectMonster::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LayerSelectMonster* window = create()) s->addChild(window);
     return s;
-}
-
-QX_LayerSelectMonster::~QX_LayerSelectMonster() {
-    if (!QX_ClientSocket::isAlive()) return;
-    QX_ClientSocket::getInstance()->unregisterResponseObject(kFightReplyId, this);
-    if (claimRegistered_) QX_ClientSocket::getInstance()->unregisterResponseObject(kClaimReplyId, this);
 }
 
 kite::Node* QX_LayerSelectMonster::loadResource(const char* file) {
@@ -82,9 +68,7 @@ kite::Node* QX_LayerSelectMonster::loadResource(const char* file) {
 
 bool QX_LayerSelectMonster::init() {
     if (!QX_ResWindow::init()) return false;
-    // reply ids: 10185
-    QX_ClientSocket::getInstance()->registerResponseObject(kFightReplyId,
-                                                           QX_SOCKET_HANDLER(QX_LayerSelectMonster::onMsgRecv), this);
+    fightReply_.start();
     kite::Node* root = loadResource(kLayout);
     QX_RoleLayerSelectPartner::repeatChoiceTimelines(timelines_.get());
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
@@ -111,7 +95,6 @@ void QX_LayerSelectMonster::onClickThree(kite::Object*) { choose(2); }
 void QX_LayerSelectMonster::onEnterClicked(kite::Object*, unsigned int) { goGeneralStep(static_cast<unsigned short>(index_)); }
 
 void QX_LayerSelectMonster::goGeneralStep(unsigned short index) {
-    kite::RefPtr<QX_LayerSelectMonster> hold(this);
     if (index >= typeIds_.size()) {
         QX_LOG("QX_LayerSelectMonster: no pet is configured at index %d", index);
         return;
@@ -128,21 +111,15 @@ void QX_LayerSelectMonster::goGeneralStep(unsigned short index) {
     claim(typeId);
 }
 
-void QX_LayerSelectMonster::registerClaimReply() {
-    // reply ids: 10183
-    QX_ClientSocket::getInstance()->registerResponseObject(kClaimReplyId,
-                                                           QX_SOCKET_HANDLER(QX_LayerSelectMonster::onMsgRecv), this);
-    claimRegistered_ = true;
-}
+void QX_LayerSelectMonster::registerClaimReply() { claimReply_.start(); }
 
 void QX_LayerSelectMonster::claim(unsigned short typeId) {
     registerClaimReply();
     messages()->showMessage("", kClaimWaitSeconds);
-    NSGameFunction::sendRequest(kClaimId, kClaimReplyId, [=](QX_MsgBuffer& b) { b.writeU16(typeId); });
+    QX_Request::send(kClaim, [=](QX_MsgBuffer& b) { b.writeU16(typeId); });
 }
 
 void QX_LayerSelectMonster::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_LayerSelectMonster> hold(this);
     if (QX_ServerList::getInstance()->getisCreateRole()) {
         messages()->showMessage("请带上一个精灵吧");
         return;
@@ -152,7 +129,6 @@ void QX_LayerSelectMonster::onCloseClick(kite::Object*) {
 
 void QX_LayerSelectMonster::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_LayerSelectMonster> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {
@@ -160,8 +136,7 @@ void QX_LayerSelectMonster::onMsgRecv(kite::Object*, SocketResponse* response) {
         return;
     }
     if (id == kClaimReplyId) {
-        if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kClaimReplyId, this);
-        claimRegistered_ = false;
+        claimReply_.stop();
         messages()->removeALLMessage();
         unsigned char result = 0;
         if (!b->readU8(&result)) {

@@ -10,9 +10,10 @@
 
 #include <vector>
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/layout/TimelineManager.h"
 
 namespace kite {
@@ -23,18 +24,13 @@ class Sprite;
 class QX_MsgBuffer;
 class SocketResponse;
 
-class QX_LayerSelectMonster : public QX_ResWindow,
-                              public kite::LayoutHandlerResolver,
-                              public kite::LayoutDeclarationSource {
+class QX_LayerSelectMonster : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerSelectMonster> {
 public:
     KITE_CREATE(QX_LayerSelectMonster)
-    ~QX_LayerSelectMonster() override;
     bool init() override;
     static kite::Scene* scene();
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
     kite::Node* loadResource(const char* file) override;
 
     void onClickOne(kite::Object* sender);
@@ -52,9 +48,11 @@ public:
     const std::vector<unsigned short>& getTypeIds() const { return typeIds_; }
 
     static constexpr const char* kLayout = "res/role_layer_selectcard.ccbi";
+    static constexpr unsigned short kClaimReplyId = 10183;
+    static constexpr QX_RequestIds kClaim{10182, kClaimReplyId};
+    static constexpr unsigned short kFightReplyId = 10185;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void choose(int index);
     void claim(unsigned short typeId);
 
@@ -71,5 +69,7 @@ private:
     kite::Sprite* m_pSpriteCard1 = nullptr;
     kite::Sprite* m_pSpriteCard2 = nullptr;
     kite::Sprite* m_pSpriteCard3 = nullptr;
-    bool claimRegistered_ = false;
+    // The fight record for the window's life; the claim's verdict, around the claim.
+    QX_ReplyRegistration fightReply_{this, &QX_LayerSelectMonster::onMsgRecv, {kFightReplyId}};
+    QX_ReplyRegistration claimReply_{this, &QX_LayerSelectMonster::onMsgRecv, {kClaimReplyId}};
 };

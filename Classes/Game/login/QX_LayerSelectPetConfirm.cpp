@@ -25,16 +25,6 @@ const kite::LayoutDeclaration& QX_LayerSelectPetConfirm::declaration(unsigned sh
 
 const kite::LayoutDeclaration* QX_LayerSelectPetConfirm::layoutDeclaration() const { return &declaration(index_); }
 
-QX_LayerSelectPetConfirm* QX_LayerSelectPetConfirm::create(unsigned short index) {
-    QX_LayerSelectPetConfirm* popup = new QX_LayerSelectPetConfirm();
-    if (!popup->init(index)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
-
 bool QX_LayerSelectPetConfirm::init(unsigned short index) {
     if (index > 2 || !QX_ResWindow::init()) return false;
     index_ = index;
@@ -59,12 +49,10 @@ void QX_LayerSelectPetConfirm::goGeneralStep(unsigned short index) {
 }
 
 void QX_LayerSelectPetConfirm::onConfirmClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerSelectPetConfirm> hold(this);
     goGeneralStep(index_);
     popWindow(false);
 }
 
 void QX_LayerSelectPetConfirm::onCancelClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerSelectPetConfirm> hold(this);
     popWindow(false);
 }

@@ -9,9 +9,9 @@
 #include "QX_NodeServerZone.h"
 #include "QX_SceneServerList.h"
 #include "QX_ServerList.h"
+#include "QX_ServerZoneCell.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ScrollView.h"
-#include "kite/ui/TableViewCell.h"
 
 const kite::LayoutDeclaration& QX_LayerServerPanel::declaration() {
     static const kite::LayoutDeclaration decl =
@@ -29,8 +29,6 @@ const kite::LayoutDeclaration& QX_LayerServerPanel::declaration() {
             .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_LayerServerPanel::layoutDeclaration() const { return &declaration(); }
 
 bool QX_LayerServerPanel::init() {
     if (!QX_ResWindow::init()) return false;
@@ -68,22 +66,17 @@ unsigned int QX_LayerServerPanel::numberOfCellsInTableView(kite::TableView*) {
 }
 
 kite::TableViewCell* QX_LayerServerPanel::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
+    QX_ServerZoneCell* cell = table != nullptr ? dynamic_cast<QX_ServerZoneCell*>(table->dequeueCell()) : nullptr;
+    if (cell == nullptr) cell = QX_ServerZoneCell::create();
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren(true);
     const int first = static_cast<int>(idx) * kZoneSize + 1;
-    QX_NodeServerZone* zone = QX_NodeServerZone::create(first, first + kZoneSize - 1);
-    if (zone != nullptr) {
-        zone->select(static_cast<int>(idx) == zoneIndex_);
-        cell->addChild(zone, 0, kZoneNodeTag);
-    }
+    cell->setZone(first, first + kZoneSize - 1, static_cast<int>(idx) == zoneIndex_);
     return cell;
 }
 
 QX_NodeServerZone* QX_LayerServerPanel::zoneAt(unsigned int idx) const {
-    kite::TableViewCell* cell = zoneTable_ ? zoneTable_->cellAtIndex(idx) : nullptr;
-    return cell != nullptr ? dynamic_cast<QX_NodeServerZone*>(cell->childByTag(kZoneNodeTag)) : nullptr;
+    QX_ServerZoneCell* cell = zoneTable_ ? dynamic_cast<QX_ServerZoneCell*>(zoneTable_->cellAtIndex(idx)) : nullptr;
+    return cell != nullptr ? cell->getZone() : nullptr;
 }
 
 void QX_LayerServerPanel::resetServerZone(int index) {
@@ -95,7 +88,6 @@ void QX_LayerServerPanel::resetServerZone(int index) {
 }
 
 void QX_LayerServerPanel::selectRange(int first, int last) {
-    kite::RefPtr<QX_LayerServerPanel> hold(this);
     container_ = QX_LayerServerContainer::create(first, last);
     resetServerZone(first / kZoneSize);
     if (!serverView_ || !container_) return;
@@ -130,7 +122,6 @@ void QX_LayerServerPanel::onOldServerClicked(kite::Object*) {
 }
 
 void QX_LayerServerPanel::onCloseClick(kite::Object* sender) {
-    kite::RefPtr<QX_LayerServerPanel> hold(this);
     for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
         if (QX_SceneServerList* layer = dynamic_cast<QX_SceneServerList*>(n)) {
             layer->onBackClicked(sender);

@@ -5,13 +5,15 @@
 // place and size), "m_pServerView" (the button grid's), "m_pNodeLastLogin",
 // the three state nodes, labels "m_pTTFName" and "m_pTTFID"; handlers
 // "onCloseClick" and "onOldServerClicked".
+//
+// The zone tabs are a table of QX_ServerZoneCell: a cell the table takes back
+// is handed out again for another zone and shows it on the tab it already has.
 #pragma once
 
 #include "QX_LayerServerContainer.h"
 #include "QX_ResWindow.h"
 #include "kite/ui/ScrollView.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/ui/TableView.h"
 
 namespace kite {
@@ -23,18 +25,15 @@ class QX_LayerServerContainer;
 class QX_NodeServerZone;
 
 class QX_LayerServerPanel : public QX_ResWindow,
-                            public kite::LayoutHandlerResolver,
                             public kite::TableViewDataSource,
-                            public kite::LayoutDeclarationSource {
+                            public kite::DeclaredLayout<QX_LayerServerPanel> {
 public:
     KITE_CREATE(QX_LayerServerPanel)
     bool init() override;
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
-    // Zone table.
+    // Zone table: a reused cell shows the zone of its new index.
     kite::Size cellSizeForTable(kite::TableView* table) override;
     kite::TableViewCell* tableCellAtIndex(kite::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(kite::TableView* table) override;
@@ -59,11 +58,8 @@ public:
 
     static constexpr const char* kLayoutFile = "res/severchoose_layer.ccbi";
     static constexpr int kZoneSize = 16;
-    static constexpr int kZoneNodeTag = 1;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     int zoneIndex_ = 0;
     kite::RefPtr<kite::TableView> zoneTable_;
     kite::RefPtr<kite::ScrollView> serverView_;

@@ -17,19 +17,6 @@
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/MenuItem.h"
 
-QX_LayerVipInfo* QX_LayerVipInfo::create(kite::Object* owner) {
-    QX_LayerVipInfo* window = new QX_LayerVipInfo(dynamic_cast<QX_LayerRoleDetail*>(owner) == nullptr);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
-
-QX_LayerVipInfo::QX_LayerVipInfo(bool headerSwitch) : headerSwitch_(headerSwitch) {
-    if (headerSwitch_) QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
-}
 
 QX_LayerVipInfo::~QX_LayerVipInfo() {
     if (headerSwitch_) QX_LayerRoleInfoHeader::setMenuEnable(true, kName);
@@ -51,9 +38,9 @@ const kite::LayoutDeclaration& QX_LayerVipInfo::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LayerVipInfo::layoutDeclaration() const { return &declaration(); }
-
-bool QX_LayerVipInfo::init() {
+bool QX_LayerVipInfo::init(kite::Object* owner) {
+    headerSwitch_ = dynamic_cast<QX_LayerRoleDetail*>(owner) == nullptr;
+    if (headerSwitch_) QX_LayerRoleInfoHeader::setMenuEnable(false, kName);
     if (!QX_ResWindow::init()) return false;
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
@@ -123,7 +110,6 @@ void QX_LayerVipInfo::onTurnleftClicked(kite::Object*) {
 }
 
 void QX_LayerVipInfo::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_LayerVipInfo> hold(this);
     removeFromParent(true);
 }
 

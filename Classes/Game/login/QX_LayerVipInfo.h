@@ -21,13 +21,14 @@ class MenuItem;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerVipInfo : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_LayerVipInfo : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerVipInfo> {
 public:
-    static QX_LayerVipInfo* create(kite::Object* owner);
-    explicit QX_LayerVipInfo(bool headerSwitch);
+    // The owner that opens the pages; the role header's buttons go off unless it is the role detail panel.
+    static QX_LayerVipInfo* create(kite::Object* owner) { return kite::createAutoreleased<QX_LayerVipInfo>(owner); }
     ~QX_LayerVipInfo() override;
-    bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    using QX_ResWindow::init;
+    bool init(kite::Object* owner);
+    static const kite::LayoutDeclaration& declaration();
     void onResetWnd() override;
     // Swipes are read one touch at a time.
     void onEnter() override;
@@ -59,12 +60,10 @@ public:
     static constexpr float kSwipe = 50.0f;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     std::vector<std::string> pages_;
     int page_ = 0;
     kite::Point touchStart_;
-    bool headerSwitch_ = true;
+    bool headerSwitch_ = false;
 
     kite::Node* m_pVipContainer = nullptr;  // nodes of the window's own layout
     kite::Node* cellSize = nullptr;

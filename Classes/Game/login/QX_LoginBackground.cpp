@@ -31,17 +31,6 @@ std::string noticePath() { return kite::FileSystem::getInstance()->writablePath(
 
 }  // namespace
 
-QX_LoginBackground* QX_LoginBackground::create() { return create(true); }
-
-QX_LoginBackground* QX_LoginBackground::create(bool canUpdate) {
-    QX_LoginBackground* window = new QX_LoginBackground(canUpdate);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
 
 kite::Scene* QX_LoginBackground::scene() {
     kite::Scene* s = kite::Scene::create();
@@ -50,9 +39,7 @@ kite::Scene* QX_LoginBackground::scene() {
     return s;
 }
 
-QX_LoginBackground::QX_LoginBackground(bool canUpdate) : canUpdate_(canUpdate) {
-    QX_UpdateSystem::getInstance()->setDelegate(this);
-}
+QX_LoginBackground::QX_LoginBackground() { QX_UpdateSystem::getInstance()->setDelegate(this); }
 
 QX_LoginBackground::~QX_LoginBackground() {
     if (QX_UpdateSystem::isAlive()) QX_UpdateSystem::getInstance()->clearDelegate(this);
@@ -69,9 +56,8 @@ const kite::LayoutDeclaration& QX_LoginBackground::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_LoginBackground::layoutDeclaration() const { return &declaration(); }
-
-bool QX_LoginBackground::init() {
+bool QX_LoginBackground::init(bool canUpdate) {
+    canUpdate_ = canUpdate;
     if (!QX_ResWindow::init()) return false;
     build();
     return true;
@@ -137,7 +123,6 @@ void QX_LoginBackground::checkTick(float) {
 void QX_LoginBackground::cancelPendingCheck() { unschedule(KITE_TICK(QX_LoginBackground::checkTick)); }
 
 void QX_LoginBackground::sendMainVersionCheck() {
-    kite::RefPtr<QX_LoginBackground> hold(this);
     if (updateScreen_ && updateScreen_->parent() != nullptr) updateScreen_->removeFromParent(true);
     openFirstLogin();
 }
@@ -183,7 +168,6 @@ void QX_LoginBackground::onUpdateComplated() {
 }
 
 void QX_LoginBackground::onSuccess() {
-    kite::RefPtr<QX_LoginBackground> hold(this);
     cancelPendingCheck();
     removeAllChildren(true);
     setSubLayer(nullptr);
@@ -197,7 +181,6 @@ void QX_LoginBackground::onSuccess() {
 }
 
 void QX_LoginBackground::onNoPatchUpdate() {
-    kite::RefPtr<QX_LoginBackground> hold(this);
     if (updateScreen_) updateScreen_->setVisible(false);
     openFirstLogin();
     // A patch folder older than the installed package is of no use any more.

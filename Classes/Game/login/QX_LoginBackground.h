@@ -21,7 +21,6 @@
 #include "QX_ResWindow.h"
 #include "QX_UpdateDelagete.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 
 namespace kite {
 class HttpClient;
@@ -33,17 +32,19 @@ class TtfLabel;
 class QX_LayerResourceUpdate;
 
 class QX_LoginBackground : public QX_ResWindow,
-                           public kite::LayoutHandlerResolver,
                            public QX_UpdateDelagete,
-                           public kite::LayoutDeclarationSource {
+                           public kite::DeclaredLayout<QX_LoginBackground> {
 public:
-    static QX_LoginBackground* create();
-    static QX_LoginBackground* create(bool canUpdate);
+    static QX_LoginBackground* create() { return create(true); }
+    static QX_LoginBackground* create(bool canUpdate) {
+        return kite::createAutoreleased<QX_LoginBackground>(canUpdate);
+    }
     // A new autoreleased scene holding a new background (can update true).
     static kite::Scene* scene();
-    explicit QX_LoginBackground(bool canUpdate = true);
+    QX_LoginBackground();
     ~QX_LoginBackground() override;
-    bool init() override;
+    using QX_ResWindow::init;
+    bool init(bool canUpdate);
 
     // ---- Update delegate
     void onUpdateComplated() override;
@@ -51,8 +52,6 @@ public:
     void onError(int errorCode) override;
     void onProgress(int percent) override;
     void onSuccess() override;
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
     void onNoPatchUpdate() override;
 
     // Removes the update screen and opens the first login page.
@@ -76,7 +75,7 @@ public:
     static bool read_notice(std::string* text, int* number);
     static constexpr const char* kNoticeFile = "local_notice.cb";
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Read-back.
     QX_LayerResourceUpdate* getUpdateScreen() const { return updateScreen_.get(); }
@@ -89,7 +88,6 @@ public:
     static constexpr int kVersionLabelZ = 999;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void onHttpLoadingNotice(kite::HttpClient* client, kite::HttpResponse* response);
     // The building steps: backdrop, logo, label, then onFinishedInitialize.
     void build();
@@ -97,7 +95,7 @@ private:
     void afterUpdate();
     void checkTick(float dt);
 
-    bool canUpdate_;
+    bool canUpdate_ = true;
     bool error_ = false;
     int checkCountdown_ = 0;
     kite::RefPtr<QX_LayerResourceUpdate> updateScreen_;

@@ -15,19 +15,7 @@ const kite::LayoutDeclaration& QX_NodeServerInfo::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeServerInfo::layoutDeclaration() const { return &declaration(); }
-
-QX_NodeServerInfo* QX_NodeServerInfo::create(const std::string& zone, const std::string& name, int status, int id) {
-    QX_NodeServerInfo* cell = new QX_NodeServerInfo();
-    if (!cell->initWith(zone, name, status, id)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
-bool QX_NodeServerInfo::initWith(const std::string& zone, const std::string& name, int status, int id) {
+bool QX_NodeServerInfo::init(const std::string& zone, const std::string& name, int status, int id) {
     if (!QX_ResWindow::init()) return false;
     zone_ = zone;
     name_ = name;

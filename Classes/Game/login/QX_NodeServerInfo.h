@@ -17,14 +17,17 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_NodeServerInfo : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeServerInfo : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeServerInfo> {
 public:
-    static QX_NodeServerInfo* create(const std::string& zone, const std::string& name, int status, int id);
+    static QX_NodeServerInfo* create(const std::string& zone, const std::string& name, int status, int id) {
+        return kite::createAutoreleased<QX_NodeServerInfo>(zone, name, status, id);
+    }
+    using QX_ResWindow::init;
     // Stores the values and reads the layout; the labels take the values.
-    bool initWith(const std::string& zone, const std::string& name, int status, int id);
+    bool init(const std::string& zone, const std::string& name, int status, int id);
 
     void onZoneNodeClick(kite::Object* sender);
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // The status word and its colour.
     static const char* statusText(int status);
@@ -38,7 +41,6 @@ public:
     static constexpr const char* kLayoutFile = "res/obj_gameserver.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void applyValues();
 
     std::string zone_;

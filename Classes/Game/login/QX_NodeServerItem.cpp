@@ -27,8 +27,6 @@ const kite::LayoutDeclaration& QX_NodeServerItem::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeServerItem::layoutDeclaration() const { return &declaration(); }
-
 QX_NodeServerItem* QX_NodeServerItem::create(int id, const std::string& name, int status) {
     QX_NodeServerItem* item = create();
     if (item != nullptr) item->setServerInfo(id, name, status);

@@ -18,7 +18,7 @@ class Menu;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeServerItem : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeServerItem : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeServerItem> {
 public:
     KITE_CREATE(QX_NodeServerItem)
     static QX_NodeServerItem* create(int id, const std::string& name, int status);
@@ -29,7 +29,7 @@ public:
     // The button size, measured once from a throwaway button's "m_pSize".
     static kite::Size getWndSize();
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     unsigned short getServerId() const { return id_; }
     kite::TtfLabel* getNameLabel() const { return m_pServerName; }
@@ -46,8 +46,6 @@ public:
     static void showState(int status, kite::Node* state1, kite::Node* state2, kite::Node* state3);
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     unsigned short id_ = 1;
     kite::Node* m_pSize = nullptr;
     kite::TtfLabel* m_pServerName = nullptr;

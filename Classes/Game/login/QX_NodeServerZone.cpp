@@ -36,8 +36,6 @@ const kite::LayoutDeclaration& QX_NodeServerZone::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeServerZone::layoutDeclaration() const { return &declaration(); }
-
 QX_NodeServerZone* QX_NodeServerZone::create(int first, int last) {
     QX_NodeServerZone* zone = create();
     if (zone != nullptr) zone->setDetail(first, last);
@@ -70,7 +68,6 @@ void QX_NodeServerZone::select(bool selected) {
 bool QX_NodeServerZone::isSelected() const { return selected_; }
 
 void QX_NodeServerZone::onServerZoneClicked(kite::Object*) {
-    kite::RefPtr<QX_NodeServerZone> hold(this);
     for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
         if (QX_LayerServerPanel* panel = dynamic_cast<QX_LayerServerPanel*>(n)) {
             panel->selectRange(first_, last_);

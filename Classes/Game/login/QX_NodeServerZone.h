@@ -18,7 +18,7 @@ class MenuItem;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeServerZone : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeServerZone : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeServerZone> {
 public:
     KITE_CREATE(QX_NodeServerZone)
     static QX_NodeServerZone* create(int first, int last);
@@ -31,7 +31,7 @@ public:
     // The tab size, measured once from a throwaway tab's "size".
     static kite::Size getWndSize();
 
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     unsigned short getFirst() const { return first_; }
     unsigned short getLast() const { return last_; }
@@ -44,8 +44,6 @@ public:
     static constexpr float kFallbackHeight = 60.0f;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
-
     unsigned short first_ = 0;
     unsigned short last_ = 0;
     bool selected_ = false;

@@ -12,8 +12,6 @@ const kite::LayoutDeclaration& QX_NodeUnitClearCache::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitClearCache::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitClearCache::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);

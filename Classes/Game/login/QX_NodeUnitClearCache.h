@@ -8,11 +8,11 @@ namespace kite {
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitClearCache : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitClearCache : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitClearCache> {
 public:
     KITE_CREATE(QX_NodeUnitClearCache)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onClearClick(kite::Object* sender, unsigned int events);
 
@@ -21,6 +21,5 @@ public:
     static constexpr const char* kLayout = "res/setting_node_input.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
 };

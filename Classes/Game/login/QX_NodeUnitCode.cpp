@@ -13,8 +13,6 @@ const kite::LayoutDeclaration& QX_NodeUnitCode::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitCode::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitCode::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
@@ -23,7 +21,6 @@ bool QX_NodeUnitCode::init() {
 }
 
 void QX_NodeUnitCode::onCodeRewardClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_NodeUnitCode> hold(this);
     QX_LayerRoleDetail* panel = QX_LayerRoleDetail::nearest(this);
     if (panel == nullptr) return;
     panel->sendgift_request(m_pEditBox != nullptr ? m_pEditBox->text() : "");

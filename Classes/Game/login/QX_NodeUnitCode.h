@@ -10,11 +10,11 @@ class EditBox;
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitCode : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitCode : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitCode> {
 public:
     KITE_CREATE(QX_NodeUnitCode)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onCodeRewardClick(kite::Object* sender, unsigned int events);
 
@@ -24,7 +24,6 @@ public:
     static constexpr const char* kLayout = "res/setting_node_giftexchange.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
     kite::EditBox* m_pEditBox = nullptr;
 };

@@ -14,8 +14,6 @@ const kite::LayoutDeclaration& QX_NodeUnitFAQ::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitFAQ::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitFAQ::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);

@@ -9,11 +9,11 @@ namespace kite {
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitFAQ : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitFAQ : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitFAQ> {
 public:
     KITE_CREATE(QX_NodeUnitFAQ)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onEnterClicked(kite::Object* sender, unsigned int events);
 
@@ -23,6 +23,5 @@ public:
     static constexpr int kFeedbackType = 109;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
 };

@@ -12,15 +12,12 @@ const kite::LayoutDeclaration& QX_NodeUnitInvite::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitInvite::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitInvite::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
     return true;
 }
 void QX_NodeUnitInvite::onRewardDetailClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_NodeUnitInvite> hold(this);
     QX_LayerRoleDetail* panel = QX_LayerRoleDetail::nearest(this);
     if (panel == nullptr) return;
     kite::RefPtr<QX_LayerRoleDetail> holdPanel(panel);

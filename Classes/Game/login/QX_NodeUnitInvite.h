@@ -9,11 +9,11 @@ namespace kite {
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitInvite : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitInvite : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitInvite> {
 public:
     KITE_CREATE(QX_NodeUnitInvite)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onRewardDetailClick(kite::Object* sender, unsigned int events);
 
@@ -22,6 +22,5 @@ public:
     static constexpr const char* kLayout = "res/setting_node_invitegift.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
 };

@@ -12,8 +12,6 @@ const kite::LayoutDeclaration& QX_NodeUnitLogout::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitLogout::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitLogout::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);

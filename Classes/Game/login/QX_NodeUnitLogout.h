@@ -8,11 +8,11 @@ namespace kite {
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitLogout : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitLogout : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitLogout> {
 public:
     KITE_CREATE(QX_NodeUnitLogout)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onUNRegistClick(kite::Object* sender, unsigned int events);
 
@@ -21,6 +21,5 @@ public:
     static constexpr const char* kLayout = "res/setting_node_logoff.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
 };

@@ -27,8 +27,6 @@ const kite::LayoutDeclaration& QX_NodeUnitMusic::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitMusic::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitMusic::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);

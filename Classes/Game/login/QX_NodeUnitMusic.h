@@ -11,11 +11,11 @@ class ControlButton;
 class Node;
 }  // namespace kite
 
-class QX_NodeUnitMusic : public QX_ResWindow, public kite::LayoutDeclarationSource {
+class QX_NodeUnitMusic : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeUnitMusic> {
 public:
     KITE_CREATE(QX_NodeUnitMusic)
     bool init() override;
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     void onMusicOnClick(kite::Object* sender, unsigned int events);
     void onMusicOffClick(kite::Object* sender, unsigned int events);
@@ -34,7 +34,6 @@ public:
     static constexpr const char* kLayout = "res/setting_node_BGM.ccbi";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     kite::Node* size = nullptr;  // nodes of the row's own layout
     kite::ControlButton* musicOpen = nullptr;
     kite::ControlButton* musicClose = nullptr;

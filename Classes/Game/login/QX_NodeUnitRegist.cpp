@@ -13,8 +13,6 @@ const kite::LayoutDeclaration& QX_NodeUnitRegist::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_NodeUnitRegist::layoutDeclaration() const { return &declaration(); }
-
 bool QX_NodeUnitRegist::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);

@@ -7,7 +7,6 @@
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
 #include "QX_Audio.h"
-#include "QX_ClientSocket.h"
 #include "QX_DEMgr.h"
 #include "QX_FirstPayTemplete.h"
 #include "QX_GVMgr.h"
@@ -17,7 +16,6 @@
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RuleFightInterface.h"
 #include "QX_VipConfig.h"
-#include "SocketRequest.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/services/SettingsStore.h"
 
@@ -40,34 +38,18 @@ bool readText(QX_MsgBuffer* b, std::string& out) {
 
 }  // namespace
 
-const std::vector<unsigned short>& QX_RoleData::kRoleReplyIds() {
-    static const std::vector<unsigned short> ids = {
-        10107, 10108, 10109, 10110, 10111, 10112, 10113, 10114, 10115, 10116, 10117,
-        10118, 10119, 10102, 10121, 10106, 10181, 10186, 10191, 10122, 10531, 11802,
-        10151, 10123, 10125, 12702, 10129, 11958, 10131, 10142, 10196};
-    return ids;
-}
-
 QX_RoleData::QX_RoleData()
-    : settingCount_(0), vipList_(nullptr), payList_(nullptr), firstPayList_(nullptr) {
+    : settingCount_(0),
+      vipList_(kite::ObjectArray::create()),
+      payList_(kite::ObjectArray::create()),
+      firstPayList_(kite::ObjectArray::create()) {
     std::memset(settings_, 0, sizeof(settings_));
     m_Energy = 200;
     m_PVPTimesMax = 15;
     m_PlunderTimesMax = 15;
     m_WillShowLayer = kSceneTipLayerNone;
 
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kRoleReplyIds()) {
-        // reply ids: 10107 10108 10109 10110 10111 10112 10113 10114 10115 10116 10117 10118 10119 10102 10121 10106 10181 10186 10191 10122 10531 11802 10151 10123 10125 12702 10129 11958 10131 10142 10196
-        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_RoleData::onMsgRecv), this);
-    }
-
-    vipList_ = kite::ObjectArray::create();
-    vipList_->retain();
-    payList_ = kite::ObjectArray::create();
-    payList_->retain();
-    firstPayList_ = kite::ObjectArray::create();
-    firstPayList_->retain();
+    replies_.start();
     initFirstPayTemplete();
     if (!initPayTemplete()) QX_LOG("initPayTemplete failed.");
     loadLevelLimit();
@@ -75,15 +57,7 @@ QX_RoleData::QX_RoleData()
     installAppHooks();
 }
 
-QX_RoleData::~QX_RoleData() {
-    if (vipList_) vipList_->release();
-    if (payList_) payList_->release();
-    if (firstPayList_) firstPayList_->release();
-    if (QX_ClientSocket::isAlive()) {
-        QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-        for (unsigned short id : kRoleReplyIds()) socket->unregisterResponseObject(id, this);
-    }
-}
+QX_RoleData::~QX_RoleData() = default;
 
 void QX_RoleData::installAppHooks() {
     // The hooks read whichever record exists when they are asked.
@@ -146,15 +120,7 @@ void QX_RoleData::reportGems() {
 
 bool QX_RoleData::sendrole_info() {
     getInstance();
-    SocketRequest* r = SocketRequest::create();
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(10101);
-    b->WriteEnd();
-    r->setReplyId(10102);
-    QX_ClientSocket::getInstance()->Send(r);
-    return true;
+    return QX_Request::send(kRoleInfo);
 }
 
 bool QX_RoleData::recvrole_info(QX_MsgBuffer* b) {

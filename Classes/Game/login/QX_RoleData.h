@@ -3,7 +3,7 @@
 // One process-wide object (getInstance / destroyInstance). Role info (10101 ->
 // 10102) fills it while loading; the server's single-field pushes and the
 // purchase and payment replies keep it current (one handler, onMsgRecv, for
-// every id in kRoleReplyIds). Made, it also loads the player tables: the
+// the 31 ids of its registration). Made, it also loads the player tables: the
 // first-purchase rewards, the pay list, the feature level limits and the VIP
 // table.
 //
@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
@@ -141,8 +143,18 @@ enum kBuyTimesType : int {
 
 class QX_RoleData : public kite::Object, public kite::Singleton<QX_RoleData> {
 public:
-    // The ids the record's handler is registered for (31 of them).
-    static const std::vector<unsigned short>& kRoleReplyIds();
+    // The requests and the replies they wait for (the registration below takes those the record reads).
+    static constexpr QX_RequestIds kRoleInfo{10101, 10102};
+    static constexpr QX_RequestIds kBuyEnergy{10105, 10106};
+    static constexpr QX_RequestIds kSetting{10124, 10125};
+    static constexpr QX_RequestIds kBuyCoinValue{10128, 10129};
+    static constexpr QX_RequestIds kRename{10141, 10142};
+    static constexpr QX_RequestIds kPushSetting{10150, 10151};
+    static constexpr QX_RequestIds kChangeLocation{10159, 0};
+    static constexpr QX_RequestIds kToken{10180, 10181};
+    static constexpr QX_RequestIds kPayIos{10190, 10191};
+    static constexpr QX_RequestIds kPay91{10192, 10193};
+    static constexpr QX_RequestIds kInviteInfo{11801, 11802};
     static constexpr int kMaxSettings = 10;
     static constexpr int kReceiptTag = 654322;
     static constexpr int kReceiptZ = 4;
@@ -172,9 +184,11 @@ public:
     const unsigned char* getSettings() const { return settings_; }
 
     // The owned lists (QX_VipConfig, QX_PayTemplete, QX_FirstPayTemplete).
-    kite::ObjectArray* getVipConfigArray() const { return vipList_; }
-    kite::ObjectArray* getPayTempleteArray() const { return payList_; }
-    kite::ObjectArray* getFirstPayArray() const { return firstPayList_; }
+    kite::ObjectArray* getVipConfigArray() const { return vipList_.get(); }
+    kite::ObjectArray* getPayTempleteArray() const { return payList_.get(); }
+    kite::ObjectArray* getFirstPayArray() const { return firstPayList_.get(); }
+    // The record's reply registration (its 31 ids).
+    const QX_ReplyRegistration& replies() const { return replies_; }
 
     // 1 gems, 2 coins, 3 berries, 4 gems used; 0 otherwise.
     unsigned int getCurrency(kmCurrency_Type type) const;
@@ -280,7 +294,6 @@ protected:
 #undef QX_ROLE_FIELD
 
 private:
-
     std::string name_;
     std::string description_;
     std::string pendingName_;
@@ -288,7 +301,12 @@ private:
     std::string inviteText_;
     unsigned short settingCount_;
     unsigned char settings_[kMaxSettings];
-    kite::ObjectArray* vipList_;
-    kite::ObjectArray* payList_;
-    kite::ObjectArray* firstPayList_;
+    kite::RefPtr<kite::ObjectArray> vipList_;
+    kite::RefPtr<kite::ObjectArray> payList_;
+    kite::RefPtr<kite::ObjectArray> firstPayList_;
+    // Every reply the record reads: the server's pushes and the replies to its requests.
+    QX_ReplyRegistration replies_{this, &QX_RoleData::onMsgRecv,
+                                  {10107, 10108, 10109, 10110, 10111, 10112, 10113, 10114, 10115, 10116, 10117,
+                                   10118, 10119, 10102, 10121, 10106, 10181, 10186, 10191, 10122, 10531, 11802,
+                                   10151, 10123, 10125, 12702, 10129, 11958, 10131, 10142, 10196}};
 };

@@ -18,11 +18,11 @@
 #include "QX_MessageBox2.h"
 #include "QX_MsgBuffer.h"
 #include "QX_RechargeSystem.h"
+#include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RuleFightInterface.h"
-#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/scene/Director.h"
@@ -36,20 +36,11 @@ const float kPurchaseWait = 600.0f;
 
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
-// Builds and sends one request; the record exists first, so its handler is
-// registered before the reply can arrive.
-bool sendRequest(unsigned short id, unsigned short reply, void (*fields)(QX_MsgBuffer&, const void*),
-                 const void* arg) {
+// Sends one request; the record exists first, so its handler is registered
+// before the reply can arrive.
+bool sendRequest(const QX_RequestIds& ids, const QX_Request::Fields& fields = nullptr) {
     QX_RoleData::getInstance();
-    SocketRequest* r = SocketRequest::create();
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(id);
-    if (fields) fields(*b, arg);
-    b->WriteEnd();
-    r->setReplyId(reply);
-    return QX_ClientSocket::getInstance()->Send(r);
+    return QX_Request::send(ids, fields);
 }
 
 void writeText(QX_MsgBuffer& b, const char* text) {
@@ -69,82 +60,56 @@ void dropText(QX_MsgBuffer* b) {
 
 bool QX_RoleData::sendrole_buy_energy(unsigned char kind) {
     msg()->showMessage("", 2000.0f);
-    return sendRequest(10105, 10106, [](QX_MsgBuffer& b, const void* a) { b.writeU8(*static_cast<const unsigned char*>(a)); },
-                       &kind);
+    return sendRequest(kBuyEnergy, [&](QX_MsgBuffer& b) { b.writeU8(kind); });
 }
 
-bool QX_RoleData::sendrole_setting() { return sendRequest(10124, 10125, nullptr, nullptr); }
+bool QX_RoleData::sendrole_setting() { return sendRequest(kSetting); }
 
-bool QX_RoleData::sendrole_buy_coin_value() { return sendRequest(10128, 10129, nullptr, nullptr); }
+bool QX_RoleData::sendrole_buy_coin_value() { return sendRequest(kBuyCoinValue); }
 
 bool QX_RoleData::send_role_change_name(const char* name) {
     getInstance()->pendingName_ = name ? name : "";
-    return sendRequest(10141, 10142, [](QX_MsgBuffer& b, const void* a) { writeText(b, static_cast<const char*>(a)); },
-                       name);
+    return sendRequest(kRename, [&](QX_MsgBuffer& b) { writeText(b, name); });
 }
 
 bool QX_RoleData::sendrole_push_setting(unsigned char kind, unsigned short value) {
-    struct Args {
-        unsigned char kind;
-        unsigned short value;
-    } args{kind, value};
-    return sendRequest(10150, 10151,
-                       [](QX_MsgBuffer& b, const void* a) {
-                           const Args* p = static_cast<const Args*>(a);
-                           b.writeU8(p->kind);
-                           b.writeU16(p->value);
-                       },
-                       &args);
+    return sendRequest(kPushSetting, [&](QX_MsgBuffer& b) {
+        b.writeU8(kind);
+        b.writeU16(value);
+    });
 }
 
 bool QX_RoleData::sendrole_change_location() {
-    std::string city = NSDataExchange::g_LocationName.get();
-    return sendRequest(10159, 0, [](QX_MsgBuffer& b, const void* a) { writeText(b, static_cast<const std::string*>(a)->c_str()); },
-                       &city);
+    const std::string city = NSDataExchange::g_LocationName.get();
+    return sendRequest(kChangeLocation, [&](QX_MsgBuffer& b) { writeText(b, city.c_str()); });
 }
 
 bool QX_RoleData::sendrole_token(const char* token) {
-    return sendRequest(10180, 10181, [](QX_MsgBuffer& b, const void* a) { writeText(b, static_cast<const char*>(a)); },
-                       token);
+    return sendRequest(kToken, [&](QX_MsgBuffer& b) { writeText(b, token); });
 }
 
 bool QX_RoleData::sendrole_pay_ios(const char* receipt, const char* product) {
-    struct Args {
-        const char* receipt;
-        const char* product;
-        std::string mac;
-    } args{receipt, product, QX_ClientSocket::getInstance()->getMacAddress()};
-    return sendRequest(10190, 10191,
-                       [](QX_MsgBuffer& b, const void* a) {
-                           const Args* p = static_cast<const Args*>(a);
-                           writeText(b, p->receipt);
-                           b.writeU32(1001);
-                           writeText(b, p->product);
-                           writeText(b, p->mac.c_str());
-                           b.writeU8(0);
-                       },
-                       &args);
+    const std::string mac = QX_ClientSocket::getInstance()->getMacAddress();
+    return sendRequest(kPayIos, [&](QX_MsgBuffer& b) {
+        writeText(b, receipt);
+        b.writeU32(1001);
+        writeText(b, product);
+        writeText(b, mac.c_str());
+        b.writeU8(0);
+    });
 }
 
 bool QX_RoleData::sendrole_pay_91(const char* order, unsigned int value, const char* text) {
-    struct Args {
-        const char* order;
-        unsigned int value;
-        const char* text;
-        std::string mac;
-    } args{order, value, text, QX_ClientSocket::getInstance()->getMacAddress()};
-    return sendRequest(10192, 10193,
-                       [](QX_MsgBuffer& b, const void* a) {
-                           const Args* p = static_cast<const Args*>(a);
-                           writeText(b, p->order);
-                           b.writeU32(p->value);
-                           writeText(b, p->text);
-                           writeText(b, p->mac.c_str());
-                       },
-                       &args);
+    const std::string mac = QX_ClientSocket::getInstance()->getMacAddress();
+    return sendRequest(kPay91, [&](QX_MsgBuffer& b) {
+        writeText(b, order);
+        b.writeU32(value);
+        writeText(b, text);
+        writeText(b, mac.c_str());
+    });
 }
 
-bool QX_RoleData::sendinvite_info() { return sendRequest(11801, 11802, nullptr, nullptr); }
+bool QX_RoleData::sendinvite_info() { return sendRequest(kInviteInfo); }
 
 // ---- The reply handler
 

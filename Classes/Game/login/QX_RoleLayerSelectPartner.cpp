@@ -44,8 +44,6 @@ const kite::LayoutDeclaration& QX_RoleLayerSelectPartner::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_RoleLayerSelectPartner::layoutDeclaration() const { return &declaration(); }
-
 kite::Node* QX_RoleLayerSelectPartner::loadResource(const char* file) {
     if (file == nullptr) return nullptr;
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
@@ -157,7 +155,6 @@ void QX_RoleLayerSelectPartner::onLeftClicked(kite::Object*) {
 }
 
 void QX_RoleLayerSelectPartner::onEnterClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_RoleLayerSelectPartner> hold(this);
     if (index_ < 0 || static_cast<size_t>(index_) >= typeIds_.size()) {
         QX_LOG("QX_RoleLayerSelectPartner: no partner is configured at index %d", index_);
         return;
@@ -172,6 +169,5 @@ void QX_RoleLayerSelectPartner::onEnterClicked(kite::Object*, unsigned int) {
 }
 
 void QX_RoleLayerSelectPartner::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_RoleLayerSelectPartner> hold(this);
     popWindow(false);
 }

@@ -10,7 +10,6 @@
 
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/layout/TimelineManager.h"
 
 namespace kite {
@@ -18,16 +17,12 @@ class MenuItem;
 class Sprite;
 }  // namespace kite
 
-class QX_RoleLayerSelectPartner : public QX_ResWindow,
-                                  public kite::LayoutHandlerResolver,
-                                  public kite::LayoutDeclarationSource {
+class QX_RoleLayerSelectPartner : public QX_ResWindow, public kite::DeclaredLayout<QX_RoleLayerSelectPartner> {
 public:
     KITE_CREATE(QX_RoleLayerSelectPartner)
     bool init() override;
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
     // Reads the layout and keeps its timeline manager.
     kite::Node* loadResource(const char* file) override;
 
@@ -63,7 +58,6 @@ public:
     static constexpr const char* kFirstCardFile = "config/firstcard.xml";
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void show(int partner);
 
     int index_ = 2;

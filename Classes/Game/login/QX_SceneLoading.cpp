@@ -39,7 +39,6 @@
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
 #include "QX_ActionData.h"
-#include "SocketHandler.h"
 #include "SocketResponse.h"
 #include "kite/render/Sprite.h"
 #include "kite/scene/Director.h"
@@ -81,10 +80,6 @@ const std::vector<Teardown>& teardowns() {
     return list;
 }
 
-// Registered at the start of the load, in this order (11002 comes later).
-const int kLoadIds[] = {10102, 10402, 10602, 10605, 10412, 10202, 10513, 10711, 10702,
-                        10802, 10902, 10154, 12008, 10519, 10638, 10303, 10140};
-const int kDailyListId = 11002;
 const int kRoleInfoId = 10102;
 
 bool isCounted(int id) {
@@ -133,28 +128,11 @@ bool QX_SceneLoading::init() {
     return true;
 }
 
-QX_SceneLoading::~QX_SceneLoading() {
-    if (!QX_ClientSocket::isAlive()) return;
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (int id : registered_) socket->unregisterResponseObject(id, this);
-}
+void QX_SceneLoading::registerLoginReplies() { loginReplies_.start(); }
 
-void QX_SceneLoading::registerLoginReplies() {
-    registerId(QX_GameLogin::kLoginReplyId);
-    registerId(QX_GameLogin::kVersionReplyId);
-}
+void QX_SceneLoading::registerLoadReplies() { loadReplies_.start(); }
 
-void QX_SceneLoading::registerLoadReplies() {
-    for (int id : kLoadIds) registerId(id);
-}
-
-void QX_SceneLoading::registerDailyListReply() { registerId(kDailyListId); }
-
-void QX_SceneLoading::registerId(int id) {
-    // reply ids: 10002 12302 10102 10402 10602 10605 10412 10202 10513 10711 10702 10802 10902 10154 12008 10519 10638 10303 10140 11002
-    QX_ClientSocket::getInstance()->registerResponseObject(id, QX_SOCKET_HANDLER(QX_SceneLoading::onMsgRecv), this);
-    if (std::find(registered_.begin(), registered_.end(), id) == registered_.end()) registered_.push_back(id);
-}
+void QX_SceneLoading::registerDailyListReply() { dailyListReply_.start(); }
 
 void QX_SceneLoading::initData() {
     loading_ = true;
@@ -208,7 +186,6 @@ void QX_SceneLoading::sendaccount_login() { QX_GameLogin::sendAccountLogin(); }
 
 void QX_SceneLoading::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_SceneLoading> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {
@@ -251,7 +228,6 @@ void QX_SceneLoading::tick(float) {
         unschedule(KITE_TICK(QX_SceneLoading::tick));
         return;
     }
-    kite::RefPtr<QX_SceneLoading> hold(this);
     messages()->removeALLMessage();
     kite::SettingsStore::getInstance()->setBoolForKey("isGameInitOver", true);
     QX_ClientSocket::getInstance()->canAutoConnect(2);

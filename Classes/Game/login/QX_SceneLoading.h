@@ -6,14 +6,16 @@
 // login on the new connection.
 //
 // Registrations: 10002 and 12302 at construction; 17 ids at the start of the
-// data load and 11002 after its twelfth request; destruction unregisters every
-// one of them (while the socket client exists). The owning managers register
-// the same ids for themselves and read the replies; this layer only counts.
+// data load and 11002 after its twelfth request; each group is a registration
+// member, ended with the layer. The owning managers register the same ids for
+// themselves and read the replies; this layer only counts.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "QX_GameLogin.h"
+#include "QX_ReplyRegistration.h"
 #include "kite/scene/Layer.h"
 
 namespace kite {
@@ -25,7 +27,6 @@ class SocketResponse;
 class QX_SceneLoading : public kite::Layer {
 public:
     KITE_CREATE(QX_SceneLoading)
-    ~QX_SceneLoading() override;
     bool init() override;
     // A scene holding a new loading layer.
     static kite::Scene* scene();
@@ -61,10 +62,17 @@ public:
 private:
     void recvVersion(QX_MsgBuffer* b);
     void recvAccountLogin(QX_MsgBuffer* b);
-    void registerId(int id);
 
     int replyCount_ = 0;
     bool forcedUpdate_ = false;
     bool loading_ = false;
-    std::vector<int> registered_;
+    // The login verdict and the version verdict (the reconnect repeats the login).
+    QX_ReplyRegistration loginReplies_{this, &QX_SceneLoading::onMsgRecv,
+                                       {QX_GameLogin::kLoginReplyId, QX_GameLogin::kVersionReplyId}};
+    // The first reply of each subsystem's load, in the order they are asked for.
+    QX_ReplyRegistration loadReplies_{this, &QX_SceneLoading::onMsgRecv,
+                                      {10102, 10402, 10602, 10605, 10412, 10202, 10513, 10711, 10702, 10802, 10902,
+                                       10154, 12008, 10519, 10638, 10303, 10140}};
+    // The daily list, registered after the twelfth request of the load.
+    QX_ReplyRegistration dailyListReply_{this, &QX_SceneLoading::onMsgRecv, {11002}};
 };

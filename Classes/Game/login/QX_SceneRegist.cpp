@@ -33,31 +33,6 @@ void setUpBox(kite::EditBox* box, kite::EditBoxDelegate* delegate) {
 
 }  // namespace
 
-QX_SceneRegist* QX_SceneRegist::create() { return create(0); }
-
-QX_SceneRegist* QX_SceneRegist::create(int tag) {
-    QX_SceneRegist* page = new QX_SceneRegist();
-    page->setTag(tag);
-    page->built_ = true;
-    QX_TutorialMgr::getInstance()->SetModelDilogState(kLoaderName, true);
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-QX_SceneRegist* QX_SceneRegist::createUnbuilt() {
-    QX_SceneRegist* page = new QX_SceneRegist();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 QX_SceneRegist::QX_SceneRegist() = default;
 
 QX_SceneRegist::~QX_SceneRegist() {
@@ -79,7 +54,12 @@ const kite::LayoutDeclaration& QX_SceneRegist::declaration() {
     return decl;
 }
 
-const kite::LayoutDeclaration* QX_SceneRegist::layoutDeclaration() const { return &declaration(); }
+bool QX_SceneRegist::init(int tag) {
+    setTag(tag);
+    built_ = true;
+    QX_TutorialMgr::getInstance()->SetModelDilogState(kLoaderName, true);
+    return init();
+}
 
 bool QX_SceneRegist::init() {
     if (!QX_ResWindow::init()) return false;
@@ -131,7 +111,6 @@ void QX_SceneRegist::editBoxReturn(kite::EditBox* box) { QX_LOG("editBox %p was 
 // ---- Commit
 
 void QX_SceneRegist::onCommitClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_SceneRegist> hold(this);
     const std::string account = textOf(Account);
     const std::string password = textOf(Password);
     const std::string password2 = textOf(Password2);
@@ -169,7 +148,6 @@ void QX_SceneRegist::onHttpRegist(kite::HttpClient*, kite::HttpResponse* respons
 }
 
 void QX_SceneRegist::onHttpMsgRecv(long status, const std::string& body) {
-    kite::RefPtr<QX_SceneRegist> hold(this);
     if (!QX_RegistReply::accept(status, body)) return;
     createAccInfo();
     onBackClicked(nullptr);
@@ -193,6 +171,5 @@ void QX_SceneRegist::createAccInfo() {
 void QX_SceneRegist::onCloseClick(kite::Object* sender) { onBackClicked(sender); }
 
 void QX_SceneRegist::onBackClicked(kite::Object*) {
-    kite::RefPtr<QX_SceneRegist> hold(this);
     removeFromParent(true);
 }

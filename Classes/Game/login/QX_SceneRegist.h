@@ -21,22 +21,21 @@ class HttpResponse;
 }  // namespace kite
 
 class QX_SceneRegist : public QX_ResWindow,
-                       public kite::LayoutHandlerResolver,
                        public kite::EditBoxDelegate,
                        public kite::LayoutLoadListener,
-                       public kite::LayoutDeclarationSource {
+                       public kite::DeclaredLayout<QX_SceneRegist> {
 public:
-    static QX_SceneRegist* create();
-    static QX_SceneRegist* create(int tag);
+    static QX_SceneRegist* create() { return create(0); }
+    static QX_SceneRegist* create(int tag) { return kite::createAutoreleased<QX_SceneRegist>(tag); }
     // A page that is not built (the layout reader's loader makes these).
-    static QX_SceneRegist* createUnbuilt();
+    static QX_SceneRegist* createUnbuilt() { return kite::createAutoreleased<QX_SceneRegist>(); }
     QX_SceneRegist();
     ~QX_SceneRegist() override;
     bool init() override;
+    // The built page: the tag, the page in the tutorial's table of modal windows, then init().
+    bool init(int tag);
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
     void onNodeLoaded(kite::Node* node, kite::LayoutReader* reader) override;
 
     void editBoxEditingDidBegin(kite::EditBox* box) override;
@@ -64,7 +63,6 @@ public:
     static constexpr int kRoleDetailTag = 789;
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void onHttpRegist(kite::HttpClient* client, kite::HttpResponse* response);
 
     bool built_ = false;

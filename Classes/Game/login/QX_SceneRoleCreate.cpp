@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "FunctionRequest.h"
 #include "NSGameHelper.h"
-#include "QX_ClientSocket.h"
 #include "QX_DirtyWordsCheck.h"
 #include "QX_GVMgr.h"
 #include "QX_LayerAnimation.h"
@@ -18,7 +16,6 @@
 #include "QX_SceneLoading.h"
 #include "QX_ServerList.h"
 #include "QX_XmlReader.h"
-#include "SocketHandler.h"
 #include "SocketResponse.h"
 #include "kite/actions/MoveToAction.h"
 #include "kite/base/Utf8.h"
@@ -51,13 +48,7 @@ void select(kite::MenuItem* on, kite::MenuItem* off) {
 
 QX_SceneRoleCreate::QX_SceneRoleCreate() = default;
 
-QX_SceneRoleCreate::~QX_SceneRoleCreate() {
-    if (!QX_ClientSocket::isAlive()) return;
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    socket->unregisterResponseObject(kCreateReplyId, this);
-    socket->unregisterResponseObject(kSelectPetReplyId, this);
-    socket->unregisterResponseObject(kNameCheckReplyId, this);
-}
+QX_SceneRoleCreate::~QX_SceneRoleCreate() = default;
 
 const kite::LayoutDeclaration& QX_SceneRoleCreate::declaration(bool withCode) {
     auto build = [](bool code) {
@@ -105,10 +96,7 @@ kite::Scene* QX_SceneRoleCreate::scene() {
 
 bool QX_SceneRoleCreate::init() {
     if (!QX_ResWindow::init()) return false;
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    // reply ids: 10004 10183
-    socket->registerResponseObject(kCreateReplyId, QX_SOCKET_HANDLER(QX_SceneRoleCreate::onMsgRecv), this);
-    socket->registerResponseObject(kSelectPetReplyId, QX_SOCKET_HANDLER(QX_SceneRoleCreate::onMsgRecv), this);
+    replies_.start();
     if (!loadNames()) QX_LOG("init name templete failed.");
 
     declareAnimationLayout();
@@ -281,14 +269,10 @@ void QX_SceneRoleCreate::onNextStepClicked(kite::Object*, unsigned int) {
     sendrolename_check(name);
 }
 
-void QX_SceneRoleCreate::registerNameCheckReply() {
-    // reply ids: 10017
-    QX_ClientSocket::getInstance()->registerResponseObject(kNameCheckReplyId,
-                                                           QX_SOCKET_HANDLER(QX_SceneRoleCreate::onMsgRecv), this);
-}
+void QX_SceneRoleCreate::registerNameCheckReply() { nameCheckReply_.start(); }
 
 void QX_SceneRoleCreate::sendrolename_check(const std::string& name) {
-    NSGameFunction::sendRequest(kNameCheckId, kNameCheckReplyId, [&](QX_MsgBuffer& b) {
+    QX_Request::send(kNameCheck, [&](QX_MsgBuffer& b) {
         b.Write(name.data(), static_cast<unsigned int>(name.size()));
     });
 }
@@ -296,7 +280,7 @@ void QX_SceneRoleCreate::sendrolename_check(const std::string& name) {
 void QX_SceneRoleCreate::sendaccount_create() {
     const std::string name = Account != nullptr ? Account->text() : std::string();
     const unsigned char sex = sex_;
-    NSGameFunction::sendRequest(kCreateId, kCreateReplyId, [&](QX_MsgBuffer& b) {
+    QX_Request::send(kCreate, [&](QX_MsgBuffer& b) {
         b.Write(name.data(), static_cast<unsigned int>(name.size()));
         b.writeU8(sex);
     });
@@ -305,7 +289,7 @@ void QX_SceneRoleCreate::sendaccount_create() {
 void QX_SceneRoleCreate::sendrole_select_pet() {
     messages()->showMessage("", kClaimWaitSeconds);
     const unsigned short type = partnerTypeId_;
-    NSGameFunction::sendRequest(kSelectPetId, kSelectPetReplyId, [=](QX_MsgBuffer& b) { b.writeU16(type); });
+    QX_Request::send(kSelectPet, [=](QX_MsgBuffer& b) { b.writeU16(type); });
 }
 
 void QX_SceneRoleCreate::onMonsterSeleted(unsigned short typeId) {
@@ -322,7 +306,6 @@ void QX_SceneRoleCreate::onMonsterSeleted(unsigned short typeId) {
 
 void QX_SceneRoleCreate::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_SceneRoleCreate> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {
@@ -341,7 +324,7 @@ void QX_SceneRoleCreate::recvNameCheck(QX_MsgBuffer* b) {
     unsigned char result = 0;
     const bool read = b->readU8(&result);
     messages()->removeALLMessage();
-    if (QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kNameCheckReplyId, this);
+    nameCheckReply_.stop();
     if (!read) {
         QX_LOG("recvrolename_check: the reply is cut");
         return;

@@ -22,10 +22,11 @@
 
 #include "QX_FlipDelegate.h"
 #include "QX_LayerFlipWindow.h"
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/ui/EditBox.h"
 
 namespace kite {
@@ -38,7 +39,6 @@ class QX_MsgBuffer;
 class SocketResponse;
 
 class QX_SceneRoleCreate : public QX_ResWindow,
-                           public kite::LayoutHandlerResolver,
                            public kite::EditBoxDelegate,
                            public QX_FlipDelegate,
                            public kite::LayoutDeclarationSource {
@@ -49,8 +49,6 @@ public:
     bool init() override;
     static kite::Scene* scene();
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
     // One declaration per layout: the plain page, and the page with the invite-code box.
     const kite::LayoutDeclaration* layoutDeclaration() const override;
 
@@ -101,10 +99,13 @@ public:
     static constexpr const char* kNameFile = "config/role_name.xml";
     static constexpr int kNameCheckId = 10016;
     static constexpr int kNameCheckReplyId = 10017;
+    static constexpr QX_RequestIds kNameCheck{kNameCheckId, kNameCheckReplyId};
     static constexpr int kCreateId = 10003;
     static constexpr int kCreateReplyId = 10004;
+    static constexpr QX_RequestIds kCreate{kCreateId, kCreateReplyId};
     static constexpr int kSelectPetId = 10182;
     static constexpr int kSelectPetReplyId = 10183;
+    static constexpr QX_RequestIds kSelectPet{kSelectPetId, kSelectPetReplyId};
     static constexpr int kMaxNameUnits = 8;
     static constexpr float kFlipDelta = 100.0f;
 
@@ -136,4 +137,8 @@ private:
     kite::Node* m_pTouchSize = nullptr;
     kite::EditBox* Account = nullptr;
     kite::EditBox* key = nullptr;
+
+    // The role and the partner claim, for the window's life; the name check, around each check.
+    QX_ReplyRegistration replies_{this, &QX_SceneRoleCreate::onMsgRecv, {kCreateReplyId, kSelectPetReplyId}};
+    QX_ReplyRegistration nameCheckReply_{this, &QX_SceneRoleCreate::onMsgRecv, {kNameCheckReplyId}};
 };

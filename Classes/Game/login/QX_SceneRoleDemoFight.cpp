@@ -1,34 +1,20 @@
 #include "QX_SceneRoleDemoFight.h"
 
-#include "FunctionRequest.h"
-#include "QX_ClientSocket.h"
 #include "QX_GameLogin.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NetStructFight.h"
 #include "QX_SceneGame.h"
 #include "QX_SceneRoleCreate.h"
-#include "SocketHandler.h"
 #include "SocketResponse.h"
 #include "kite/scene/CrossFadeTransition.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
-QX_SceneRoleDemoFight* QX_SceneRoleDemoFight::create() {
-    QX_SceneRoleDemoFight* layer = new QX_SceneRoleDemoFight();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    QX_ClientSocket::getInstance()->registerResponseObject(kReplyId, QX_SOCKET_HANDLER(QX_SceneRoleDemoFight::onMsgRecv),
-                                                           layer);
-    layer->registered_ = true;
-    return layer;
-}
-
-QX_SceneRoleDemoFight::~QX_SceneRoleDemoFight() {
-    if (registered_ && QX_ClientSocket::isAlive()) QX_ClientSocket::getInstance()->unregisterResponseObject(kReplyId, this);
+bool QX_SceneRoleDemoFight::init() {
+    if (!kite::Layer::init()) return false;
+    replies_.start();
+    return true;
 }
 
 kite::Scene* QX_SceneRoleDemoFight::scene() {
@@ -42,12 +28,11 @@ kite::Scene* QX_SceneRoleDemoFight::scene() {
 }
 
 void QX_SceneRoleDemoFight::start() {
-    NSGameFunction::sendRequest(kRequestId, kReplyId, [](QX_MsgBuffer& b) { b.writeU8(1); });
+    QX_Request::send(kDemoFight, [](QX_MsgBuffer& b) { b.writeU8(1); });
 }
 
 void QX_SceneRoleDemoFight::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_SceneRoleDemoFight> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {

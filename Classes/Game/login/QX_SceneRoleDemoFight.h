@@ -5,6 +5,8 @@
 // flag of 0, or a reply cut before its flag, opens role creation at once.
 #pragma once
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "kite/scene/Layer.h"
 
 namespace kite {
@@ -15,9 +17,9 @@ class SocketResponse;
 
 class QX_SceneRoleDemoFight : public kite::Layer {
 public:
-    // The layer, registered for 10185.
-    static QX_SceneRoleDemoFight* create();
-    ~QX_SceneRoleDemoFight() override;
+    KITE_CREATE(QX_SceneRoleDemoFight)
+    // Registers for 10185.
+    bool init() override;
     // A scene holding a new, started layer (nothing uses it).
     static kite::Scene* scene();
 
@@ -28,9 +30,9 @@ public:
 
     static constexpr int kRequestId = 10184;
     static constexpr int kReplyId = 10185;
+    static constexpr QX_RequestIds kDemoFight{kRequestId, kReplyId};
     static constexpr float kFadeSeconds = 0.3f;
 
 private:
-    QX_SceneRoleDemoFight() = default;
-    bool registered_ = false;
+    QX_ReplyRegistration replies_{this, &QX_SceneRoleDemoFight::onMsgRecv, {kReplyId}};
 };

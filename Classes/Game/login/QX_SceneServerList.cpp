@@ -13,7 +13,6 @@
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneRoleDemoFight.h"
 #include "QX_ServerList.h"
-#include "SocketHandler.h"
 #include "SocketResponse.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -27,8 +26,6 @@ const kite::LayoutDeclaration& QX_SceneServerList::declaration() {
                                                     .build();
     return decl;
 }
-
-const kite::LayoutDeclaration* QX_SceneServerList::layoutDeclaration() const { return &declaration(); }
 
 bool QX_SceneServerList::init() {
     if (!QX_ResWindow::init()) return false;
@@ -44,13 +41,6 @@ kite::Scene* QX_SceneServerList::scene() {
     return s;
 }
 
-QX_SceneServerList::~QX_SceneServerList() {
-    if (!QX_ClientSocket::isAlive()) return;
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    socket->unregisterResponseObject(QX_GameLogin::kVersionReplyId, this);
-    socket->unregisterResponseObject(QX_GameLogin::kLoginReplyId, this);
-}
-
 void QX_SceneServerList::sendversion() {
     ++sendVersionCount_;
     registerVersionReply();
@@ -59,17 +49,9 @@ void QX_SceneServerList::sendversion() {
     http_sendserver_info(QX_ServerList::m_nSelectServerid);
 }
 
-void QX_SceneServerList::registerVersionReply() {
-    // reply ids: 12302
-    QX_ClientSocket::getInstance()->registerResponseObject(QX_GameLogin::kVersionReplyId,
-                                                           QX_SOCKET_HANDLER(QX_SceneServerList::onMsgRecv), this);
-}
+void QX_SceneServerList::registerVersionReply() { versionReply_.start(); }
 
-void QX_SceneServerList::registerLoginReply() {
-    // reply ids: 10002
-    QX_ClientSocket::getInstance()->registerResponseObject(QX_GameLogin::kLoginReplyId,
-                                                           QX_SOCKET_HANDLER(QX_SceneServerList::onMsgRecv), this);
-}
+void QX_SceneServerList::registerLoginReply() { loginReply_.start(); }
 
 void QX_SceneServerList::sendaccount_login() {
     registerLoginReply();
@@ -85,7 +67,6 @@ void QX_SceneServerList::http_sendserver_info(int serverId) {
 
 void QX_SceneServerList::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr) return;
-    kite::RefPtr<QX_SceneServerList> hold(this);
     QX_MsgBuffer* b = response->getMsgBuffer();
     unsigned short id = 0;
     if (!b->readReplyId(id)) {
@@ -97,8 +78,7 @@ void QX_SceneServerList::onMsgRecv(kite::Object*, SocketResponse* response) {
 }
 
 void QX_SceneServerList::recvVersion(QX_MsgBuffer* b) {
-    if (QX_ClientSocket::isAlive())
-        QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kVersionReplyId, this);
+    versionReply_.stop();
     const unsigned char result = QX_GameLogin::readVersionResult(b);
     if (result == 1) {
         sendaccount_login();
@@ -109,8 +89,7 @@ void QX_SceneServerList::recvVersion(QX_MsgBuffer* b) {
 }
 
 void QX_SceneServerList::recvAccountLogin(QX_MsgBuffer* b) {
-    if (QX_ClientSocket::isAlive())
-        QX_ClientSocket::getInstance()->unregisterResponseObject(QX_GameLogin::kLoginReplyId, this);
+    loginReply_.stop();
     if (forcedUpdate_) return;
     if (!QX_GameLogin::readLoginResult(b, "QX_SceneServerList")) return;
     QX_Message* messages = QX_Message::sharedQX_Message();
@@ -146,7 +125,6 @@ void QX_SceneServerList::recvAccountLogin(QX_MsgBuffer* b) {
 void QX_SceneServerList::goUpdate(kite::Object*) { QX_GameLogin::goUpdate(); }
 
 void QX_SceneServerList::onBackClicked(kite::Object* sender) {
-    kite::RefPtr<QX_SceneServerList> hold(this);
     for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
         if (QX_LayerFirstLogin* page = dynamic_cast<QX_LayerFirstLogin*>(n)) {
             page->onServerListClosed(sender);

@@ -10,10 +10,11 @@
 // table is never built.
 #pragma once
 
+#include "QX_GameLogin.h"
+#include "QX_ReplyRegistration.h"
 #include "QX_ResWindow.h"
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/ui/TableView.h"
 
 namespace kite {
@@ -25,19 +26,16 @@ class QX_MsgBuffer;
 class SocketResponse;
 
 class QX_SceneServerList : public QX_ResWindow,
-                           public kite::LayoutHandlerResolver,
                            public kite::TableViewDataSource,
                            public kite::TableViewDelegate,
-                           public kite::LayoutDeclarationSource {
+                           public kite::DeclaredLayout<QX_SceneServerList> {
 public:
     KITE_CREATE(QX_SceneServerList)
     bool init() override;
     // A scene holding one such layer (nothing uses it).
     static kite::Scene* scene();
 
-    kite::ObjectHandler onResolveMenuHandler(kite::Object*, const char*) override { return nullptr; }
-    kite::ControlHandler onResolveControlHandler(kite::Object*, const char*) override { return nullptr; }
-    const kite::LayoutDeclaration* layoutDeclaration() const override;
+    static const kite::LayoutDeclaration& declaration();
 
     // Scroll and table delegate slots: nothing to do.
     void scrollViewDidScroll(kite::ScrollView*) override {}
@@ -47,8 +45,6 @@ public:
     kite::Size cellSizeForTable(kite::TableView*) override { return cellSize_; }
     kite::TableViewCell* tableCellAtIndex(kite::TableView*, unsigned int) override { return nullptr; }
     unsigned int numberOfCellsInTableView(kite::TableView*) override { return 0; }
-
-    ~QX_SceneServerList() override;
 
     // Starts the game-server login: registers 12302, the waiting layer, 12301, request 7.
     virtual void sendversion();
@@ -72,7 +68,6 @@ public:
     QX_LayerServerPanel* getPanel() const { return panel_; }
 
 private:
-    static const kite::LayoutDeclaration& declaration();
     void recvVersion(QX_MsgBuffer* b);
     void recvAccountLogin(QX_MsgBuffer* b);
 
@@ -82,4 +77,7 @@ private:
     kite::Node* CellSize = nullptr;
     QX_LayerServerPanel* panel_ = nullptr;  // a child
     int sendVersionCount_ = 0;
+    // Each verdict is registered around its own request and ended when it arrives.
+    QX_ReplyRegistration versionReply_{this, &QX_SceneServerList::onMsgRecv, {QX_GameLogin::kVersionReplyId}};
+    QX_ReplyRegistration loginReply_{this, &QX_SceneServerList::onMsgRecv, {QX_GameLogin::kLoginReplyId}};
 };

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "QX_ClientSocket.h"
 #include "QX_DataTeamCompare.h"
 #include "QX_DestinyData.h"
 #include "QX_FightDataCover.h"
@@ -16,6 +15,7 @@
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "QX_Request.h"
 #include "QX_RoleData.h"
 #include "QX_RoleXml.h"
 #include "QX_SceneTeamCompare.h"
@@ -23,7 +23,6 @@
 #include "QX_SuitEquipmentMgr.h"
 #include "QX_SuitTemplate.h"
 #include "QX_XmlReader.h"
-#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/scene/Director.h"
@@ -34,45 +33,23 @@ namespace {
 
 QX_Message* msg() { return QX_Message::sharedQX_Message(); }
 
-template <class Fields>
-bool sendTeamRequest(unsigned short id, unsigned short reply, Fields fields) {
+// Sends one request; the formation exists first, so its handler is registered
+// before the reply can arrive.
+bool sendTeamRequest(const QX_RequestIds& ids, const QX_Request::Fields& fields = nullptr) {
     QX_TeamData::getInstance();
-    SocketRequest* r = SocketRequest::create();
-    QX_MsgBuffer* b = r->getMsgBuffer();
-    b->WriteBegin();
-    b->writeU8(0);
-    b->writeU16(id);
-    fields(*b);
-    b->WriteEnd();
-    r->setReplyId(reply);
-    return QX_ClientSocket::getInstance()->Send(r);
+    return QX_Request::send(ids, fields);
 }
 
 }  // namespace
 
-const std::vector<unsigned short>& QX_TeamData::kTeamReplyIds() {
-    static const std::vector<unsigned short> ids = {10412, 10408, 10410, 10420, 10440, 10443};
-    return ids;
-}
-
 QX_TeamData::QX_TeamData()
     : curIndex_(-1), nowPet_(0), freeTimes_(0), lastServerId_(0), bonusRows_(kite::ObjectArray::create()) {
-    bonusRows_->retain();
     readCardBuff();
-    QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-    for (unsigned short id : kTeamReplyIds()) {
-        // reply ids: 10412 10408 10410 10420 10440 10443
-        socket->registerResponseObject(id, QX_SOCKET_HANDLER(QX_TeamData::onMsgRecv), this);
-    }
+    replies_.start();
 }
 
 QX_TeamData::~QX_TeamData() {
     for (TeamDataStruct& slot : slots_) slot.clear();
-    bonusRows_->release();
-    if (QX_ClientSocket::isAlive()) {
-        QX_ClientSocket* socket = QX_ClientSocket::getInstance();
-        for (unsigned short id : kTeamReplyIds()) socket->unregisterResponseObject(id, this);
-    }
 }
 
 void QX_TeamData::readCardBuff() {
@@ -101,31 +78,31 @@ void QX_TeamData::readCardBuff() {
 // ---- Senders
 
 bool QX_TeamData::sendpet_pos_list() {
-    return sendTeamRequest(10411, 10412, [](QX_MsgBuffer&) {});
+    return sendTeamRequest(kPosList);
 }
 
 bool QX_TeamData::sendpet_standup(unsigned char slot, unsigned long long petUid) {
-    return sendTeamRequest(10407, 10408, [&](QX_MsgBuffer& b) {
+    return sendTeamRequest(kStandUp, [&](QX_MsgBuffer& b) {
         b.writeU8(slot);
         b.WriteUINT64(petUid);
     });
 }
 
 bool QX_TeamData::sendpet_move_pos(unsigned char slotA, unsigned char slotB) {
-    return sendTeamRequest(10409, 10410, [&](QX_MsgBuffer& b) {
+    return sendTeamRequest(kMovePos, [&](QX_MsgBuffer& b) {
         b.writeU8(slotA);
         b.writeU8(slotB);
     });
 }
 
 bool QX_TeamData::senditem_up_all_equip(unsigned long long petUid) {
-    return sendTeamRequest(10640, 10641, [&](QX_MsgBuffer& b) { b.WriteUINT64(petUid); });
+    return sendTeamRequest(kUpAllEquip, [&](QX_MsgBuffer& b) { b.WriteUINT64(petUid); });
 }
 
 bool QX_TeamData::sendpet_view_other(unsigned int roleId, unsigned short serverId) {
     getInstance()->setLastServerID(serverId);
     msg()->showMessage("", 10.0f);
-    return sendTeamRequest(10419, 10420, [&](QX_MsgBuffer& b) {
+    return sendTeamRequest(kViewOther, [&](QX_MsgBuffer& b) {
         b.writeU32(roleId);
         b.writeU16(serverId);
     });
@@ -133,7 +110,7 @@ bool QX_TeamData::sendpet_view_other(unsigned int roleId, unsigned short serverI
 
 bool QX_TeamData::sendpet_view_other_dtl(unsigned int roleId, unsigned short serverId) {
     msg()->showMessage("", 30.0f);
-    return sendTeamRequest(10442, 10443, [&](QX_MsgBuffer& b) {
+    return sendTeamRequest(kViewOtherDetail, [&](QX_MsgBuffer& b) {
         b.writeU32(roleId);
         b.writeU16(serverId);
     });

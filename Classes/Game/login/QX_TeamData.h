@@ -19,6 +19,8 @@
 
 #include <vector>
 
+#include "QX_ReplyRegistration.h"
+#include "QX_Request.h"
 #include "TeamDataStruct.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
@@ -36,7 +38,13 @@ class ObjectArray;
 class QX_TeamData : public kite::Object, public kite::Singleton<QX_TeamData> {
 public:
     static constexpr int kSlots = 6;
-    static const std::vector<unsigned short>& kTeamReplyIds();
+    // The requests and the replies they wait for.
+    static constexpr QX_RequestIds kPosList{10411, 10412};
+    static constexpr QX_RequestIds kStandUp{10407, 10408};
+    static constexpr QX_RequestIds kMovePos{10409, 10410};
+    static constexpr QX_RequestIds kUpAllEquip{10640, 10641};
+    static constexpr QX_RequestIds kViewOther{10419, 10420};
+    static constexpr QX_RequestIds kViewOtherDetail{10442, 10443};
 
     static bool isAlive() { return existing() != nullptr; }
 
@@ -77,7 +85,7 @@ public:
     int IsUnLockDestiny(QX_DestinyData* destiny, int slot) const;
     bool checkSuitActivate(QX_ItemData* item, int slot) const;
     int getFightPowerToAddByFightPower(int power) const;
-    kite::ObjectArray* getFightDataCoverArray() const { return bonusRows_; }
+    kite::ObjectArray* getFightDataCoverArray() const { return bonusRows_.get(); }
 
     // ---- Changes
     bool equipUpByItemUID(int slot, unsigned long long itemUid);
@@ -114,5 +122,7 @@ private:
     unsigned long long nowPet_;
     unsigned short freeTimes_;
     unsigned short lastServerId_;
-    kite::ObjectArray* bonusRows_;
+    kite::RefPtr<kite::ObjectArray> bonusRows_;
+    // The replies to the requests above and the fight-power push 10440.
+    QX_ReplyRegistration replies_{this, &QX_TeamData::onMsgRecv, {10412, 10408, 10410, 10420, 10440, 10443}};
 };

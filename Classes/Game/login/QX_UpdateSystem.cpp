@@ -38,23 +38,19 @@ QX_UpdateSystem::QX_UpdateSystem() = default;
 QX_UpdateSystem::~QX_UpdateSystem() { download_.reset(); }
 
 void QX_UpdateSystem::setDelegate(QX_UpdateDelagete* delegate) {
-    kite::Object* object = dynamic_cast<kite::Object*>(delegate);
-    if (delegate != nullptr && object == nullptr) {
+    if (delegate != nullptr && dynamic_cast<kite::Object*>(delegate) == nullptr) {
         QX_LOG("QX_UpdateSystem::setDelegate: the delegate is not an engine object; not kept");
         delegate = nullptr;
     }
     delegate_ = delegate;
-    delegateObject_ = object;
 }
 
-// The weak handle is asked first: once it reads null the delegate may be freed,
-// and delegate_ is not looked at (nor cast) again.
-QX_UpdateDelagete* QX_UpdateSystem::getDelegate() const { return delegateObject_.get() ? delegate_ : nullptr; }
+QX_UpdateDelagete* QX_UpdateSystem::getDelegate() const { return delegate_.get(); }
 
+// From the delegate's destructor the handle already reads null: a dead one is forgotten too.
 void QX_UpdateSystem::clearDelegate(QX_UpdateDelagete* delegate) {
-    if (delegate_ != delegate) return;
-    delegate_ = nullptr;
-    delegateObject_.reset();
+    QX_UpdateDelagete* now = delegate_.get();
+    if (now == nullptr || now == delegate) delegate_.reset();
 }
 
 // ---- Request 8 and its reply
@@ -86,7 +82,6 @@ bool QX_UpdateSystem::needsUpdate(const std::string& local, const std::string& s
 }
 
 void QX_UpdateSystem::handleUpdateCheck(long status, const std::string& body) {
-    kite::RefPtr<QX_UpdateSystem> hold(this);
     if (status != 200) {
         onCancelClick();
         return;
@@ -122,7 +117,7 @@ void QX_UpdateSystem::handleUpdateCheck(long status, const std::string& body) {
 }
 
 void QX_UpdateSystem::endWithoutPatch(const char* line) {
-    if (QX_UpdateDelagete* d = getDelegate()) {
+    if (auto d = delegate_.call()) {
         QX_LOG("%s", line);
         d->onNoPatchUpdate();
     } else {
@@ -139,14 +134,13 @@ void QX_UpdateSystem::recvrequest_patch(kite::HttpClient*, kite::HttpResponse* r
 }
 
 void QX_UpdateSystem::handleRequestPatch(long status, const std::string& body) {
-    kite::RefPtr<QX_UpdateSystem> hold(this);
     QX_Message* message = QX_Message::sharedQX_Message();
     message->showMessage("", kWaitSeconds);
     // The waiting layer comes down before anything is handed on.
     message->removeALLMessage();
     if (status != 200) {
         QX_LOG("资源服务器链接失败");
-        if (QX_UpdateDelagete* d = getDelegate()) d->onNoPatchUpdate();
+        if (auto d = delegate_.call()) d->onNoPatchUpdate();
         return;
     }
     Json::Value root;
@@ -155,7 +149,7 @@ void QX_UpdateSystem::handleRequestPatch(long status, const std::string& body) {
     if (!QX_AccountReplies::readInt(root, "result", result)) result = 0;
     if (result == 2) {
         QX_LOG("没有可用资源更新");
-        if (QX_UpdateDelagete* d = getDelegate()) d->onNoPatchUpdate();
+        if (auto d = delegate_.call()) d->onNoPatchUpdate();
     } else if (result == 1) {
         resolvUrlPatch(QX_AccountReplies::readText(root, "urllist"));
         if (hasPatches()) ready4Patch();
@@ -181,7 +175,7 @@ void QX_UpdateSystem::resolvUrlPatch(const std::string& text) {
 
 void QX_UpdateSystem::ready4Patch() {
     if (patches_.empty()) {
-        if (QX_UpdateDelagete* d = getDelegate()) d->onSuccess();
+        if (auto d = delegate_.call()) d->onSuccess();
         return;
     }
     QX_PatchDetail* patch = patches_.front().get();
@@ -220,19 +214,20 @@ void QX_UpdateSystem::goUpdatePatch() {
 // ---- The download manager's notifications
 
 void QX_UpdateSystem::onError(int errorCode) {
-    if (QX_UpdateDelagete* d = getDelegate()) d->onError(errorCode);
+    if (auto d = delegate_.call()) d->onError(errorCode);
 }
 
 void QX_UpdateSystem::onProgress(int percent) {
-    if (QX_UpdateDelagete* d = getDelegate()) d->onProgress(percent);
+    if (auto d = delegate_.call()) d->onProgress(percent);
 }
 
 void QX_UpdateSystem::onSuccess() {
+    // The download manager calls this without holding the system, and the delegate may end the system.
     kite::RefPtr<QX_UpdateSystem> hold(this);
     if (download_) download_->storeVersionFile();
     if (!patches_.empty()) {
         ready4Patch();
-    } else if (QX_UpdateDelagete* d = getDelegate()) {
+    } else if (auto d = delegate_.call()) {
         d->onSuccess();
     }
 }
@@ -242,7 +237,7 @@ void QX_UpdateSystem::onSuccess() {
 void QX_UpdateSystem::onUpdateClick(kite::Object*) {
     if (appUrl_.empty()) return;
     OCandCppHelper::goUpdate(appUrl_);
-    if (QX_UpdateDelagete* d = getDelegate()) d->onUpdateComplated();
+    if (auto d = delegate_.call()) d->onUpdateComplated();
 }
 
 void QX_UpdateSystem::goUpdatePack(kite::Object*) {
@@ -259,11 +254,11 @@ void QX_UpdateSystem::goUpdatePack(kite::Object*) {
 }
 
 void QX_UpdateSystem::onCancelClick(kite::Object*) {
-    if (QX_UpdateDelagete* d = getDelegate()) d->onUpdateComplated();
+    if (auto d = delegate_.call()) d->onUpdateComplated();
 }
 
 void QX_UpdateSystem::onCancelResClicked(kite::Object*) {
-    if (QX_UpdateDelagete* d = getDelegate()) d->onNoPatchUpdate();
+    if (auto d = delegate_.call()) d->onNoPatchUpdate();
 }
 
 void QX_UpdateSystem::onUpdateResClicked(kite::Object*) { updateResource(); }

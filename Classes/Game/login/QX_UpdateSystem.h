@@ -3,8 +3,9 @@
 // works through the resource patches one at a time, reporting to its delegate
 // (the login background).
 //
-// Ownership: the delegate is not retained (a weak handle: calls after it died
-// reach nothing); the download manager of the current patch is owned, and
+// Ownership: the delegate is held by a weak handle (calls after it died reach
+// nothing) and retained for the length of each call into it, so it may close
+// itself there; the download manager of the current patch is owned, and
 // destroying the update system stops its download.
 //
 // A patch is recorded as installed (its version stored, its folder on the
@@ -17,8 +18,10 @@
 #include <vector>
 
 #include "QX_PatchDetail.h"
+#include "QX_UpdateDelagete.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/services/UpdateManager.h"
 
 namespace kite {
@@ -27,7 +30,6 @@ class HttpResponse;
 }  // namespace kite
 
 class QX_ResourcesPackageUpdate;
-class QX_UpdateDelagete;
 
 class QX_UpdateSystem : public kite::Object,
                         public kite::UpdateManagerDelegate,
@@ -94,8 +96,7 @@ public:
 private:
     void endWithoutPatch(const char* line);
 
-    QX_UpdateDelagete* delegate_ = nullptr;  // read only while delegateObject_ is alive
-    kite::WeakRef<kite::Object> delegateObject_;
+    kite::WeakInterface<QX_UpdateDelagete> delegate_;  // retained for each call into it
     std::string content_;
     std::string appUrl_;
     std::vector<kite::RefPtr<QX_PatchDetail>> patches_;
