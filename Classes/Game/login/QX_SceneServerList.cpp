@@ -29,8 +29,9 @@ const kite::LayoutDeclaration& QX_SceneServerList::declaration() {
 
 bool QX_SceneServerList::init() {
     if (!QX_ResWindow::init()) return false;
-    panel_ = QX_LayerServerPanel::create();
-    if (panel_ != nullptr) addChild(panel_);
+    QX_LayerServerPanel* panel = QX_LayerServerPanel::create();
+    panel_ = panel;
+    if (panel != nullptr) addChild(panel);
     return true;
 }
 

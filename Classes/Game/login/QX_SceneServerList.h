@@ -65,7 +65,7 @@ public:
 
     int sendVersionCount() const { return sendVersionCount_; }
     bool getForcedUpdate() const { return forcedUpdate_; }
-    QX_LayerServerPanel* getPanel() const { return panel_; }
+    QX_LayerServerPanel* getPanel() const { return panel_.get(); }
 
 private:
     void recvVersion(QX_MsgBuffer* b);
@@ -75,7 +75,7 @@ private:
     kite::Size cellSize_;
     kite::Node* ServerList = nullptr;
     kite::Node* CellSize = nullptr;
-    QX_LayerServerPanel* panel_ = nullptr;  // a child
+    kite::WeakRef<QX_LayerServerPanel> panel_;  // a child: gone when it is removed
     int sendVersionCount_ = 0;
     // Each verdict is registered around its own request and ended when it arrives.
     QX_ReplyRegistration versionReply_{this, &QX_SceneServerList::onMsgRecv, {QX_GameLogin::kVersionReplyId}};

@@ -222,8 +222,6 @@ void QX_UpdateSystem::onProgress(int percent) {
 }
 
 void QX_UpdateSystem::onSuccess() {
-    // The download manager calls this without holding the system, and the delegate may end the system.
-    kite::RefPtr<QX_UpdateSystem> hold(this);
     if (download_) download_->storeVersionFile();
     if (!patches_.empty()) {
         ready4Patch();

@@ -788,17 +788,9 @@ UpdateManager::~UpdateManager() {
 
 void UpdateManager::setStoragePath(const std::string& path) { storagePath_ = FileSystem::withSlash(path); }
 
-void UpdateManager::setDelegate(UpdateManagerDelegate* delegate) {
-    delegate_ = delegate;
-    Object* object = dynamic_cast<Object*>(delegate);
-    delegateIsObject_ = object != nullptr;
-    delegateObject_ = object;
-}
+void UpdateManager::setDelegate(UpdateManagerDelegate* delegate) { delegate_ = delegate; }
 
-UpdateManagerDelegate* UpdateManager::delegate() const {
-    if (delegateIsObject_ && !delegateObject_.alive()) return nullptr;
-    return delegate_;
-}
+UpdateManagerDelegate* UpdateManager::delegate() const { return delegate_.get(); }
 
 bool UpdateManager::isRunning() const { return running_; }
 
@@ -844,7 +836,7 @@ void UpdateManager::setSearchPath() { FileSystem::insertSearchPathFront(storageP
 
 void UpdateManager::progressForWorker(int percent) {
     if (!running_) return;
-    if (UpdateManagerDelegate* d = delegate()) d->onProgress(percent);
+    if (auto d = delegate_.call()) d->onProgress(percent);
 }
 
 void UpdateManager::finishForWorker(int errorCode) {
@@ -852,7 +844,7 @@ void UpdateManager::finishForWorker(int errorCode) {
     running_ = false;
     // The delegate may destroy this manager: it is called last.
     if (errorCode != kSuccess) {
-        if (UpdateManagerDelegate* d = delegate()) d->onError(errorCode);
+        if (auto d = delegate_.call()) d->onError(errorCode);
         return;
     }
     if (!downloadedVersion_.empty()) {
@@ -861,7 +853,7 @@ void UpdateManager::finishForWorker(int errorCode) {
         settings->flush();
     }
     setSearchPath();
-    if (UpdateManagerDelegate* d = delegate()) d->onSuccess();
+    if (auto d = delegate_.call()) d->onSuccess();
 }
 
 void UpdateManager::insertSearchPath(const std::string& path) {

@@ -39,8 +39,9 @@
 //    a file or a link where it puts a folder) fails the package (kUncompress)
 //    and leaves the storage folder as it was: what had moved in is taken out
 //    again and the files it replaced come back unchanged.
-//  - The delegate is not retained: when it is an engine object it is held by a
-//    weak handle and calls after it died are dropped.
+//  - The delegate is held weakly (kite::WeakInterface): calls after it died are
+//    dropped, and it is retained for the length of each call, so it may end
+//    itself (and this manager) inside onSuccess or onError.
 //  - Destroying the manager stops its run: the transfer is aborted, the
 //    unpacking stops between blocks, the destructor waits for the worker to end
 //    (briefly) so that nothing is written after it; late notifications are
@@ -56,6 +57,7 @@
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/WeakInterface.h"
 
 namespace kite {
 
@@ -148,9 +150,7 @@ private:
     std::string caFile_;
     int connectTimeout_ = 0;
     Limits limits_;
-    UpdateManagerDelegate* delegate_ = nullptr;
-    WeakRef<Object> delegateObject_;
-    bool delegateIsObject_ = false;
+    WeakInterface<UpdateManagerDelegate> delegate_;
     bool running_ = false;
     std::shared_ptr<Shared> shared_;
 };
