@@ -60,6 +60,15 @@ std::string QX_XmlDocument::attributeValue(const xmlAttr* attr) {
     return value;
 }
 
+const char* QX_XmlDocument::attributeText(const xmlAttr* attr, std::string* spill) {
+    if (attr == nullptr) return "";
+    const xmlNode* c = attr->children;
+    if (c == nullptr) return "";
+    if (c->next == nullptr && c->type == XML_TEXT_NODE) return c->content ? reinterpret_cast<const char*>(c->content) : "";
+    *spill = attributeValue(attr);
+    return spill->c_str();
+}
+
 const xmlAttr* QX_XmlDocument::findAttribute(const xmlNode* node, const char* name) {
     if (node == nullptr || name == nullptr || node->type != XML_ELEMENT_NODE) return nullptr;
     for (const xmlAttr* a = node->properties; a; a = a->next) {

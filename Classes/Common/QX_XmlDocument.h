@@ -38,6 +38,10 @@ public:
     kite::StringObject* nameOf(const xmlChar* name);
 
     static std::string attributeValue(const xmlAttr* attr);
+    // The same text without a copy when the value is one text node (the usual
+    // case): it points into the tree and stays valid while the document lives.
+    // Any other value is put together in `spill`, which the result then points into.
+    static const char* attributeText(const xmlAttr* attr, std::string* spill);
     // The first attribute of that name, or null.
     static const xmlAttr* findAttribute(const xmlNode* node, const char* name);
 

@@ -124,7 +124,10 @@ bool QX_XmlNode::queryNodesByName(const char* path, kite::ObjectArray* out) {
 }
 
 kite::StringObject* QX_XmlNode::queryAttributeByName(const char* name) const {
-    return kite::StringObject::create(QX_XmlDocument::attributeValue(QX_XmlDocument::findAttribute(node_, name)));
+    // The value goes straight from the tree into the string object.
+    std::string spill;
+    const char* text = QX_XmlDocument::attributeText(QX_XmlDocument::findAttribute(node_, name), &spill);
+    return kite::StringObject::create(text, std::strlen(text));
 }
 
 QX_XmlNode* QX_XmlNode::operator[](const char* name) const {
