@@ -51,4 +51,7 @@ private:
     xmlDoc* doc_ = nullptr;
     xmlNode* detached_ = nullptr;
     std::unordered_map<const xmlChar*, kite::RefPtr<kite::StringObject>> names_;
+    // The name asked last (the rows of a table share theirs).
+    const xmlChar* lastName_ = nullptr;
+    kite::StringObject* lastNameObject_ = nullptr;
 };
