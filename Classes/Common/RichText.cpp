@@ -70,7 +70,10 @@ kite::Color3B colourOf(unsigned int rgb) {
 
 std::vector<ColorBrLinkChar> RichText::parse(const std::string& text, bool* foundTag) {
     std::vector<ColorBrLinkChar> chars;
-    chars.reserve(text.size());
+    // At most one character per byte that does not continue a sequence.
+    size_t most = 0;
+    for (unsigned char c : text) most += (c & 0xC0) != 0x80;
+    chars.reserve(most);
     std::vector<kite::Color3B> colours{kite::Color3B(255, 255, 255)};
     std::vector<kite::Color3B> underlines{kite::Color3B(255, 255, 0)};
     bool pendingBreak = false, link = false, found = false;
