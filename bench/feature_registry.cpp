@@ -1,11 +1,22 @@
 // The feature registry against a plain vector of the same 39 interfaces:
 // building it, 10,000 lookups by type, and each fan-out (loading requests,
-// level-ups, unlock tips, the change of day).
+// level-ups, unlock tips, the change of day). Then the two fan-outs that read
+// the feature table for every interface, with a table row per feature: the 39
+// features, and 3 939 (3 900 more interfaces and rows); linear is a growth
+// exponent of 1.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "BenchRatio.h"
+#include "QX_FunctionConfigure.h"
+#include "kite/services/FileSystem.h"
 
 #include "QX_ClientSocket.h"
 #include "QX_FunctionActivatedTip.h"
@@ -275,5 +286,102 @@ void BM_PlainVectorOnDayPassed(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PlainVectorOnDayPassed);
+
+// ---- Fan-outs with a feature table of a row per feature.
+
+// A feature of no subsystem, under a type of its own.
+class PlainFeature : public NSGameFunction::CCFunctionInterface {
+public:
+    explicit PlainFeature(int type) : type_(type) {}
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    int getFunctionType() override { return type_; }
+    void onLoadingScene() override {}
+
+private:
+    int type_;
+};
+
+const int kExtraFirstType = 1000;
+
+// config/functions.xml with a row for each of the 39 types and `extra` more, in a folder of its own.
+std::string writeTable(int extra) {
+    char tmpl[] = "/tmp/qx_bench_functions_XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    if (made == nullptr) return std::string();
+    const std::string dir = std::string(made) + "/";
+    static std::vector<std::string> toRemove;
+    if (toRemove.empty())
+        std::atexit([] {
+            for (const std::string& d : toRemove) kite::FileSystem::removeDirectory(d);
+        });
+    toRemove.push_back(dir);
+    std::vector<int> types = QX_FunctionMgr::creationOrder();
+    for (int i = 0; i < extra; ++i) types.push_back(kExtraFirstType + i);
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<functions>\n  <page id=\"1\">\n";
+    char row[512];
+    for (int type : types) {
+        std::snprintf(row, sizeof row,
+                      "    <function type=\"%d\" level=\"1\" name=\"功能%d\" enable=\"f_%d_on.png\" "
+                      "disable=\"f_%d_off.png\" activateccbi=\"\" openlable=\"n_%d_on.png\" "
+                      "closelable=\"n_%d_off.png\" des=\"功能%d\"/>\n",
+                      type, type, type, type, type, type, type);
+        xml += row;
+    }
+    xml += "  </page>\n</functions>\n";
+    kite::FileSystem::createDirectory(dir + "config");
+    kite::FileSystem::writeFile(dir + "config/functions.xml", xml);
+    return dir;
+}
+
+// The registry with `extra` more features, and the table of all of them.
+QX_FunctionMgr* registryWithTable(int extra) {
+    QX_FunctionMgr* registry = QX_FunctionMgr::getInstance();
+    for (int i = 0; i < extra; ++i) registry->insertFunction(kExtraFirstType + i, new PlainFeature(kExtraFirstType + i));
+    kite::FileSystem* fs = kite::FileSystem::getInstance();
+    const std::string root = fs->resourceRoot();
+    fs->setResourceRoot(writeTable(extra));
+    QX_FunctionConfigure::destroyInstance();
+    QX_FunctionConfigure::getInstance();
+    fs->setResourceRoot(root);
+    return registry;
+}
+
+void endRegistryWithTable() {
+    QX_FunctionMgr::destroyInstance();
+    QX_FunctionConfigure::destroyInstance();
+    kite::AutoreleasePool::drain();
+}
+
+void BM_TableFanOutLevelUpTips(benchmark::State& state) {
+    const int features = static_cast<int>(state.range(0));
+    QX_FunctionMgr* registry = registryWithTable(features - 39);
+    if (QX_FunctionConfigure::getInstance()->itemCount() != static_cast<unsigned int>(features))
+        state.SkipWithError("table not read");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(registry->getFunctionLevelUpTips(77));
+        kite::AutoreleasePool::drain();
+    }
+    state.counters["features"] = features;
+    endRegistryWithTable();
+}
+BENCHMARK(BM_TableFanOutLevelUpTips)->Arg(39)->Arg(3939);
+
+void BM_TableFanOutRoleLevelUp(benchmark::State& state) {
+    const int features = static_cast<int>(state.range(0));
+    QX_FunctionMgr* registry = registryWithTable(features - 39);
+    if (QX_FunctionConfigure::getInstance()->itemCount() != static_cast<unsigned int>(features))
+        state.SkipWithError("table not read");
+    for (auto _ : state) benchmark::DoNotOptimize(registry->onRoleLevelUp(77));
+    state.counters["features"] = features;
+    endRegistryWithTable();
+}
+BENCHMARK(BM_TableFanOutRoleLevelUp)->Arg(39)->Arg(3939);
+
+QX_BENCH_GROWTH("unlock tips fan-out, 3939 / 39 features", "BM_TableFanOutLevelUpTips/3939",
+                "BM_TableFanOutLevelUpTips/39", 3939.0 / 39.0, 1.1);
+QX_BENCH_GROWTH("level-up fan-out, 3939 / 39 features", "BM_TableFanOutRoleLevelUp/3939",
+                "BM_TableFanOutRoleLevelUp/39", 3939.0 / 39.0, 1.1);
 
 }  // namespace

@@ -2,8 +2,12 @@
 // icons by template against reading the icon layout 200 times, and a 50-entry
 // reward popup against reading its layout and its 51 cell layouts (50 cells and
 // the probe that measures them). Declared-layout mode: every layout is built
-// from its window's declaration, as in the tests.
+// from its window's declaration, as in the tests. A popup of 100 and of 1 000
+// entries shows the popup's growth (linear: ten times the entries, ten times the
+// time) and the time of the large one.
 #include <benchmark/benchmark.h>
+
+#include "BenchRatio.h"
 
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -85,6 +89,21 @@ void BM_RewardMore50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RewardMore50)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardMore(benchmark::State& state) {
+    setUp();
+    kite::RefPtr<kite::ObjectArray> list(rewards(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QX_LayerRewardMore::create(list.get()));
+        kite::AutoreleasePool::drain();
+    }
+    state.counters["entries"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RewardMore)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+QX_BENCH_GROWTH("reward popup 1000 / 100 entries", "BM_RewardMore/1000", "BM_RewardMore/100", 10.0, 1.05);
+QX_BENCH_ABSOLUTE("reward popup of 1000 entries", "BM_RewardMore/1000", 3.0e-3);
+QX_BENCH_RATIO("reward popup 50 / its 52 layout reads", "BM_RewardMore50", "BM_RewardMoreLayouts50", 0);
 
 void BM_RewardMoreLayouts50(benchmark::State& state) {
     setUp();

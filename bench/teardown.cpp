@@ -2,10 +2,14 @@
 // the whole group goes at once (a window closing, a list cleared), outside a
 // frame step. Removal must cost in proportion to what is removed, so 16 000
 // children cost about 16 times 1 000. Replacing a scene of 10 000 busy nodes is
-// one frame step that ends the old scene and starts a new one.
+// one frame step that ends the old scene and starts a new one; its baseline is
+// the bare allocation and freeing of as many objects of a busy node's size.
 #include <benchmark/benchmark.h>
 
+#include <new>
 #include <vector>
+
+#include "BenchRatio.h"
 
 #include "kite/actions/MoveToAction.h"
 #include "kite/base/Singletons.h"
@@ -90,5 +94,24 @@ void BM_ReplaceSceneOfBusyNodes(benchmark::State& state) {
     kite::AutoreleasePool::drain();
 }
 BENCHMARK(BM_ReplaceSceneOfBusyNodes)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The floor of ending n nodes: n objects of a busy node's size made and freed.
+void BM_NewDeleteNodeSized(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    std::vector<void*> blocks(n);
+    for (auto _ : state) {
+        for (size_t i = 0; i < n; ++i) blocks[i] = ::operator new(sizeof(Busy));
+        benchmark::DoNotOptimize(blocks.data());
+        for (size_t i = 0; i < n; ++i) ::operator delete(blocks[i]);
+    }
+    state.counters["bytes_each"] = static_cast<double>(sizeof(Busy));
+}
+BENCHMARK(BM_NewDeleteNodeSized)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+QX_BENCH_RATIO("busy tear-down 16000 / 1000 (16x the work)", "BM_TearDownBusyChildren/16000",
+               "BM_TearDownBusyChildren/1000", 18.0);
+QX_BENCH_RATIO("replace 10000 busy / new+delete 10000", "BM_ReplaceSceneOfBusyNodes/10000",
+               "BM_NewDeleteNodeSized/10000", 5.0);
+QX_BENCH_ABSOLUTE("replace a scene of 10000 busy nodes", "BM_ReplaceSceneOfBusyNodes/10000", 1.0e-3);
 
 }  // namespace

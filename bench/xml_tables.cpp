@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "QX_Aescypt.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
@@ -137,10 +138,10 @@ void BM_Libxml2ParseAndWalk_Big(benchmark::State& state) {
 }
 BENCHMARK(BM_Libxml2ParseAndWalk_Big)->Unit(benchmark::kMillisecond);
 
-void BM_XmlFileQueryAll_BigScrambled(benchmark::State& state) {
+void queryAll(benchmark::State& state, const char* name) {
     tables();
     for (auto _ : state) {
-        QX_XmlFile* f = QX_XmlFile::create("bigs.xml");
+        QX_XmlFile* f = QX_XmlFile::create(name);
         kite::ObjectArray* rows = kite::ObjectArray::create();
         if (f == nullptr || !f->queryNodesByName("items|item", rows)) state.SkipWithError("no rows");
         long sum = 0;
@@ -151,7 +152,18 @@ void BM_XmlFileQueryAll_BigScrambled(benchmark::State& state) {
         kite::AutoreleasePool::drain();
     }
 }
+
+void BM_XmlFileQueryAll_BigPlain(benchmark::State& state) { queryAll(state, "big.xml"); }
+BENCHMARK(BM_XmlFileQueryAll_BigPlain)->Unit(benchmark::kMillisecond);
+
+void BM_XmlFileQueryAll_BigScrambled(benchmark::State& state) { queryAll(state, "bigs.xml"); }
 BENCHMARK(BM_XmlFileQueryAll_BigScrambled)->Unit(benchmark::kMillisecond);
+
+QX_BENCH_RATIO("table load + walk / libxml2 parse + walk", "BM_XmlFileQueryAll_BigPlain",
+               "BM_Libxml2ParseAndWalk_Big", 1.2);
+QX_BENCH_RATIO("scrambled table load + walk / libxml2 + walk", "BM_XmlFileQueryAll_BigScrambled",
+               "BM_Libxml2ParseAndWalk_Big", 0);
+QX_BENCH_RATIO("table load / libxml2 parse", "BM_XmlFile_BigPlain", "BM_Libxml2Parse_Big", 1.2);
 
 void BM_Libxml2Parse_Fixtures(benchmark::State& state) {
     const Tables& t = tables();

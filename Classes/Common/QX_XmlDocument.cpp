@@ -30,13 +30,16 @@ QX_XmlDocument::~QX_XmlDocument() {
 }
 
 kite::StringObject* QX_XmlDocument::nameOf(const xmlChar* name) {
+    if (lastNameObject_ != nullptr && name == lastName_) return lastNameObject_;
     auto it = names_.find(name);
-    if (it != names_.end()) return it->second.get();
-    auto* s = new kite::StringObject();
-    s->init(name ? reinterpret_cast<const char*>(name) : "");
-    auto ref = kite::RefPtr<kite::StringObject>::adopt(s);
-    names_.emplace(name, ref);
-    return s;
+    if (it == names_.end()) {
+        auto* s = new kite::StringObject();
+        s->init(name ? reinterpret_cast<const char*>(name) : "");
+        it = names_.emplace(name, kite::RefPtr<kite::StringObject>::adopt(s)).first;
+    }
+    lastName_ = name;
+    lastNameObject_ = it->second.get();  // held by the map as long as the document lives
+    return lastNameObject_;
 }
 
 std::string QX_XmlDocument::attributeValue(const xmlAttr* attr) {
@@ -58,6 +61,15 @@ std::string QX_XmlDocument::attributeValue(const xmlAttr* attr) {
         }
     }
     return value;
+}
+
+const char* QX_XmlDocument::attributeText(const xmlAttr* attr, std::string* spill) {
+    if (attr == nullptr) return "";
+    const xmlNode* c = attr->children;
+    if (c == nullptr) return "";
+    if (c->next == nullptr && c->type == XML_TEXT_NODE) return c->content ? reinterpret_cast<const char*>(c->content) : "";
+    *spill = attributeValue(attr);
+    return spill->c_str();
 }
 
 const xmlAttr* QX_XmlDocument::findAttribute(const xmlNode* node, const char* name) {

@@ -38,6 +38,10 @@ public:
     kite::StringObject* nameOf(const xmlChar* name);
 
     static std::string attributeValue(const xmlAttr* attr);
+    // The same text without a copy when the value is one text node (the usual
+    // case): it points into the tree and stays valid while the document lives.
+    // Any other value is put together in `spill`, which the result then points into.
+    static const char* attributeText(const xmlAttr* attr, std::string* spill);
     // The first attribute of that name, or null.
     static const xmlAttr* findAttribute(const xmlNode* node, const char* name);
 
@@ -47,4 +51,7 @@ private:
     xmlDoc* doc_ = nullptr;
     xmlNode* detached_ = nullptr;
     std::unordered_map<const xmlChar*, kite::RefPtr<kite::StringObject>> names_;
+    // The name asked last (the rows of a table share theirs).
+    const xmlChar* lastName_ = nullptr;
+    kite::StringObject* lastNameObject_ = nullptr;
 };

@@ -24,11 +24,7 @@ bool QX_XmlFile::read2Array(xmlDoc* doc) {
     children_ = kite::RefPtr<kite::ObjectArray>::adopt(list);
     doc_ = kite::RefPtr<QX_XmlDocument>::adopt(QX_XmlDocument::adopt(doc));
     if (!doc_) return false;
-    for (xmlNode* n = xmlDocGetRootElement(doc); n; n = n->next) {
-        QX_XmlNode* node = QX_XmlNode::bind(doc_.get(), n);
-        children_->addObject(node);
-        node->release();
-    }
+    for (xmlNode* n = xmlDocGetRootElement(doc); n; n = n->next) children_->adoptObject(QX_XmlNode::bind(doc_.get(), n));
     return true;
 }
 

@@ -3,16 +3,24 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "QX_Log.h"
 #include "QX_XmlAttribute.h"
 
 namespace {
 
-kite::ObjectArray* newArray() {
+kite::ObjectArray* newArray(unsigned int capacity = 0) {
     auto* a = new kite::ObjectArray();
-    a->init();
+    a->initWithCapacity(capacity);
     return a;
+}
+
+// A node of a list (a QX_XmlNode by far the most often: the exact class is a
+// pointer compare, anything else a dynamic cast).
+QX_XmlNode* asNode(kite::Object* o) {
+    if (o != nullptr && typeid(*o) == typeid(QX_XmlNode)) return static_cast<QX_XmlNode*>(o);
+    return dynamic_cast<QX_XmlNode*>(o);
 }
 
 bool nameIs(const xmlNode* node, const char* name, size_t length) {
@@ -60,14 +68,13 @@ void QX_XmlNode::reset(QX_XmlDocument* doc, xmlNode* node) {
 
 kite::ObjectArray* QX_XmlNode::children() const {
     if (!children_) {
-        children_ = kite::RefPtr<kite::ObjectArray>::adopt(newArray());
         // Only elements own their children: an entity reference's children are the entity's.
+        unsigned int count = 0;
+        if (isElement())
+            for (const xmlNode* c = node_->children; c; c = c->next) ++count;
+        children_ = kite::RefPtr<kite::ObjectArray>::adopt(newArray(count));
         if (isElement()) {
-            for (xmlNode* c = node_->children; c; c = c->next) {
-                QX_XmlNode* child = bind(doc_.get(), c);
-                children_->addObject(child);
-                child->release();
-            }
+            for (xmlNode* c = node_->children; c; c = c->next) children_->adoptObject(bind(doc_.get(), c));
         }
     }
     return children_.get();
@@ -106,8 +113,9 @@ void QX_XmlNode::queryIn(kite::ObjectArray* nodes, const char* path, size_t leng
     const char* bar = static_cast<const char*>(std::memchr(path, '|', length));
     size_t first = bar ? static_cast<size_t>(bar - path) : length;
     unsigned int n = nodes->count();
+    if (!bar && out->capacity() < out->count() + n) out->reserve(out->count() + n);  // at most every node matches
     for (unsigned int i = 0; i < n; ++i) {
-        auto* child = dynamic_cast<QX_XmlNode*>(nodes->objectAtIndex(i));
+        QX_XmlNode* child = asNode(nodes->objectAtIndex(i));
         if (child == nullptr || child->node_ == nullptr || !nameIs(child->node_, path, first)) continue;
         if (bar) {
             queryIn(child->children(), bar + 1, length - first - 1, out);
@@ -124,7 +132,10 @@ bool QX_XmlNode::queryNodesByName(const char* path, kite::ObjectArray* out) {
 }
 
 kite::StringObject* QX_XmlNode::queryAttributeByName(const char* name) const {
-    return kite::StringObject::create(QX_XmlDocument::attributeValue(QX_XmlDocument::findAttribute(node_, name)));
+    // The value goes straight from the tree into the string object.
+    std::string spill;
+    const char* text = QX_XmlDocument::attributeText(QX_XmlDocument::findAttribute(node_, name), &spill);
+    return kite::StringObject::create(text, std::strlen(text));
 }
 
 QX_XmlNode* QX_XmlNode::operator[](const char* name) const {
@@ -133,7 +144,7 @@ QX_XmlNode* QX_XmlNode::operator[](const char* name) const {
         size_t length = std::strlen(name);
         unsigned int n = list->count();
         for (unsigned int i = 0; i < n; ++i) {
-            auto* child = dynamic_cast<QX_XmlNode*>(list->objectAtIndex(i));
+            QX_XmlNode* child = asNode(list->objectAtIndex(i));
             if (child && child->node_ && nameIs(child->node_, name, length)) return child;
         }
     }

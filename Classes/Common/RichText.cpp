@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
 
 #include "kite/base/Log.h"
 #include "kite/input/Touch.h"
@@ -63,28 +66,14 @@ kite::Color3B colourOf(unsigned int rgb) {
                          static_cast<unsigned char>(rgb & 0xFF));
 }
 
-void tint(kite::Image& picture, const kite::Color3B& colour) {
-    if (colour == kite::Color3B::white()) return;
-    unsigned char* p = picture.bytes();
-    const size_t n = static_cast<size_t>(picture.width()) * picture.height();
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        if (p[0] == 0) continue;
-        p[0] = colour.r;
-        p[1] = colour.g;
-        p[2] = colour.b;
-    }
-}
-
-void underline(kite::Image& picture, const kite::Color3B& colour) {
-    const int h = picture.height();
-    const int rows = std::max(1, (h + 29) / 30);
-    picture.fillRect(0, h - rows, picture.width(), rows, kite::Color4B(colour.r, colour.g, colour.b, 255));
-}
-
 }  // namespace
 
 std::vector<ColorBrLinkChar> RichText::parse(const std::string& text, bool* foundTag) {
     std::vector<ColorBrLinkChar> chars;
+    // At most one character per byte that does not continue a sequence.
+    size_t most = 0;
+    for (unsigned char c : text) most += (c & 0xC0) != 0x80;
+    chars.reserve(most);
     std::vector<kite::Color3B> colours{kite::Color3B(255, 255, 255)};
     std::vector<kite::Color3B> underlines{kite::Color3B(255, 255, 0)};
     bool pendingBreak = false, link = false, found = false;
@@ -238,18 +227,112 @@ void RichText::rebuild() {
     buildRich(chars);
 }
 
+namespace {
+
+// The white pictures of one rebuild's characters, each distinct character
+// rendered once (the font and size are the same for all of them).
+class GlyphPictures {
+public:
+    GlyphPictures(const std::string& font, float size) : font_(font), size_(size) {}
+    // Null when the character renders to nothing.
+    const kite::Image* of(const std::string& bytes) {
+        // A character is one to six bytes: its bytes and its length make the key.
+        unsigned long long key = bytes.size();
+        for (size_t i = 0; i < bytes.size() && i < 7; ++i)
+            key |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i])) << (8 * (i + 1));
+        auto found = bytes.size() <= 7 ? pictures_.find(key) : pictures_.end();
+        if (found == pictures_.end()) {
+            kite::Image picture =
+                kite::TextPicture::render(bytes, font_, size_, kite::Size(), kite::TextHAlign::Center, kite::TextVAlign::Top);
+            if (bytes.size() > 7) {  // not a parsed character: not kept
+                others_.push_back(std::move(picture));
+                return others_.back().empty() ? nullptr : &others_.back();
+            }
+            found = pictures_.emplace(key, std::move(picture)).first;
+        }
+        return found->second.empty() ? nullptr : &found->second;
+    }
+
+private:
+    const std::string& font_;
+    float size_;
+    std::unordered_map<unsigned long long, kite::Image> pictures_;
+    std::deque<kite::Image> others_;
+};
+
+// One laid-out character: its record and its white picture.
+struct Placed {
+    const ColorBrLinkChar* c;
+    const kite::Image* glyph;
+    int width() const { return glyph->width(); }
+    int height() const { return glyph->height(); }
+};
+
+// Draws a character into the picture: its pixels tinted by the text colour
+// (every pixel whose red is not 0 takes the colour and keeps its alpha), a
+// link's bottom ceil(h / 30) rows (at least 1) in the underline colour, opaque.
+// The character's corner stands at (x, top) of the laid-out content; only its
+// first `rows` rows are drawn, only content rows within [rowFrom, rowTo), and
+// content row r lands on picture row r - rowFrom. Columns are cut at the
+// picture's width.
+void drawCharacter(kite::Image& picture, const Placed& p, long long x, long long top, int rows, long long rowFrom,
+                   long long rowTo) {
+    const kite::Image& glyph = *p.glyph;
+    const ColorBrLinkChar& c = *p.c;
+    const int w = glyph.width(), h = glyph.height();
+    const bool tinted = !(c.color == kite::Color3B::white());
+    const int underlineFrom = c.link ? h - std::max(1, (h + 29) / 30) : h;
+    const long long colFrom = std::max<long long>(0, -x);
+    const long long colTo = std::min<long long>(w, picture.width() - x);
+    if (colFrom >= colTo) return;
+    const unsigned char line[4] = {c.underline.r, c.underline.g, c.underline.b, 255};
+    const long long rFrom = std::max<long long>(0, rowFrom - top);
+    const long long rTo = std::min<long long>(std::min(rows, h), rowTo - top);
+    for (long long r = rFrom; r < rTo; ++r) {
+        const long long at = top + r;
+        const unsigned char* from = glyph.bytes() + static_cast<size_t>(r * w + colFrom) * 4;
+        unsigned char* to =
+            picture.bytes() + (static_cast<size_t>(at - rowFrom) * picture.width() + static_cast<size_t>(x + colFrom)) * 4;
+        const size_t n = static_cast<size_t>(colTo - colFrom);
+        if (r >= underlineFrom) {
+            for (size_t i = 0; i < n; ++i) std::memcpy(to + i * 4, line, 4);
+        } else if (!tinted) {
+            std::memcpy(to, from, n * 4);
+        } else {
+            for (size_t i = 0; i < n; ++i, from += 4, to += 4) {
+                if (from[0] == 0) {
+                    std::memcpy(to, from, 4);
+                } else {
+                    to[0] = c.color.r;
+                    to[1] = c.color.g;
+                    to[2] = c.color.b;
+                    to[3] = from[3];
+                }
+            }
+        }
+    }
+}
+
+// The label's texture becomes the picture, which hands its storage over.
+void showTaken(kite::Sprite* label, kite::Image&& picture, const std::string& font, float fontSize) {
+    kite::RefPtr<kite::Texture> texture;
+    if (!picture.empty()) texture = kite::Texture::createWithImage(std::move(picture));
+    if (!texture) texture = kite::Texture::createWithText("", font, fontSize);
+    label->setTexture(texture.get());
+    label->setTextureRect(kite::Rect(kite::Point(0, 0), texture ? texture->contentSize() : kite::Size()));
+}
+
+}  // namespace
+
 void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
     const float scale = kite::Director::getInstance()->contentScale();
     const float size = static_cast<float>(static_cast<int>(fontSize_ * scale));
-    std::vector<ColorBrLinkChar> chars;
+    // Each character's picture (one per distinct character); those without one are left out.
+    GlyphPictures glyphs(font_, size);
+    std::vector<Placed> chars;
     chars.reserve(parsed.size());
-    for (ColorBrLinkChar& c : parsed) {
-        c.picture = kite::TextPicture::render(c.bytes, font_, size, kite::Size(), kite::TextHAlign::Center,
-                                              kite::TextVAlign::Top);
-        if (c.picture.empty()) continue;
-        tint(c.picture, c.color);
-        if (c.link) underline(c.picture, c.underline);
-        chars.push_back(std::move(c));
+    for (const ColorBrLinkChar& c : parsed) {
+        if (const kite::Image* glyph = glyphs.of(c.bytes)) chars.push_back(Placed{&c, glyph});
     }
 
     // Measuring and wrapping.
@@ -257,9 +340,9 @@ void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
     const int boxH = static_cast<int>(box_.height);
     long long x = 0, m = 0, accumulated = 0, widest = 0;
     int lines = 1;
-    for (const ColorBrLinkChar& c : chars) {
-        const int w = c.picture.width(), h = c.picture.height();
-        if (c.lineBreak || (boxW > 0 && x + w > boxW)) {
+    for (const Placed& p : chars) {
+        const int w = p.width(), h = p.height();
+        if (p.c->lineBreak || (boxW > 0 && x + w > boxW)) {
             widest = std::max(widest, x);
             ++lines;
             accumulated += m;
@@ -284,32 +367,40 @@ void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
     if (lines == 1) {
         kite::Image picture(W, H);
         int at = 0;
-        for (const ColorBrLinkChar& c : chars) {
-            const int w = c.picture.width(), h = c.picture.height();
+        for (const Placed& p : chars) {
+            const int w = p.width(), h = p.height();
             int dstY = vAlign_ == kAlignBottom ? H - h : vAlign_ == kAlignMiddle ? H / 2 - h / 2 : 0;
-            picture.copyRect(c.picture, 0, 0, w, h, at, dstY);
-            if (c.link && at < W) {
+            drawCharacter(picture, p, at, dstY, h, 0, H);
+            if (p.c->link && at < W) {
                 ClickedInfo info;
                 info.rect = kite::Rect(static_cast<float>(at), 0, static_cast<float>(w), static_cast<float>(H));
-                info.linkId = c.linkId;
+                info.linkId = p.c->linkId;
                 links_.push_back(info);
             }
             at += w;
         }
-        showPicture(picture);
+        showTaken(this, std::move(picture), font_, fontSize_);
         return;
     }
 
-    // Several lines, each L rows high, into a W x content picture (cut to the bound).
+    // Several lines, each L rows high, laid out over `content` rows of which the
+    // first `fullRows` (the side bound) exist; a clipped picture keeps H of
+    // them from `keepFrom` on, by the vertical alignment.
     const long long L = content / lines;
     const int fullRows = static_cast<int>(std::min<long long>(content, side));
-    kite::Image picture(W, fullRows);
+    const bool cut = H < content || fullRows != H;
+    const long long cutRows = content - H;
+    const long long keepFrom =
+        !cut ? 0 : std::min<long long>(vAlign_ == kAlignBottom ? cutRows : vAlign_ == kAlignMiddle ? cutRows / 2 : 0, fullRows);
+    const int shownRows = cut ? H : fullRows;
+    const long long rowTo = std::min<long long>(keepFrom + shownRows, fullRows);
+    kite::Image picture(W, shownRows);
     size_t next = 0;
     for (int line = 0; next < chars.size(); ++line) {
         size_t end = next + 1;
-        long long width = chars[next].picture.width();
-        while (end < chars.size() && !chars[end].lineBreak && width + chars[end].picture.width() <= W) {
-            width += chars[end].picture.width();
+        long long width = chars[next].width();
+        while (end < chars.size() && !chars[end].c->lineBreak && width + chars[end].width() <= W) {
+            width += chars[end].width();
             ++end;
         }
         long long startX = hAlign_ == kAlignCenter ? (W - width) / 2 : hAlign_ == kAlignRight ? W - width : 0;
@@ -317,16 +408,15 @@ void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
         long long at = startX;
         const long long top = L * line;
         for (size_t k = next; k < end; ++k) {
-            const ColorBrLinkChar& c = chars[k];
-            const int w = c.picture.width(), h = c.picture.height();
+            const Placed& p = chars[k];
+            const int w = p.width(), h = p.height();
             const int rows = static_cast<int>(std::min<long long>(h, L));
-            if (top < fullRows && at < W)
-                picture.copyRect(c.picture, 0, 0, w, rows, static_cast<int>(at), static_cast<int>(top));
-            if (c.link && at < W) {
+            drawCharacter(picture, p, at, top, rows, keepFrom, rowTo);
+            if (p.c->link && at < W) {
                 ClickedInfo info;
                 info.rect = kite::Rect(static_cast<float>(at), static_cast<float>(content - h * (line + 1LL)),
                                        static_cast<float>(w), static_cast<float>(h));
-                info.linkId = c.linkId;
+                info.linkId = p.c->linkId;
                 links_.push_back(info);
             }
             at += w;
@@ -334,13 +424,8 @@ void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
         next = end;
     }
 
-    kite::Image shown = picture;
-    if (H < content || fullRows != H) {
-        const long long cut = content - H;
-        long long keepFrom = vAlign_ == kAlignBottom ? cut : vAlign_ == kAlignMiddle ? cut / 2 : 0;
-        long long moveDown = vAlign_ == kAlignBottom ? 0 : vAlign_ == kAlignMiddle ? cut / 2 : cut;
-        shown = kite::Image(W, H);
-        shown.copyRect(picture, 0, static_cast<int>(std::min<long long>(keepFrom, fullRows)), W, H, 0, 0);
+    if (cut) {
+        long long moveDown = vAlign_ == kAlignBottom ? 0 : vAlign_ == kAlignMiddle ? cutRows / 2 : cutRows;
         for (ClickedInfo& info : links_) info.rect.origin.y -= static_cast<float>(moveDown);
         links_.erase(std::remove_if(links_.begin(), links_.end(),
                                     [](const ClickedInfo& info) {
@@ -348,7 +433,7 @@ void RichText::buildRich(std::vector<ColorBrLinkChar>& parsed) {
                                     }),
                      links_.end());
     }
-    showPicture(shown);
+    showTaken(this, std::move(picture), font_, fontSize_);
 }
 
 // ---------------------------------------------------------------- touches

@@ -14,7 +14,9 @@
 // Drawing: an empty text is the plain picture of nothing; a text without tags
 // and without a box (0, 0) is one plain text picture; anything else is laid out
 // character by character (tinted, links underlined, wrapped at the box width)
-// into one RGBA picture. A picture larger than the engine's side bound is cut
+// into one RGBA picture: each distinct character is rendered once per rebuild
+// and drawn into the picture in its place, and the texture takes the
+// picture's storage over. A picture larger than the engine's side bound is cut
 // and link areas outside it are dropped; nothing renderable gives an empty
 // texture.
 //
@@ -55,8 +57,7 @@ struct ColorBrLinkChar {
     bool lineBreak = false;
     bool link = false;
     unsigned short linkId = 0;
-    std::string bytes;    // one to six bytes
-    kite::Image picture;  // only while a texture is built
+    std::string bytes;  // one to six bytes
 };
 
 class RichText : public kite::Sprite, public kite::OneByOneTouchDelegate {

@@ -9,21 +9,30 @@ SocketCallback::SocketCallback(unsigned short proto, kite::Object* owner, Socket
 
 SocketCallback::~SocketCallback() = default;
 
+void SocketCallback::dropRecord() {
+    if (record_ && record_->retainCount() > 1) recordLeftWithReplies_ = true;
+    record_.reset();
+}
+
+bool SocketCallback::mayHaveReplies() const {
+    return recordLeftWithReplies_ || (record_ && record_->retainCount() > 1);
+}
+
 unsigned short SocketCallback::getProto() const { return proto_; }
 void SocketCallback::setProto(unsigned short proto) {
     proto_ = proto;
-    record_.reset();
+    dropRecord();
 }
 kite::Object* SocketCallback::getOwner() const { return owner_.get(); }
 void SocketCallback::setOwner(kite::Object* owner) {
     ownerKey_ = owner;
     owner_ = owner;
-    record_.reset();
+    dropRecord();
 }
 SocketResponseHandler SocketCallback::getFunc() const { return func_; }
 void SocketCallback::setFunc(SocketResponseHandler func) {
     func_ = func;
-    record_.reset();
+    dropRecord();
 }
 
 SocketRequest* SocketCallback::replyRecord() {

@@ -31,11 +31,17 @@ public:
     // use, anew after a setter; call under the registry's lock).
     SocketRequest* replyRecord();
     const kite::Object* ownerKey() const { return ownerKey_; }
+    // False only when no reply made for this registration can still be held
+    // (queued or being delivered): every reply holds the record it was made with.
+    bool mayHaveReplies() const;
 
 private:
+    void dropRecord();
+
     unsigned short proto_;
     const kite::Object* ownerKey_;
     kite::WeakRef<kite::Object> owner_;
     SocketResponseHandler func_;
     kite::RefPtr<SocketRequest> record_;
+    bool recordLeftWithReplies_ = false;  // a setter replaced a record that replies still held
 };

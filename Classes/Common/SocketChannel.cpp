@@ -176,7 +176,9 @@ void SocketChannel::unregisterCallback(unsigned short id, kite::Object* owner) {
         auto found = registryIndex_.find(RegistryKey{id, owner});
         if (found == registryIndex_.end()) return;
         removed = eraseLocked(found);
-        for (auto r = replies_.begin(); r != replies_.end();) {
+        // Replies are queued under this lock, each holding its registration's
+        // record: with no reply out the queue holds none of this owner's.
+        for (auto r = replies_.begin(); removed->mayHaveReplies() && r != replies_.end();) {
             SocketRequest* q = (*r)->getRequest();
             if (q && q->ownerKey() == owner && q->getReplyId() == id) {
                 dropped.push_back(*r);

@@ -12,6 +12,9 @@
 #include "kite/base/Log.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/RenderContext.h"
+#include "kite/scene/Scheduler.h"
+#include "kite/actions/ActionManager.h"
+#include "kite/base/Ticks.h"
 
 namespace {
 
@@ -238,6 +241,53 @@ TEST_F(NodeTest, ADestroyedNodeLeavesNoScheduleOrActionBehind) {
     }
     EXPECT_FALSE(weak.alive());
     runFrames(3);  // nothing dangling is stepped
+}
+
+TEST_F(NodeTest, ANodeKeptBySecondKeepersIsFoundInEachAndOutlivesThem) {
+    std::vector<std::string> trail;
+    kite::RefPtr<Hooked> n = Hooked::make(&trail, "n");
+    n->schedule(KITE_TICK(Hooked::tick), 0.0f);
+    n->runAction(kite::DelayAction::create(5.0f));
+    {
+        kite::Scheduler other;
+        kite::ActionManager otherActions;
+        // The director's keepers hold the node's own record; these ones find it all the same.
+        other.schedule(n.get(), KITE_TICK(Hooked::tick), 0.0f, false);
+        otherActions.addAction(kite::DelayAction::create(5.0f), n.get(), false);
+        EXPECT_EQ(other.scheduleCount(n.get()), 1u);
+        EXPECT_EQ(otherActions.runningActionCount(n.get()), 1u);
+        other.pauseTarget(n.get());
+        other.tick(kite::secondsToTicks(0.1f));
+        EXPECT_EQ(n->ticks, 0);
+        other.resumeTarget(n.get());
+        other.tick(kite::secondsToTicks(0.1f));
+        EXPECT_EQ(n->ticks, 1);
+        // The node's own calls reach the director's keepers only.
+        n->unscheduleAll();
+        n->stopAllActions();
+        EXPECT_FALSE(n->isScheduled(KITE_TICK(Hooked::tick)));
+        EXPECT_EQ(n->runningActionCount(), 0u);
+        EXPECT_EQ(other.scheduleCount(n.get()), 1u);
+        EXPECT_EQ(otherActions.runningActionCount(n.get()), 1u);
+        other.unscheduleAll(n.get());
+        otherActions.removeAllActionsFromTarget(n.get());
+        EXPECT_EQ(other.scheduleCount(n.get()), 0u);
+        EXPECT_EQ(otherActions.runningActionCount(n.get()), 0u);
+        // With the record free these keepers take it, and go while the node lives.
+        other.schedule(n.get(), KITE_TICK(Hooked::tick), 0.0f, false);
+        otherActions.addAction(kite::DelayAction::create(5.0f), n.get(), false);
+    }
+    // The record names keepers that are gone: the director's find the node's schedules and actions anyway.
+    n->schedule(KITE_TICK(Hooked::tick), 0.0f);
+    n->runAction(kite::DelayAction::create(5.0f));
+    EXPECT_TRUE(n->isScheduled(KITE_TICK(Hooked::tick)));
+    EXPECT_EQ(n->runningActionCount(), 1u);
+    scene()->addChild(n.get());
+    runFrames(3);
+    EXPECT_EQ(n->ticks, 4);
+    n->removeFromParent(true);
+    EXPECT_FALSE(n->isScheduled(KITE_TICK(Hooked::tick)));
+    EXPECT_EQ(n->runningActionCount(), 0u);
 }
 
 struct GeometryCase {

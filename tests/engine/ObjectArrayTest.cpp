@@ -57,6 +57,14 @@ TEST_F(ObjectArrayTest, HoldsOneReferencePerSlotAndReleasesOnEveryRemoval) {
     EXPECT_EQ(Object::liveCount(), live - 1);
     EXPECT_FALSE(a->addObject(nullptr));
     EXPECT_EQ(a->count(), 0u);
+    // Adopting takes the caller's reference over: the array holds the only one.
+    Item* y = new Item(0, 2);
+    EXPECT_TRUE(a->adoptObject(y));
+    EXPECT_EQ(y->retainCount(), 1u);
+    EXPECT_FALSE(a->adoptObject(nullptr));
+    a->reserve(16);
+    EXPECT_GE(a->capacity(), 16u);
+    EXPECT_EQ(a->objectAtIndex(0), y);
     a->release();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -90,6 +91,27 @@ TEST_F(LayoutReaderTest, AMissingLayoutFailsTheWindowUnlessDeclaredModeIsOn) {
     LayoutReader* r = LayoutReader::create();
     EXPECT_EQ(r->readNodeGraphFromFile("res/anything", nullptr), nullptr);  // no owner, no declaration
     EXPECT_EQ(r->readNodeGraphFromFile(nullptr, nullptr), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ADeclarationBecomesOneModelThatEveryLaterReadStamps) {
+    LayoutReader::setDeclaredLayoutMode(true);
+    LayoutRegistry* registry = LayoutRegistry::getInstance();
+    EXPECT_EQ(registry->declaredModelCount(), 0u);
+    checkWindow(TestWindow::create("res/test_window_declared"), "first");
+    std::shared_ptr<const LayoutDocument> model = registry->declaredModel(TestWindow::declaration());
+    checkWindow(TestWindow::create("res/test_window_declared"), "second");
+    checkWindow(TestWindow::create("res/test_window_other_declared"), "another name, the same declaration");
+    EXPECT_EQ(registry->declaredModelCount(), 1u);
+    EXPECT_EQ(registry->declaredModel(TestWindow::declaration()), model);
+    // A copy is a declaration of its own (it may live where another one lived before).
+    const LayoutDeclaration copy = TestWindow::declaration();
+    EXPECT_NE(copy.serial(), TestWindow::declaration().serial());
+    EXPECT_NE(registry->declaredModel(copy), model);
+    EXPECT_EQ(registry->declaredModelCount(), 2u);
+    // The models go with the registry; a model still held stays whole.
+    LayoutRegistry::destroyInstance();
+    EXPECT_EQ(LayoutRegistry::getInstance()->declaredModelCount(), 0u);
+    EXPECT_EQ(model->root.children.size(), TestWindow::declaration().toDocument().root.children.size());
 }
 
 TEST_F(LayoutReaderTest, NameRuleAndSearchPaths) {

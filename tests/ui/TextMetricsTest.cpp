@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "kite/render/TextMetrics.h"
 #include "UiFixture.h"
 
@@ -28,6 +31,28 @@ TEST_F(TextMetricsTest, MeasuresByTheDefaultRuleAndTheDimensions) {
     for (const Case& c : cases) {
         const Size s = TextMetrics::getInstance()->measure(c.text, c.size, c.dims);
         EXPECT_EQ(s, c.expected) << c.text << " got " << s.width << "x" << s.height;
+    }
+}
+
+TEST_F(TextMetricsTest, MeasureAgreesWithTheLinesOfTheLayout) {
+    TextMetrics* m = TextMetrics::getInstance();
+    m->setGlyphSize('W', 30, 40);
+    const struct {
+        const char* text;
+        float wrap;
+    } cases[] = {{"ab\n", 0}, {"\n\nab", 0}, {"aWbWcW", 35}, {"abc\nW中文字", 25}, {"W", 10}, {"中\xff文\n", 15}};
+    for (const auto& c : cases) {
+        float widest = 0, height = 0;
+        for (const auto& line : m->layoutLines(c.text, 10, c.wrap)) {
+            float w = 0, h = 10;
+            for (uint32_t cp : line) {
+                w += m->advance(cp, 10);
+                h = std::max(h, m->glyphHeight(cp, 10));
+            }
+            widest = std::max(widest, w);
+            height += h;
+        }
+        EXPECT_EQ(m->measure(c.text, 10, Size(c.wrap, 0)), Size(c.wrap > 0 ? c.wrap : widest, height)) << c.text;
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "kite/base/Log.h"
+#include "kite/render/Image.h"
 #include "kite/render/FrameSheet.h"
 #include "kite/render/PngHeader.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -75,6 +77,25 @@ TEST_F(TextureTest, RgbaTexturesHoldTheirPixels) {
     EXPECT_EQ(t->pixelAt(2, 0), Color4B(0, 0, 0, 0));
     LogCapture cap;
     EXPECT_EQ(Texture::createWithRgba(px, sizeof px, 2, 2, Size(2, 2)), nullptr);  // buffer too small
+}
+
+TEST_F(TextureTest, ATextureTakesAPicturesStorageOverWithoutACopy) {
+    Image picture(3, 2);
+    picture.setPixel(2, 1, Color4B(1, 2, 3, 4));
+    const unsigned char* storage = picture.bytes();
+    Texture* t = Texture::createWithImage(std::move(picture));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixels().data(), storage);
+    EXPECT_EQ(t->pixelAt(2, 1), Color4B(1, 2, 3, 4));
+    EXPECT_EQ(t->contentSize(), Size(3, 2));
+    EXPECT_TRUE(picture.empty());  // NOLINT(bugprone-use-after-move): the picture is left empty
+    LogCapture cap;
+    EXPECT_EQ(Texture::createWithImage(Image()), nullptr);
+    // A picture made before the side bound was lowered is refused as a copy would be.
+    Image wide(10, 1);
+    Image::setMaxSide(8);
+    EXPECT_EQ(Texture::createWithImage(std::move(wide)), nullptr);
+    Image::setMaxSide(0);
 }
 
 const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -30,6 +30,8 @@ QX_FunctionConfigure::QX_FunctionConfigure()
 }
 
 QX_FunctionConfigure::~QX_FunctionConfigure() {
+    itemsByType_.clear();
+    restrictsByType_.clear();
     items_->removeAllObjects();
     restricts_->removeAllObjects();
     removeResourceFromCache();
@@ -53,14 +55,16 @@ bool QX_FunctionConfigure::init() {
     kite::RefPtr<kite::ObjectArray> pages = kite::ObjectArray::create();
     if (file->queryNodesByName("functions|page", pages.get())) {
         items_->removeAllObjects();
+        itemsByType_.clear();
         eachElement(pages.get(), [this](QX_XmlNode* page) { addPage(page); });
     }
 
     kite::RefPtr<kite::ObjectArray> restricts = kite::ObjectArray::create();
     if (file->queryNodesByName("functions|restricts|restrict", restricts.get())) {
         restricts_->removeAllObjects();
+        restrictsByType_.clear();
         eachElement(restricts.get(), [this](QX_XmlNode* node) {
-            if (QX_ActivatyRestrict* restrict = QX_ActivatyRestrict::create(node)) restricts_->addObject(restrict);
+            if (QX_ActivatyRestrict* restrict = QX_ActivatyRestrict::create(node)) addRestrict(restrict);
         });
     }
     return true;
@@ -71,26 +75,30 @@ bool QX_FunctionConfigure::addPage(QX_XmlNode* page) {
     kite::RefPtr<kite::ObjectArray> functions = kite::ObjectArray::create();
     if (page->queryNodesByName("function", functions.get())) {
         eachElement(functions.get(), [this](QX_XmlNode* node) {
-            if (QX_FunctionItem* item = QX_FunctionItem::create(node)) items_->addObject(item);
+            if (QX_FunctionItem* item = QX_FunctionItem::create(node)) addItem(item);
         });
     }
     return true;
 }
 
+void QX_FunctionConfigure::addItem(QX_FunctionItem* item) {
+    items_->addObject(item);
+    itemsByType_.emplace(item->getFunctionType(), item);  // a later row of the same type stays unindexed
+}
+
+void QX_FunctionConfigure::addRestrict(QX_ActivatyRestrict* restrict) {
+    restricts_->addObject(restrict);
+    restrictsByType_.emplace(restrict->getType(), restrict);
+}
+
 QX_FunctionItem* QX_FunctionConfigure::queryFunctionItemByType(unsigned short type) const {
-    for (unsigned int i = 0; i < items_->count(); ++i) {
-        QX_FunctionItem* item = static_cast<QX_FunctionItem*>(items_->objectAtIndex(i));
-        if (item->getFunctionType() == type) return item;
-    }
-    return nullptr;
+    auto found = itemsByType_.find(type);
+    return found == itemsByType_.end() ? nullptr : found->second.get();
 }
 
 QX_ActivatyRestrict* QX_FunctionConfigure::queryActivatRestrictItemByType(unsigned short type) const {
-    for (unsigned int i = 0; i < restricts_->count(); ++i) {
-        QX_ActivatyRestrict* restrict = static_cast<QX_ActivatyRestrict*>(restricts_->objectAtIndex(i));
-        if (restrict->getType() == type) return restrict;
-    }
-    return nullptr;
+    auto found = restrictsByType_.find(type);
+    return found == restrictsByType_.end() ? nullptr : found->second.get();
 }
 
 bool QX_FunctionConfigure::getIsRoleOutOfRestrict(unsigned short type) const {

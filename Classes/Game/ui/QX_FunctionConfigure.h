@@ -7,10 +7,12 @@
 // only names that stay under the search paths are used: an absolute name or
 // one with a ".." component is refused with a log line. The `page` elements
 // hold the `function` elements in table order; `restricts` holds the
-// `restrict` elements. Lookups are linear in file order: the first wins.
+// `restrict` elements. Lookups by type go through an index of the first item
+// (and the first restrict) of each type in file order: the first wins.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/Object.h"
@@ -57,6 +59,12 @@ private:
 
     std::string resource_;
     std::vector<std::string> loadedSheets_;
+    void addItem(QX_FunctionItem* item);
+    void addRestrict(QX_ActivatyRestrict* restrict);
+
     kite::RefPtr<kite::ObjectArray> items_;
     kite::RefPtr<kite::ObjectArray> restricts_;
+    // The first item and the first restrict of each type.
+    std::unordered_map<unsigned short, kite::RefPtr<QX_FunctionItem>> itemsByType_;
+    std::unordered_map<unsigned short, kite::RefPtr<QX_ActivatyRestrict>> restrictsByType_;
 };

@@ -7,37 +7,41 @@
 
 namespace kite {
 
-struct ActionManager::Entry {
-    struct Slot {
-        RefPtr<Action> action;
-        unsigned long long born = 0;  // the tick it was added in (0: outside a tick)
-        bool dead = false;
-    };
-    Node* target = nullptr;
-    std::vector<Slot> slots;
-    size_t live = 0;
-    bool paused = false;
-    bool dead = false;
-    bool listed = false;  // in deadSlots_: some of its slots are dead
-};
-
 namespace {
 unsigned long long g_tickSerial = 0;  // shared by managers: serials only need to be unique
+unsigned long long g_managerSerial = 0;
 }
 
-ActionManager::ActionManager() = default;
+ActionManager::ActionManager() : serial_(++g_managerSerial) {}
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    // The nodes still holding actions now may die while their actions are let
+    // go (with no director left to tell this manager): none is touched.
+    destroying_ = true;
+    removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::findEntry(Node* target) const {
+    if (!target) return nullptr;
+    if (target->actionEntry_.holder == serial_) return static_cast<Entry*>(target->actionEntry_.entry);
+    // Every entry here is in its node's record unless the record named another
+    // manager already (one that is gone, or another one alive).
+    if (unrecorded_ == 0) return nullptr;
     auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
+    return it == byTarget_.end() ? nullptr : &it->second;
 }
 
-void ActionManager::dropEntry(Entry* entry) {
+void ActionManager::dropEntry(Entry* entry, bool nodeAlive) {
     if (entry->dead) return;
     entry->dead = true;
-    byTarget_.erase(entry->target);
+    // A manager that is going leaves the records alone (a node may be dead by
+    // then); no later manager takes a record that names another one.
+    if (!entry->recorded)
+        --unrecorded_;
+    else if (nodeAlive)
+        entry->target->actionEntry_ = Node::Held();
+    auto it = byTarget_.find(entry->target);
+    if (it != byTarget_.end() && &it->second == entry) dropped_.push_back(byTarget_.extract(it));
     ++deadEntries_;
 }
 
@@ -60,12 +64,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* entry = findEntry(target);
     if (!entry) {
-        auto fresh = std::make_unique<Entry>();
-        fresh->target = target;
-        fresh->paused = paused;
-        entry = fresh.get();
-        order_.push_back(std::move(fresh));
-        byTarget_.emplace(target, entry);
+        entry = &byTarget_.try_emplace(target).first->second;
+        entry->target = target;
+        entry->paused = paused;
+        if (target->actionEntry_.holder == 0) {
+            target->actionEntry_ = Node::Held{serial_, entry};
+            entry->recorded = true;
+        } else {
+            ++unrecorded_;
+        }
+        order_.push_back(entry);
     }
     Entry::Slot slot;
     slot.action = action;
@@ -97,8 +105,13 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = findEntry(target);
     if (!entry) return;
-    dropEntry(entry);
-    std::vector<RefPtr<Action>> stopped;
+    stopEntry(entry, true);
+    if (ticking_ == 0) compact();
+}
+
+void ActionManager::stopEntry(Entry* entry, bool nodeAlive) {
+    dropEntry(entry, nodeAlive);
+    SmallVector<RefPtr<Action>, 4> stopped;
     for (size_t i = 0; i < entry->slots.size(); ++i) {
         if (entry->slots[i].dead) continue;
         markSlotDead(entry, i);
@@ -106,14 +119,15 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     }
     entry->live = 0;
     for (auto& a : stopped) a->stop();
-    if (ticking_ == 0) compact();
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<Node*> targets;
-    for (auto& e : order_)
-        if (!e->dead) targets.push_back(e->target);
-    for (Node* t : targets) removeAllActionsFromTarget(t);
+    // Entry by entry, not node by node: a node may die while actions are let go.
+    std::vector<Entry*> entries;
+    for (Entry* e : order_)
+        if (!e->dead) entries.push_back(e);
+    for (Entry* e : entries)
+        if (!e->dead) stopEntry(e, !destroying_);
     if (ticking_ == 0) compact();
 }
 
@@ -160,14 +174,13 @@ void ActionManager::compact() {
             e->slots.clear();
             continue;
         }
-        e->slots.erase(std::remove_if(e->slots.begin(), e->slots.end(), [](const Entry::Slot& s) { return s.dead; }),
-                       e->slots.end());
+        e->slots.eraseIf([](const Entry::Slot& s) { return s.dead; });
     }
     deadSlots_.clear();
     if (deadEntries_ == 0 || deadEntries_ * 2 < order_.size()) return;
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [](const std::unique_ptr<Entry>& e) { return e->dead; }),
-                 order_.end());
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Entry* e) { return e->dead; }), order_.end());
     deadEntries_ = 0;
+    dropped_.clear();  // no longer in the order list
 }
 
 void ActionManager::tick(Ticks dt) {
@@ -175,7 +188,7 @@ void ActionManager::tick(Ticks dt) {
     ++ticking_;
     const unsigned long long serial = ++g_tickSerial;
     for (size_t i = 0; i < order_.size(); ++i) {
-        Entry* e = order_[i].get();
+        Entry* e = order_[i];
         if (e->dead || e->paused) continue;
         Node* target = e->target;
         target->retain();  // an action may remove (and release) its own node

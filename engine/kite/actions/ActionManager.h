@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "kite/actions/Action.h"
+#include "kite/base/SmallVector.h"
 #include "kite/base/Ticks.h"
 
 namespace kite {
@@ -52,17 +53,41 @@ public:
     void tick(Ticks dt);
 
 private:
-    struct Entry;
+    struct Entry {
+        struct Slot {
+            RefPtr<Action> action;
+            unsigned long long born = 0;  // the tick it was added in (0: outside a tick)
+            bool dead = false;
+        };
+        Node* target = nullptr;
+        SmallVector<Slot, 1> slots;  // one running action needs no allocation
+        size_t live = 0;
+        bool paused = false;
+        bool dead = false;
+        bool listed = false;  // in deadSlots_: some of its slots are dead
+        bool recorded = false;  // the node's record leads here
+    };
+    typedef std::unordered_map<Node*, Entry> Entries;
     Entry* findEntry(Node* target) const;
-    void dropEntry(Entry* entry);
+    // Takes the entry out of the map (and out of its node's record while the node lives).
+    void dropEntry(Entry* entry, bool nodeAlive = true);
+    // Stops every action of the entry and drops it.
+    void stopEntry(Entry* entry, bool nodeAlive);
     void markSlotDead(Entry* entry, size_t slot);
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> order_;  // in first-action order (dead entries until compacted)
-    std::unordered_map<Node*, Entry*> byTarget_;
+    // One entry per node, each in a map node of its own that stays put; a
+    // dropped entry leaves the map and is kept (its node) until the sweep that
+    // takes it out of the order list.
+    mutable Entries byTarget_;
+    std::vector<Entries::node_type> dropped_;
+    std::vector<Entry*> order_;      // in first-action order (dead entries until swept)
     std::vector<Entry*> deadSlots_;  // live or dead entries with slots to sweep
     size_t deadEntries_ = 0;         // dead entries still in order_
     int ticking_ = 0;
+    const unsigned long long serial_;  // what a node's record names this manager by
+    size_t unrecorded_ = 0;            // entries whose node's record names another manager
+    bool destroying_ = false;
 };
 
 }  // namespace kite

@@ -1,6 +1,7 @@
 #include "kite/base/Object.h"
 
 #include <mutex>
+#include <thread>
 
 #include "kite/base/Log.h"
 
@@ -10,8 +11,21 @@ namespace {
 
 std::atomic<long> g_live{0};
 
+// A short lock: the pool belongs to the main thread, and the lock only
+// guards against a stray autorelease elsewhere.
+class PoolLock {
+public:
+    void lock() {
+        while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    void unlock() { busy_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
+};
+
 struct Pool {
-    std::mutex mutex;
+    PoolLock mutex;
     std::vector<Object*> objects;
 };
 
@@ -35,12 +49,12 @@ Object::~Object() {
 
 void Object::retain() {
     unsigned int before = refs_.fetch_add(1, std::memory_order_relaxed);
-    logAssert(before > 0, "retain of an object that was already freed");
+    if (before == 0) logAssert(false, "retain of an object that was already freed");
 }
 
 void Object::release() {
     unsigned int before = refs_.fetch_sub(1, std::memory_order_acq_rel);
-    logAssert(before > 0, "release of an object that was already freed");
+    if (before == 0) logAssert(false, "release of an object that was already freed");
     if (before == 1) {
         // Weak handles read null before any destructor runs.
         if (WeakControl* c = weak_.load(std::memory_order_acquire)) c->alive.store(false, std::memory_order_release);
@@ -69,7 +83,7 @@ long Object::liveCount() { return g_live.load(std::memory_order_relaxed); }
 void AutoreleasePool::add(Object* object) {
     if (!object) return;
     Pool& p = pool();
-    std::lock_guard<std::mutex> lock(p.mutex);
+    std::lock_guard<PoolLock> lock(p.mutex);
     p.objects.push_back(object);
 }
 
@@ -77,7 +91,7 @@ void AutoreleasePool::drain() {
     std::vector<Object*> batch;
     {
         Pool& p = pool();
-        std::lock_guard<std::mutex> lock(p.mutex);
+        std::lock_guard<PoolLock> lock(p.mutex);
         batch.swap(p.objects);
     }
     for (Object* o : batch) o->release();
@@ -85,7 +99,7 @@ void AutoreleasePool::drain() {
 
 size_t AutoreleasePool::pending() {
     Pool& p = pool();
-    std::lock_guard<std::mutex> lock(p.mutex);
+    std::lock_guard<PoolLock> lock(p.mutex);
     return p.objects.size();
 }
 

@@ -34,6 +34,15 @@ bool ObjectArray::addObject(Object* object) {
     return true;
 }
 
+bool ObjectArray::adoptObject(Object* object) {
+    if (!object) {
+        log("ObjectArray: a null element is refused");
+        return false;
+    }
+    items_.push_back(RefPtr<Object>::adopt(object));
+    return true;
+}
+
 bool ObjectArray::insertObject(Object* object, unsigned int index) {
     if (!object) {
         log("ObjectArray: a null element is refused");

@@ -55,6 +55,8 @@ public:
     bool initWithCapacity(unsigned int capacity);
 
     bool addObject(Object* object);
+    // The same, taking over a reference the caller owns (a new object goes in without a retain and a release).
+    bool adoptObject(Object* object);
     // index may equal count() (append); larger is refused.
     bool insertObject(Object* object, unsigned int index);
     // Removes the first element that is this very object; false when absent.
@@ -68,6 +70,8 @@ public:
     Object* lastObject() const;
     unsigned int count() const { return static_cast<unsigned int>(items_.size()); }
     unsigned int capacity() const { return static_cast<unsigned int>(items_.capacity()); }
+    // Room for `capacity` objects in all, made at once.
+    void reserve(unsigned int capacity) { items_.reserve(capacity); }
     bool containsObject(Object* object) const { return indexOfObject(object) != npos; }
     // The index of the first element that is this object, or npos.
     unsigned int indexOfObject(Object* object) const;

@@ -10,6 +10,10 @@ namespace kite {
 
 StringObject* StringObject::create(const std::string& text) { return createAutoreleased<StringObject>(text); }
 
+StringObject* StringObject::create(const char* text, size_t length) {
+    return createAutoreleased<StringObject>(text, length);
+}
+
 StringObject* StringObject::createWithFormat(const char* fmt, ...) {
     std::string text;
     if (fmt) {
@@ -31,6 +35,14 @@ StringObject* StringObject::createWithFormat(const char* fmt, ...) {
 
 bool StringObject::init(const std::string& text) {
     text_ = text;
+    return true;
+}
+
+bool StringObject::init(const char* text, size_t length) {
+    if (text)
+        text_.assign(text, length);
+    else
+        text_.clear();
     return true;
 }
 

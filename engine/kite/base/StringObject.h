@@ -15,8 +15,11 @@ namespace kite {
 class StringObject : public Object {
 public:
     static StringObject* create(const std::string& text = std::string());
+    // The first `length` bytes of `text` (null reads as "").
+    static StringObject* create(const char* text, size_t length);
     static StringObject* createWithFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     bool init(const std::string& text);
+    bool init(const char* text, size_t length);
 
     const char* cString() const { return text_.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(text_.size()); }

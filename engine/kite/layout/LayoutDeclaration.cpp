@@ -1,6 +1,7 @@
 #include "kite/layout/LayoutDeclaration.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <set>
 
@@ -8,24 +9,38 @@
 
 namespace kite {
 
+unsigned long long LayoutDeclaration::nextSerial() {
+    static std::atomic<unsigned long long> serial{0};  // declarations may be made before main, on any thread
+    return ++serial;
+}
+
+namespace {
+bool sameName(const std::string& a, const char* b, size_t length) {
+    return a.size() == length && std::memcmp(a.data(), b, length) == 0;
+}
+}  // namespace
+
 bool LayoutDeclaration::bindMember(Object* owner, const char* name, Node* node) const {
     if (!name || !node) return false;
+    const size_t length = std::strlen(name);
     for (const Member& m : members_)
-        if (m.name == name) return m.bind(owner, node);
+        if (sameName(m.name, name, length)) return m.bind(owner, node);
     return false;
 }
 
 ObjectHandler LayoutDeclaration::menuHandler(const char* name) const {
     if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (const Handler& h : handlers_)
-        if (!h.control && h.name == name) return h.menu;
+        if (!h.control && sameName(h.name, name, length)) return h.menu;
     return nullptr;
 }
 
 ControlHandler LayoutDeclaration::controlHandler(const char* name) const {
     if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (const Handler& h : handlers_)
-        if (h.control && h.name == name) return h.controlHandler;
+        if (h.control && sameName(h.name, name, length)) return h.controlHandler;
     return nullptr;
 }
 

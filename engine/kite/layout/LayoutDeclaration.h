@@ -30,6 +30,8 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/Handler.h"
@@ -52,6 +54,37 @@ class NineSliceSprite;
 class ScrollView;
 class Sprite;
 class TtfLabel;
+
+// A downcast for bindings: dynamic_cast<To*>(from), where whether a class
+// derives from To is found once per class and the cast is then a static one.
+// A To that a static cast cannot reach from From (a virtual base, a cross
+// cast) always goes through dynamic_cast.
+template <class To, class From, class = void>
+struct StaticDowncastable : std::false_type {};
+template <class To, class From>
+struct StaticDowncastable<To, From, std::void_t<decltype(static_cast<To*>(std::declval<From*>()))>>
+    : std::is_base_of<From, To> {};
+
+// Whether objects of the class `type` (which `sample` is one of) are To's; main thread only.
+template <class To, class From>
+bool classIsA(const std::type_info& type, From* sample) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    auto it = known.find(&type);
+    if (it != known.end()) return it->second;
+    const bool is = dynamic_cast<To*>(sample) != nullptr;
+    known.emplace(&type, is);
+    return is;
+}
+
+template <class To, class From>
+To* layoutCast(From* from) {
+    if (!from) return nullptr;
+    if constexpr (StaticDowncastable<To, From>::value) {
+        return classIsA<To>(typeid(*from), from) ? static_cast<To*>(from) : nullptr;
+    } else {
+        return dynamic_cast<To*>(from);
+    }
+}
 
 // The layout kind a member type stands for: the most specific widget it derives
 // from (a plain node when none fits).
@@ -90,6 +123,20 @@ public:
     template <class Owner>
     class Builder;
 
+    LayoutDeclaration() : serial_(nextSerial()) {}
+    // Every declaration object has a number of its own (a copy too), under
+    // which the layout registry keeps the node model made from it.
+    LayoutDeclaration(const LayoutDeclaration& o)
+        : members_(o.members_), handlers_(o.handlers_), timelines_(o.timelines_), serial_(nextSerial()) {}
+    LayoutDeclaration& operator=(const LayoutDeclaration& o) {
+        members_ = o.members_;
+        handlers_ = o.handlers_;
+        timelines_ = o.timelines_;
+        serial_ = nextSerial();
+        return *this;
+    }
+    unsigned long long serial() const { return serial_; }
+
     const std::vector<Member>& members() const { return members_; }
     const std::vector<Handler>& handlers() const { return handlers_; }
     const std::vector<LayoutTimeline>& timelines() const { return timelines_; }
@@ -100,7 +147,8 @@ public:
     ObjectHandler menuHandler(const char* name) const;
     ControlHandler controlHandler(const char* name) const;
 
-    // The layout a declaration stands for (declared-layout mode).
+    // The layout a declaration stands for (declared-layout mode). The reader
+    // builds from the model the layout registry keeps of it (made once).
     LayoutDocument toDocument() const;
 
     // The fixture checker: compares a layout's owner members (nested layouts
@@ -111,9 +159,12 @@ public:
                      std::vector<std::string>* unknown) const;
 
 private:
+    static unsigned long long nextSerial();
+
     std::vector<Member> members_;
     std::vector<Handler> handlers_;
     std::vector<LayoutTimeline> timelines_;
+    unsigned long long serial_;
 };
 
 template <class Owner>
@@ -157,8 +208,8 @@ private:
     template <class T, class Field>
     static std::function<bool(Object*, Node*)> binder(Field Owner::*field) {
         return [field](Object* owner, Node* node) {
-            Owner* o = dynamic_cast<Owner*>(owner);
-            T* typed = dynamic_cast<T*>(node);
+            Owner* o = layoutCast<Owner>(owner);
+            T* typed = layoutCast<T>(node);
             if (!o || !typed) return false;
             o->*field = typed;
             return true;

@@ -1,6 +1,8 @@
 #include "kite/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/render/CharMapLabel.h"
@@ -33,6 +35,81 @@ SpriteFrame* frameNamed(const std::string& name) {
     return f;
 }
 
+// What the reader asks of a node depends on its class alone: found once per
+// class by dynamic casts, then looked up by the class's type_info.
+struct NodeFacts {
+    LayoutNodeKind kind = LayoutNodeKind::Node;
+    bool textLabel = false;
+    bool ttfLabel = false;
+    bool scrollView = false;
+    bool menuItem = false;
+    bool controlButton = false;
+    bool loadListener = false;
+};
+
+LayoutNodeKind kindByCasts(const Node* n) {
+    if (dynamic_cast<const EditBox*>(n)) return LayoutNodeKind::EditBox;
+    if (dynamic_cast<const ScrollView*>(n)) return LayoutNodeKind::ScrollView;
+    if (dynamic_cast<const ControlButton*>(n)) return LayoutNodeKind::ControlButton;
+    if (dynamic_cast<const Menu*>(n)) return LayoutNodeKind::Menu;
+    if (dynamic_cast<const MenuItem*>(n)) return LayoutNodeKind::MenuItem;
+    if (dynamic_cast<const TtfLabel*>(n)) return LayoutNodeKind::TtfLabel;
+    if (dynamic_cast<const CharMapLabel*>(n)) return LayoutNodeKind::CharMapLabel;
+    if (dynamic_cast<const NineSliceSprite*>(n)) return LayoutNodeKind::NineSliceSprite;
+    if (dynamic_cast<const Sprite*>(n)) return LayoutNodeKind::Sprite;
+    if (dynamic_cast<const ColorLayer*>(n)) return LayoutNodeKind::ColorLayer;
+    if (dynamic_cast<const Layer*>(n)) return LayoutNodeKind::Layer;
+    return LayoutNodeKind::Node;
+}
+
+const NodeFacts& factsOf(const Node* n) {
+    // Main thread only, as the reader. Keyed by the type_info object: a class
+    // seen through two of them simply has two entries.
+    static std::unordered_map<const std::type_info*, NodeFacts> known;
+    static const std::type_info* lastType = nullptr;  // a node is asked several things in a row
+    static const NodeFacts* lastFacts = nullptr;
+    const std::type_info* type = &typeid(*n);
+    if (type == lastType) return *lastFacts;
+    auto it = known.find(type);
+    if (it != known.end()) {
+        lastType = type;
+        lastFacts = &it->second;
+        return it->second;
+    }
+    NodeFacts f;
+    f.kind = kindByCasts(n);
+    f.textLabel = dynamic_cast<const TextLabel*>(n) != nullptr;
+    f.ttfLabel = dynamic_cast<const TtfLabel*>(n) != nullptr;
+    f.scrollView = dynamic_cast<const ScrollView*>(n) != nullptr;
+    f.menuItem = dynamic_cast<const MenuItem*>(n) != nullptr;
+    f.controlButton = dynamic_cast<const ControlButton*>(n) != nullptr;
+    f.loadListener = dynamic_cast<const LayoutLoadListener*>(n) != nullptr;
+    lastType = type;
+    lastFacts = &known.emplace(type, f).first->second;
+    return *lastFacts;
+}
+
+TextLabel* asTextLabel(Node* n) {
+    const NodeFacts& f = factsOf(n);
+    if (!f.textLabel) return nullptr;
+    if (f.ttfLabel) return static_cast<TtfLabel*>(n);
+    return dynamic_cast<TextLabel*>(n);
+}
+TtfLabel* asTtfLabel(Node* n) { return factsOf(n).ttfLabel ? static_cast<TtfLabel*>(n) : nullptr; }
+ScrollView* asScrollView(Node* n) { return factsOf(n).scrollView ? static_cast<ScrollView*>(n) : nullptr; }
+MenuItem* asMenuItem(Node* n) { return factsOf(n).menuItem ? static_cast<MenuItem*>(n) : nullptr; }
+ControlButton* asControlButton(Node* n) { return factsOf(n).controlButton ? static_cast<ControlButton*>(n) : nullptr; }
+LayoutLoadListener* asLoadListener(Node* n) {
+    return factsOf(n).loadListener ? dynamic_cast<LayoutLoadListener*>(n) : nullptr;
+}
+
+// A hook interface of an owner: dynamic_cast, skipped for the classes known not to have it.
+template <class Hook>
+Hook* hookOf(Object* target) {
+    if (!target || !classIsA<Hook>(typeid(*target), target)) return nullptr;
+    return dynamic_cast<Hook*>(target);
+}
+
 }  // namespace
 
 LayoutReader* LayoutReader::create(LayoutLoaderLibrary* library, LayoutMemberAssigner* assigner,
@@ -55,51 +132,52 @@ bool LayoutReader::isDeclaredLayoutMode() { return g_declaredMode; }
 
 LayoutNodeKind LayoutReader::kindOfNode(const Node* n) {
     if (!n) return LayoutNodeKind::Node;
-    if (dynamic_cast<const EditBox*>(n)) return LayoutNodeKind::EditBox;
-    if (dynamic_cast<const ScrollView*>(n)) return LayoutNodeKind::ScrollView;
-    if (dynamic_cast<const ControlButton*>(n)) return LayoutNodeKind::ControlButton;
-    if (dynamic_cast<const Menu*>(n)) return LayoutNodeKind::Menu;
-    if (dynamic_cast<const MenuItem*>(n)) return LayoutNodeKind::MenuItem;
-    if (dynamic_cast<const TtfLabel*>(n)) return LayoutNodeKind::TtfLabel;
-    if (dynamic_cast<const CharMapLabel*>(n)) return LayoutNodeKind::CharMapLabel;
-    if (dynamic_cast<const NineSliceSprite*>(n)) return LayoutNodeKind::NineSliceSprite;
-    if (dynamic_cast<const Sprite*>(n)) return LayoutNodeKind::Sprite;
-    if (dynamic_cast<const ColorLayer*>(n)) return LayoutNodeKind::ColorLayer;
-    if (dynamic_cast<const Layer*>(n)) return LayoutNodeKind::Layer;
-    return LayoutNodeKind::Node;
+    return factsOf(n).kind;
 }
 
-bool LayoutReader::findDocument(const std::string& name, LayoutDocument* out, std::string* resolvedName) {
+std::shared_ptr<const LayoutDocument> LayoutReader::findModel(const std::string& name, std::string* resolvedName,
+                                                              bool* fileFound) {
+    *fileFound = false;
     std::string resolved;
-    if (const LayoutDocument* d = LayoutRegistry::getInstance()->find(name, &resolved)) {
-        *out = *d;
+    if (std::shared_ptr<const LayoutDocument> d = LayoutRegistry::getInstance()->findShared(name, &resolved)) {
         if (resolvedName) *resolvedName = resolved;
-        return true;
+        return d;
     }
     const std::string file = LayoutRegistry::layoutFileName(name);
     if (resolvedName) *resolvedName = file;
+    const std::string path = FileSystem::getInstance()->fullPathForFilename(file);
+    if (path.empty()) return nullptr;
+    *fileFound = true;
     std::vector<unsigned char> bytes;
-    if (!FileSystem::getInstance()->fileData(file, bytes)) return false;
-    if (resolvedName) *resolvedName = FileSystem::getInstance()->fullPathForFilename(file);
-    return LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, out);
+    if (!FileSystem::readFile(path, bytes)) return nullptr;
+    if (resolvedName) *resolvedName = path;
+    auto doc = std::make_shared<LayoutDocument>();
+    if (!LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, doc.get())) return nullptr;
+    return doc;
 }
 
-bool LayoutReader::loadDocument(const std::string& name, Object* owner, LayoutDocument* out, std::string* resolved) {
-    if (findDocument(name, out, resolved)) return true;
+bool LayoutReader::findDocument(const std::string& name, LayoutDocument* out, std::string* resolvedName) {
+    bool fileFound = false;
+    std::shared_ptr<const LayoutDocument> d = findModel(name, resolvedName, &fileFound);
+    if (!d) return false;
+    *out = *d;
+    return true;
+}
+
+std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& name, Object* owner,
+                                                                 std::string* resolved) {
+    bool fileFound = false;
+    if (std::shared_ptr<const LayoutDocument> d = findModel(name, resolved, &fileFound)) return d;
     // A file that exists but does not parse has been logged; it is not replaced by a declaration.
-    const std::string file = LayoutRegistry::layoutFileName(name);
-    if (!FileSystem::getInstance()->fullPathForFilename(file).empty()) return false;
+    if (fileFound) return nullptr;
+    // Found nowhere: `resolved` holds the file name now.
     if (g_declaredMode) {
-        if (const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(owner)) {
-            if (const LayoutDeclaration* decl = src->layoutDeclaration()) {
-                *out = decl->toDocument();
-                *resolved = file;
-                return true;
-            }
+        if (const LayoutDeclarationSource* src = owner ? hooksOf(owner).source : nullptr) {
+            if (const LayoutDeclaration* decl = src->layoutDeclaration()) return LayoutRegistry::getInstance()->declaredModel(*decl);
         }
     }
-    log("LayoutReader: layout %s not found", file.c_str());
-    return false;
+    log("LayoutReader: layout %s not found", resolved->c_str());
+    return nullptr;
 }
 
 Node* LayoutReader::readNodeGraphFromFile(const char* name, Object* owner) {
@@ -111,13 +189,17 @@ Node* LayoutReader::readNodeGraphFromFile(const char* name, Object* owner, const
         log("LayoutReader: no layout name given");
         return nullptr;
     }
-    LayoutDocument doc;
     std::string resolved;
-    if (!loadDocument(name, owner, &doc, &resolved)) return nullptr;
-    return readTop(doc, owner, resolved, parentSize);
+    hooks_[0] = TargetHooks();
+    hooks_[1] = TargetHooks();
+    std::shared_ptr<const LayoutDocument> doc = loadDocument(name, owner, &resolved);
+    if (!doc) return nullptr;
+    return readTop(*doc, owner, resolved, parentSize);
 }
 
 Node* LayoutReader::readNodeGraphFromDocument(const LayoutDocument& doc, Object* owner, const std::string& name) {
+    hooks_[0] = TargetHooks();
+    hooks_[1] = TargetHooks();
     return readTop(doc, owner, name, Size());
 }
 
@@ -126,6 +208,7 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
     RefPtr<LayoutReader> hold(this);
     owner_ = WeakRef<Object>(owner);
     members_.clear();
+    members_.reserve(8);
     menuHandlers_.clear();
     controlHandlers_.clear();
     fileStack_.assign(1, name);
@@ -139,13 +222,25 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
     root->setUserObject(timelines_.get());
 
     if (listener_) listener_->onNodeLoaded(root.get(), this);
-    if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(root.get()))
+    if (LayoutLoadListener* l = asLoadListener(root.get()))
         if (l != listener_ && doc.root.className.empty()) l->onNodeLoaded(root.get(), this);
     const std::string autoPlay = timelines_->autoPlaySequenceName();
     if (!autoPlay.empty()) timelines_->runSequence(autoPlay.c_str());
     root->retain();
     root->autorelease();
     return root.get();
+}
+
+const LayoutReader::TargetHooks& LayoutReader::hooksOf(Object* target) {
+    // The owner and the document root stay the same objects for a whole read.
+    for (TargetHooks& h : hooks_)
+        if (h.target == target) return h;
+    TargetHooks& h = hooks_[0].target == nullptr ? hooks_[0] : hooks_[1];
+    h.target = target;
+    h.assigner = hookOf<LayoutMemberAssigner>(target);
+    h.resolver = hookOf<LayoutHandlerResolver>(target);
+    h.source = hookOf<const LayoutDeclarationSource>(target);
+    return h;
 }
 
 Object* LayoutReader::targetFor(LayoutMemberTarget t, Node* root) const {
@@ -236,9 +331,9 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 log("LayoutReader: %s: a nested layout without a file", fileStack_.back().c_str());
                 return Node::create();
             }
-            LayoutDocument nested;
             std::string resolved;
-            if (!loadDocument(d.nestedFile, owner_.get(), &nested, &resolved)) return Node::create();
+            std::shared_ptr<const LayoutDocument> nested = loadDocument(d.nestedFile, owner_.get(), &resolved);
+            if (!nested) return Node::create();
             if (int(fileStack_.size()) > kMaxNesting ||
                 std::find(fileStack_.begin(), fileStack_.end(), resolved) != fileStack_.end()) {
                 log("LayoutReader: %s: nested layout %s includes itself or nests too deep", fileStack_.back().c_str(),
@@ -246,7 +341,7 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 return Node::create();
             }
             fileStack_.push_back(resolved);
-            Node* n = build(nested.root, nullptr, depth + 1);
+            Node* n = build(nested->root, nullptr, depth + 1);
             fileStack_.pop_back();
             return n ? n : Node::create();
         }
@@ -259,7 +354,7 @@ void LayoutReader::applyProperties(const LayoutNodeDesc& d, Node* n) {
     if (d.anchor) n->setAnchor(*d.anchor);
     if (d.ignoreAnchor) n->setIgnoresAnchorForPosition(*d.ignoreAnchor);
     if (d.position) n->setPosition(*d.position);
-    const bool label = dynamic_cast<TextLabel*>(n) != nullptr;
+    TextLabel* label = asTextLabel(n);
     if (d.contentSize && !label) n->setContentSize(*d.contentSize);  // labels measure themselves
     if (d.scaleX) n->setScaleX(*d.scaleX);
     if (d.scaleY) n->setScaleY(*d.scaleY);
@@ -267,9 +362,8 @@ void LayoutReader::applyProperties(const LayoutNodeDesc& d, Node* n) {
     if (d.color) n->setColor(*d.color);
     if (d.opacity) n->setOpacity(*d.opacity);
     if (d.kind == LayoutNodeKind::NestedLayout) return;
-    if (TextLabel* l = dynamic_cast<TextLabel*>(n))
-        if (d.text) l->setString(d.text->c_str());
-    if (TtfLabel* t = dynamic_cast<TtfLabel*>(n)) {
+    if (label && d.text) label->setString(d.text->c_str());
+    if (TtfLabel* t = asTtfLabel(n)) {
         if (d.fontName) t->setFontName(d.fontName->c_str());
         if (d.fontSize) t->setFontSize(*d.fontSize);
         if (d.dimensions) t->setDimensions(*d.dimensions);
@@ -285,11 +379,12 @@ void LayoutReader::bindMember(const LayoutNodeDesc& d, Node* n, Node* root) {
     bool bound = false;
     if (target) {
         const char* name = d.memberName.c_str();
-        LayoutMemberAssigner* own = dynamic_cast<LayoutMemberAssigner*>(target);
+        const TargetHooks& hooks = hooksOf(target);
+        LayoutMemberAssigner* own = hooks.assigner;
         if (own) bound = own->onAssignMember(target, name, n);
         if (!bound && assigner_ && assigner_ != own) bound = assigner_->onAssignMember(target, name, n);
         if (!bound)
-            if (const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(target))
+            if (const LayoutDeclarationSource* src = hooks.source)
                 if (const LayoutDeclaration* decl = src->layoutDeclaration()) bound = decl->bindMember(target, name, n);
         if (!bound)
             logAssert(false, "LayoutReader: member \"%s\" of %s binds to nothing", name, fileStack_.front().c_str());
@@ -302,10 +397,10 @@ void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) 
     n->setLayoutHandler(d.handlerName);
     Object* target = targetFor(d.handlerTarget, root);
     const char* name = d.handlerName.c_str();
-    LayoutHandlerResolver* own = dynamic_cast<LayoutHandlerResolver*>(target);
-    const LayoutDeclarationSource* src = dynamic_cast<const LayoutDeclarationSource*>(target);
+    LayoutHandlerResolver* own = target ? hooksOf(target).resolver : nullptr;
+    const LayoutDeclarationSource* src = target ? hooksOf(target).source : nullptr;
     const LayoutDeclaration* decl = src ? src->layoutDeclaration() : nullptr;
-    if (MenuItem* item = dynamic_cast<MenuItem*>(n)) {
+    if (MenuItem* item = asMenuItem(n)) {
         menuHandlers_.push_back(d.handlerName);
         if (!target) return;
         ObjectHandler h = own ? own->onResolveMenuHandler(target, name) : nullptr;
@@ -315,7 +410,7 @@ void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) 
             item->setTarget(target, h);
         else
             log("LayoutReader: menu handler \"%s\" of %s not resolved", name, fileStack_.front().c_str());
-    } else if (ControlButton* b = dynamic_cast<ControlButton*>(n)) {
+    } else if (ControlButton* b = asControlButton(n)) {
         controlHandlers_.push_back(d.handlerName);
         if (!target) return;
         ControlHandler h = own ? own->onResolveControlHandler(target, name) : nullptr;
@@ -359,7 +454,7 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
     if (d.kind != LayoutNodeKind::NestedLayout) {
         // A scroll view's children go into its container: they scroll, and they
         // make the content size when the layout gives none.
-        ScrollView* scroll = dynamic_cast<ScrollView*>(n.get());
+        ScrollView* scroll = asScrollView(n.get());
         Node* into = scroll && scroll->container() ? scroll->container() : n.get();
         for (const LayoutNodeDesc& c : d.children) {
             Node* child = build(c, root, depth + 1);
@@ -380,9 +475,9 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
         }
     }
     if (!d.className.empty() && n.get() != root)
-        if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(n.get())) l->onNodeLoaded(n.get(), this);
+        if (LayoutLoadListener* l = asLoadListener(n.get())) l->onNodeLoaded(n.get(), this);
     if (!d.className.empty() && n.get() == root && d.kind != LayoutNodeKind::NestedLayout)
-        if (LayoutLoadListener* l = dynamic_cast<LayoutLoadListener*>(n.get()))
+        if (LayoutLoadListener* l = asLoadListener(n.get()))
             if (l != listener_) l->onNodeLoaded(n.get(), this);
     n->retain();
     n->autorelease();

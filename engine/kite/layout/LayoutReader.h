@@ -38,6 +38,7 @@
 // be made at all is left out, each with a log line.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +90,21 @@ public:
     static bool findDocument(const std::string& name, LayoutDocument* out, std::string* resolvedName);
 
 private:
-    bool loadDocument(const std::string& name, Object* owner, LayoutDocument* out, std::string* resolved);
+    // What a binding target is, found once per read (dynamic casts cost).
+    struct TargetHooks {
+        Object* target = nullptr;
+        LayoutMemberAssigner* assigner = nullptr;
+        LayoutHandlerResolver* resolver = nullptr;
+        const LayoutDeclarationSource* source = nullptr;
+    };
+    const TargetHooks& hooksOf(Object* target);
+
+    // The model of a layout name: registered, a file, or (declared-layout mode)
+    // the owner's declaration's model; null when found nowhere or unreadable.
+    std::shared_ptr<const LayoutDocument> loadDocument(const std::string& name, Object* owner, std::string* resolved);
+    // The registered model or the file of a name; `fileFound` tells whether a file exists.
+    static std::shared_ptr<const LayoutDocument> findModel(const std::string& name, std::string* resolved,
+                                                           bool* fileFound);
     Node* readTop(const LayoutDocument& doc, Object* owner, const std::string& name, const Size& parentSize);
     Node* build(const LayoutNodeDesc& d, Node* root, int depth);
     Node* makeNode(const LayoutNodeDesc& d, int depth);
@@ -109,6 +124,7 @@ private:
     std::vector<MemberRecord> members_;
     std::vector<std::string> menuHandlers_;
     std::vector<std::string> controlHandlers_;
+    TargetHooks hooks_[2];  // the owner's and the document root's, for the read under way
 };
 
 }  // namespace kite

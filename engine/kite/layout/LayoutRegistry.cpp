@@ -1,5 +1,6 @@
 #include "kite/layout/LayoutRegistry.h"
 
+#include "kite/layout/LayoutDeclaration.h"
 #include "kite/services/FileSystem.h"
 #include "kite/base/Singletons.h"
 
@@ -16,7 +17,7 @@ std::string LayoutRegistry::layoutFileName(const std::string& name) {
 }
 
 void LayoutRegistry::registerLayout(const std::string& name, const LayoutDocument& doc) {
-    layouts_[layoutFileName(name)] = doc;
+    layouts_[layoutFileName(name)] = std::make_shared<const LayoutDocument>(doc);
 }
 
 void LayoutRegistry::unregisterLayout(const std::string& name) { layouts_.erase(layoutFileName(name)); }
@@ -32,15 +33,26 @@ std::vector<std::string> LayoutRegistry::candidates(const std::string& name) {
 }
 
 const LayoutDocument* LayoutRegistry::find(const std::string& name, std::string* resolvedName) const {
+    return findShared(name, resolvedName).get();
+}
+
+std::shared_ptr<const LayoutDocument> LayoutRegistry::findShared(const std::string& name,
+                                                                 std::string* resolvedName) const {
     if (layouts_.empty()) return nullptr;
     for (const std::string& c : candidates(name)) {
         auto it = layouts_.find(c);
         if (it != layouts_.end()) {
             if (resolvedName) *resolvedName = c;
-            return &it->second;
+            return it->second;
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<const LayoutDocument> LayoutRegistry::declaredModel(const LayoutDeclaration& declaration) {
+    std::shared_ptr<const LayoutDocument>& model = declared_[declaration.serial()];
+    if (!model) model = std::make_shared<const LayoutDocument>(declaration.toDocument());
+    return model;
 }
 
 }  // namespace kite

@@ -6,16 +6,24 @@
 // then the name itself; the first registered candidate wins. Registration keys
 // on the name as given (after the rule), so a test registers "res/a.ccbi" and
 // finds it as "res/a" or, with the search path "res/", as "a".
+//
+// The registry also keeps the node model of every declaration a layout was
+// built from (declared-layout mode): made on the first build of that
+// declaration, shared by every later build, dropped with the registry.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/Singleton.h"
 #include "kite/layout/LayoutModel.h"
 
 namespace kite {
+
+class LayoutDeclaration;
 
 class LayoutRegistry : public Singleton<LayoutRegistry> {
 public:
@@ -26,13 +34,19 @@ public:
     void clear() { layouts_.clear(); }
     // The registered model for a name (after the rule and the search paths), or null.
     const LayoutDocument* find(const std::string& name, std::string* resolvedName = nullptr) const;
+    // The same, shared: it stays valid for its holder when the name is registered anew or removed.
+    std::shared_ptr<const LayoutDocument> findShared(const std::string& name, std::string* resolvedName = nullptr) const;
+    // The model of a declaration's layout (LayoutDeclaration::toDocument), made once.
+    std::shared_ptr<const LayoutDocument> declaredModel(const LayoutDeclaration& declaration);
+    size_t declaredModelCount() const { return declared_.size(); }
     // The candidate names of a layout name, in lookup order.
     static std::vector<std::string> candidates(const std::string& name);
 
 private:
     friend class Singleton<LayoutRegistry>;
     LayoutRegistry() = default;
-    std::map<std::string, LayoutDocument> layouts_;
+    std::map<std::string, std::shared_ptr<const LayoutDocument>> layouts_;
+    std::unordered_map<unsigned long long, std::shared_ptr<const LayoutDocument>> declared_;  // by declaration serial
 };
 
 }  // namespace kite

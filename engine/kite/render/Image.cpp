@@ -49,6 +49,14 @@ Image Image::fromRgba(const unsigned char* rgba, size_t bytes, int width, int he
     return image;
 }
 
+std::vector<unsigned char> Image::takeData() {
+    std::vector<unsigned char> out;
+    out.swap(data_);
+    width_ = 0;
+    height_ = 0;
+    return out;
+}
+
 Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
     const unsigned char* p = &data_[(size_t(y) * size_t(width_) + size_t(x)) * 4];

@@ -37,6 +37,8 @@ public:
     const std::vector<unsigned char>& data() const { return data_; }
     unsigned char* bytes() { return data_.data(); }
     const unsigned char* bytes() const { return data_.data(); }
+    // Hands the pixel storage over (a texture takes it without a copy); the picture is empty afterwards.
+    std::vector<unsigned char> takeData();
 
     Color4B pixelAt(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);

@@ -106,18 +106,35 @@ std::vector<std::vector<uint32_t>> TextMetrics::layoutLines(const std::string& u
 Size TextMetrics::measure(const std::string& utf8, float fontSize, const Size& dimensions) const {
     if (dimensions.width > 0 && dimensions.height > 0) return dimensions;
     const float wrap = dimensions.width > 0 ? dimensions.width : 0.0f;
+    // The lines of layoutLines(), walked without being stored: each line's
+    // width is the sum of its advances in order, its height the font size or
+    // its tallest glyph.
     float widest = 0;
     float height = 0;
-    for (const auto& line : layoutLines(utf8, fontSize, wrap)) {
-        float w = 0;
-        float h = fontSize;
-        for (uint32_t cp : line) {
-            w += advance(cp, fontSize);
-            h = std::max(h, glyphHeight(cp, fontSize));
-        }
+    float w = 0;
+    float h = fontSize;
+    bool lineEmpty = true;
+    auto closeLine = [&] {
         widest = std::max(widest, w);
         height += h;
+        w = 0;
+        h = fontSize;
+        lineEmpty = true;
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = 0;
+        i += decodeOne(utf8, i, &cp);
+        if (cp == '\n') {
+            closeLine();
+            continue;
+        }
+        const float a = advance(cp, fontSize);
+        if (wrap > 0 && !lineEmpty && w + a > wrap) closeLine();
+        lineEmpty = false;
+        w += a;
+        h = std::max(h, glyphHeight(cp, fontSize));
     }
+    closeLine();
     return Size(wrap > 0 ? wrap : widest, height);
 }
 

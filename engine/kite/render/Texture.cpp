@@ -49,6 +49,24 @@ Texture* Texture::createWithImage(const Image& image) {
                           Size(float(image.width()), float(image.height())));
 }
 
+Texture* Texture::createWithImage(Image&& image) {
+    if (image.empty()) {
+        log("Texture: an empty picture makes no texture");
+        return nullptr;
+    }
+    if (!Image::sizeAllowed(image.width(), image.height())) {  // the bound was lowered since it was made
+        log("Texture: %d x %d RGBA pixels refused (sides up to %d)", image.width(), image.height(), Image::maxSide());
+        return nullptr;
+    }
+    Texture* t = new Texture();
+    t->wide_ = image.width();
+    t->high_ = image.height();
+    t->contentSize_ = Size(float(image.width()), float(image.height()));
+    t->pixels_ = image.takeData();
+    t->autorelease();
+    return t;
+}
+
 Texture* Texture::createWithText(const std::string& text, const std::string& fontName, float fontSize,
                                  const Size& box, TextHAlign hAlign, TextVAlign vAlign) {
     const Image picture = TextPicture::render(text, fontName, fontSize, box, hAlign, vAlign);

@@ -30,6 +30,8 @@ public:
                                    const Size& contentSize);
     // A texture of a picture's pixels (content size = its size); null for an empty picture.
     static Texture* createWithImage(const Image& image);
+    // The same, taking the picture's storage over instead of copying it (the picture is left empty).
+    static Texture* createWithImage(Image&& image);
     // The plain text picture (TextPicture::render with the same arguments). A text
     // with nothing to draw (empty, unrenderable, a size below 1) gives a valid
     // texture 0 pixels wide, never null.

@@ -9,6 +9,7 @@
 #include "kite/scene/Director.h"
 #include "kite/scene/RenderContext.h"
 #include "kite/base/Log.h"
+#include "kite/base/SmallVector.h"
 #include "kite/scene/Scheduler.h"
 #include "kite/input/Touch.h"
 
@@ -17,6 +18,11 @@ namespace kite {
 namespace {
 
 unsigned long long g_arrival = 0;
+// The room a node's child list gets with its first child.
+const size_t kFirstChildren = 4;
+
+// The children held while their hooks run (a few need no allocation).
+typedef SmallVector<RefPtr<Node>, 8> HeldChildren;
 
 bool before(const Node* a, const Node* b) {
     if (a->zOrder() != b->zOrder()) return a->zOrder() < b->zOrder();
@@ -55,7 +61,7 @@ Node::~Node() {
         d->scheduler()->unscheduleAll(this);
         d->actionManager()->removeAllActionsFromTarget(this);
     }
-    tags_.clear();
+    tags_.reset();
     std::vector<Node*> kids;
     kids.swap(children_);
     sorted_ = 0;
@@ -87,6 +93,7 @@ size_t Node::positionOf(const Node* child) const {
 
 void Node::indexChild(Node* child) {
     const bool inOrder = sorted_ == children_.size() && (children_.empty() || !before(child, children_.back()));
+    if (children_.capacity() == 0) children_.reserve(kFirstChildren);
     children_.push_back(child);
     if (inOrder) sorted_ = children_.size();
     tagIn(child);
@@ -94,32 +101,36 @@ void Node::indexChild(Node* child) {
 
 void Node::tagIn(Node* child) {
     if (child->tag_ == kNoTag) return;
-    TagSlot& slot = tags_[child->tag_];
+    if (!tags_) tags_.reset(new std::unordered_map<int, TagSlot>());
+    TagSlot& slot = (*tags_)[child->tag_];
     if (!slot.first) {
         slot.first = child;
-    } else if (ChildOrder()(child, slot.first)) {
-        slot.rest.insert(slot.first);
+        return;
+    }
+    if (!slot.rest) slot.rest.reset(new std::set<Node*, ChildOrder>());
+    if (ChildOrder()(child, slot.first)) {
+        slot.rest->insert(slot.first);
         slot.first = child;
     } else {
-        slot.rest.insert(child);
+        slot.rest->insert(child);
     }
 }
 
 void Node::tagOut(Node* child) {
-    if (child->tag_ == kNoTag) return;
-    auto t = tags_.find(child->tag_);
-    if (t == tags_.end()) return;
+    if (child->tag_ == kNoTag || !tags_) return;
+    auto t = tags_->find(child->tag_);
+    if (t == tags_->end()) return;
     TagSlot& slot = t->second;
     if (slot.first != child) {
-        slot.rest.erase(child);
+        if (slot.rest) slot.rest->erase(child);
         return;
     }
-    if (slot.rest.empty()) {
-        tags_.erase(t);
+    if (!slot.rest || slot.rest->empty()) {
+        tags_->erase(t);
         return;
     }
-    slot.first = *slot.rest.begin();
-    slot.rest.erase(slot.rest.begin());
+    slot.first = *slot.rest->begin();
+    slot.rest->erase(slot.rest->begin());
 }
 
 void Node::unindexChild(Node* child) {
@@ -192,8 +203,9 @@ Node* Node::childByTag(int tag) const {
             if (c->tag_ == tag) return c;
         return nullptr;
     }
-    auto t = tags_.find(tag);
-    return t == tags_.end() ? nullptr : t->second.first;
+    if (!tags_) return nullptr;
+    auto t = tags_->find(tag);
+    return t == tags_->end() ? nullptr : t->second.first;
 }
 
 int Node::indexOfChild(const Node* child) const {
@@ -205,6 +217,11 @@ int Node::indexOfChild(const Node* child) const {
 void Node::exitOnce() {
     if (exiting_ || !running_) return;
     RefPtr<Node> keep(this);
+    exitHeld();
+}
+
+void Node::exitHeld() {
+    if (exiting_ || !running_) return;
     exiting_ = true;
     onExit();
     exiting_ = false;
@@ -215,7 +232,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     TreeHold self(this);            // a hook may drop the last other hold of this node
     RefPtr<Node> keep(child);       // the hooks may take the child out (and let go of it)
     child->detaching_ = true;
-    if (running_) child->exitOnce();
+    if (running_) child->exitHeld();
     if (cleanup) child->onCleanup();
     child->detaching_ = false;
     if (child->parent_ != this) return;
@@ -242,14 +259,14 @@ void Node::removeAllChildren(bool cleanup) {
     TreeHold self(this);
     ensureOrder();
     // First every child's hooks, in child order, each child marked as on its way out ...
-    const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    const HeldChildren snapshot(children_.begin(), children_.end());
     std::vector<Node*> marked;
     marked.reserve(snapshot.size());
     for (const RefPtr<Node>& c : snapshot) {
         if (c->parent_ != this || c->detaching_) continue;
         c->detaching_ = true;
         marked.push_back(c.get());
-        if (running_) c->exitOnce();
+        if (running_) c->exitHeld();
         if (cleanup) c->onCleanup();
     }
     // ... then one pass takes out those that are still here (hooks may have moved some).
@@ -385,23 +402,23 @@ void Node::onEnter() {
     running_ = true;
     resumeSchedulesAndActions();
     ensureOrder();
-    const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onEnter();
 }
 
 void Node::onEnterFinished() {
     ensureOrder();
-    const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onEnterFinished();
 }
 
 void Node::onExit() {
     ensureOrder();
-    const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
-        if (c->parent_ == this) c->exitOnce();
+        if (c->parent_ == this) c->exitHeld();
     pauseSchedulesAndActions();
     running_ = false;
 }
@@ -410,7 +427,7 @@ void Node::onCleanup() {
     stopAllActions();
     unscheduleAll();
     ensureOrder();
-    const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)
         if (c->parent_ == this) c->onCleanup();
 }

@@ -52,6 +52,7 @@
 //    never draw: only a visit into a render texture makes pixels.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -210,9 +211,20 @@ public:
 
 private:
     friend class Director;
+    friend class Scheduler;
+    friend class ActionManager;
+    // Where the scheduler and the action manager keep this node's schedules
+    // and actions (each sets and clears its own), so that the node's calls
+    // reach them without a lookup.
+    struct Held {
+        unsigned long long holder = 0;  // the keeper's serial; 0: none
+        void* entry = nullptr;
+    };
     // Runs onExit() unless the node is not running or already exiting (an exit
     // hook may remove its own node).
     void exitOnce();
+    // The same for a node its caller holds.
+    void exitHeld();
     // Child order: (z, arrival), then identity.
     struct ChildOrder {
         bool operator()(const Node* a, const Node* b) const;
@@ -225,37 +237,42 @@ private:
     void ensureOrder() const;
     size_t positionOf(const Node* child) const;  // children_.size() when absent
 
+    // What a node's end touches comes first, in a line or two.
     Node* parent_ = nullptr;
     // Retained; sorted by (z, arrival) up to sorted_, the rest appended since.
     mutable std::vector<Node*> children_;
     mutable size_t sorted_ = 0;
-    // Children by tag (kNoTag not indexed): the first in child order, and the others of that tag.
+    // Children by tag (kNoTag not indexed): the first in child order, and the
+    // others of that tag (a set made for a second one).
     struct TagSlot {
         Node* first = nullptr;
-        std::set<Node*, ChildOrder> rest;
+        std::unique_ptr<std::set<Node*, ChildOrder>> rest;
     };
     void tagIn(Node* child);
     void tagOut(Node* child);
-    std::unordered_map<int, TagSlot> tags_;
+    // Made when the first child with a tag arrives.
+    std::unique_ptr<std::unordered_map<int, TagSlot>> tags_;
+    Held scheduleEntry_;
+    Held actionEntry_;
+    bool visible_ = true;
+    bool running_ = false;
+    bool exiting_ = false;
+    bool detaching_ = false;
+    bool ignoreAnchor_ = false;
+    unsigned char opacity_ = 255;
+    Color3B color_;
     int tag_ = kNoTag;
     int z_ = 0;
     unsigned long long arrival_ = 0;
+    RefPtr<NodeSoundDelegate> soundDelegate_;
+    RefPtr<Object> userObject_;
     Point position_;
     Point anchor_;
     Size size_;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool ignoreAnchor_ = false;
     std::string layoutMember_;
     std::string layoutHandler_;
-    bool visible_ = true;
-    bool running_ = false;
-    bool exiting_ = false;
-    bool detaching_ = false;
-    Color3B color_;
-    unsigned char opacity_ = 255;
-    RefPtr<NodeSoundDelegate> soundDelegate_;
-    RefPtr<Object> userObject_;
 };
 
 }  // namespace kite

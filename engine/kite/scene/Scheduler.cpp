@@ -7,40 +7,35 @@
 
 namespace kite {
 
-struct Scheduler::TargetEntry {
-    Object* target = nullptr;  // the key; never called through once `watched` reads dead
-    // Targets that are not nodes are held weakly: nothing ends their schedules
-    // for them, so one that dies scheduled is found dead and skipped.
-    WeakRef<Object> weak;
-    bool watched = false;
-    bool paused = false;
-    std::vector<Timer*> timers;  // live timers only
-};
+namespace {
+unsigned long long g_serial = 0;  // main thread only, as the scheduler
+}  // namespace
 
-struct Scheduler::Timer {
-    Object* target = nullptr;
-    TickHandler handler = nullptr;
-    TargetEntry* entry = nullptr;  // valid while !dead
-    Ticks interval = 0;
-    Ticks delay = 0;
-    Ticks elapsed = 0;
-    unsigned int repeat = 0;
-    unsigned int calls = 0;
-    bool delayDone = true;
-    bool dead = false;
-};
+Scheduler::Scheduler() : serial_(++g_serial) {}
 
-Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    for (Timer* t : timers_)
+        if (!t->inEntry) delete t;
+    for (Timer* t : added_)
+        if (!t->inEntry) delete t;
+}
 
 Scheduler::TargetEntry* Scheduler::findEntry(Object* target) const {
     auto it = entries_.find(target);
-    return it == entries_.end() ? nullptr : it->second.get();
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+Scheduler::TargetEntry* Scheduler::findEntry(Node* target) const {
+    if (!target) return nullptr;
+    if (target->scheduleEntry_.holder == serial_) return static_cast<TargetEntry*>(target->scheduleEntry_.entry);
+    // Every node entry here is in its node's record unless the record named
+    // another scheduler already (one that is gone, or another one alive).
+    return unrecorded_ > 0 ? findEntry(static_cast<Object*>(target)) : nullptr;
 }
 
 Scheduler::Timer* Scheduler::findTimer(TargetEntry* entry, TickHandler handler) const {
     if (!entry) return nullptr;
-    for (Timer* t : entry->timers)
+    for (Timer* t = entry->first; t; t = t->next)
         if (t->handler == handler) return t;
     return nullptr;
 }
@@ -60,25 +55,38 @@ void Scheduler::schedule(Object* target, TickHandler handler, float interval, un
         entry = nullptr;
     }
     if (!entry) {
-        auto fresh = std::make_unique<TargetEntry>();
-        fresh->target = target;
-        if (dynamic_cast<Node*>(target) == nullptr) {
-            fresh->weak = target;
-            fresh->watched = true;
+        entry = &entries_.try_emplace(target).first->second;
+        entry->target = target;
+        if (Node* node = dynamic_cast<Node*>(target)) {
+            entry->node = node;
+            if (node->scheduleEntry_.holder == 0) {
+                node->scheduleEntry_ = Node::Held{serial_, entry};
+                entry->recorded = true;
+            } else {
+                ++unrecorded_;
+            }
+        } else {
+            entry->weak = target;
+            entry->watched = true;
         }
-        fresh->paused = paused;
-        entry = fresh.get();
-        entries_.emplace(target, std::move(fresh));
+        entry->paused = paused;
     }
     Timer* timer = findTimer(entry, handler);
     if (!timer) {
-        auto fresh = std::make_unique<Timer>();
-        timer = fresh.get();
+        if (!entry->ownUsed) {
+            entry->ownUsed = true;
+            timer = &entry->own;
+            timer->inEntry = true;
+        } else {
+            timer = new Timer();
+        }
         timer->target = target;
         timer->handler = handler;
         timer->entry = entry;
-        entry->timers.push_back(timer);
-        (ticking_ > 0 ? added_ : timers_).push_back(std::move(fresh));
+        timer->next = entry->first;
+        entry->first = timer;
+        ++entry->count;
+        (ticking_ > 0 ? added_ : timers_).push_back(timer);
     }
     timer->interval = intervalTicks;
     timer->delay = delayTicks;
@@ -102,24 +110,34 @@ void Scheduler::removeTimer(Timer* timer) {
     ++deadTimers_;
     TargetEntry* entry = timer->entry;
     timer->entry = nullptr;
-    auto& list = entry->timers;
-    list.erase(std::remove(list.begin(), list.end(), timer), list.end());
-    if (list.empty()) {
-        auto it = entries_.find(entry->target);
-        if (it != entries_.end()) {
-            if (ticking_ > 0) retiredEntries_.push_back(std::move(it->second));
-            entries_.erase(it);
+    for (Timer** link = &entry->first; *link; link = &(*link)->next) {
+        if (*link == timer) {
+            *link = timer->next;
+            break;
         }
     }
+    timer->next = nullptr;
+    if (--entry->count == 0) {
+        if (entry->recorded)
+            entry->node->scheduleEntry_ = Node::Held();  // a node's entry goes while the node lives
+        else if (entry->node)
+            --unrecorded_;
+        // Kept (with its own timer, dead in the list) until the next sweep.
+        auto it = entries_.find(entry->target);
+        if (it != entries_.end() && &it->second == entry) retiredEntries_.push_back(entries_.extract(it));
+    }
+}
+
+void Scheduler::removeAllTimers(TargetEntry* entry) {
+    // The last removal retires the entry: it is not read after that.
+    for (size_t n = entry->count; n > 0; --n) removeTimer(entry->first);
 }
 
 bool Scheduler::isDead(const TargetEntry* entry) { return entry->watched && entry->weak.get() == nullptr; }
 
 void Scheduler::dropDead(TargetEntry* entry) {
-    log("Scheduler: a target that is not a node died with %zu schedule(s) left; they are dropped",
-        entry->timers.size());
-    std::vector<Timer*> copy = entry->timers;
-    for (Timer* t : copy) removeTimer(t);
+    log("Scheduler: a target that is not a node died with %zu schedule(s) left; they are dropped", entry->count);
+    removeAllTimers(entry);
 }
 
 void Scheduler::unschedule(Object* target, TickHandler handler) {
@@ -131,14 +149,20 @@ void Scheduler::unschedule(Object* target, TickHandler handler) {
 void Scheduler::unscheduleAll(Object* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry) return;
-    std::vector<Timer*> copy = entry->timers;
-    for (Timer* t : copy) removeTimer(t);
+    removeAllTimers(entry);
+    if (ticking_ == 0) compact();
+}
+
+void Scheduler::unscheduleAll(Node* target) {
+    TargetEntry* entry = findEntry(target);
+    if (!entry) return;
+    removeAllTimers(entry);
     if (ticking_ == 0) compact();
 }
 
 void Scheduler::unscheduleEverything() {
-    for (auto& t : timers_) removeTimer(t.get());
-    for (auto& t : added_) removeTimer(t.get());
+    for (Timer* t : timers_) removeTimer(t);
+    for (Timer* t : added_) removeTimer(t);
     if (ticking_ == 0) compact();
 }
 
@@ -148,7 +172,7 @@ bool Scheduler::isScheduled(Object* target, TickHandler handler) const {
 
 size_t Scheduler::scheduleCount(Object* target) const {
     TargetEntry* entry = findEntry(target);
-    return entry ? entry->timers.size() : 0;
+    return entry ? entry->count : 0;
 }
 
 void Scheduler::pauseTarget(Object* target) {
@@ -156,6 +180,14 @@ void Scheduler::pauseTarget(Object* target) {
 }
 
 void Scheduler::resumeTarget(Object* target) {
+    if (TargetEntry* entry = findEntry(target)) entry->paused = false;
+}
+
+void Scheduler::pauseTarget(Node* target) {
+    if (TargetEntry* entry = findEntry(target)) entry->paused = true;
+}
+
+void Scheduler::resumeTarget(Node* target) {
     if (TargetEntry* entry = findEntry(target)) entry->paused = false;
 }
 
@@ -168,18 +200,26 @@ void Scheduler::setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0
 
 void Scheduler::compact() {
     if (ticking_ > 0) return;
-    retiredEntries_.clear();
     if (!added_.empty()) {
-        for (auto& t : added_) timers_.push_back(std::move(t));
+        timers_.insert(timers_.end(), added_.begin(), added_.end());
         added_.clear();
     }
     // Dead timers wait in the list (ticks skip them) until they outnumber the
     // live ones, so a removal costs a constant share of one sweep.
-    if (deadTimers_ > 0 && deadTimers_ * 2 >= timers_.size()) {
-        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const std::unique_ptr<Timer>& t) { return t->dead; }),
-                      timers_.end());
-        deadTimers_ = 0;
-    }
+    if (deadTimers_ > 0 && deadTimers_ * 2 >= timers_.size()) sweep();
+}
+
+void Scheduler::sweep() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](Timer* t) {
+                                     if (!t->dead) return false;
+                                     if (!t->inEntry) delete t;
+                                     return true;
+                                 }),
+                  timers_.end());
+    deadTimers_ = 0;
+    // No timer in the list points into a retired entry any more.
+    retiredEntries_.clear();
 }
 
 void Scheduler::tick(Ticks dt) {
@@ -187,7 +227,7 @@ void Scheduler::tick(Ticks dt) {
     ++ticking_;
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
-        Timer* t = timers_[i].get();
+        Timer* t = timers_[i];
         if (t->dead || t->entry->paused) continue;
         if (isDead(t->entry)) {
             dropDead(t->entry);

@@ -48,6 +48,8 @@
 
 namespace kite {
 
+class Node;
+
 constexpr unsigned int kRepeatForever = UINT_MAX;
 
 class Scheduler {
@@ -68,6 +70,8 @@ public:
 
     void unschedule(Object* target, TickHandler handler);
     void unscheduleAll(Object* target);
+    // The same for a node: the node leads to its schedules without a lookup.
+    void unscheduleAll(Node* target);
     // Drops every schedule of every target.
     void unscheduleEverything();
 
@@ -77,6 +81,8 @@ public:
 
     void pauseTarget(Object* target);
     void resumeTarget(Object* target);
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
     bool isTargetPaused(Object* target) const;
 
     // The global time scale: every frame delta given to the scheduler and the
@@ -89,22 +95,61 @@ public:
     bool isTicking() const { return ticking_ > 0; }
 
 private:
-    struct Timer;
     struct TargetEntry;
+    struct Timer {
+        Object* target = nullptr;
+        TickHandler handler = nullptr;
+        TargetEntry* entry = nullptr;  // valid while !dead
+        Timer* next = nullptr;         // the entry's next timer
+        Ticks interval = 0;
+        Ticks delay = 0;
+        Ticks elapsed = 0;
+        unsigned int repeat = 0;
+        unsigned int calls = 0;
+        bool delayDone = true;
+        bool dead = false;
+        bool inEntry = false;  // the entry's own timer (not allocated)
+    };
+    struct TargetEntry {
+        Object* target = nullptr;  // the key; never called through once `watched` reads dead
+        Node* node = nullptr;      // the target when it is a node (it unschedules before it dies)
+        bool recorded = false;     // the node's record leads here
+        // Targets that are not nodes are held weakly: nothing ends their schedules
+        // for them, so one that dies scheduled is found dead and skipped.
+        WeakRef<Object> weak;
+        bool watched = false;
+        bool paused = false;
+        bool ownUsed = false;     // `own` is (or was) one of the timers
+        Timer* first = nullptr;   // the live timers, linked through Timer::next
+        size_t count = 0;
+        Timer own;                // the first timer a target gets needs no allocation
+    };
+    typedef std::unordered_map<Object*, TargetEntry> Entries;
+
     TargetEntry* findEntry(Object* target) const;
+    TargetEntry* findEntry(Node* target) const;
     Timer* findTimer(TargetEntry* entry, TickHandler handler) const;
     void removeTimer(Timer* timer);
+    void removeAllTimers(TargetEntry* entry);
     static bool isDead(const TargetEntry* entry);
     void dropDead(TargetEntry* entry);
     void compact();
+    void sweep();
 
-    std::vector<std::unique_ptr<Timer>> timers_;  // in schedule order (dead ones until compacted)
-    std::vector<std::unique_ptr<Timer>> added_;   // made during a tick
-    std::unordered_map<Object*, std::unique_ptr<TargetEntry>> entries_;
-    std::vector<std::unique_ptr<TargetEntry>> retiredEntries_;  // dropped during a tick
+    // Timers in schedule order (dead ones until swept). A target's first timer
+    // lives inside its entry; any other is allocated here and freed by the sweep.
+    std::vector<Timer*> timers_;
+    std::vector<Timer*> added_;  // made during a tick
+    // One entry per target, each in a map node of its own that stays put. An
+    // entry whose last timer went leaves the map and is kept (its node) until
+    // the sweep that drops its dead timers from the list.
+    mutable Entries entries_;
+    std::vector<Entries::node_type> retiredEntries_;
     float timeScale_ = 1.0f;
     int ticking_ = 0;
     size_t deadTimers_ = 0;  // dead timers in timers_ and added_
+    const unsigned long long serial_;  // what a node's record names this scheduler by
+    size_t unrecorded_ = 0;            // node entries whose node's record names another scheduler
 };
 
 }  // namespace kite
