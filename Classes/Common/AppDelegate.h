@@ -6,12 +6,13 @@
 // the search path "texture" is added; the design size is 640 x 960 points, or
 // 640 x 1136 when frame width / height is 0.5625 or less, shown whole;
 // "isGameInitOver" and "ischeckedupdate" are written false; the developer
-// hooks run; an empty scene runs, then goLogin(). It creates no manager: each
-// is a singleton built on first use.
+// hooks run; an empty scene runs; the game's part of launch runs
+// (QX_AppHooks::launchGame: its settings defaults and its hooks), then
+// goLogin(). It creates no manager: each is a singleton built on first use.
 //
-// Background: the frame loop stops, music and effects pause, and the event
-// manager saves its events once the loading scene has finished
-// ("isGameInitOver"). Foreground: the frame loop restarts; music and effects
+// Background: the frame loop stops, music and effects pause, and the game
+// saves what it keeps (QX_AppHooks::saveOnBackground: the event manager's
+// events) once the loading scene has finished ("isGameInitOver"). Foreground: the frame loop restarts; music and effects
 // resume only where the audio switches are on. The reminder hooks of
 // OCandCppHelper are not driven from here.
 #pragma once

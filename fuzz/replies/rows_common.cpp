@@ -2,13 +2,16 @@
 #include "ReplyTable.h"
 
 #include "QX_ClientSocket.h"
+#include "QX_GameHooks.h"
 #include "SocketHandler.h"
 #include "SocketHeartBit.h"
 
 namespace {
 
-// What a heart-beat that went out leaves registered (the beat itself is not sent).
+// What a heart-beat that went out leaves registered (the beat itself is not sent),
+// with the game's message boxes in place, as launch installs them.
 void heartBitSent(replyfuzz::Context& c) {
+    QX_GameHooks::installServices();
     SocketHeartBit* beat = c.client()->getHeartBit();
     c.client()->registerResponseObject(SocketHeartBit::kHeartBitReplyId,
                                        QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), beat);

@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "AppDelegate.h"
+#include "QX_AppHooks.h"
 #include "QX_GVMgr.h"
+#include "QX_GameHooks.h"
 #include "QX_GuardedText.h"
 #include "QX_Log.h"
 #include "QX_VideoMgr.h"
@@ -52,6 +54,8 @@ bool nativeInit(int width, int height) {
     kite::Director* director = kite::Director::getInstance();
     if (director->hasView() || entryState().delegate) return false;
     kite::View* view = kite::View::create(kite::Size(static_cast<float>(width), static_cast<float>(height)));
+    // The core's application runs the game's part of launch through this hook.
+    QX_AppHooks::setGameLaunchHook(&QX_GameHooks::launch);
     entryState().delegate = new AppDelegate(view);
     entryState().delegate->run();
     return true;

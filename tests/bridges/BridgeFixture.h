@@ -10,6 +10,7 @@
 
 #include "JavaCallArgs.h"
 #include "GameTestHooks.h"
+#include "QX_GameHooks.h"
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
 #include "TempDirs.h"
@@ -24,6 +25,7 @@ protected:
         reset();
         dirs_.reset(new qxtest::TempDirs());
         java_ = kite::FakeJavaBridge::installNew();
+        QX_GameHooks::installServices();  // the game's message boxes, as launch installs them
     }
     void TearDown() override {
         reset();

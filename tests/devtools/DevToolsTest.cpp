@@ -7,8 +7,10 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "CalendarDebug.h"
 #include "CcbWindowClass.h"
 #include "EngineFixture.h"
+#include "GuiCodeGenerator.h"
 #include "NSDebugSpace.h"
 #include "QX_LayerRegistration.h"
 #include "QX_LayerScale9SpriteTest.h"

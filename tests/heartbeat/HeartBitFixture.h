@@ -21,6 +21,7 @@
 #include "LoopbackGameServer.h"
 #include "QX_AppHooks.h"
 #include "QX_ClientSocket.h"
+#include "QX_GameHooks.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
@@ -43,6 +44,7 @@ protected:
         qxtest::SoundTables::write(*dirs_);
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
             dirs_->writeResource(layout, readFixture(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
+        QX_GameHooks::installServices();  // the game's boxes and tutorial, as launch installs them
         QX_AppHooks::setLoginSceneFactory([this] { return made(loginScenes); });
         SocketHeartBit::setReconnectSceneFactory([this] { return made(reconnectScenes); });
         ASSERT_TRUE(server.listening());
