@@ -1,7 +1,8 @@
-// The host's road driver: a small library the host program loads beside
-// libqxgame.so (it takes the engine and the game from that library) to watch
-// and drive the running game from outside, the way a player would. The game
-// library itself exports only what the Java side and the host's watch use.
+// The host's road driver: a small library the host program loads beside the
+// development game library, libqxgame_dev.so (it takes the engine, the game and
+// the socket client's traffic watch from that library), to watch and drive the
+// running game from outside, the way a player would. The shipped library,
+// libqxgame.so, exports its JNI entries only: the driver cannot run on it.
 //
 // Entries (C names, for dlsym):
 //   qx_driver_start()                 installs the traffic watch

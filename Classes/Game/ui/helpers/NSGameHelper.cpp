@@ -806,3 +806,6 @@ bool mailRewardConvert2ValueTemplateArray(const sMailReward* reward, kite::Objec
 bool PreReadScale9Sprite(kite::Node* node, const char* memberName) {
     return NSGameHelper::PreProcessNode(node, memberName);
 }
+
+// Weak: a test's override linked beside the game takes its place.
+__attribute__((weak)) int QX_SourceType::current() { return NSGameHelper::kBuildSrcType; }

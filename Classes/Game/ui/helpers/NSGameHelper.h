@@ -78,7 +78,7 @@ bool getRoleNameWithLocation(std::string& out);
 // role id / 1000000 - 1.
 int getServerByRoleID(unsigned int roleId);
 // The source type that the login requests and the pay list carry: the build's, 68.
-// (A test may put another value in its place through QX_SourceType.)
+// (A test may put another value in its place: QX_SourceType.)
 int getSrcType();
 constexpr int kBuildSrcType = 68;
 // rank / 10 + 1.
@@ -177,18 +177,10 @@ bool mailRewardConvert2ValueTemplateArray(const sMailReward* reward, kite::Objec
 // The same as NSGameHelper::PreProcessNode.
 bool PreReadScale9Sprite(kite::Node* node, const char* memberName);
 
-namespace qxtest {
-struct SourceTypeOverride;
-}
-
-// The source type getSrcType gives: the build's, unless a test has put another
-// in its place (only tests/support's qxtest::SourceTypeOverride can).
+// The source type getSrcType gives: the build's. A test links another
+// current() in its place (tests/support/SourceTypeOverride.cpp); the shipped
+// library has only this one.
 class QX_SourceType {
 public:
-    static int current() { return overridden_ ? value_ : NSGameHelper::kBuildSrcType; }
-
-private:
-    friend struct qxtest::SourceTypeOverride;
-    static inline bool overridden_ = false;
-    static inline int value_ = 0;
+    static int current();
 };
