@@ -1,9 +1,8 @@
 // The feature registry against a plain vector of the same 39 interfaces:
 // building it, 10,000 lookups by type, and each fan-out (loading requests,
 // level-ups, unlock tips, the change of day).
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <utility>
 #include <vector>
 
@@ -21,8 +20,8 @@
 #include "QX_AchievementInterface.h"
 #include "QX_AdventureEntry.h"
 #include "QX_BackpackInterface.h"
-#include "QX_ChangeCoinInterface.h"
 #include "QX_Championship.h"
+#include "QX_ChangeCoinInterface.h"
 #include "QX_CommandActivaty.h"
 #include "QX_CommandFormation.h"
 #include "QX_CommandFriend.h"

@@ -1,7 +1,6 @@
 // A 2 000-character rich text (colour and link tags every few words, box width
 // 400) beside the plain text picture of the same characters in the same box.
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 #include "RichText.h"

@@ -4,7 +4,6 @@
 // children cost about 16 times 1 000. Replacing a scene of 10 000 busy nodes is
 // one frame step that ends the old scene and starts a new one.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 #include "kite/actions/MoveToAction.h"

@@ -5,14 +5,14 @@
 #include "QX_Audio.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
-#include "kite/services/Clock.h"
 #include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/scene/View.h"
+#include "kite/services/Clock.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/Random.h"
-#include "kite/scene/Scene.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/services/SoundPlayer.h"
-#include "kite/scene/View.h"
 
 AppDelegate::AppDelegate(kite::View* view) : view_(view) {}
 

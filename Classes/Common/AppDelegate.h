@@ -17,9 +17,9 @@
 // OCandCppHelper are not driven from here.
 #pragma once
 
-#include "kite/scene/Application.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/scene/Application.h"
 
 namespace kite {
 class View;

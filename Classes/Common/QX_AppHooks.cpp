@@ -1,8 +1,8 @@
 #include "QX_AppHooks.h"
 
 #include "QX_Log.h"
-#include "kite/scene/Scene.h"
 #include "kite/base/Singletons.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 

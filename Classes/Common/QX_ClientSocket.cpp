@@ -6,10 +6,10 @@
 #include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scheduler.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 QX_ClientSocket* g_instance = nullptr;

@@ -7,12 +7,12 @@
 #include "QX_GVLoginListener.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
-#include "kite/scene/Director.h"
-#include "kite/services/JavaBridge.h"
-#include "kite/scene/Scene.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/StringObject.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/JavaBridge.h"
+#include "kite/services/SettingsStore.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "QX_XmlReader.h"
 
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-
 #include <climits>
 #include <cstring>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <vector>
 
 #include "QX_Aescypt.h"

@@ -11,11 +11,11 @@
 #include "QX_Log.h"
 #include "QX_Request.h"
 #include "SocketResponse.h"
+#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/scene/Scheduler.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 

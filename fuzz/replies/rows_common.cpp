@@ -1,8 +1,7 @@
 // Reply rows of the core runtime: the heart-beat's reply and the forced-logout push.
-#include "ReplyTable.h"
-
 #include "QX_ClientSocket.h"
 #include "QX_GameHooks.h"
+#include "ReplyTable.h"
 #include "SocketHandler.h"
 #include "SocketHeartBit.h"
 

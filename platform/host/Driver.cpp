@@ -21,11 +21,10 @@
 //   qx_driver_counts(&requests, &replies), qx_driver_last_reply(out, size)
 // Request and reply ids are printed as they pass ("host: request 12301",
 // "host: reply 12302 to QX_SceneServerList"); no content is.
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <map>
 #include <string>
 #include <typeinfo>

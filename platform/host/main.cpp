@@ -15,21 +15,20 @@
 // Exit codes: 0 after a run (or a road that reached its end), 1 when the
 // library cannot be loaded or a road stalls, 2 for a wrong command line or
 // resources that cannot be found.
-#include <dlfcn.h>
-#include <jni.h>
-#include <limits.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fstream>
+#include <jni.h>
+#include <limits.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 

@@ -1,23 +1,21 @@
-#include "QX_JniEntries.h"
-#include "JniEntryState.h"
-
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 #include "AppDelegate.h"
+#include "JniEntryState.h"
 #include "QX_AppHooks.h"
 #include "QX_GVMgr.h"
 #include "QX_GameHooks.h"
 #include "QX_GuardedText.h"
+#include "QX_JniEntries.h"
 #include "QX_Log.h"
 #include "QX_VideoMgr.h"
+#include "kite/base/StringObject.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/services/SettingsStore.h"
-#include "kite/base/StringObject.h"
 #include "kite/scene/View.h"
+#include "kite/services/SettingsStore.h"
 
 namespace qxplatform {
 

@@ -1,7 +1,6 @@
 // The guide character's voice lines: keys by window class, the file table, the
 // tutorial gate and the three-second lock.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "EngineFixture.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +14,11 @@
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
 #include "TempDirs.h"
-#include "kite/ui/ControlButton.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/services/FileSystem.h"
 #include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The developers' tools: the layout-to-source generator, the calendar tool and
 // the nine-slice test window.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>

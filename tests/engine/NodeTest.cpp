@@ -1,16 +1,16 @@
 // The node tree: child order, refusals, replace in place, enter/exit and
 // cleanup, pausing while not running, transforms and the click-sound slot.
-#include <gtest/gtest.h>
+#include "kite/scene/Node.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/scene/ColorLayer.h"
 #include "kite/actions/DelayAction.h"
-#include "kite/scene/Layer.h"
 #include "kite/base/Log.h"
-#include "kite/scene/Node.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/scene/Layer.h"
 #include "kite/scene/RenderContext.h"
 
 namespace {

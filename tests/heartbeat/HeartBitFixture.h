@@ -4,13 +4,10 @@
 // heart-beat. The login and reconnect scene factories record what they make.
 #pragma once
 
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -29,6 +26,7 @@
 #include "SocketLink.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
+#include "WaitFor.h"
 #include "kite/scene/Scene.h"
 
 typedef LoopbackGameServer::Bytes Bytes;

@@ -14,9 +14,8 @@
 
 #if defined(KITE_HAVE_JNI)
 
-#include <dlfcn.h>
-
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,9 @@
 #include "QX_DEMgr.h"
 #include "QX_GVMgr.h"
 #include "TempDirs.h"
+#include "kite/base/Singletons.h"
 #include "kite/services/JniBridge.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 

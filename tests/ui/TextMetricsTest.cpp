@@ -1,6 +1,7 @@
+#include "kite/render/TextMetrics.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/render/TextMetrics.h"
 #include "UiFixture.h"
 
 using kite::Size;

@@ -1,7 +1,7 @@
 #include "kite/layout/LayoutRegistry.h"
 
-#include "kite/services/FileSystem.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 namespace kite {
 

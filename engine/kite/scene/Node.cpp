@@ -6,11 +6,11 @@
 
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
+#include "kite/base/Log.h"
+#include "kite/input/Touch.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/RenderContext.h"
-#include "kite/base/Log.h"
 #include "kite/scene/Scheduler.h"
-#include "kite/input/Touch.h"
 
 namespace kite {
 

@@ -10,12 +10,11 @@
 
 #include <vector>
 
+#include "QX_MoneyEevntData.h"
+#include "QX_MoneySignEmperor.h"
 #include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
-
-#include "QX_MoneyEevntData.h"
-#include "QX_MoneySignEmperor.h"
 
 class QX_MoneyEevntMgr : public kite::Object, public kite::Singleton<QX_MoneyEevntMgr> {
 public:

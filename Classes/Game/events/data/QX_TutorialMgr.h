@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+
 #include "QX_Request.h"
 #include "kite/base/Singleton.h"
 

@@ -1,7 +1,7 @@
 #include "QX_AchievementInterface.h"
 
-#include "QX_AchievementEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_AchievementEntry.h"
 
 void QX_AchievementInterface::onLoadingScene() {}
 

@@ -1,7 +1,7 @@
 #include "QX_ChangeCoinInterface.h"
 
-#include "QX_NodeChangeCoinEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeChangeCoinEntry.h"
 
 void QX_ChangeCoinInterface::onLoadingScene() {}
 

@@ -1,7 +1,7 @@
 #include "QX_DailyInterface.h"
 
-#include "QX_DailyEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_DailyEntry.h"
 
 void QX_DailyInterface::onLoadingScene() {}
 

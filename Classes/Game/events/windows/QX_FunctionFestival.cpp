@@ -1,9 +1,8 @@
 #include "QX_FunctionFestival.h"
 
 #include "FunctionEntryBuild.h"
-#include "QX_NodeFestivalEntery.h"
-
 #include "QX_MsgBuffer.h"
+#include "QX_NodeFestivalEntery.h"
 #include "QX_Request.h"
 
 void QX_FunctionFestival::onLoadingScene() {

@@ -1,7 +1,7 @@
 #include "QX_GiftsInterface.h"
 
-#include "QX_NodeGiftEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeGiftEntry.h"
 #include "QX_Request.h"
 
 

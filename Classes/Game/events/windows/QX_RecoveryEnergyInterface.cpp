@@ -1,7 +1,7 @@
 #include "QX_RecoveryEnergyInterface.h"
 
-#include "QX_NodeRecoveryEnergyEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeRecoveryEnergyEntry.h"
 
 void QX_RecoveryEnergyInterface::onLoadingScene() {}
 

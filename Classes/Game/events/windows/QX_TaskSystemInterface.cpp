@@ -1,7 +1,7 @@
 #include "QX_TaskSystemInterface.h"
 
-#include "QX_NodeTaskEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeTaskEntry.h"
 #include "QX_Request.h"
 
 

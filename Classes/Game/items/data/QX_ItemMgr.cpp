@@ -1,16 +1,17 @@
-#include <cstdlib>
 #include "QX_ItemMgr.h"
+
+#include <cstdlib>
 
 #include "QX_ItemData.h"
 #include "QX_ItemTemplate.h"
 #include "QX_Log.h"
 #include "QX_Request.h"
+#include "QX_UseItemRule.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/base/StringObject.h"
-#include "QX_UseItemRule.h"
 #include "kite/base/Singletons.h"
+#include "kite/base/StringObject.h"
 
 QX_ItemMgr::QX_ItemMgr() = default;
 QX_ItemMgr::~QX_ItemMgr() = default;

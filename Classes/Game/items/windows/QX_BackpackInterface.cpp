@@ -1,7 +1,7 @@
 #include "QX_BackpackInterface.h"
 
-#include "QX_NodeBackpackEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeBackpackEntry.h"
 
 void QX_BackpackInterface::onLoadingScene() {}
 

@@ -1,7 +1,7 @@
 #include "QX_ComposeInterface.h"
 
-#include "QX_NodeComposeEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeComposeEntry.h"
 #include "QX_Request.h"
 
 

@@ -1,11 +1,10 @@
 #include "QX_AccountFile.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "QX_Log.h"
 #include "kite/services/FileSystem.h"

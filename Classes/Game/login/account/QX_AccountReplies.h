@@ -17,9 +17,8 @@
 //  - Reading never throws and never logs a password, ticket or key.
 #pragma once
 
-#include <json/json.h>
-
 #include <climits>
+#include <json/json.h>
 #include <string>
 #include <vector>
 

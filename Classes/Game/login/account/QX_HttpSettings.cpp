@@ -1,9 +1,8 @@
 #include "QX_HttpSettings.h"
 
+#include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-
-#include <cstring>
 #include <vector>
 
 #include "QX_Log.h"

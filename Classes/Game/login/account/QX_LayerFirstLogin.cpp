@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "NSGameHelper.h"
 #include "QX_AccountFile.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -13,7 +14,6 @@
 #include "QX_Message.h"
 #include "QX_SceneServerList.h"
 #include "QX_ServerList.h"
-#include "NSGameHelper.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"

@@ -12,8 +12,8 @@
 
 #include "QX_LayerServerContainer.h"
 #include "QX_ResWindow.h"
-#include "kite/ui/ScrollView.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/ui/ScrollView.h"
 #include "kite/ui/TableView.h"
 
 namespace kite {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "OCandCppHelper.h"
-#include "QX_LayerFirstLogin.h"
-#include "QX_LayerResourceUpdate.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
+#include "QX_LayerFirstLogin.h"
+#include "QX_LayerResourceUpdate.h"
 #include "QX_Log.h"
 #include "QX_ResourcesPackageUpdate.h"
 #include "QX_UpdateSystem.h"

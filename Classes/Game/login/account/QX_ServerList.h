@@ -11,9 +11,8 @@
 // built: nothing uses them.
 #pragma once
 
-#include <json/json.h>
-
 #include <cstdint>
+#include <json/json.h>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "QX_ActionData.h"
 #include "QX_Audio.h"
 #include "QX_BattleConfigData.h"
 #include "QX_CardPropertyMgr.h"
@@ -38,7 +39,6 @@
 #include "QX_TaskConfigure.h"
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
-#include "QX_ActionData.h"
 #include "SocketResponse.h"
 #include "kite/render/Sprite.h"
 #include "kite/scene/Director.h"

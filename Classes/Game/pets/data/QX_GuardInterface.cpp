@@ -1,6 +1,5 @@
 #include "QX_GuardInterface.h"
 
-
 #include "QX_Request.h"
 #include "kite/base/Singletons.h"
 

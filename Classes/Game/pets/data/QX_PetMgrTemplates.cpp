@@ -10,14 +10,14 @@
 // attribute out of order is ignored, and a name outside the list ends the
 // reading of the ones after it. Numbers are read from their leading decimal
 // digits (0 when none). The first template of a type id stays.
-#include <libxml/tree.h>
+#include "QX_PetMgr.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <libxml/tree.h>
 #include <string>
 
 #include "QX_Log.h"
-#include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_XmlReader.h"
 

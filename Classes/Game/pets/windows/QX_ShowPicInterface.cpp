@@ -1,7 +1,7 @@
 #include "QX_ShowPicInterface.h"
 
-#include "QX_NodeShowPicEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeShowPicEntry.h"
 
 void QX_ShowPicInterface::onLoadingScene() {}
 

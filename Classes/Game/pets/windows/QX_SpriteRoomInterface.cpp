@@ -1,7 +1,7 @@
 #include "QX_SpriteRoomInterface.h"
 
-#include "QX_NodeSpriteRoomEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeSpriteRoomEntry.h"
 
 void QX_SpriteRoomInterface::onLoadingScene() {}
 

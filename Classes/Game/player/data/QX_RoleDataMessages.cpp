@@ -1,5 +1,7 @@
 // The player record's reply handler, its requests, the purchases of tries and
 // the payment receipts.
+#include "QX_RoleData.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +22,6 @@
 #include "QX_RechargeSystem.h"
 #include "QX_Request.h"
 #include "QX_ResWindow.h"
-#include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RuleFightInterface.h"
 #include "SocketResponse.h"

@@ -1,5 +1,7 @@
 // The player record's tables: VIP rows, level limits, pay list, first-purchase
 // rewards, and the lookups over them and over the price and level files.
+#include "QX_RoleData.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,7 +9,6 @@
 #include "QX_FirstPayTemplete.h"
 #include "QX_Log.h"
 #include "QX_PayTemplete.h"
-#include "QX_RoleData.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RoleXml.h"
 #include "QX_RuleFightInterface.h"

@@ -1,10 +1,9 @@
 // Small helpers for walking the player tables' XML documents.
 #pragma once
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <libxml/tree.h>
 #include <string>
 
 namespace QX_RoleXml {

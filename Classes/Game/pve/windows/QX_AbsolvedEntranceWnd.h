@@ -2,8 +2,8 @@
 // level look and the entrance button's click.
 #pragma once
 
+#include "QX_AbsolvedInterface.h"
 #include "QX_EntranceOf.h"
 #include "QX_NodeCommandEntrance.h"
-#include "QX_AbsolvedInterface.h"
 
 class QX_AbsolvedEntranceWnd : public QX_EntranceOf<QX_NodeCommandEntrance, QX_AbsolvedInterface> {};

@@ -1,7 +1,7 @@
 #include "QX_AbsolvedInterface.h"
 
-#include "QX_AbsolvedEntranceWnd.h"
 #include "FunctionEntryBuild.h"
+#include "QX_AbsolvedEntranceWnd.h"
 #include "QX_Request.h"
 
 

@@ -2,8 +2,8 @@
 // level look and the entrance button's click.
 #pragma once
 
+#include "QX_AdventureEntry.h"
 #include "QX_EntranceOf.h"
 #include "QX_NodeCommandEntrance.h"
-#include "QX_AdventureEntry.h"
 
 class QX_AdventureEntranceWnd : public QX_EntranceOf<QX_NodeCommandEntrance, QX_AdventureEntry> {};

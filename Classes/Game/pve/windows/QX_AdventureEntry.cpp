@@ -1,7 +1,7 @@
 #include "QX_AdventureEntry.h"
 
-#include "QX_AdventureEntranceWnd.h"
 #include "FunctionEntryBuild.h"
+#include "QX_AdventureEntranceWnd.h"
 #include "QX_Request.h"
 
 

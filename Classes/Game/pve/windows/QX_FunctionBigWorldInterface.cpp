@@ -1,7 +1,7 @@
 #include "QX_FunctionBigWorldInterface.h"
 
-#include "QX_NodeBigWorldEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeBigWorldEntry.h"
 
 void QX_FunctionBigWorldInterface::onLoadingScene() {}
 

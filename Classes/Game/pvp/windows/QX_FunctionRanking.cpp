@@ -1,7 +1,7 @@
 #include "QX_FunctionRanking.h"
 
-#include "QX_FunctionRankingEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_FunctionRankingEntry.h"
 
 void QX_FunctionRanking::onLoadingScene() {}
 

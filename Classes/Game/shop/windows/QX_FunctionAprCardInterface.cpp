@@ -1,7 +1,7 @@
 #include "QX_FunctionAprCardInterface.h"
 
-#include "QX_NodeAprCardEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeAprCardEntry.h"
 #include "QX_Request.h"
 
 

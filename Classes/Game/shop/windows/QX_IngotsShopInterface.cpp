@@ -1,7 +1,7 @@
 #include "QX_IngotsShopInterface.h"
 
-#include "QX_IngotsShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_IngotsShopEntry.h"
 #include "QX_Request.h"
 
 

@@ -1,7 +1,7 @@
 #include "QX_ItemShopInterface.h"
 
-#include "QX_ItemShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_ItemShopEntry.h"
 
 void QX_ItemShopInterface::onLoadingScene() {}
 

@@ -1,7 +1,7 @@
 #include "QX_PayShopInterface.h"
 
-#include "QX_PayShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_PayShopEntry.h"
 #include "QX_Request.h"
 
 

@@ -1,7 +1,7 @@
 #include "QX_ToyShopInterface.h"
 
-#include "QX_NodeCallShopEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeCallShopEntry.h"
 #include "QX_Request.h"
 
 

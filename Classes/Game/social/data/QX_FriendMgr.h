@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "QX_DataFriend.h"
 #include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
-
-#include "QX_DataFriend.h"
 
 class QX_FriendMgr : public kite::Object, public kite::Singleton<QX_FriendMgr> {
 public:

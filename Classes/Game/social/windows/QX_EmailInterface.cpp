@@ -1,7 +1,7 @@
 #include "QX_EmailInterface.h"
 
-#include "QX_NodeEmailEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeEmailEntry.h"
 
 void QX_EmailInterface::onLoadingScene() {}
 

@@ -12,10 +12,10 @@
 #include "CCFunctionWnd.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
-#include "kite/ui/MenuItem.h"
-#include "kite/ui/SpriteMenuItem.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 class QX_FunctionItem;
 

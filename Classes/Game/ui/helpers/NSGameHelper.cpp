@@ -1,7 +1,5 @@
 #include "NSGameHelper.h"
 
-#include "kite/base/Singletons.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -31,7 +29,6 @@
 #include "RewardTempleteValue.h"
 #include "RichText.h"
 #include "TeamDataStruct.h"
-#include "kite/base/Singletons.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/Utf8.h"

@@ -1,7 +1,7 @@
 #include "QX_CommandFriend.h"
 
-#include "QX_NodeFriendEntry.h"
 #include "FunctionEntryBuild.h"
+#include "QX_NodeFriendEntry.h"
 
 void QX_CommandFriend::onLoadingScene() {}
 

@@ -12,8 +12,8 @@
 
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/ui/ScrollView.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/ui/ScrollView.h"
 
 class QX_FunctionPveMain : public QX_ResWindow, public kite::DeclaredLayout<QX_FunctionPveMain> {
 public:

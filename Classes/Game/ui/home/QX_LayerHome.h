@@ -12,8 +12,8 @@
 #include "QX_FunctionMainWnd.h"
 #include "QX_ReplyRegistration.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/ui/Menu.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/ui/Menu.h"
 
 class QX_LayerHome : public QX_FunctionMainWnd, public kite::DeclaredLayout<QX_LayerHome> {
 public:

@@ -8,10 +8,10 @@
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
-#include "kite/ui/Menu.h"
-#include "kite/ui/SpriteMenuItem.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 class QX_NodeBannerEntry : public NSGameFunction::CCFunctionWnd,
                            public kite::LayoutHandlerResolver,

@@ -7,11 +7,11 @@
 #include "CCFunctionWnd.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
+#include "kite/layout/TimelineManager.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/SpriteMenuItem.h"
-#include "kite/render/Sprite.h"
-#include "kite/layout/TimelineManager.h"
-#include "kite/render/TtfLabel.h"
 
 class QX_NodeHoverEntry : public NSGameFunction::CCFunctionWnd,
                           public kite::LayoutHandlerResolver,

@@ -1,11 +1,10 @@
 #include "QX_SceneMain.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <ctime>
-#include <typeinfo>
+#include <cxxabi.h>
 #include <string>
+#include <typeinfo>
 
 #include "CCFunctionInterface.h"
 #include "QX_ClientSocket.h"
@@ -24,12 +23,12 @@
 #include "QX_MoneyEevntMgr.h"
 #include "QX_MoneySignEmperor.h"
 #include "QX_MsgBuffer.h"
+#include "QX_Request.h"
 #include "QX_RoleData.h"
 #include "QX_RoleSoundSystem.h"
 #include "QX_ServerList.h"
 #include "QX_TaskSystemInterface.h"
 #include "QX_TutorialMgr.h"
-#include "QX_Request.h"
 #include "SocketResponse.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scene.h"

@@ -1,10 +1,10 @@
 #include "QX_LayerRewardMore.h"
 
 #include "NSGameHelper.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerRewardContainer.h"
 #include "QX_LayerRoleInfoHeader.h"
+#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_RewardPopupSupport.h"
 #include "QX_TutorialMgr.h"

@@ -1,8 +1,8 @@
 #include "QX_LayerRewardMoreCard.h"
 
 #include "NSGameHelper.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_LayerRewardCardContainer.h"
+#include "QX_LayerUnTouchable.h"
 #include "QX_RewardPopupSupport.h"
 #include "QX_TutorialMgr.h"
 #include "kite/base/ObjectArray.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerRoleInfoHeader.h"
+#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_NodePetCard.h"
 #include "QX_PetMgr.h"

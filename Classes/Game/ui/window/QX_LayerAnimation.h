@@ -9,8 +9,8 @@
 #pragma once
 
 #include "kite/base/Handler.h"
-#include "kite/scene/Layer.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/scene/Layer.h"
 
 class QX_LayerAnimation : public kite::Layer {
 public:

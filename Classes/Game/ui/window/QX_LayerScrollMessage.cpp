@@ -1,10 +1,10 @@
 #include "QX_LayerScrollMessage.h"
 
 #include "QX_Log.h"
+#include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/ScrollView.h"
-#include "kite/render/TtfLabel.h"
 
 const kite::LayoutDeclaration& QX_LayerScrollMessage::declaration() {
     static const kite::LayoutDeclaration decl =

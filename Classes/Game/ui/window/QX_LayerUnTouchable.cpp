@@ -1,7 +1,7 @@
 #include "QX_LayerUnTouchable.h"
 
-#include "kite/scene/Director.h"
 #include "kite/input/Touch.h"
+#include "kite/scene/Director.h"
 
 namespace {
 kite::Size screenSize() { return kite::Director::getInstance()->winSize(); }

@@ -7,9 +7,9 @@
 #include "QX_MessageBox3.h"
 #include "QX_MessageBox4.h"
 #include "QX_MessageBox5.h"
+#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include <string>
 
-#include "kite/base/Singleton.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_MessageBox2;
 class QX_MessageEditDeleate;

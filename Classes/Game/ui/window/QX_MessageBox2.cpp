@@ -1,9 +1,9 @@
 #include "QX_MessageBox2.h"
 
-#include "kite/ui/ControlButton.h"
-#include "kite/scene/Director.h"
 #include "kite/input/TouchDispatcher.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/scene/Director.h"
+#include "kite/ui/ControlButton.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "kite/actions/CallAction.h"
 #include "kite/actions/DelayAction.h"
-#include "kite/scene/Director.h"
 #include "kite/actions/FadeOutAction.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/actions/SequenceAction.h"
 #include "kite/input/TouchDispatcher.h"
+#include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/scene/Director.h"
 
 const kite::LayoutDeclaration& QX_MessageBox3::declaration() {
     static const kite::LayoutDeclaration decl =

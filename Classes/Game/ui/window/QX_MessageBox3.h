@@ -15,10 +15,10 @@
 #pragma once
 
 #include "kite/base/Handler.h"
-#include "kite/scene/Layer.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/scene/Layer.h"
 
 namespace kite {
 class TtfLabel;

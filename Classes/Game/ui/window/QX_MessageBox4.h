@@ -7,10 +7,10 @@
 // handlers. Leaving the scene clears the completion callback.
 #pragma once
 
-#include "kite/scene/Layer.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/scene/Layer.h"
 
 namespace kite {
 class TtfLabel;

@@ -1,13 +1,12 @@
 #include "QX_MessageBox5.h"
 
 #include "NSGameHelper.h"
-
-#include "kite/ui/ControlButton.h"
-#include "kite/scene/Director.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/Director.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
-#include "kite/render/TtfLabel.h"
 
 const kite::LayoutDeclaration& QX_MessageBox5::declaration() {
     static const kite::LayoutDeclaration decl =

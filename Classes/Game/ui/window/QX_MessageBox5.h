@@ -18,10 +18,10 @@
 
 #include "QX_MessageEditDeleate.h"
 #include "kite/base/WeakInterface.h"
-#include "kite/ui/EditBox.h"
-#include "kite/scene/Layer.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
+#include "kite/scene/Layer.h"
+#include "kite/ui/EditBox.h"
 
 namespace kite {
 class ControlButton;

@@ -9,8 +9,8 @@
 #include "QX_Log.h"
 #include "QX_TutorialMgr.h"
 #include "QX_TutorialTemplete.h"
-#include "kite/scene/Director.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
 namespace {

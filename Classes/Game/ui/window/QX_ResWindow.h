@@ -37,9 +37,9 @@
 #include <set>
 #include <vector>
 
-#include "kite/scene/Layer.h"
-#include "kite/layout/LayoutInterfaces.h"
 #include "kite/base/Object.h"
+#include "kite/layout/LayoutInterfaces.h"
+#include "kite/scene/Layer.h"
 
 class QX_ResWindow : public kite::Layer, public kite::LayoutMemberAssigner {
 public:
