@@ -1,3 +1,5 @@
+// The core runtime (Classes/Common): the application, the socket client, tables, bridges, sound.
+//
 // The application delegate: launch, background and foreground hooks, and the
 // way to the login screens.
 //

@@ -1,3 +1,5 @@
+// Folder battle/data: the battle's configuration and fight records.
+//
 // The battle configuration.
 //
 // Only what the loading scene uses stands so far: the singleton, rebuilt by

@@ -1,3 +1,5 @@
+// Folder battle/windows: the battle scene.
+//
 // The battle scene. Only the demo fight's ending stands so far: a scene made
 // for a record of fight type 10 ends the fight on its first frame the way the
 // battle ends that type (the music stops, back to the root scene, the

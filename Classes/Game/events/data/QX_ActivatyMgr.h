@@ -1,3 +1,5 @@
+// Folder events/data: the activities', tasks' and tutorial's data and managers.
+//
 // The activity manager: which activity button of the hub is the current one.
 // The activity interfaces (QX_CommandActivaty) share it; the last of them to go
 // destroys it.

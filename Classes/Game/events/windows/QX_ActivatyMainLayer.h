@@ -1,3 +1,5 @@
+// Folder events/windows: the activity, task and tutorial windows, interfaces and entrances.
+//
 // The activity hub window: its list of activity buttons and the activity
 // window shown beside it. What stands so far is what the activity buttons use:
 // the activity the list was moved to and the window shown in the hub.

@@ -1,3 +1,5 @@
+// Folder items/data: items, equipment and compose data and managers, and the reward reader.
+//
 // The item manager. Only what the analytics bridge, the formation and the
 // shared helpers use stands so far: the template lookup, the owned items (the
 // bag), the equipment list, the list of other items and the daily use rules.

@@ -1,3 +1,5 @@
+// Folder items/windows: the item windows, cards and icons and their feature interfaces.
+//
 // The feature interface of the backpack (function type 205).
 //
 // Until its subsystem lands it builds its entrance but no window (the window

@@ -1,3 +1,5 @@
+// Folder login/account: the account side of the login, its server list and its patches.
+//
 // The requests of the account server and the notice server: one builder per
 // request, each giving the address (with its query), the method, the form body
 // and the tag, and send() handing a request to the engine's HTTP client.

@@ -1,3 +1,5 @@
+// Folder login/road: the game-server road, from the login to the loading scene.
+//
 // The game-server login's messages and texts, shared by the server-list layer
 // and the loading layer (which repeats the login after a reconnect).
 //

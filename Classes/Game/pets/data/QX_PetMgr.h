@@ -1,3 +1,5 @@
+// Folder pets/data: the pets' data, templates and managers.
+//
 // The pet manager. Only what the formation uses stands so far: the owned pets
 // in display order, the templates by type id, the sort and the attack and
 // hit-point formula. A new manager reads the card table ("config/card.xml")

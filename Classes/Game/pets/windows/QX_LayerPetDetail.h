@@ -1,3 +1,5 @@
+// Folder pets/windows: the pet windows and cards and their feature interfaces and entrances.
+//
 // The pet detail card. Only its least form stands so far: a window that keeps
 // the pet it shows and the mode handed to its property page; callers add it to
 // the running scene at z 4. While it exists the role header's buttons are off

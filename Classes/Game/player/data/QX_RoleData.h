@@ -1,3 +1,5 @@
+// Folder player/data: the player record, its tables and messages, and the team.
+//
 // The player record: the role as the game server last reported it.
 //
 // One process-wide object (getInstance / destroyInstance). Role info (10101 ->

@@ -1,3 +1,5 @@
+// Folder player/windows: the role header, detail panel, level-up, VIP pages and settings rows.
+//
 // The role header bar at the top of the home scene: portrait, name, level,
 // VIP level, energy, experience bar, gems, coins, berries and the formation's
 // fight power, with buttons to buy energy, to recharge and to open the role

@@ -1,3 +1,5 @@
+// Folder pve/data: the PvE modes' configuration and reply records.
+//
 // The chapter configuration of the chapter battles.
 //
 // Only the singleton's life stands so far (the feature registry ends it before

@@ -1,3 +1,5 @@
+// Folder pve/windows: the PvE feature interfaces, their entrances and the reward display.
+//
 // The feature interface of the running mini-game (function type 304).
 //
 // Until its subsystem lands it builds its entrance but no window (the window

@@ -1,3 +1,5 @@
+// Folder pvp/data: the PvP modes' data and managers.
+//
 // The arena data.
 //
 // Only what the loading scene uses stands so far: the singleton, rebuilt by

@@ -1,3 +1,5 @@
+// Folder pvp/windows: the PvP scenes, feature interfaces and entrances.
+//
 // The feature interface of the rule fight (function type 405).
 //
 // Until its subsystem lands it builds no entrance and no window (both create

@@ -1,3 +1,5 @@
+// Folder shop/data: the shops' and purchases' data and managers.
+//
 // The shops: the encounter shop, the buy counts and the box shop.
 //
 // Only what the loading scene uses stands so far: the singleton, rebuilt by

@@ -1,3 +1,5 @@
+// Folder shop/windows: the shop windows, feature interfaces and entrances.
+//
 // The feature interface of the recharge shop (function type 104).
 //
 // Until its subsystem lands it builds its entrance but no window (the window

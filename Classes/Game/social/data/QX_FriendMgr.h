@@ -1,3 +1,5 @@
+// Folder social/data: friends, chat, mail and notices: data and managers.
+//
 // The friend manager: the incoming friend requests and the friend list.
 // Nothing reads the friend replies yet; both lists hold what was put in.
 #pragma once

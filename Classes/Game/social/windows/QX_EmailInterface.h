@@ -1,3 +1,5 @@
+// Folder social/windows: the social windows and feature interfaces.
+//
 // The feature interface of mail (function type 105).
 //
 // Until its subsystem lands it builds its entrance but no window (the window

@@ -1,3 +1,5 @@
+// Folder ui/devtools: the developers' tools (never made by the game itself).
+//
 // The layout-to-source generator of the developer tools.
 //
 // A CcbWindowResolver reads a layout with itself as owner and records what the

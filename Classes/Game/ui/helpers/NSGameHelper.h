@@ -1,3 +1,5 @@
+// Folder ui/helpers: the windows' shared helpers, the rule window and small widgets.
+//
 // Shared helpers of the game's windows: texts and numbers, pictures, frames and
 // colours by star and rank, touch blockers and layout stretches, and small
 // questions to the pet, item and team data. Main thread only.

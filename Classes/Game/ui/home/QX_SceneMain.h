@@ -1,3 +1,5 @@
+// Folder ui/home: the home scene, its command bar and entrances, the flip windows, PvE/PvP lists.
+//
 // The home layer: the running scene's child with tag 101 in the home scene.
 //
 // The home scene (scene()) holds the command bar (tag 107, z 1), this layer

@@ -1,3 +1,5 @@
+// Folder ui/rewards: the item and pet icons, the reward views and the reward popups.
+//
 // What the reward popups share: the blocker-then-layout build and the sound of
 // an entry of the music table.
 #pragma once

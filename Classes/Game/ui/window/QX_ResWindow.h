@@ -1,3 +1,5 @@
+// Folder ui/window: the base window and its stack, the message boxes and the touch blockers.
+//
 // The base window: nearly every window, panel and cell of the game is one.
 //
 // A window reads its layout with itself as the owner of the layout's named
