@@ -4,36 +4,35 @@
 // the feature table for every interface, with a table row per feature: the 39
 // features, and 3 939 (3 900 more interfaces and rows); linear is a growth
 // exponent of 1.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
+// level-ups, unlock tips, the change of day).
 #include <utility>
 #include <vector>
 
 #include "BenchRatio.h"
-#include "QX_FunctionConfigure.h"
-#include "kite/services/FileSystem.h"
-
 #include "QX_ClientSocket.h"
 #include "QX_FunctionActivatedTip.h"
+#include "QX_FunctionConfigure.h"
 #include "QX_FunctionMgr.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
+#include "kite/services/FileSystem.h"
 
 // The interfaces of every feature, for the plain baseline.
 #include "QX_AbsolvedInterface.h"
 #include "QX_AchievementInterface.h"
 #include "QX_AdventureEntry.h"
 #include "QX_BackpackInterface.h"
-#include "QX_ChangeCoinInterface.h"
 #include "QX_Championship.h"
+#include "QX_ChangeCoinInterface.h"
 #include "QX_CommandActivaty.h"
 #include "QX_CommandFormation.h"
 #include "QX_CommandFriend.h"

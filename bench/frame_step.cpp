@@ -4,11 +4,11 @@
 // them running an action, a tenth ticking) shows that the cost grows linearly.
 #include <benchmark/benchmark.h>
 
-#include "kite/scene/Director.h"
 #include "kite/actions/MoveToAction.h"
+#include "kite/base/Singletons.h"
+#include "kite/scene/Director.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scene.h"
-#include "kite/base/Singletons.h"
 #include "kite/testing/HeadlessScreen.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // window, beside the layout reader reading the same 26 layouts alone (from the
 // same declarations, without owners).
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 // tree. The replies are 10513: registered by the layer and not counted, so
 // the layer stays on screen however many arrive.
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <thread>
 

@@ -7,7 +7,6 @@
 // name that ReadString hands out; malloc, copy and free of the same sizes is
 // the baseline for that part.
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>

@@ -3,7 +3,6 @@
 // sprite drawn into it with normal blending (both against one memcpy of the
 // screen's bytes), and a 200-character text picture (against memset of its size).
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <string>
 #include <vector>

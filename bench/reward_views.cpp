@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchRatio.h"
-
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerRewardMore.h"

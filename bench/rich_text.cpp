@@ -3,12 +3,10 @@
 // and 20 000. Besides the time, one untimed build of each rich text counts the
 // bytes allocated at its peak above what was held before it, against the bytes
 // of the finished texture.
-#include <malloc.h>
-
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <string>
 

@@ -1,19 +1,18 @@
 // Reading a full role info reply (10102) into the player record against
 // copying the same bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
 #include "kite/base/Log.h"
-#include "kite/base/ObjectArray.h"
 #include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/base/Singletons.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/SettingsStore.h"

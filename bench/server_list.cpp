@@ -3,9 +3,8 @@
 // jsoncpp's own parse of the same body.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
-#include <stdlib.h>
-
 #include <memory>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 

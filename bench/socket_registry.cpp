@@ -9,7 +9,6 @@
 // 1.2x of 10 per reply. Unregistering while 1 000 replies of another owner
 // wait in the queue costs the same as with an empty queue.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 

@@ -5,12 +5,10 @@
 // one frame step that ends the old scene and starts a new one; its baseline is
 // the bare allocation and freeing of as many objects of a busy node's size.
 #include <benchmark/benchmark.h>
-
 #include <new>
 #include <vector>
 
 #include "BenchRatio.h"
-
 #include "kite/actions/MoveToAction.h"
 #include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"

@@ -4,7 +4,6 @@
 // Each benchmark runs at a small and a large size; the ratio of their times
 // per item shows the growth.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 #include "kite/base/Object.h"

@@ -3,16 +3,15 @@
 // made without following links) beside a bare libzip extraction of the same
 // archive into a fresh folder.
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <stdlib.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
-
-#include <cstring>
-#include <random>
-#include <string>
 #include <vector>
+#include <zip.h>
 
 #include "kite/base/Log.h"
 #include "kite/services/FileSystem.h"

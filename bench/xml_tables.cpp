@@ -4,12 +4,11 @@
 // libxml2 parse. A second pair also reads one attribute of every row, the way
 // a configuration reader walks a table.
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <libxml/parser.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchRatio.h"
@@ -17,9 +16,9 @@
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "QX_XmlReader.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

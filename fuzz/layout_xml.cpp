@@ -2,13 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kite/render/FrameSheet.h"
-#include "kite/layout/LayoutReader.h"
-#include "kite/layout/LayoutXml.h"
 #include "kite/base/Log.h"
-#include "kite/scene/Node.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singletons.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/layout/LayoutXml.h"
+#include "kite/render/FrameSheet.h"
+#include "kite/scene/Node.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kite::setLogSilenced(true);

@@ -9,22 +9,21 @@
 // a running scene (declared layouts, no servers: a request a handler sends
 // fails as a lost connection on a later frame and its reply runs too), then
 // the scene is cleared.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "SourceTypeOverride.h"
 #include "NSGameHelper.h"
 #include "QX_AccountFile.h"
 #include "QX_LayerAccountMgr.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LoginBackground.h"
 #include "QX_SceneRegist.h"
+#include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/layout/LayoutReader.h"

@@ -7,15 +7,14 @@
 // input. The unpacker writes into a folder of the fuzzer's own and must never
 // write beside it: after each input the parent folder holds that folder only,
 // and no symbolic link exists under it.
-#include <dirent.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <functional>
+#include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "FuzzFolder.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "kite/base/Utf8.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Utf8.h"
 #include "kite/testing/EngineTestHooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,19 +1,18 @@
 // Arbitrary bytes as a configuration table, plain and scrambled, through
 // QX_XmlFile, its queries and the description-table and word-list readers.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "QX_Aescypt.h"
 #include "QX_DescriptionCommon.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

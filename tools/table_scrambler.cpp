@@ -5,9 +5,8 @@
 //   table_scrambler check <table>                   (parses it as the game does: .cb first)
 #include <cstdio>
 #include <cstring>
-#include <string>
-
 #include <libxml/tree.h>
+#include <string>
 
 #include "QX_Aescypt.h"
 #include "QX_XmlFile.h"

@@ -3,19 +3,16 @@
 #include "NSDebugSpace.h"
 #include "QX_AppHooks.h"
 #include "QX_Audio.h"
-#include "QX_EventMgr.h"
-#include "QX_GameHooks.h"
 #include "QX_GameInfo.h"
-#include "QX_HttpSettings.h"
 #include "QX_Log.h"
-#include "kite/services/Clock.h"
 #include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/scene/View.h"
+#include "kite/services/Clock.h"
 #include "kite/services/FileSystem.h"
 #include "kite/services/Random.h"
-#include "kite/scene/Scene.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/services/SoundPlayer.h"
-#include "kite/scene/View.h"
 
 AppDelegate::AppDelegate(kite::View* view) : view_(view) {}
 
@@ -46,8 +43,7 @@ bool AppDelegate::onLaunch() {
     NSDebugSpace::beginDebugCode();
     NSDebugSpace::endDebugCode();
     director->runFirstScene(kite::Scene::create());
-    QX_HttpSettings::installDefaults();
-    QX_GameHooks::install();
+    QX_AppHooks::launchGame();
     goLogin();
     return true;
 }
@@ -67,7 +63,7 @@ void AppDelegate::onEnterBackground() {
     kite::SoundPlayer::getInstance()->pauseAllEffects();
     if (kite::SettingsStore::getInstance()->boolForKey("isGameInitOver", false)) {
         QX_LOG("background: the event manager saves its events");
-        QX_EventMgr::getInstence()->saveEvent();
+        QX_AppHooks::saveOnBackground();
     }
 }
 

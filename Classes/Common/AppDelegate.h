@@ -1,3 +1,5 @@
+// The core runtime (Classes/Common): the application, the socket client, tables, bridges, sound.
+//
 // The application delegate: launch, background and foreground hooks, and the
 // way to the login screens.
 //
@@ -6,19 +8,20 @@
 // the search path "texture" is added; the design size is 640 x 960 points, or
 // 640 x 1136 when frame width / height is 0.5625 or less, shown whole;
 // "isGameInitOver" and "ischeckedupdate" are written false; the developer
-// hooks run; an empty scene runs, then goLogin(). It creates no manager: each
-// is a singleton built on first use.
+// hooks run; an empty scene runs; the game's part of launch runs
+// (QX_AppHooks::launchGame: its settings defaults and its hooks), then
+// goLogin(). It creates no manager: each is a singleton built on first use.
 //
-// Background: the frame loop stops, music and effects pause, and the event
-// manager saves its events once the loading scene has finished
-// ("isGameInitOver"). Foreground: the frame loop restarts; music and effects
+// Background: the frame loop stops, music and effects pause, and the game
+// saves what it keeps (QX_AppHooks::saveOnBackground: the event manager's
+// events) once the loading scene has finished ("isGameInitOver"). Foreground: the frame loop restarts; music and effects
 // resume only where the audio switches are on. The reminder hooks of
 // OCandCppHelper are not driven from here.
 #pragma once
 
-#include "kite/scene/Application.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/scene/Application.h"
 
 namespace kite {
 class View;

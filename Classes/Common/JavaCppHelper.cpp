@@ -1,8 +1,8 @@
 #include "JavaCppHelper.h"
 
+#include "kite/base/Singletons.h"
 #include "kite/services/JavaBridge.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Singletons.h"
 
 #if defined(KITE_HAVE_JNI)
 #include "kite/services/JniBridge.h"

@@ -1,5 +1,6 @@
-// Links from the core runtime to parts that other subsystems supply: the
-// login screens, the player record and the server list.
+// Links from the core runtime to parts that the game supplies: the login
+// screens, the player record and the server list, the message boxes and the
+// tutorial. The core never includes the game; it calls it through these.
 // Each link is a settable hook with a safe default, so the application runs
 // (and its lifecycle is testable) before those parts are connected; the
 // subsystem that owns a part installs its hook when it lands.
@@ -15,6 +16,14 @@
 //  - roleFacts / serverFacts: an empty record (uid 0, level 0, no night mute).
 //  - payList: empty.
 //  - mealEnergyStart: no meal-time energy event.
+//  - launchGame: nothing (the game's part of launch: its settings defaults and
+//    its hooks; the platform layer sets it before it launches the application).
+//  - saveOnBackground: nothing (what the game saves when the application goes
+//    to the background once the loading scene has finished).
+//  - showToast / showConfirmBox (the game's message-box service): the text is
+//    logged and nothing is shown; showConfirmBox gives null.
+//  - removeAllMessages (the current popup of the message-box service): nothing.
+//  - isTutorialOver: true (no tutorial runs); completeTutorialStep: nothing.
 // resetHooks() puts every default back (also the singleton reset of tests).
 #pragma once
 
@@ -22,7 +31,11 @@
 #include <string>
 #include <vector>
 
+#include "kite/base/Handler.h"
+
 namespace kite {
+class Node;
+class Object;
 class Scene;
 }
 
@@ -61,6 +74,13 @@ public:
     // Meal-time energy event `index` (0 noon, 1 evening): its start as seconds
     // after midnight in the server's zone; false when there is no such event.
     typedef std::function<bool(int index, int& startSecondOfDay)> MealHook;
+    typedef std::function<void(const std::string& text)> ToastHook;
+    // A one-button confirm box (title, text, button caption) whose button calls
+    // the target's handler (none when the target is null); the box, or null.
+    typedef std::function<kite::Node*(const std::string& title, const std::string& text, const std::string& caption,
+                                      kite::Object* target, kite::ObjectHandler handler)>
+        ConfirmBoxHook;
+    typedef std::function<bool()> FlagHook;
 
     // The game's login scene (registered once at start-up).
     static void setGameLoginScene(SceneFactory f);
@@ -73,6 +93,13 @@ public:
     static void setServerFactsHook(ServerHook f);
     static void setPayListHook(PayListHook f);
     static void setMealEnergyHook(MealHook f);
+    static void setGameLaunchHook(VoidHook f);
+    static void setBackgroundSaveHook(VoidHook f);
+    static void setToastHook(ToastHook f);
+    static void setConfirmBoxHook(ConfirmBoxHook f);
+    static void setRemoveMessagesHook(VoidHook f);
+    static void setTutorialOverHook(FlagHook f);
+    static void setTutorialStepHook(VoidHook f);
     static void resetHooks();
 
     // A new autoreleased login scene (never null).
@@ -83,4 +110,12 @@ public:
     static ServerFacts serverFacts();
     static std::vector<PayEntry> payList();
     static bool mealEnergyStart(int index, int& startSecondOfDay);
+    static void launchGame();
+    static void saveOnBackground();
+    static void showToast(const std::string& text);
+    static kite::Node* showConfirmBox(const std::string& title, const std::string& text, const std::string& caption,
+                                      kite::Object* target = nullptr, kite::ObjectHandler handler = nullptr);
+    static void removeAllMessages();
+    static bool isTutorialOver();
+    static void completeTutorialStep();
 };

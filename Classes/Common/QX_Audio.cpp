@@ -5,10 +5,10 @@
 #include "QX_Log.h"
 #include "QX_VolumeFadeIn.h"
 #include "QX_VolumeFadeOut.h"
-#include "kite/ui/ClickSoundDelegate.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/SettingsStore.h"
 #include "kite/services/SoundPlayer.h"
+#include "kite/ui/ClickSoundDelegate.h"
 
 namespace {
 QX_Audio* g_audio = nullptr;

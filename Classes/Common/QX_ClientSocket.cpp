@@ -6,10 +6,10 @@
 #include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scheduler.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 QX_ClientSocket* g_instance = nullptr;
@@ -71,10 +71,8 @@ void QX_ClientSocket::setServerPort(int port) {
 
 bool QX_ClientSocket::lazyInitThreadSemphore() { return channel_->startSendThread(); }
 
-QX_ClientSocket::TraceHook& QX_ClientSocket::traceHook() {
-    static TraceHook hook;
-    return hook;
-}
+// Weak: a watch linked beside the game takes its place.
+__attribute__((weak)) void QX_ClientSocket::watchTraffic(bool, unsigned short, kite::Object*) {}
 
 namespace {
 // The message id of a framed buffer (after its length and flag); 0 when too short.
@@ -94,7 +92,7 @@ bool QX_ClientSocket::Send(SocketRequest* request) {
                buffer->isRefused() ? "a field or its end was refused" : "its length field does not match its size");
         return false;
     }
-    if (traceHook()) traceHook()(true, frameId(request->getMsgBuffer()), nullptr);
+    watchTraffic(true, frameId(request->getMsgBuffer()), nullptr);
     return channel_->queueRequest(request);
 }
 
@@ -145,7 +143,7 @@ void QX_ClientSocket::dispatchResponseCallbacks(float) {
         return;
     }
     SocketResponseHandler func = request->getFunc();
-    if (traceHook()) traceHook()(false, frameId(response->getMsgBuffer()), owner.get());
+    watchTraffic(false, frameId(response->getMsgBuffer()), owner.get());
     (owner.get()->*func)(this, response);
 }
 

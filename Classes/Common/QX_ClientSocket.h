@@ -30,8 +30,6 @@
 // connection down rather than go on writing mid-stream.
 #pragma once
 
-#include <functional>
-
 #include <memory>
 #include <string>
 
@@ -44,9 +42,6 @@ class SocketRequest;
 class SocketResponse;
 namespace kite {
 class ResumeMark;
-}
-namespace qxtest {
-struct ClientSocketProbe;
 }
 
 // Not a kite::Singleton: destroyInstance() must stop the heart-beat, the
@@ -111,15 +106,11 @@ public:
     static int ioThreadCount();
 
 private:
-    // The reply fuzz target hands bytes to the receive side as the receive
-    // thread does; the host's road driver and tests watch the traffic.
-    friend struct qxtest::ClientSocketProbe;
-
-    // A watch on the traffic: each request queued (sent true, no owner) and
-    // each reply handed to its owner (sent false). Ids only; none unless
-    // qxtest::ClientSocketProbe sets one (the game never does).
-    typedef std::function<void(bool sent, unsigned short id, kite::Object* owner)> TraceHook;
-    static TraceHook& traceHook();
+    // Each request queued (sent true, no owner) and each reply about to reach
+    // its owner (sent false), by id: does nothing here. The development
+    // library and the tests link a watch in its place
+    // (tests/support/ClientSocketProbe.cpp); the shipped library has none.
+    static void watchTraffic(bool sent, unsigned short id, kite::Object* owner);
 
     QX_ClientSocket();
     ~QX_ClientSocket() override;

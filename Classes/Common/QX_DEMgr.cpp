@@ -1,7 +1,7 @@
 #include "QX_DEMgr.h"
 
-#include "kite/services/JavaBridge.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/JavaBridge.h"
 
 const char* const QX_DEMgr::kClassPath = "com/quenor/common/DataEyeSDKManager";
 

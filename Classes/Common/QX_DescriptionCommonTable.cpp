@@ -5,8 +5,8 @@
 #include "QX_Log.h"
 #include "QX_XmlDocument.h"
 #include "QX_XmlReader.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 const char* const QX_DescriptionCommonTable::kIndexPath = "config/description/config.xml";
 const char* const QX_DescriptionCommonTable::kFolder = "config/description/";

@@ -7,13 +7,12 @@
 #include "QX_GVLoginListener.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
-#include "QX_Message.h"
-#include "kite/scene/Director.h"
-#include "kite/services/JavaBridge.h"
-#include "kite/scene/Scene.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/StringObject.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/JavaBridge.h"
+#include "kite/services/SettingsStore.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void QX_GVMgr::logout() {
 }
 
 void QX_GVMgr::setPay(const char* value, int kind) {
-    QX_Message::sharedQX_Message()->removeALLMessage();
+    QX_AppHooks::removeAllMessages();
     int amount = kite::StringObject::create(value ? value : "")->intValue();
     if (kind == 0 || kind == 1) {
         for (const QX_AppHooks::PayEntry& entry : QX_AppHooks::payList()) {
@@ -98,8 +97,8 @@ void QX_GVMgr::setPay(const char* value, int kind) {
 
 void QX_GVMgr::onBuyFail() {
     if (!delegate_.alive()) return;
-    QX_Message::sharedQX_Message()->removeALLMessage();
-    QX_Message::sharedQX_Message()->showMessage("网络错误，下次验证。");
+    QX_AppHooks::removeAllMessages();
+    QX_AppHooks::showToast("网络错误，下次验证。");
 }
 
 void QX_GVMgr::onBuyCancle() {}
@@ -108,7 +107,7 @@ void QX_GVMgr::EnterBackGroud() { OCandCppHelper::EnterBackGroud(); }
 
 void QX_GVMgr::EnterFront() { OCandCppHelper::EnterFront(); }
 
-void QX_GVMgr::removeLoading() { QX_Message::sharedQX_Message()->removeALLMessage(); }
+void QX_GVMgr::removeLoading() { QX_AppHooks::removeAllMessages(); }
 
 void QX_GVMgr::reportRole(const char* method) {
     QX_AppHooks::RoleFacts role = QX_AppHooks::roleFacts();

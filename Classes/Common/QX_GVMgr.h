@@ -23,10 +23,6 @@
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
-namespace qxtest {
-class GameTestHooks;
-}
-
 namespace kite {
 class StringObject;
 }
@@ -93,7 +89,6 @@ public:
 
 private:
     friend class kite::Singleton<QX_GVMgr>;
-    friend class qxtest::GameTestHooks;  // tests read the token held (tests/support)
     QX_GVMgr() = default;
     ~QX_GVMgr() override = default;
     void reportRole(const char* method);

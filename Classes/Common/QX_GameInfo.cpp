@@ -1,7 +1,7 @@
 #include "QX_GameInfo.h"
 
+#include "QX_AppHooks.h"
 #include "QX_DescriptionCommonTable.h"
-#include "QX_Message.h"
 
 std::string QX_GameInfo::g_language = "汉语";
 
@@ -20,12 +20,12 @@ std::string QX_GameInfo::GetDescription(const std::string& file, unsigned short 
 
 void QX_GameInfo::ShowWndTipLite(const std::string& file, unsigned short id) {
     std::string text = GetDescription(file, id);
-    QX_Message::sharedQX_Message()->showMessage(text.c_str());
+    QX_AppHooks::showToast(text);
 }
 
 void QX_GameInfo::ShowWndTip(const std::string& file, unsigned short id, const std::string& caption,
                              const kite::Point&) {
     std::string title = GetDescription("popup_message.xml", 23);
     std::string text = GetDescription(file, id);
-    QX_Message::sharedQX_Message()->showMessage(title.c_str(), text.c_str(), caption.c_str());
+    QX_AppHooks::showConfirmBox(title, text, caption);
 }

@@ -1,9 +1,10 @@
 // Lookups in the description tables (QX_DescriptionCommonTable) by file name
 // as listed in the index ("BGM.xml", "popup_message.xml"), entry id and column.
 //
-// The two message-box shortcuts show their texts through the message-box
-// service (QX_Message): a toast, or a one-button confirm box without a
-// callback. Without a running scene QX_Message drops the box with a log line.
+// The two message-box shortcuts show their texts through the game's
+// message-box service (QX_AppHooks::showToast, showConfirmBox): a toast, or a
+// one-button confirm box without a callback. Without a running scene the
+// service drops the box with a log line.
 #pragma once
 
 #include <string>

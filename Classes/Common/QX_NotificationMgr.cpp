@@ -2,8 +2,8 @@
 
 #include "OCandCppHelper.h"
 #include "QX_ServerZone.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/SettingsStore.h"
 
 bool QX_NotificationMgr::setLocalTips(const std::string& text, int seconds, const std::string& name, int type) {
     for (const auto& t : tips_)

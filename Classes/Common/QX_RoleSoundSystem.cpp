@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "QX_AppHooks.h"
 #include "QX_Audio.h"
 #include "QX_Log.h"
-#include "QX_TutorialMgr.h"
 #include "QX_XmlDocument.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
@@ -92,7 +92,7 @@ bool QX_RoleSoundSystem::init() {
 }
 
 bool QX_RoleSoundSystem::playRoleSound(int key) {
-    if (!QX_TutorialMgr::getInstance()->getSkipTutorial()) return true;
+    if (!QX_AppHooks::isTutorialOver()) return true;
     auto it = files_.find(key);
     if (it == files_.end()) return false;
     if (!unlocked_) return false;

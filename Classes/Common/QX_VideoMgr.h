@@ -2,8 +2,8 @@
 // one, is followed by the login screens. No state.
 #pragma once
 
-#include "kite/base/Singleton.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 class QX_VideoMgr : public kite::Object, public kite::Singleton<QX_VideoMgr> {
 public:

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <libxml/tree.h>
-
 #include <string>
 #include <unordered_map>
 

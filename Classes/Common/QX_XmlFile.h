@@ -12,7 +12,6 @@
 #pragma once
 
 #include <libxml/tree.h>
-
 #include <string>
 
 #include "QX_XmlDocument.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "kite/base/Singleton.h"
 #include "QX_XmlFile.h"
+#include "kite/base/Singleton.h"
 
 class QX_XmlManager : public kite::Singleton<QX_XmlManager> {
 public:

@@ -13,9 +13,8 @@
 //    may free its document at once.
 #pragma once
 
-#include <libxml/tree.h>
-
 #include <cstddef>
+#include <libxml/tree.h>
 
 #include "QX_XmlDocument.h"
 #include "QX_XmlItem.h"

@@ -1,16 +1,14 @@
 #include "QX_XmlReader.h"
 
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "QX_Aescypt.h"

@@ -19,9 +19,8 @@
 // logs its first error.
 #pragma once
 
-#include <libxml/tree.h>
-
 #include <cstddef>
+#include <libxml/tree.h>
 #include <string>
 
 class QX_XmlReader {

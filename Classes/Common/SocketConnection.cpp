@@ -1,9 +1,8 @@
 #include "SocketConnection.h"
 
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "QX_Log.h"
 

@@ -9,10 +9,9 @@
 // reused under a thread that still holds it.
 #pragma once
 
-#include <semaphore.h>
-
 #include <atomic>
 #include <mutex>
+#include <semaphore.h>
 
 class SocketConnection {
 public:

@@ -9,16 +9,13 @@
 #include "QX_ClientSocket.h"
 #include "QX_GameInfo.h"
 #include "QX_Log.h"
-#include "QX_Message.h"
-#include "QX_MessageBox2.h"
 #include "QX_Request.h"
-#include "QX_TutorialMgr.h"
 #include "SocketResponse.h"
+#include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/scene/Scheduler.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 
@@ -107,16 +104,15 @@ void SocketHeartBit::Tick(float dt) {
 
 void SocketHeartBit::raiseDisconnectBox() {
     boxShown_ = true;
-    QX_Message* messages = QX_Message::sharedQX_Message();
-    messages->removeALLMessage();
-    QX_TutorialMgr::getInstance()->trigpetComplete();
+    QX_AppHooks::removeAllMessages();
+    QX_AppHooks::completeTutorialStep();
     HeartBitReconnectLink* link = HeartBitReconnectLink::create(this);
     if (link == nullptr) {
         QX_LOG("heart-beat: the disconnect box's link cannot be made");
         return;
     }
-    QX_MessageBox2* box = messages->showMessage("", "服务器断开, 请重新连接", "确定", link,
-                                                KITE_OBJECT_CALL(HeartBitReconnectLink::onClicked));
+    kite::Node* box = QX_AppHooks::showConfirmBox("", "服务器断开, 请重新连接", "确定", link,
+                                                  KITE_OBJECT_CALL(HeartBitReconnectLink::onClicked));
     if (box) box->addChild(link);
 }
 
@@ -178,7 +174,7 @@ void SocketHeartBit::onHeartBitReply(SocketResponse* response) {
 void SocketHeartBit::onForcedLogout(SocketResponse* response) {
     unsigned char reason = 0;
     if (!response->getMsgBuffer()->readU8(&reason)) QX_LOG("heart-beat: forced logout without a reason");
-    QX_Message::sharedQX_Message()->showMessage(forcedLogoutText(reason));
+    QX_AppHooks::showToast(forcedLogoutText(reason));
 }
 
 void SocketHeartBit::onReconnectClicked(kite::Object*) { returnToLogin(); }

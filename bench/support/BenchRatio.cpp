@@ -1,12 +1,11 @@
 #include "BenchRatio.h"
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace qxbench {

@@ -1,10 +1,9 @@
 // HTTP reply rows of the login: the account server's replies, the notices, the
 // two list texts inside them and the recent-server file.
-#include "HttpReplyTable.h"
-
 #include <string>
 #include <vector>
 
+#include "HttpReplyTable.h"
 #include "QX_AccountReplies.h"
 #include "QX_ServerList.h"
 #include "kite/services/FileSystem.h"

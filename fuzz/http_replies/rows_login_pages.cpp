@@ -2,17 +2,16 @@
 // page, the login background, the account window and the registration page,
 // and the account file reader. A reply a handler answers with a new request
 // (no server address is set: it fails at once) runs to its end too.
-#include "SourceTypeOverride.h"
-#include "HttpReplyTable.h"
-
 #include <vector>
 
+#include "HttpReplyTable.h"
 #include "NSGameHelper.h"
 #include "QX_AccountFile.h"
 #include "QX_LayerAccountMgr.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LoginBackground.h"
 #include "QX_SceneRegist.h"
+#include "SourceTypeOverride.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/services/FileSystem.h"

@@ -2,7 +2,6 @@
 // patch-list reply and the patch-list text, read by an update system whose
 // delegate records nothing. The boxes they raise are cleared with the scene.
 #include "HttpReplyTable.h"
-
 #include "QX_UpdateSystem.h"
 #include "QuietUpdateDelegate.h"
 #include "kite/scene/Director.h"

@@ -1,14 +1,16 @@
 // Reply rows of the core runtime: the heart-beat's reply and the forced-logout push.
-#include "ReplyTable.h"
-
 #include "QX_ClientSocket.h"
+#include "QX_GameHooks.h"
+#include "ReplyTable.h"
 #include "SocketHandler.h"
 #include "SocketHeartBit.h"
 
 namespace {
 
-// What a heart-beat that went out leaves registered (the beat itself is not sent).
+// What a heart-beat that went out leaves registered (the beat itself is not sent),
+// with the game's message boxes in place, as launch installs them.
 void heartBitSent(replyfuzz::Context& c) {
+    QX_GameHooks::installServices();
     SocketHeartBit* beat = c.client()->getHeartBit();
     c.client()->registerResponseObject(SocketHeartBit::kHeartBitReplyId,
                                        QX_SOCKET_HANDLER(SocketHeartBit::onMsgRecv), beat);

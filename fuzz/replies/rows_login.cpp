@@ -1,6 +1,4 @@
 // Reply rows of the player record and the formation.
-#include "ReplyTable.h"
-
 #include "QX_GameHooks.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -8,6 +6,7 @@
 #include "QX_PetMgr.h"
 #include "QX_RoleData.h"
 #include "QX_TeamData.h"
+#include "ReplyTable.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Reply fuzz rows of the game-server login, the loading layer, role creation
 // and the demo fight.
-#include "ReplyTable.h"
-
 #include "QX_LayerSelectMonster.h"
 #include "QX_SceneLoading.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneRoleDemoFight.h"
 #include "QX_SceneServerList.h"
+#include "ReplyTable.h"
 #include "kite/scene/Scene.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // Reader rows of the PvE subsystem: the reward display that the replies of
 // several ids carry (no id of its own), in a window (row 0 of the id) and with
 // none (row 1: flags bits 4-7 = 1).
-#include "ReplyTable.h"
-
 #include "QX_ResWindow.h"
 #include "QX_RewardView.h"
+#include "ReplyTable.h"
 #include "RewardTables.h"
 #include "kite/scene/Scene.h"
 

@@ -1,11 +1,10 @@
 // Reply rows of the role windows: the role header, the detail panel, the
 // rename dialog and the head chooser (each registers when built).
-#include "ReplyTable.h"
-
 #include "QX_ChangeHead.h"
 #include "QX_LayerChangeName.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_LayerRoleInfoHeader.h"
+#include "ReplyTable.h"
 #include "kite/scene/Scene.h"
 
 namespace {

@@ -1,7 +1,5 @@
 // Reply rows of the home scene: the home layer (invite check, ignored push),
 // the home window's level push and the entrances' redraw replies.
-#include "ReplyTable.h"
-
 #include "FunctionEntryBuild.h"
 #include "QX_BackpackInterface.h"
 #include "QX_ChangeCoinInterface.h"
@@ -17,6 +15,7 @@
 #include "QX_NodeFriendEntry.h"
 #include "QX_SceneMain.h"
 #include "QX_ServerList.h"
+#include "ReplyTable.h"
 #include "kite/scene/Scene.h"
 
 namespace {

@@ -6,10 +6,9 @@
 //     qxfuzz::stopEngine(before);  // aborts when objects made for the input are still alive
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <string>
 
 #include "FuzzFolder.h"

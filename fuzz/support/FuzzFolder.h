@@ -2,9 +2,8 @@
 // holds when the process exits.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdlib>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 

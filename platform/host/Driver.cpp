@@ -1,7 +1,8 @@
-// The host's road driver: a small library the host program loads beside
-// libqxgame.so (it takes the engine and the game from that library) to watch
-// and drive the running game from outside, the way a player would. The game
-// library itself exports only what the Java side and the host's watch use.
+// The host's road driver: a small library the host program loads beside the
+// development game library, libqxgame_dev.so (it takes the engine, the game and
+// the socket client's traffic watch from that library), to watch and drive the
+// running game from outside, the way a player would. The shipped library,
+// libqxgame.so, exports its JNI entries only: the driver cannot run on it.
 //
 // Entries (C names, for dlsym):
 //   qx_driver_start()                 installs the traffic watch
@@ -20,11 +21,10 @@
 //   qx_driver_counts(&requests, &replies), qx_driver_last_reply(out, size)
 // Request and reply ids are printed as they pass ("host: request 12301",
 // "host: reply 12302 to QX_SceneServerList"); no content is.
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <map>
 #include <string>
 #include <typeinfo>

@@ -1,8 +1,8 @@
-// The probe: a small shared library beside the game library, for the host
-// program and the tests that load the game library into a Java VM. It is
-// loaded after the game library and reads the running game's state through it
-// (the same process, the same instance); the game library the application
-// ships exports only its JNI entry points.
+// The probe: a small shared library beside the development game library
+// (libqxgame_dev.so), for the tests that load that library into a Java VM. It
+// is loaded after the game library and reads the running game's state through
+// it (the same process, the same instance); the game library the application
+// ships (libqxgame.so) exports only its JNI entry points.
 #include <cstring>
 #include <string>
 

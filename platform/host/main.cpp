@@ -4,32 +4,39 @@
 // entry, printing each scene, window and layer as it opens. With a step file
 // it plays a road through the game (see --help) and says where it ended.
 //
+// By default it loads the development library (libqxgame_dev.so, every symbol)
+// and the road's driver beside it (libqxdriver.so), which watches and presses
+// the game; with --no-driver it runs plain frames on the shipped library
+// (libqxgame.so, which exports its JNI entries only) and nothing else.
+//
 // There is no Java VM here: the library gets none, so every Java call is
 // skipped as on a device without the Java side.
 //
 // Exit codes: 0 after a run (or a road that reached its end), 1 when the
 // library cannot be loaded or a road stalls, 2 for a wrong command line or
 // resources that cannot be found.
-#include <dlfcn.h>
-#include <jni.h>
-#include <limits.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fstream>
+#include <jni.h>
+#include <limits.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #ifndef QX_HOST_LIBRARY
-#define QX_HOST_LIBRARY "libqxgame.so"
+#define QX_HOST_LIBRARY "libqxgame_dev.so"
+#endif
+#ifndef QX_HOST_SHIPPED_LIBRARY
+#define QX_HOST_SHIPPED_LIBRARY "libqxgame.so"
 #endif
 #ifndef QX_HOST_DRIVER
 #define QX_HOST_DRIVER "libqxdriver.so"
@@ -39,8 +46,11 @@ namespace {
 
 const char kHelp[] =
     "usage: qx_host [options]\n"
-    "  --library PATH     the game library (default: the one built beside this host)\n"
+    "  --library PATH     the game library (default: the development library built beside this host,\n"
+    "                     or with --no-driver the shipped one)\n"
     "  --driver PATH      the road driver library (default: the one built beside this host)\n"
+    "  --no-driver        plain frames on the library alone: no driver, so no road, no --setting, no\n"
+    "                     scene or window names and no layouts built from their declarations\n"
     "  --resources DIR    the resource root (default: found from the host's own location,\n"
     "                     the first parent folder holding config/http.xml, else the current folder)\n"
     "  --width W          surface width, a positive number (default 720)\n"
@@ -165,9 +175,9 @@ bool readSteps(const std::string& path, std::vector<Step>& steps, std::string& e
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string library = QX_HOST_LIBRARY, driverPath = QX_HOST_DRIVER, resources, stepsPath;
+    std::string library, driverPath, resources, stepsPath;
     double width = 720, height = 1280, frames = 180, seconds = 0;
-    bool paced = false;
+    bool paced = false, noDriver = false;
     std::vector<std::pair<std::string, std::string>> settings;
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
@@ -177,6 +187,10 @@ int main(int argc, char** argv) {
         }
         if (opt == "--paced") {
             paced = true;
+            continue;
+        }
+        if (opt == "--no-driver") {
+            noDriver = true;
             continue;
         }
         if (i + 1 >= argc) return usage("option " + opt + " needs a value");
@@ -201,6 +215,10 @@ int main(int argc, char** argv) {
             return usage("unknown option " + opt);
         }
     }
+    if (noDriver && (!stepsPath.empty() || !settings.empty() || !driverPath.empty()))
+        return usage("--no-driver takes no --steps, --setting or --driver");
+    if (library.empty()) library = noDriver ? QX_HOST_SHIPPED_LIBRARY : QX_HOST_LIBRARY;
+    if (driverPath.empty()) driverPath = QX_HOST_DRIVER;
     if (resources.empty()) resources = findResources();
     if (resources.empty() || !isFile(resources + "/config/http.xml")) {
         std::fprintf(stderr, "host: cannot find the resources (a folder holding config/http.xml); give --resources DIR\n");
@@ -225,28 +243,43 @@ int main(int argc, char** argv) {
     InitFn init = symbol<InitFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeInit");
     FrameFn render = symbol<FrameFn>(lib, "Java_com_quenor_kite_KiteRenderer_nativeRender");
     if (!onLoad || !init || !render) return 1;
-    void* drv = dlopen(driverPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!drv) {
-        std::fprintf(stderr, "host: cannot load the driver: %s\n", dlerror());
-        return 1;
+    VoidFn start = nullptr, declared = nullptr;
+    SettingFn setting = nullptr;
+    TextFn poll = nullptr, lastReply = nullptr;
+    FindFn find = nullptr;
+    PressFn press = nullptr;
+    TypeFn type = nullptr;
+    LoginFn sdkLogin = nullptr;
+    CountsFn counts = nullptr;
+    if (!noDriver) {
+        void* drv = dlopen(driverPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!drv) {
+            std::fprintf(stderr, "host: cannot load the driver: %s\n", dlerror());
+            return 1;
+        }
+        start = symbol<VoidFn>(drv, "qx_driver_start");
+        declared = symbol<VoidFn>(drv, "qx_driver_declared_layouts");
+        setting = symbol<SettingFn>(drv, "qx_driver_setting");
+        poll = symbol<TextFn>(drv, "qx_driver_poll");
+        find = symbol<FindFn>(drv, "qx_driver_find");
+        press = symbol<PressFn>(drv, "qx_driver_press");
+        type = symbol<TypeFn>(drv, "qx_driver_type");
+        sdkLogin = symbol<LoginFn>(drv, "qx_driver_sdk_login");
+        counts = symbol<CountsFn>(drv, "qx_driver_counts");
+        lastReply = symbol<TextFn>(drv, "qx_driver_last_reply");
+        if (!start || !declared || !setting || !poll || !find || !press || !type || !sdkLogin || !counts || !lastReply)
+            return 1;
     }
-    VoidFn start = symbol<VoidFn>(drv, "qx_driver_start");
-    VoidFn declared = symbol<VoidFn>(drv, "qx_driver_declared_layouts");
-    SettingFn setting = symbol<SettingFn>(drv, "qx_driver_setting");
-    TextFn poll = symbol<TextFn>(drv, "qx_driver_poll");
-    FindFn find = symbol<FindFn>(drv, "qx_driver_find");
-    PressFn press = symbol<PressFn>(drv, "qx_driver_press");
-    TypeFn type = symbol<TypeFn>(drv, "qx_driver_type");
-    LoginFn sdkLogin = symbol<LoginFn>(drv, "qx_driver_sdk_login");
-    CountsFn counts = symbol<CountsFn>(drv, "qx_driver_counts");
-    TextFn lastReply = symbol<TextFn>(drv, "qx_driver_last_reply");
-    if (!start || !declared || !setting || !poll || !find || !press || !type || !sdkLogin || !counts || !lastReply) return 1;
 
     std::printf("host: JNI_OnLoad gives version 0x%08x\n", static_cast<unsigned>(onLoad(nullptr, nullptr)));
-    start();
-    if (!isFile(resources + "/res/main_layer_launch.ccbi")) {
-        std::printf("host: no layout files in the resources: layouts are built from their declarations\n");
-        declared();
+    if (noDriver) {
+        std::printf("host: no driver: plain frames on the library alone\n");
+    } else {
+        start();
+        if (!isFile(resources + "/res/main_layer_launch.ccbi")) {
+            std::printf("host: no layout files in the resources: layouts are built from their declarations\n");
+            declared();
+        }
     }
     for (const auto& kv : settings) setting(kv.first.c_str(), kv.second.c_str());
     std::printf("host: native init with a %d x %d surface\n", static_cast<int>(width), static_cast<int>(height));
@@ -261,7 +294,7 @@ int main(int argc, char** argv) {
     auto frame = [&] {
         render(nullptr, nullptr);
         ++ran;
-        if (poll(opened, sizeof opened) > 0) {
+        if (poll && poll(opened, sizeof opened) > 0) {
             std::istringstream lines(opened);
             std::string name;
             while (std::getline(lines, name)) {

@@ -12,7 +12,9 @@
 //    lock of NSDataExchange::g_LocationName.
 //  - Native init writes "PACKEAGE" and, on the first surface of the process
 //    only (the engine has no view yet), makes the view and the application
-//    delegate and runs the application. Later surfaces change nothing more.
+//    delegate, sets the game's part of launch (QX_GameHooks::launch) as the
+//    core's launch hook and runs the application. Later surfaces change
+//    nothing more.
 #pragma once
 
 #include <string>

@@ -1,21 +1,21 @@
-#include "QX_JniEntries.h"
-#include "JniEntryState.h"
-
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 #include "AppDelegate.h"
+#include "JniEntryState.h"
+#include "QX_AppHooks.h"
 #include "QX_GVMgr.h"
+#include "QX_GameHooks.h"
 #include "QX_GuardedText.h"
+#include "QX_JniEntries.h"
 #include "QX_Log.h"
 #include "QX_VideoMgr.h"
+#include "kite/base/StringObject.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "kite/services/SettingsStore.h"
-#include "kite/base/StringObject.h"
 #include "kite/scene/View.h"
+#include "kite/services/SettingsStore.h"
 
 namespace qxplatform {
 
@@ -52,6 +52,8 @@ bool nativeInit(int width, int height) {
     kite::Director* director = kite::Director::getInstance();
     if (director->hasView() || entryState().delegate) return false;
     kite::View* view = kite::View::create(kite::Size(static_cast<float>(width), static_cast<float>(height)));
+    // The core's application runs the game's part of launch through this hook.
+    QX_AppHooks::setGameLaunchHook(&QX_GameHooks::launch);
     entryState().delegate = new AppDelegate(view);
     entryState().delegate->run();
     return true;

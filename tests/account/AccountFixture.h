@@ -3,10 +3,9 @@
 // account server stand-in (one process for the suite) as the configured server.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>

@@ -1,8 +1,7 @@
 // The window registry of the data managers, and the hooks and settings the
 // account protocol stands on.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>

@@ -1,8 +1,7 @@
 // The reply readers, the result texts and the two list texts.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

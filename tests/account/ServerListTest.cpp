@@ -1,9 +1,8 @@
 // The server list: selection after a list, the recent-server file and the
 // class-wide selected id.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -7,12 +6,12 @@
 #include "ButtonFxSd.h"
 #include "ButtonSd.h"
 #include "MenuSd.h"
-#include "kite/ui/ControlButton.h"
 #include "kite/layout/LayoutModel.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
-#include "kite/testing/UiTestDriver.h"
 
 using kite::UiTestDriver;
 

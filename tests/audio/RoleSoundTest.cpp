@@ -1,11 +1,11 @@
 // The guide character's voice lines: keys by window class, the file table, the
 // tutorial gate and the three-second lock.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "EngineFixture.h"
 #include "QX_Audio.h"
+#include "QX_GameHooks.h"
 #include "QX_RoleSoundSystem.h"
 #include "QX_TutorialMgr.h"
 #include "kite/base/Log.h"
@@ -33,6 +33,7 @@ class RoleSound : public qxtest::FramePumpTest {
 protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
+        QX_GameHooks::installServices();  // the tutorial's state, as launch installs it
         kite::FileSystem::getInstance()->setResourceRoot(std::string(QX_TEST_FIXTURES) + "/config/");
         QX_Audio::getInstance()->setEffectsoundOpen(true);
     }

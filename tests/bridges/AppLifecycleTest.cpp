@@ -10,15 +10,15 @@
 #include "QX_Audio.h"
 #include "QX_ClientSocket.h"
 #include "QX_GVMgr.h"
+#include "kite/base/Log.h"
+#include "kite/base/StringObject.h"
 #include "kite/scene/Application.h"
 #include "kite/scene/Director.h"
-#include "kite/services/FileSystem.h"
-#include "kite/base/Log.h"
 #include "kite/scene/Scene.h"
+#include "kite/scene/View.h"
+#include "kite/services/FileSystem.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/services/SoundPlayer.h"
-#include "kite/base/StringObject.h"
-#include "kite/scene/View.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "JavaCallArgs.h"
 #include "GameTestHooks.h"
+#include "JavaCallArgs.h"
+#include "QX_GameHooks.h"
 #include "QX_GuardedText.h"
 #include "QX_JniEntries.h"
 #include "TempDirs.h"
-#include "kite/services/SoundPlayer.h"
-#include "kite/testing/FakeJavaBridge.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/SoundPlayer.h"
+#include "kite/testing/FakeJavaBridge.h"
 
 class BridgeTest : public ::testing::Test {
 protected:
@@ -24,6 +24,7 @@ protected:
         reset();
         dirs_.reset(new qxtest::TempDirs());
         java_ = kite::FakeJavaBridge::installNew();
+        QX_GameHooks::installServices();  // the game's message boxes, as launch installs them
     }
     void TearDown() override {
         reset();

@@ -9,8 +9,8 @@
 #include "QX_InCharge.h"
 #include "QX_NotificationMgr.h"
 #include "QX_ServerZone.h"
-#include "kite/services/Clock.h"
 #include "kite/base/Log.h"
+#include "kite/services/Clock.h"
 #include "kite/services/SettingsStore.h"
 
 namespace {

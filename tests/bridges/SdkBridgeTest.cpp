@@ -8,13 +8,13 @@
 #include "QX_GVLoginListener.h"
 #include "QX_GVMgr.h"
 #include "RewardTempleteValue.h"
-#include "kite/scene/Director.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/scene/Scene.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/StringObject.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/services/FileSystem.h"
+#include "kite/services/SettingsStore.h"
 
 namespace {
 

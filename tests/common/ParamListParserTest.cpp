@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "ParamListParser.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "ParamListParser.h"
 #include "kite/base/Log.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,17 +6,19 @@
 #include "ConfigFixture.h"
 #include "DescriptionCommonUnit.h"
 #include "EngineFixture.h"
+#include "QX_AppHooks.h"
 #include "QX_DescriptionCommonTable.h"
+#include "QX_GameHooks.h"
 #include "QX_GameInfo.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
 #include "TempDirs.h"
-#include "kite/ui/ControlButton.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/services/FileSystem.h"
 #include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ class DescriptionShortcuts : public qxtest::FramePumpTest {
 protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
+        QX_GameHooks::installServices();  // the game's message boxes, as launch installs them
         dirs_ = std::make_unique<qxtest::TempDirs>();
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile}) {
             std::vector<unsigned char> bytes;
@@ -177,4 +179,20 @@ TEST_F(DescriptionShortcuts, ShowTheToastAndTheOneButtonBoxOnTheRunningScene) {
     EXPECT_EQ(box->getOk2Button()->titleForState(kite::ControlState::Normal), "确定");
     kite::UiTestDriver::pressButton(box->getOk2Button());  // no callback: the box just closes
     EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
+}
+
+// The core reaches the boxes only through the services the game installs: without
+// them nothing is shown and the text is logged, and the tutorial counts as over.
+TEST_F(DescriptionShortcuts, WithoutTheGamesServicesNothingIsShownAndTheTextIsLogged) {
+    QX_AppHooks::resetHooks();
+    kite::LogCapture log;
+    QX_GameInfo::ShowWndTipLite("popup_message.xml", 5);
+    QX_GameInfo::ShowWndTip("popup_message.xml", 5, "确定");
+    EXPECT_TRUE(scene()->children().empty());
+    EXPECT_TRUE(log.hasFragment("the toast \"等级不足\" is not shown"));
+    EXPECT_TRUE(log.hasFragment("the box \"等级不足\" is not shown"));
+    EXPECT_EQ(QX_AppHooks::showConfirmBox("", "x", "确定", scene(), nullptr), nullptr);
+    QX_AppHooks::removeAllMessages();
+    QX_AppHooks::completeTutorialStep();
+    EXPECT_TRUE(QX_AppHooks::isTutorialOver());
 }

@@ -1,15 +1,14 @@
 // The tables under tests/fixtures/config were scrambled by a separate tool:
 // they open only while the reader keeps the shipped format.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "QX_DirtyWordsCheck.h"
 #include "QX_GameInfo.h"
 #include "QX_XmlFile.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

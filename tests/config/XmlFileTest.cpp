@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <unistd.h>
-
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ConfigFixture.h"
@@ -11,8 +10,8 @@
 #include "QX_XmlManager.h"
 #include "QX_XmlNode.h"
 #include "QX_XmlReader.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 // The developers' tools: the layout-to-source generator, the calendar tool and
 // the nine-slice test window.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 
+#include "CalendarDebug.h"
 #include "CcbWindowClass.h"
 #include "EngineFixture.h"
+#include "GuiCodeGenerator.h"
 #include "NSDebugSpace.h"
 #include "QX_LayerRegistration.h"
 #include "QX_LayerScale9SpriteTest.h"

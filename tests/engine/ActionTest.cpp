@@ -2,7 +2,6 @@
 // actions and their arguments, removal of the running node, and runs made
 // from inside the manager's tick.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "EngineFixture.h"
@@ -15,11 +14,11 @@
 #include "kite/actions/FadeOutAction.h"
 #include "kite/actions/FadeToAction.h"
 #include "kite/actions/HideAction.h"
-#include "kite/base/Log.h"
 #include "kite/actions/MoveToAction.h"
 #include "kite/actions/RemoveSelfAction.h"
 #include "kite/actions/SequenceAction.h"
 #include "kite/actions/ShowAction.h"
+#include "kite/base/Log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "kite/services/Clock.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "kite/services/Clock.h"
 #include "kite/base/Singletons.h"
 
 namespace {

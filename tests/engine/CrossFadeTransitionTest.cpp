@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "kite/scene/CrossFadeTransition.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "kite/base/Log.h"
-#include "kite/scene/CrossFadeTransition.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 

@@ -1,17 +1,17 @@
 // The director: the order inside a frame step, scene changes with their enter
 // and exit order, the release of outgoing scenes, calls posted from other
 // threads, resume marks, and the stopped frame loop.
-#include <gtest/gtest.h>
+#include "kite/scene/Director.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "kite/actions/CallAction.h"
-#include "kite/scene/Director.h"
 #include "kite/base/Log.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scene.h"

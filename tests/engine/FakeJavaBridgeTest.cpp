@@ -1,6 +1,7 @@
+#include "kite/testing/FakeJavaBridge.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/testing/FakeJavaBridge.h"
 #include "kite/base/Singletons.h"
 
 namespace {

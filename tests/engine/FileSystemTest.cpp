@@ -1,12 +1,12 @@
+#include "kite/services/FileSystem.h"
+
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <string>
 #include <vector>
 
 #include "TempDirs.h"
-#include "kite/services/FileSystem.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // The node tree: child order, refusals, replace in place, enter/exit and
 // cleanup, pausing while not running, transforms and the click-sound slot.
-#include <gtest/gtest.h>
+#include "kite/scene/Node.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/scene/ColorLayer.h"
+#include "kite/actions/ActionManager.h"
 #include "kite/actions/DelayAction.h"
-#include "kite/scene/Layer.h"
 #include "kite/base/Log.h"
-#include "kite/scene/Node.h"
+#include "kite/base/Ticks.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/scene/Layer.h"
 #include "kite/scene/RenderContext.h"
 #include "kite/scene/Scheduler.h"
-#include "kite/actions/ActionManager.h"
-#include "kite/base/Ticks.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "kite/services/NotificationCenter.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "kite/services/NotificationCenter.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/StringObject.h"
 

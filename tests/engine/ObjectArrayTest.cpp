@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "kite/base/ObjectArray.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "kite/base/ObjectArray.h"
 #include "kite/base/StringObject.h"
 
 namespace {

@@ -4,13 +4,11 @@
 // re-registration, the clamp of advance(), a call action's rerun, files synced
 // before their rename, click sounds that do not depend on creation order, and
 // posts from other threads that race with the director's end.
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
-
 #include <atomic>
 #include <cmath>
+#include <dlfcn.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <thread>

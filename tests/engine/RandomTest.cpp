@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "kite/services/Random.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "kite/services/Random.h"
 
 namespace {
 

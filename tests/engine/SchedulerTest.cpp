@@ -1,15 +1,15 @@
 // The scheduler: repeat and delay counts, drift, pause, changes from inside a
 // handler, and exact time in ticks.
-#include <gtest/gtest.h>
+#include "kite/scene/Scheduler.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/scene/Director.h"
 #include "kite/base/Log.h"
-#include "kite/scene/Scheduler.h"
 #include "kite/base/Ticks.h"
+#include "kite/scene/Director.h"
 
 namespace {
 

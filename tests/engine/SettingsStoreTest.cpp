@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "kite/services/SettingsStore.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "TempDirs.h"
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
-#include "kite/services/SettingsStore.h"
+#include "kite/services/FileSystem.h"
 #include "kite/testing/EngineTestHooks.h"
 
 namespace {

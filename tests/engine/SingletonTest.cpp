@@ -1,7 +1,8 @@
+#include "kite/base/Singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "kite/base/Object.h"
-#include "kite/base/Singleton.h"
 #include "kite/base/Singletons.h"
 
 namespace {

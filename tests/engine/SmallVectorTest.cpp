@@ -1,11 +1,11 @@
 // The engine's short list: its first elements inside itself, then on the heap,
 // in order either way, each element destroyed once.
-#include <gtest/gtest.h>
+#include "kite/base/SmallVector.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "kite/base/Object.h"
-#include "kite/base/SmallVector.h"
 
 namespace {
 

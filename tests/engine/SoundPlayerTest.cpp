@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "kite/services/SoundPlayer.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "kite/base/Singletons.h"
-#include "kite/services/SoundPlayer.h"
 #include "kite/testing/EngineTestHooks.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "kite/base/StringObject.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

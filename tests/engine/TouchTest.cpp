@@ -1,18 +1,17 @@
 // Touch dispatch: priority order (equal priorities: last registered first),
 // claims and swallowing, changes from inside a handler, layers, and view
 // coordinates.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "kite/scene/Layer.h"
 #include "kite/base/Log.h"
 #include "kite/input/TouchDispatcher.h"
-#include "kite/testing/TouchDriver.h"
+#include "kite/scene/Layer.h"
 #include "kite/scene/View.h"
+#include "kite/testing/TouchDriver.h"
 
 namespace {
 

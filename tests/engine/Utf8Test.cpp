@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "kite/base/Utf8.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "kite/base/Utf8.h"
 #include "kite/render/TextMetrics.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The view: "show all" scaling, the viewport, view <-> world; the application's
 // run entry and hooks.
+#include "kite/scene/View.h"
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "kite/base/Log.h"
 #include "kite/scene/Application.h"
 #include "kite/scene/Director.h"
-#include "kite/base/Log.h"
-#include "kite/scene/View.h"
 
 namespace {
 

@@ -5,12 +5,9 @@
 // player's level.
 #pragma once
 
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <utility>
@@ -30,8 +27,9 @@
 #include "SocketHeartBit.h"
 #include "SocketLink.h"
 #include "SocketResponse.h"
-#include "kite/services/FileSystem.h"
+#include "WaitFor.h"
 #include "kite/scene/Scene.h"
+#include "kite/services/FileSystem.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;

@@ -1,7 +1,6 @@
 // The feature table: file order, restricts over items, the level gates of the
 // player record, and the sprite sheets named by the table.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 // The feature interfaces and windows: the level gate, unlock tips, the home
 // helpers and the reply delivery through the real receive path.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,13 +1,10 @@
 // The feature registry: the 39 interfaces, their loading requests on the wire,
 // level-up tips, replacing interfaces and the change of day on the server clock.
-#include <set>
-
-#include "kite/layout/LayoutReader.h"
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +19,7 @@
 #include "QX_SynopsisConfig.h"
 #include "QX_SystemDataMgr.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/layout/LayoutReader.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Unlock tips and the two popup queues.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -3,10 +3,9 @@
 // client pointed at it, and small readers of what the running scene shows.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,9 +13,9 @@
 #include "EngineFixture.h"
 #include "LoopbackGameServer.h"
 #include "QX_ClientSocket.h"
-#include "SocketHeartBit.h"
 #include "QX_MsgBuffer.h"
 #include "QX_ServerList.h"
+#include "SocketHeartBit.h"
 #include "SocketResponse.h"
 #include "WaitFor.h"
 #include "kite/layout/LayoutReader.h"

@@ -1,16 +1,15 @@
 // The game-server stand-in's scenario files: typed fields, "now", includes,
 // and the faults a file can hold, answered over the loopback server.
-#include <gtest/gtest.h>
+#include "GameScenario.h"
 
 #include <arpa/inet.h>
+#include <ctime>
+#include <fstream>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <ctime>
-#include <fstream>
-
-#include "GameScenario.h"
 #include "TempDirs.h"
 
 TEST(GameScenario, ReadsTypedFieldsBlocksAndIncludes) {

@@ -1,7 +1,6 @@
 // The loading layer: what it destroys, what it sends in which order, how it
 // counts, when it opens the home scene, and the reconnect path.
 #include "GameLoginFixture.h"
-
 #include "GameScenario.h"
 #include "QX_DataShowPic.h"
 #include "QX_FunctionMgr.h"

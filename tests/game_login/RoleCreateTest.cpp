@@ -2,7 +2,6 @@
 // switch, the partner layer's index and views, the three replies, and the
 // demo fight before it.
 #include "GameLoginFixture.h"
-
 #include "QX_LayerSelectMonster.h"
 #include "QX_Message.h"
 #include "QX_NetStructFight.h"

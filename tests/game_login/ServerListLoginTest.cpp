@@ -1,7 +1,6 @@
 // The game-server login of the server list: 12301, 10001's bytes, the 10002
 // verdict table and the forced update.
 #include "GameLoginFixture.h"
-
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
 #include "QX_GameLogin.h"

@@ -4,13 +4,10 @@
 // heart-beat. The login and reconnect scene factories record what they make.
 #pragma once
 
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +18,7 @@
 #include "LoopbackGameServer.h"
 #include "QX_AppHooks.h"
 #include "QX_ClientSocket.h"
+#include "QX_GameHooks.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
@@ -28,6 +26,7 @@
 #include "SocketLink.h"
 #include "SoundTables.h"
 #include "TempDirs.h"
+#include "WaitFor.h"
 #include "kite/scene/Scene.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
@@ -43,6 +42,7 @@ protected:
         qxtest::SoundTables::write(*dirs_);
         for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
             dirs_->writeResource(layout, readFixture(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
+        QX_GameHooks::installServices();  // the game's boxes and tutorial, as launch installs them
         QX_AppHooks::setLoginSceneFactory([this] { return made(loginScenes); });
         SocketHeartBit::setReconnectSceneFactory([this] { return made(reconnectScenes); });
         ASSERT_TRUE(server.listening());

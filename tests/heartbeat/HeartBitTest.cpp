@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -8,12 +7,12 @@
 #include "QX_Audio.h"
 #include "QX_TutorialMgr.h"
 #include "SocketResponse.h"
-#include "kite/ui/ControlButton.h"
 #include "kite/base/Log.h"
+#include "kite/render/TtfLabel.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/services/SoundPlayer.h"
-#include "kite/render/TtfLabel.h"
 #include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 
 TEST_F(HeartBitTest, FirstBeatGoesOutOnTheFirstFrameThenEveryTenSecondsPlusAtMostAFrame) {
     EXPECT_EQ(socket->getServerTime(), 0u);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "EngineFixture.h"
@@ -17,7 +16,6 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_TeamData.h"
-#include "kite/testing/EngineTestHooks.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"

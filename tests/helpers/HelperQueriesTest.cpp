@@ -1,6 +1,5 @@
 // The shared helpers' questions to the pet, item and team data.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "HelperFixture.h"

@@ -1,10 +1,9 @@
 // The shared helpers' texts and numbers: units, time texts, splitting, the
 // integer lists and the name check.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

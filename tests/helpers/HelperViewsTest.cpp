@@ -1,6 +1,5 @@
 // The shared helpers' pictures, frames, colours and layout helpers.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "HelperFixture.h"

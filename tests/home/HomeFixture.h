@@ -3,10 +3,9 @@
 // tests/fixtures/home, declared layouts, and the toast's text.
 #pragma once
 
-#include "../features/FeatureFixture.h"
-
 #include <string>
 
+#include "../features/FeatureFixture.h"
 #include "QX_Message.h"
 #include "QX_MessageBox4.h"
 #include "kite/layout/LayoutReader.h"

@@ -1,10 +1,9 @@
 // The home scene: its children, the two places, the home return, the command
 // lists, the layer another scene asks for, the invite code and the clock.
-#include "HomeFixture.h"
-
 #include <cstdlib>
 #include <ctime>
 
+#include "HomeFixture.h"
 #include "QX_BackpackInterface.h"
 #include "QX_ComposeInterface.h"
 #include "QX_FunctionPveMain.h"

@@ -1,7 +1,6 @@
 // The level push over the home window, the command lists' outside touches and
 // close timeline, and the two flip windows.
 #include "HomeFixture.h"
-
 #include "QX_FunctionPveMain.h"
 #include "QX_LayerFlipFunctionWnd.h"
 #include "QX_LayerFlipWindow.h"

@@ -1,17 +1,18 @@
 // The engine's HTTP client against the account server stand-in: callbacks on the
 // main thread on a later frame, one callback per request, targets kept alive,
 // failures of the transport, and a client destroyed while requests are in flight.
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "kite/services/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "AccountServerTest.h"
@@ -19,7 +20,6 @@
 #include "TempDirs.h"
 #include "kite/base/Log.h"
 #include "kite/services/FileSystem.h"
-#include "kite/services/HttpClient.h"
 
 namespace {
 

@@ -2,10 +2,9 @@
 
 #if defined(KITE_HAVE_JNI)
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "kite/services/FileSystem.h"
 

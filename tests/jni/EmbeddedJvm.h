@@ -7,7 +7,6 @@
 #if defined(KITE_HAVE_JNI)
 
 #include <jni.h>
-
 #include <string>
 
 #if defined(__has_feature)

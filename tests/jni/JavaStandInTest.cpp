@@ -3,18 +3,19 @@
 //  - native to Java: the game code linked into this test calls the stand-in
 //    classes through the real JNI bridge; the stand-in records each call with
 //    its arguments and the Java thread it ran on;
-//  - Java to native: the game library is loaded into the VM as the activity
+//  - Java to native: a game library is loaded into the VM as the activity
 //    loads it (JNI_OnLoad), the renderer's native init launches it, and the
 //    stand-in's SDK threads call the library's JNI entries; the work shows up
-//    only once the renderer has drawn a later frame, on the main thread.
+//    only once the renderer has drawn a later frame, on the main thread. The
+//    shipped library (CTest "jni") and the development one with its probe
+//    (CTest "jni_dev") each run in a process of their own.
 // Skipped under AddressSanitizer and where no JDK or stand-in jar is found.
 #include <gtest/gtest.h>
 
 #if defined(KITE_HAVE_JNI)
 
-#include <dlfcn.h>
-
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@
 #include "QX_DEMgr.h"
 #include "QX_GVMgr.h"
 #include "TempDirs.h"
+#include "kite/base/Singletons.h"
 #include "kite/services/JniBridge.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/base/Singletons.h"
 
 namespace {
 
@@ -153,45 +154,44 @@ TEST_F(JavaStandInTest, MissingClassesAreSkippedSilentlyWithNothingPending) {
     EXPECT_TRUE(takeCalls().empty());
 }
 
-// ---- Java to native, through the game library loaded into the VM.
+// ---- Java to native, through a game library loaded into the VM. A process
+// loads one game library: the shipped one (ShippedLibraryTest, CTest "jni"),
+// which the test can only see through its JNI entries and the Java side, or
+// the development one with the probe beside it, which reads the running game's
+// state (DevelopmentLibraryTest, CTest "jni_dev").
 
 typedef unsigned long long (*CountFn)();
 typedef int (*TextFn)(char*, int);
 typedef int (*FlagFn)();
 
-class LoadedLibraryTest : public ::testing::Test {
+class GameLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-#if defined(QX_GAME_LIBRARY)
-        if (!qx_jni::hasStandIn()) return;
+    // Loads the library into the VM as the activity does; false when it cannot
+    // be loaded here or this process loaded another game library before.
+    static bool load(const char* path) {
+        if (!loaded_.empty()) return loaded_ == path && game_ != nullptr;
+        loaded_ = path;
+        if (!qx_jni::hasStandIn()) return false;
         // The library writes its settings into a folder of its own.
         char tmpl[] = "/tmp/qx_lib_XXXXXX";
-        if (!mkdtemp(tmpl)) return;
+        if (!mkdtemp(tmpl)) return false;
         writable_ = std::string(tmpl) + "/";
         setenv("QX_WRITABLE_DIR", writable_.c_str(), 1);
-        if (!qx_jni::callStaticVoid(kStandIn, "loadLibrary", "(Ljava/lang/String;)V", QX_GAME_LIBRARY, ""))
-            return;
-        // The probe beside the game library reads the game the Java side loaded.
-        game_ = dlopen(QX_GAME_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-        if (!game_) return;
-        lib_ = dlopen(QX_GAME_PROBE_LIBRARY, RTLD_NOW);
-        if (!lib_) return;
-        changes_ = reinterpret_cast<CountFn>(dlsym(lib_, "qx_library_scene_changes"));
-        city_ = reinterpret_cast<TextFn>(dlsym(lib_, "qx_library_location_name"));
-        hasDelegate_ = reinterpret_cast<FlagFn>(dlsym(lib_, "qx_library_has_delegate"));
+        if (!qx_jni::callStaticVoid(kStandIn, "loadLibrary", "(Ljava/lang/String;)V", path, "")) return false;
+        game_ = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+        if (!game_) return false;
         JNIEnv* e = qx_jni::env();
         jclass cls = e->FindClass("com/quenor/kite/KiteRenderer");
         if (!cls) {
             e->ExceptionClear();
-            return;
+            game_ = nullptr;
+            return false;
         }
         renderer_ = reinterpret_cast<jclass>(e->NewGlobalRef(cls));
         e->DeleteLocalRef(cls);
-#endif
+        return true;
     }
-    void SetUp() override {
-        if (!renderer_ || !changes_ || !city_ || !hasDelegate_) GTEST_SKIP() << "the game library is not loaded";
-    }
+    static bool loaded(const char* path) { return loaded_ == path && game_ != nullptr && renderer_ != nullptr; }
 
     // Calls one of the renderer's natives on a new renderer object.
     static void renderer(const char* method, int w = -1, int h = -1) {
@@ -209,39 +209,138 @@ protected:
     static void fire(const char* which, const std::string& arg = "") {
         EXPECT_TRUE(qx_jni::callStaticVoid(kStandIn, "fire", "(Ljava/lang/String;Ljava/lang/String;)V", which, arg));
     }
+
+    static std::string loaded_;  // the game library this process loaded (or tried to)
+    static std::string writable_;
+    static void* game_;  // the game library as the Java side loaded it
+    static jclass renderer_;
+};
+
+std::string GameLibraryTest::loaded_;
+std::string GameLibraryTest::writable_;
+void* GameLibraryTest::game_ = nullptr;
+jclass GameLibraryTest::renderer_ = nullptr;
+
+// The names a watch or a test reaches in the development library.
+const char* const kProbeNames[] = {"qx_library_name", "qx_library_scene_changes", "qx_library_running_scene",
+                                   "qx_library_location_name", "qx_library_has_delegate"};
+
+class ShippedLibraryTest : public GameLibraryTest {
+protected:
+    static void SetUpTestSuite() {
+#if defined(QX_GAME_LIBRARY)
+        load(QX_GAME_LIBRARY);
+#endif
+    }
+    void SetUp() override {
+#if defined(QX_GAME_LIBRARY)
+        if (loaded(QX_GAME_LIBRARY)) return;
+#endif
+        GTEST_SKIP() << "the shipped game library is not loaded in this process";
+    }
+    // Native init once, then two frames: the login screens run.
+    static void launchOnce() {
+        if (launched_) return;
+        launched_ = true;
+        renderer("nativeInit", 720, 1280);
+        frames(2);
+    }
+    static bool launched_;
+};
+
+bool ShippedLibraryTest::launched_ = false;
+
+TEST_F(ShippedLibraryTest, ExportsItsJniEntriesAndNothingOfTheGameOrTheTests) {
+    for (const char* entry : {"JNI_OnLoad", "Java_com_quenor_kite_KiteRenderer_nativeInit",
+                              "Java_com_quenor_kite_KiteRenderer_nativeRender", "Java_com_quenor_common_GVSDKManager_login",
+                              "Java_com_quenor_common_LocationHelper_SetCityName"})
+        EXPECT_NE(dlsym(game_, entry), nullptr) << entry;
+    for (const char* name : kProbeNames) EXPECT_EQ(dlsym(game_, name), nullptr) << name;
+    // The core's and the game's own functions, the socket watch and the source-type override.
+    for (const char* name : {"_ZN11AppDelegate7currentEv", "_ZN15QX_ClientSocket12watchTrafficEbtPN4kite6ObjectE",
+                             "_ZN13QX_SourceType7currentEv", "_ZN6qxtest17ClientSocketProbe8setTraceESt8functionIFvbtPN4kite6ObjectEEE"})
+        EXPECT_EQ(dlsym(game_, name), nullptr) << name;
+}
+
+TEST_F(ShippedLibraryTest, SdkCallbacksOfTheLaunchedGameRunOnTheMainThreadOnALaterFrame) {
+    launchOnce();
+    takeCalls();
+    fire("goLogout");
+    // Only the Java thread's own record: the library's work waits for a frame.
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"fired.goLogout()@sdk-callback"});
+    frames(1);
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"GVSDKManager.logout()@main"});
+    // A later surface launches nothing more: callbacks still run on the next frame.
+    renderer("nativeInit", 1080, 1920);
+    fire("goLogout");
+    frames(1);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"fired.goLogout()@sdk-callback", "GVSDKManager.logout()@main"}));
+}
+
+TEST_F(ShippedLibraryTest, PauseStopsTheFramesWorkAndResumeStartsItAgain) {
+    launchOnce();
+    takeCalls();
+    renderer("nativeOnPause");
+    fire("goLogout");
+    frames(3);  // the loop is stopped: nothing runs
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"fired.goLogout()@sdk-callback"});
+    renderer("nativeOnResume");
+    frames(2);
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"GVSDKManager.logout()@main"});
+    // The other callbacks are taken without trouble.
+    fire("payFail");
+    fire("payCancel");
+    fire("removeLoading");
+    fire("SetCityName", "深圳");
+    frames(2);
+    takeCalls();
+}
+
+class DevelopmentLibraryTest : public GameLibraryTest {
+protected:
+    static void SetUpTestSuite() {
+#if defined(QX_GAME_DEV_LIBRARY)
+        if (!load(QX_GAME_DEV_LIBRARY)) return;
+        // The probe beside the game library reads the game the Java side loaded.
+        lib_ = dlopen(QX_GAME_PROBE_LIBRARY, RTLD_NOW);
+        if (!lib_) return;
+        changes_ = reinterpret_cast<CountFn>(dlsym(lib_, "qx_library_scene_changes"));
+        city_ = reinterpret_cast<TextFn>(dlsym(lib_, "qx_library_location_name"));
+        hasDelegate_ = reinterpret_cast<FlagFn>(dlsym(lib_, "qx_library_has_delegate"));
+#endif
+    }
+    void SetUp() override {
+#if defined(QX_GAME_DEV_LIBRARY)
+        if (loaded(QX_GAME_DEV_LIBRARY) && changes_ && city_ && hasDelegate_) return;
+#endif
+        GTEST_SKIP() << "the development game library and its probe are not loaded in this process";
+    }
     static void launchOnce() {
         if (hasDelegate_()) return;
         renderer("nativeInit", 720, 1280);
         frames(2);
     }
 
-    static std::string writable_;
-    static void* game_;  // the game library as the Java side loaded it
-    static void* lib_;   // the probe beside it
-    static jclass renderer_;
+    static void* lib_;  // the probe beside it
     static CountFn changes_;
     static TextFn city_;
     static FlagFn hasDelegate_;
 };
 
-std::string LoadedLibraryTest::writable_;
-void* LoadedLibraryTest::game_ = nullptr;
-void* LoadedLibraryTest::lib_ = nullptr;
-jclass LoadedLibraryTest::renderer_ = nullptr;
-CountFn LoadedLibraryTest::changes_ = nullptr;
-TextFn LoadedLibraryTest::city_ = nullptr;
-FlagFn LoadedLibraryTest::hasDelegate_ = nullptr;
+void* DevelopmentLibraryTest::lib_ = nullptr;
+CountFn DevelopmentLibraryTest::changes_ = nullptr;
+TextFn DevelopmentLibraryTest::city_ = nullptr;
+FlagFn DevelopmentLibraryTest::hasDelegate_ = nullptr;
 
-TEST_F(LoadedLibraryTest, TheGameLibraryExportsItsEntriesAndNoWatchFunctions) {
+TEST_F(DevelopmentLibraryTest, TheGameLibraryExportsItsEntriesAndNoWatchFunctions) {
     EXPECT_NE(dlsym(game_, "Java_com_quenor_kite_KiteRenderer_nativeInit"), nullptr);
-    for (const char* name : {"qx_library_name", "qx_library_scene_changes", "qx_library_running_scene",
-                             "qx_library_location_name", "qx_library_has_delegate"}) {
+    for (const char* name : kProbeNames) {
         EXPECT_EQ(dlsym(game_, name), nullptr) << name;
         EXPECT_NE(dlsym(lib_, name), nullptr) << name;
     }
 }
 
-TEST_F(LoadedLibraryTest, NativeInitLaunchesOnceAndShowsTheLoginScreens) {
+TEST_F(DevelopmentLibraryTest, NativeInitLaunchesOnceAndShowsTheLoginScreens) {
     launchOnce();
     EXPECT_EQ(hasDelegate_(), 1);
     unsigned long long seen = changes_();
@@ -252,7 +351,7 @@ TEST_F(LoadedLibraryTest, NativeInitLaunchesOnceAndShowsTheLoginScreens) {
     EXPECT_EQ(changes_(), seen);
 }
 
-TEST_F(LoadedLibraryTest, SdkCallbacksRunOnTheMainThreadOnALaterFrame) {
+TEST_F(DevelopmentLibraryTest, SdkCallbacksRunOnTheMainThreadOnALaterFrame) {
     launchOnce();
     takeCalls();
     fire("goLogout");
@@ -262,7 +361,7 @@ TEST_F(LoadedLibraryTest, SdkCallbacksRunOnTheMainThreadOnALaterFrame) {
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"GVSDKManager.logout()@main"});
 }
 
-TEST_F(LoadedLibraryTest, TheTokenAndTheVideoShowTheLoginBackgroundAfreshOnLaterFrames) {
+TEST_F(DevelopmentLibraryTest, TheTokenAndTheVideoShowTheLoginBackgroundAfreshOnLaterFrames) {
     launchOnce();
     // The first login page is the SDK bridge's delegate now: it takes the token itself.
     {
@@ -287,7 +386,7 @@ TEST_F(LoadedLibraryTest, TheTokenAndTheVideoShowTheLoginBackgroundAfreshOnLater
     takeCalls();
 }
 
-TEST_F(LoadedLibraryTest, TheCityNameIsStoredAtOnceOnTheJavaThread) {
+TEST_F(DevelopmentLibraryTest, TheCityNameIsStoredAtOnceOnTheJavaThread) {
     launchOnce();
     fire("SetCityName", "深圳");
     char name[64];
@@ -296,7 +395,7 @@ TEST_F(LoadedLibraryTest, TheCityNameIsStoredAtOnceOnTheJavaThread) {
     takeCalls();
 }
 
-TEST_F(LoadedLibraryTest, PauseAndResumeReachTheLifecycleHooks) {
+TEST_F(DevelopmentLibraryTest, PauseAndResumeReachTheLifecycleHooks) {
     launchOnce();
     renderer("nativeOnPause");
     unsigned long long before = changes_();

@@ -1,6 +1,5 @@
 // The account window and the registration page: input checks, the
 // registration and binding requests as the stand-in receives them, replies.
-#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_AccountProtocol.h"
 #include "QX_LayerAccountMgr.h"
@@ -10,6 +9,7 @@
 #include "QX_SceneRegist.h"
 #include "QX_ServerList.h"
 #include "QX_TutorialMgr.h"
+#include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
 #include "kite/ui/EditBox.h"

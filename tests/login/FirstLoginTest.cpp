@@ -1,9 +1,7 @@
 // The first login page against the account server stand-in.
+#include <ctime>
 #include <sys/stat.h>
 
-#include <ctime>
-
-#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_AccountProtocol.h"
 #include "QX_ClientSocket.h"
@@ -13,6 +11,7 @@
 #include "QX_MD5.h"
 #include "QX_SceneServerList.h"
 #include "QX_ServerList.h"
+#include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/base/StringObject.h"
 #include "kite/testing/UiTestDriver.h"

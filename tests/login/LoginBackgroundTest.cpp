@@ -1,8 +1,9 @@
 // The login background, the resource-update screen and the cached notice file.
+#include "kite/base/Log.h"
+
 #include <cstdint>
 #include <cstring>
 
-#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "OCandCppHelper.h"
 #include "QX_AppHooks.h"
@@ -12,7 +13,7 @@
 #include "QX_LayerResourceUpdate.h"
 #include "QX_LoginBackground.h"
 #include "QX_UpdateSystem.h"
-#include "kite/base/Log.h"
+#include "SourceTypeOverride.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/TextureCache.h"
 #include "kite/scene/Scene.h"

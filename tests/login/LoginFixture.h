@@ -4,10 +4,9 @@
 // every page gets a layout from its declaration unless a test registers one).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,8 +16,8 @@
 #include "EngineFixture.h"
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
-#include "QX_Aescypt.h"
 #include "QX_AccountFile.h"
+#include "QX_Aescypt.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox3.h"

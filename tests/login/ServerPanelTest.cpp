@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "SourceTypeOverride.h"
 #include "LoginFixture.h"
 #include "QX_ClientSocket.h"
 #include "QX_LayerFirstLogin.h"
@@ -15,6 +14,7 @@
 #include "QX_NodeServerZone.h"
 #include "QX_SceneServerList.h"
 #include "QX_ServerList.h"
+#include "SourceTypeOverride.h"
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"

@@ -8,28 +8,23 @@
 // reply queued is delivered.
 #pragma once
 
-#include <thread>
-
 #include <chrono>
-
-#include "JavaCallArgs.h"
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "JavaCallArgs.h"
 #include "LoopbackGameServer.h"
 #include "QX_Aescypt.h"
+#include "QX_ClientSocket.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GameHooks.h"
-#include "QX_ClientSocket.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
@@ -39,11 +34,12 @@
 #include "QX_RuleFightInterface.h"
 #include "SocketHeartBit.h"
 #include "TempDirs.h"
+#include "WaitFor.h"
 #include "kite/base/Log.h"
+#include "kite/render/TtfLabel.h"
 #include "kite/scene/Scene.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/testing/FakeJavaBridge.h"
-#include "kite/render/TtfLabel.h"
 
 typedef LoopbackGameServer::Bytes Bytes;
 typedef LoopbackGameServer::Script Script;

@@ -1,10 +1,9 @@
 // Role info (10101 -> 10102) through the loopback server: every field, cut
 // replies, the pay order, a reply after the loading scene's destroyInstance,
 // and the per-user settings.
-#include "PlayerFixture.h"
-
 #include <cstring>
 
+#include "PlayerFixture.h"
 #include "QX_AppHooks.h"
 #include "QX_Audio.h"
 #include "QX_GVMgr.h"

@@ -1,9 +1,8 @@
 // The record's pushes and replies, its requests, the purchases of tries and
 // the payment receipts, through the loopback server with exact bytes.
-#include "PlayerFixture.h"
-
 #include <cstring>
 
+#include "PlayerFixture.h"
 #include "QX_GuardedText.h"
 #include "QX_PayShopInterface.h"
 #include "kite/base/ObjectArray.h"

@@ -1,13 +1,12 @@
 // The player tables: VIP rows, prices, the level table, the level limits, the
 // pay list, the first-purchase rewards and the titles.
-#include "PlayerFixture.h"
-
 #include <unistd.h>
 
+#include "PlayerFixture.h"
 #include "QX_FirstPayTemplete.h"
 #include "QX_PayTemplete.h"
-#include "QX_TitleMgr.h"
 #include "QX_TeamData.h"
+#include "QX_TitleMgr.h"
 #include "QX_TitleTemplete.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/base/Singletons.h"

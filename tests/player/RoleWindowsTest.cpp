@@ -2,16 +2,14 @@
 // popup, the VIP pages, the rename dialog and the head chooser: built from their
 // declared layouts, pressed through the UI test driver, with exact bytes over
 // the loopback server.
-#include "PlayerFixture.h"
-
 #include <cmath>
 #include <cstring>
 
+#include "PlayerFixture.h"
 #include "QX_Audio.h"
 #include "QX_CardProperty.h"
 #include "QX_CardPropertyMgr.h"
 #include "QX_ChangeHead.h"
-#include "QX_NodeHeadPortrait.h"
 #include "QX_ChatDataMgr.h"
 #include "QX_DataShowPic.h"
 #include "QX_DirtyWordsCheck.h"
@@ -23,6 +21,7 @@
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerRoleLevelUp.h"
 #include "QX_LayerVipInfo.h"
+#include "QX_NodeHeadPortrait.h"
 #include "QX_NodeUnitClearCache.h"
 #include "QX_NodeUnitCode.h"
 #include "QX_NodeUnitMusic.h"

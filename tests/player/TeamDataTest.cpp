@@ -1,7 +1,6 @@
 // The formation: its messages through the loopback server, the slot changes,
 // the queries, destinies, suits and the fight-power bonus.
 #include "PlayerFixture.h"
-
 #include "QX_DataTeamCompare.h"
 #include "QX_DestinyData.h"
 #include "QX_ItemData.h"

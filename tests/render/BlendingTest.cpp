@@ -1,8 +1,9 @@
+#include "kite/render/Blending.h"
+
 #include <gtest/gtest.h>
 
 #include "PixelFixture.h"
 #include "kite/base/Log.h"
-#include "kite/render/Blending.h"
 
 using namespace kite;
 using namespace qxtest;

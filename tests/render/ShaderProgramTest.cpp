@@ -1,9 +1,10 @@
+#include "kite/render/ShaderProgram.h"
+
 #include <gtest/gtest.h>
 
 #include "PixelFixture.h"
 #include "kite/base/Log.h"
 #include "kite/render/ShaderCache.h"
-#include "kite/render/ShaderProgram.h"
 
 using namespace kite;
 using namespace qxtest;

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "kite/render/TextPicture.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "PixelFixture.h"
 #include "kite/base/Log.h"
 #include "kite/render/TextMetrics.h"
-#include "kite/render/TextPicture.h"
 
 using namespace kite;
 using namespace qxtest;

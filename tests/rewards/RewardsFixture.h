@@ -5,13 +5,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
 #include "EngineFixture.h"
-#include "QX_Aescypt.h"
 #include "HomeWithHeader.h"
+#include "QX_Aescypt.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_NodeRewardItem.h"
 #include "RewardTables.h"

@@ -1,12 +1,12 @@
 // The rich-text label: mark-up parsing, the character layout and its picture,
 // clipping with link areas, and touches on links.
-#include <gtest/gtest.h>
+#include "RichText.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "RichText.h"
 #include "kite/base/Log.h"
 #include "kite/input/TouchDispatcher.h"
 #include "kite/render/Image.h"

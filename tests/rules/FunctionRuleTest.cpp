@@ -1,6 +1,5 @@
 // The rule table, its text nodes and the rule window.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "EngineFixture.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "QX_LayerRoleInfoHeader.h"
 #include "TempDirs.h"

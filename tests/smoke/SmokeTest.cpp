@@ -9,10 +9,9 @@
 // reads: its own and its cells') must be pressable through the
 // touch dispatch unless the row lists it as hidden, and a handler listed as
 // hidden must not be.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>

@@ -1,10 +1,9 @@
 // Smoke rows of the core runtime: the windows it raises itself.
-#include "SmokeTable.h"
-
 #include "HeartBitReconnectLink.h"
 #include "QX_ClientSocket.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
+#include "SmokeTable.h"
 
 // The heart-beat's disconnect box: its button leaves for the login background.
 QX_SMOKE_WINDOW(QX_MessageBox2, "disconnect box", [](smoke::Context&) -> kite::Node* {

@@ -1,8 +1,7 @@
 // Smoke rows of activities and events: the tutorial's layers.
-#include "SmokeTable.h"
-
 #include "QX_LayerTutorial.h"
 #include "QX_LayerTutorialDialog.h"
+#include "SmokeTable.h"
 #include "kite/render/Sprite.h"
 #include "kite/scene/Scene.h"
 

@@ -1,8 +1,7 @@
 // Smoke rows of the feature framework's unlock tips.
-#include "SmokeTable.h"
-
 #include "QX_FunctionActivatedTip.h"
 #include "QX_FunctionArenaTip.h"
+#include "SmokeTable.h"
 
 QX_SMOKE_WINDOW(QX_FunctionActivatedTip, "", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("res/function_activate_tip.ccbi");

@@ -1,7 +1,5 @@
 // Smoke rows of role creation, the partner choice, the starter-pet window
 // with its confirm popups, and the login notice board.
-#include "SmokeTable.h"
-
 #include "LoopbackGameServer.h"
 #include "QX_LayerSelectMonster.h"
 #include "QX_LayerSelectPetConfirm.h"
@@ -10,6 +8,7 @@
 #include "QX_RoleLayerSelectPartner.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_ServerList.h"
+#include "SmokeTable.h"
 #include "kite/scene/Scene.h"
 
 namespace {

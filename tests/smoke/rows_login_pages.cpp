@@ -1,7 +1,5 @@
 // Smoke rows of the login pages (SDK build: no HTTP at build; a request a
 // handler sends fails at once, no server address being set).
-#include "SmokeTable.h"
-
 #include "QX_LayerAccountMgr.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerResourceUpdate.h"
@@ -12,6 +10,7 @@
 #include "QX_NodeServerZone.h"
 #include "QX_SceneRegist.h"
 #include "QX_SceneServerList.h"
+#include "SmokeTable.h"
 #include "kite/scene/Scene.h"
 
 QX_SMOKE_WINDOW(QX_LoginBackground, "before its update check", [](smoke::Context&) -> kite::Node* {

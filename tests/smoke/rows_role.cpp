@@ -1,9 +1,5 @@
 // Smoke rows of the role windows: the detail panel with its settings rows, the
 // level-up popup, the VIP pages, the rename dialog and the head chooser with its cell.
-#include "SmokeTable.h"
-
-#include "TempDirs.h"
-
 #include "QX_Audio.h"
 #include "QX_CardProperty.h"
 #include "QX_CardPropertyMgr.h"
@@ -24,6 +20,8 @@
 #include "QX_NodeUnitRegist.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "SmokeTable.h"
+#include "TempDirs.h"
 #include "kite/scene/Scene.h"
 
 // The head chooser and the rename dialog cover the panel: a fresh panel for every handler.

@@ -1,7 +1,5 @@
 // Smoke rows of the UI framework: the base window, the message boxes, the touch
 // blocker, the animation layer and the scroll message box.
-#include "SmokeTable.h"
-
 #include "QX_LayerAnimation.h"
 #include "QX_LayerScrollMessage.h"
 #include "QX_LayerUnTouchable.h"
@@ -12,6 +10,7 @@
 #include "QX_MessageBox5.h"
 #include "QX_MessageEditDeleate.h"
 #include "QX_ResWindow.h"
+#include "SmokeTable.h"
 #include "kite/layout/LayoutModel.h"
 #include "kite/layout/LayoutRegistry.h"
 #include "kite/scene/Scene.h"

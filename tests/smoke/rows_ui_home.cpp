@@ -1,8 +1,6 @@
 // Smoke rows of the home scene: the entrance kinds (as the feature registry
 // builds them), the command bar, the home window, the command lists, the flip
 // windows and the home layer.
-#include "SmokeTable.h"
-
 #include "CCFunctionInterface.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -17,6 +15,7 @@
 #include "QX_NodeHoverEntry.h"
 #include "QX_NodeSubActivatyEntry.h"
 #include "QX_SceneMain.h"
+#include "SmokeTable.h"
 #include "kite/scene/Scene.h"
 
 namespace {

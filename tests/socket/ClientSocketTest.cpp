@@ -1,8 +1,7 @@
 // The socket client against a real game server on loopback.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

@@ -1,15 +1,14 @@
 // The loopback game server that the client's tests (and later subsystems') talk to.
+#include "LoopbackGameServer.h"
+
 #include <arpa/inet.h>
+#include <chrono>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
-#include "LoopbackGameServer.h"
 #include "QX_MsgBuffer.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // Reply owners and their lifetimes: the registry holds each owner weakly and
 // retains it for the length of its handler; a registration member names its
 // ids once and starts and stops them together; requests are framed in one place.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "QX_ReplyRegistration.h"

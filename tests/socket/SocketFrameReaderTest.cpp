@@ -1,10 +1,10 @@
 // Cutting a byte stream into frames, however the network splits it.
-#include <gtest/gtest.h>
+#include "SocketFrameReader.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "LoopbackGameServer.h"
-#include "SocketFrameReader.h"
 
 namespace {
 

@@ -2,12 +2,9 @@
 // at it, owners that record what their handlers get, and a frame pump.
 #pragma once
 
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "WaitFor.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 

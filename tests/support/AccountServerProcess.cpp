@@ -1,20 +1,19 @@
 #include "AccountServerProcess.h"
 
-#include <curl/curl.h>
-#include <fcntl.h>
-#include <json/json.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <curl/curl.h>
+#include <fcntl.h>
 #include <fstream>
+#include <json/json.h>
 #include <memory>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "QX_HttpSettings.h"
 #include "kite/services/SettingsStore.h"

@@ -1,13 +1,12 @@
 #include "EngineFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "kite/base/Object.h"
-#include "kite/services/SettingsStore.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/SettingsStore.h"
 #include "kite/testing/HeadlessScreen.h"
 #include "kite/testing/TouchDriver.h"
 

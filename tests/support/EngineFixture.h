@@ -12,14 +12,13 @@
 //    stepping until a condition holds) and touch injection at world or view points.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 
-#include "kite/scene/Director.h"
 #include "kite/base/Geometry.h"
+#include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
 namespace qxtest {

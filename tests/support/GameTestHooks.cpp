@@ -2,11 +2,18 @@
 
 #include "AppDelegate.h"
 #include "JniEntryState.h"
+#include "PrivateAccess.h"
 #include "QX_GVMgr.h"
 
 namespace qxtest {
 
-std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->token_; }
+struct TokenOfGVMgr {
+    typedef std::string QX_GVMgr::*type;
+    friend type privateMember(TokenOfGVMgr);
+};
+template struct PrivateMember<TokenOfGVMgr, &QX_GVMgr::token_>;
+
+std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }
 
 void GameTestHooks::destroyAppDelegate() {
     qxplatform::EntryState& state = qxplatform::entryState();

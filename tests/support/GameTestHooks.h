@@ -1,5 +1,5 @@
 // What tests reach inside the game and the platform layer for; the shipped
-// library has none of it (the classes only name this one a friend).
+// library has none of it (and its classes name no test helper a friend).
 #pragma once
 
 #include <string>

@@ -1,13 +1,12 @@
 // The main of every test executable.
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "kite/ui/ControlButton.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/ui/ControlButton.h"
+#include "UiSceneFixture.h"
 #include "kite/testing/TouchDriver.h"
 #include "kite/testing/UiTestDriver.h"
-#include "UiSceneFixture.h"
 
 using namespace kite;
 

@@ -1,6 +1,7 @@
+#include "kite/ui/EditBox.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/ui/EditBox.h"
 #include "UiFixture.h"
 
 using namespace kite;

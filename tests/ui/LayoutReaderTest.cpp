@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-#include "kite/services/FileSystem.h"
-#include "kite/layout/LayoutRegistry.h"
-#include "kite/base/Log.h"
-#include "kite/ui/Menu.h"
-#include "kite/render/SpriteFrameCache.h"
-#include "kite/testing/UiTestDriver.h"
 #include "TestWindow.h"
 #include "UiSceneFixture.h"
+#include "kite/base/Log.h"
+#include "kite/layout/LayoutRegistry.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/services/FileSystem.h"
 #include "kite/testing/EngineTestHooks.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/Menu.h"
 
 using namespace kite;
 

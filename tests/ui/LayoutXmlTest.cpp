@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "kite/layout/LayoutXml.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "kite/layout/LayoutXml.h"
-#include "kite/base/Log.h"
 #include "UiFixture.h"
+#include "kite/base/Log.h"
 
 using namespace kite;
 

@@ -1,13 +1,14 @@
+#include "kite/ui/Menu.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/ui/ImageMenuItem.h"
-#include "kite/ui/Menu.h"
+#include "UiSceneFixture.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/testing/TouchDriver.h"
 #include "kite/testing/UiTestDriver.h"
-#include "UiSceneFixture.h"
-#include "kite/testing/EngineTestHooks.h"
+#include "kite/ui/ImageMenuItem.h"
 
 using namespace kite;
 

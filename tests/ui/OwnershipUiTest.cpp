@@ -2,9 +2,8 @@
 // what they still use when their children are cleared, a layout's scroll view
 // that holds its children in its container, and timelines that run only while
 // their window is on screen and keep the time a step overshoots.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,12 +1,13 @@
+#include "kite/ui/ScrollView.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/ui/ScrollView.h"
+#include "UiSceneFixture.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
-#include "kite/testing/TouchDriver.h"
-#include "UiSceneFixture.h"
 #include "kite/testing/EngineTestHooks.h"
+#include "kite/testing/TouchDriver.h"
 
 using namespace kite;
 

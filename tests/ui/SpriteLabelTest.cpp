@@ -1,14 +1,15 @@
+#include "kite/render/Sprite.h"
+
 #include <gtest/gtest.h>
 
-#include "kite/render/CharMapLabel.h"
+#include "UiFixture.h"
 #include "kite/base/Log.h"
+#include "kite/render/CharMapLabel.h"
 #include "kite/render/NineSliceSprite.h"
 #include "kite/render/ProgressTimer.h"
-#include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
 #include "kite/render/TtfLabel.h"
-#include "UiFixture.h"
 #include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;

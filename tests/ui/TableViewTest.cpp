@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "kite/ui/TableView.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "kite/ui/TableView.h"
-#include "kite/testing/TouchDriver.h"
 #include "UiSceneFixture.h"
+#include "kite/testing/TouchDriver.h"
 
 using namespace kite;
 

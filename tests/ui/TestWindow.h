@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "kite/ui/ControlButton.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutReader.h"
-#include "kite/scene/Layer.h"
-#include "kite/ui/MenuItem.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/scene/Layer.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/MenuItem.h"
 
 class TestWindow : public kite::Layer,
                    public kite::LayoutMemberAssigner,

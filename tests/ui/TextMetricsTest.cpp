@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "kite/render/TextMetrics.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 
-#include "kite/render/TextMetrics.h"
 #include "UiFixture.h"
 
 using kite::Size;

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <utility>
 
+#include "UiFixture.h"
 #include "kite/base/Log.h"
-#include "kite/render/Image.h"
 #include "kite/render/FrameSheet.h"
+#include "kite/render/Image.h"
 #include "kite/render/PngHeader.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
-#include "UiFixture.h"
 #include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "kite/layout/TimelineManager.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "kite/base/Log.h"
-#include "kite/layout/TimelineManager.h"
 #include "UiFixture.h"
+#include "kite/base/Log.h"
 
 using namespace kite;
 

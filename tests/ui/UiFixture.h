@@ -2,17 +2,16 @@
 // and a temporary resource root for cases that need files.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
-#include "kite/services/FileSystem.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 class UiTest : public ::testing::Test {
 protected:

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "kite/ui/ClickSoundDelegate.h"
+#include "UiFixture.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
-#include "UiFixture.h"
+#include "kite/ui/ClickSoundDelegate.h"
 
 // Every click sound and callback lands in one ordered list.
 struct EventLog {

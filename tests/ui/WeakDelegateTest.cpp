@@ -2,9 +2,8 @@
 // view, a table view and a timeline manager hold theirs weakly and retain it
 // for each call, so a delegate that closes and frees its own window inside a
 // call finishes that call on a live object, and a dead one is never called.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "UiSceneFixture.h"

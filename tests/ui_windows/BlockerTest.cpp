@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -7,13 +6,13 @@
 #include "QX_LayerScrollMessage.h"
 #include "QX_LayerUnTouchable.h"
 #include "WindowsFixture.h"
-#include "kite/ui/ControlButton.h"
+#include "kite/render/TtfLabel.h"
 #include "kite/services/FileSystem.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/ScrollView.h"
-#include "kite/render/TtfLabel.h"
-#include "kite/testing/UiTestDriver.h"
 
 using kite::LayoutNodeDesc;
 using kite::LayoutNodeKind;

@@ -2,7 +2,6 @@
 // no layout files): the buttons call the handlers the real layouts give them,
 // and the toast still goes away when its timeline ends.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

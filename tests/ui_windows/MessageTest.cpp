@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -10,15 +9,15 @@
 #include "QX_MessageBox5.h"
 #include "QX_MessageEditDeleate.h"
 #include "WindowsFixture.h"
+#include "kite/base/Log.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/services/FileSystem.h"
+#include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/EditBox.h"
-#include "kite/services/FileSystem.h"
-#include "kite/layout/LayoutReader.h"
-#include "kite/base/Log.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
-#include "kite/render/TtfLabel.h"
-#include "kite/testing/UiTestDriver.h"
 
 using kite::Point;
 using kite::RefPtr;

@@ -1,9 +1,8 @@
 // The message boxes hold their callback targets weakly: a window that raised a
 // box with itself as target and died before the box ended is not called. A
 // toast whose layout has no "Default Timeline" still leaves.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "QX_LayerAnimation.h"

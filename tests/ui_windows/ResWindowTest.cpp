@@ -3,10 +3,10 @@
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_ResWindow.h"
 #include "WindowsFixture.h"
-#include "kite/ui/ControlButton.h"
 #include "kite/actions/DelayAction.h"
 #include "kite/base/Log.h"
 #include "kite/scene/Scene.h"
+#include "kite/ui/ControlButton.h"
 
 using kite::LayoutNodeDesc;
 using kite::LayoutNodeKind;

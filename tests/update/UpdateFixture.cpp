@@ -1,11 +1,10 @@
 #include "UpdateFixture.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "OCandCppHelper.h"
 

@@ -4,10 +4,9 @@
 // data folder is a copy of the fixture's, made for the suite).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>

@@ -1,20 +1,20 @@
 // The engine's resource-update manager: download into the storage folder,
 // unpacking with the entry checks, notifications on the main thread, errors,
 // cancelling, and the class-wide search-path operations.
-#include <sys/stat.h>
-#include <unistd.h>
+#include "kite/services/UpdateManager.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "UpdateFixture.h"
 #include "kite/base/Log.h"
 #include "kite/services/SettingsStore.h"
-#include "kite/services/UpdateManager.h"
 
 using kite::UpdateManager;
 using qxtest::ZipItem;

@@ -3,7 +3,6 @@
 #include <json/json.h>
 #include <sys/stat.h>
 
-#include "SourceTypeOverride.h"
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
 #include "QX_LayerFirstLogin.h"
@@ -14,12 +13,13 @@
 #include "QX_ResourcesPackageUpdate.h"
 #include "QX_UpdateDelagete.h"
 #include "QX_UpdateSystem.h"
+#include "SourceTypeOverride.h"
 #include "UpdateFixture.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/ui/ControlButton.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 
 using qxtest::ZipItem;
 

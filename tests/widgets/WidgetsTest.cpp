@@ -1,8 +1,7 @@
 // The small widgets: the grey sprite, the member-keeping window, the darkened
 // screen bake and the table cell.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "EngineFixture.h"

@@ -35,11 +35,6 @@
 //
 // It prints no request content. It stops on SIGTERM/SIGINT, when stdin closes
 // (--watch-stdin), or after --idle-seconds without a request (300 unless given).
-#include <httplib.h>
-#include <json/json.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -47,12 +42,16 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <httplib.h>
+#include <json/json.h>
 #include <map>
 #include <mutex>
 #include <random>
+#include <signal.h>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "QX_MD5.h"

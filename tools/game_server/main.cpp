@@ -10,17 +10,16 @@
 // (the account login carries the login ticket). It stops on SIGTERM/SIGINT,
 // when stdin closes (--watch-stdin), or after --idle-seconds (300 unless given)
 // without a connection, a frame or a reply.
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
+#include <signal.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include "GameScenario.h"
 

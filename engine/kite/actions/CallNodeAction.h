@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "kite/base/Handler.h"
 #include "kite/actions/CallActionBase.h"
+#include "kite/base/Handler.h"
 
 namespace kite {
 

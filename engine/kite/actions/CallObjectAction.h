@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "kite/base/Handler.h"
 #include "kite/actions/CallActionBase.h"
+#include "kite/base/Handler.h"
 
 namespace kite {
 

@@ -2,8 +2,8 @@
 // step puts it exactly on the point.
 #pragma once
 
-#include "kite/base/Geometry.h"
 #include "kite/actions/IntervalAction.h"
+#include "kite/base/Geometry.h"
 
 namespace kite {
 

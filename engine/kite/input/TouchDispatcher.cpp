@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "kite/scene/Director.h"
 #include "kite/base/Log.h"
+#include "kite/scene/Director.h"
 
 namespace kite {
 

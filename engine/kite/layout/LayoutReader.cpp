@@ -5,22 +5,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kite/render/CharMapLabel.h"
-#include "kite/scene/ColorLayer.h"
-#include "kite/ui/ControlButton.h"
-#include "kite/ui/EditBox.h"
-#include "kite/services/FileSystem.h"
+#include "kite/base/Log.h"
+#include "kite/base/Singletons.h"
 #include "kite/layout/LayoutRegistry.h"
 #include "kite/layout/LayoutXml.h"
-#include "kite/base/Log.h"
-#include "kite/ui/Menu.h"
+#include "kite/render/CharMapLabel.h"
 #include "kite/render/NineSliceSprite.h"
-#include "kite/base/Singletons.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/ColorLayer.h"
+#include "kite/services/FileSystem.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/EditBox.h"
+#include "kite/ui/Menu.h"
 #include "kite/ui/SpriteMenuItem.h"
 #include "kite/ui/TableView.h"
-#include "kite/render/TtfLabel.h"
 
 namespace kite {
 

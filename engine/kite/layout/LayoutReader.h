@@ -44,11 +44,11 @@
 #include <vector>
 
 #include "kite/base/Geometry.h"
+#include "kite/base/Object.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
 #include "kite/layout/LayoutModel.h"
-#include "kite/base/Object.h"
 #include "kite/layout/TimelineManager.h"
 
 namespace kite {

@@ -1,8 +1,8 @@
 #include "kite/layout/LayoutRegistry.h"
 
+#include "kite/base/Singletons.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/services/FileSystem.h"
-#include "kite/base/Singletons.h"
 
 namespace kite {
 

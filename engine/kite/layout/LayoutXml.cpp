@@ -1,12 +1,11 @@
 #include "kite/layout/LayoutXml.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "kite/base/Log.h"
 

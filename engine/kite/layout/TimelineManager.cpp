@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kite/scene/Director.h"
 #include "kite/base/Log.h"
+#include "kite/scene/Director.h"
 #include "kite/scene/Node.h"
 
 namespace kite {

@@ -33,10 +33,10 @@
 #include <vector>
 
 #include "kite/base/Handler.h"
-#include "kite/layout/LayoutModel.h"
 #include "kite/base/Object.h"
 #include "kite/base/Ticks.h"
 #include "kite/base/WeakInterface.h"
+#include "kite/layout/LayoutModel.h"
 
 namespace kite {
 

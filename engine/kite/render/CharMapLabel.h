@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "kite/scene/Node.h"
 #include "kite/render/TextLabel.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

@@ -1,14 +1,13 @@
 #include "kite/render/FrameSheet.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "kite/base/Log.h"
 

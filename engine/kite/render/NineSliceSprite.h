@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "kite/scene/Node.h"
 #include "kite/render/SpriteFrame.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

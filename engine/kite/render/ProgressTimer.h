@@ -5,8 +5,8 @@
 // content size is the sprite's; its colour and opacity are passed on to the sprite.
 #pragma once
 
-#include "kite/scene/Node.h"
 #include "kite/render/Sprite.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

@@ -19,11 +19,11 @@
 
 #include <string>
 
-#include "kite/scene/Node.h"
-#include "kite/scene/RenderContext.h"
 #include "kite/render/ShaderProgram.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/Texture.h"
+#include "kite/scene/Node.h"
+#include "kite/scene/RenderContext.h"
 
 namespace kite {
 

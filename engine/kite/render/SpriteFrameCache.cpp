@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "kite/scene/Director.h"
-#include "kite/services/FileSystem.h"
-#include "kite/render/FrameSheet.h"
 #include "kite/base/Log.h"
 #include "kite/base/Singletons.h"
+#include "kite/render/FrameSheet.h"
 #include "kite/render/TextureCache.h"
+#include "kite/scene/Director.h"
+#include "kite/services/FileSystem.h"
 
 namespace kite {
 

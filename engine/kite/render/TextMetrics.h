@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "kite/base/Singleton.h"
 #include "kite/base/Geometry.h"
+#include "kite/base/Singleton.h"
 
 namespace kite {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "kite/base/Log.h"
+#include "kite/base/Singletons.h"
+#include "kite/render/PngHeader.h"
 #include "kite/scene/Director.h"
 #include "kite/services/FileSystem.h"
-#include "kite/base/Log.h"
-#include "kite/render/PngHeader.h"
-#include "kite/base/Singletons.h"
 
 namespace kite {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "kite/scene/Node.h"
 #include "kite/render/TextLabel.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

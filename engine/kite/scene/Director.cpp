@@ -9,11 +9,11 @@
 #include "kite/actions/CallAction.h"
 #include "kite/actions/CallObjectAction.h"
 #include "kite/base/Log.h"
-#include "kite/scene/CrossFadeTransition.h"
 #include "kite/base/MainThread.h"
+#include "kite/base/Singletons.h"
+#include "kite/scene/CrossFadeTransition.h"
 #include "kite/scene/ResumeMark.h"
 #include "kite/scene/Scene.h"
-#include "kite/base/Singletons.h"
 
 namespace kite {
 

@@ -65,9 +65,9 @@
 #include "kite/base/Geometry.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
-#include "kite/scene/Scheduler.h"
 #include "kite/base/Ticks.h"
 #include "kite/input/TouchDispatcher.h"
+#include "kite/scene/Scheduler.h"
 #include "kite/scene/View.h"
 
 namespace kite {

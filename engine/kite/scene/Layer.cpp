@@ -1,7 +1,7 @@
 #include "kite/scene/Layer.h"
 
-#include "kite/scene/Director.h"
 #include "kite/input/TouchDispatcher.h"
+#include "kite/scene/Director.h"
 
 namespace kite {
 

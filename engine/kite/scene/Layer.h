@@ -16,8 +16,8 @@
 //    claims nothing.
 #pragma once
 
-#include "kite/scene/Node.h"
 #include "kite/input/TouchDelegate.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

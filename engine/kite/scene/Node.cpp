@@ -6,12 +6,12 @@
 
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
-#include "kite/scene/Director.h"
-#include "kite/scene/RenderContext.h"
 #include "kite/base/Log.h"
 #include "kite/base/SmallVector.h"
-#include "kite/scene/Scheduler.h"
 #include "kite/input/Touch.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/RenderContext.h"
+#include "kite/scene/Scheduler.h"
 
 namespace kite {
 

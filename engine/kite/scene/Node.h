@@ -61,8 +61,8 @@
 #include "kite/base/AffineTransform.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Handler.h"
-#include "kite/scene/NodeSoundDelegate.h"
 #include "kite/base/Object.h"
+#include "kite/scene/NodeSoundDelegate.h"
 
 namespace kite {
 

@@ -1,9 +1,8 @@
 #include "kite/services/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
+#include <curl/curl.h>
 #include <mutex>
 #include <thread>
 #include <utility>

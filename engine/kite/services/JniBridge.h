@@ -32,7 +32,6 @@
 #if defined(KITE_HAVE_JNI)
 
 #include <jni.h>
-
 #include <map>
 #include <mutex>
 #include <string>

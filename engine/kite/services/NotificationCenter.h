@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "kite/base/Singleton.h"
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
+#include "kite/base/Singleton.h"
 
 namespace kite {
 

@@ -1,20 +1,19 @@
 #include "kite/services/SettingsStore.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlsave.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
 #include <vector>
 
-#include "kite/services/FileSystem.h"
 #include "kite/base/Log.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/Utf8.h"
+#include "kite/services/FileSystem.h"
 
 namespace kite {
 

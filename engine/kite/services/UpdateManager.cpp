@@ -1,25 +1,24 @@
 #include "kite/services/UpdateManager.h"
 
-#include <curl/curl.h>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <curl/curl.h>
 #include <deque>
+#include <dirent.h>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
-#include <tuple>
+#include <sys/stat.h>
 #include <thread>
+#include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <vector>
+#include <zip.h>
 
 #include "kite/base/Log.h"
 #include "kite/base/MainThread.h"

@@ -1,7 +1,7 @@
 #include "kite/ui/ClickSoundDelegate.h"
 
-#include "kite/scene/Node.h"
 #include "kite/base/Singletons.h"
+#include "kite/scene/Node.h"
 
 namespace kite {
 

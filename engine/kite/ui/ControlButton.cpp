@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kite/ui/ClickSoundDelegate.h"
 #include "kite/input/Touch.h"
+#include "kite/ui/ClickSoundDelegate.h"
 
 namespace kite {
 

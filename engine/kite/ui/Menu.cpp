@@ -1,7 +1,7 @@
 #include "kite/ui/Menu.h"
 
-#include "kite/scene/Director.h"
 #include "kite/input/Touch.h"
+#include "kite/scene/Director.h"
 
 namespace kite {
 

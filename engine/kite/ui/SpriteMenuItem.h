@@ -9,8 +9,8 @@
 // switch).
 #pragma once
 
-#include "kite/ui/MenuItem.h"
 #include "kite/render/SpriteFrame.h"
+#include "kite/ui/MenuItem.h"
 
 namespace kite {
 

@@ -1,8 +1,8 @@
 #include "kite/testing/UiTestDriver.h"
 
+#include "kite/testing/TouchDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
-#include "kite/testing/TouchDriver.h"
 
 namespace kite {
 

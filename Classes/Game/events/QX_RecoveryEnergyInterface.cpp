@@ -1,8 +1,0 @@
-#include "QX_RecoveryEnergyInterface.h"
-
-#include "QX_NodeRecoveryEnergyEntry.h"
-#include "FunctionEntryBuild.h"
-
-void QX_RecoveryEnergyInterface::onLoadingScene() {}
-
-NSGameFunction::CCFunctionWnd* QX_RecoveryEnergyInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeRecoveryEnergyEntry>(this, kFunctionType); }

@@ -1,0 +1,8 @@
+#include "QX_AchievementInterface.h"
+
+#include "FunctionEntryBuild.h"
+#include "QX_AchievementEntry.h"
+
+void QX_AchievementInterface::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_AchievementInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_AchievementEntry>(this, kFunctionType); }

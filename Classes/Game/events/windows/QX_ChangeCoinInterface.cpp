@@ -1,0 +1,8 @@
+#include "QX_ChangeCoinInterface.h"
+
+#include "FunctionEntryBuild.h"
+#include "QX_NodeChangeCoinEntry.h"
+
+void QX_ChangeCoinInterface::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_ChangeCoinInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeChangeCoinEntry>(this, kFunctionType); }

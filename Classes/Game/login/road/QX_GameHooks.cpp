@@ -1,0 +1,46 @@
+#include "QX_GameHooks.h"
+
+#include "QX_AppHooks.h"
+#include "QX_EventMgr.h"
+#include "QX_HttpSettings.h"
+#include "QX_LoginBackground.h"
+#include "QX_Message.h"
+#include "QX_MessageBox2.h"
+#include "QX_RoleFeatureLinks.h"
+#include "QX_SceneReconnect.h"
+#include "QX_ServerList.h"
+#include "QX_TutorialMgr.h"
+
+void QX_GameHooks::launch() {
+    QX_HttpSettings::installDefaults();
+    install();
+}
+
+void QX_GameHooks::install() {
+    QX_AppHooks::setGameLoginScene([] { return QX_SceneLoginBackground::scene(); });
+    QX_AppHooks::setServerFactsHook([] {
+        QX_AppHooks::ServerFacts facts;
+        facts.id = QX_ServerList::getNowServerID();
+        facts.name = QX_ServerList::getInstance()->getNowServerName();
+        return facts;
+    });
+    QX_AppHooks::setSessionTeardownHook([] { QX_GameHooks::destroySessionData(); });
+    QX_AppHooks::setBackgroundSaveHook([] { QX_EventMgr::getInstence()->saveEvent(); });
+    installServices();
+    QX_RoleFeatureLinks::useFeatureRegistry();
+    QX_SceneReconnect::install();
+}
+
+void QX_GameHooks::installServices() {
+    QX_AppHooks::setToastHook([](const std::string& text) { QX_Message::sharedQX_Message()->showMessage(text.c_str()); });
+    QX_AppHooks::setConfirmBoxHook([](const std::string& title, const std::string& text, const std::string& caption,
+                                      kite::Object* target, kite::ObjectHandler handler) -> kite::Node* {
+        return QX_Message::sharedQX_Message()->showMessage(title.c_str(), text.c_str(), caption.c_str(), target,
+                                                            handler);
+    });
+    QX_AppHooks::setRemoveMessagesHook([] { QX_Message::sharedQX_Message()->removeALLMessage(); });
+    QX_AppHooks::setTutorialOverHook([] { return QX_TutorialMgr::getInstance()->getSkipTutorial(); });
+    QX_AppHooks::setTutorialStepHook([] { QX_TutorialMgr::getInstance()->trigpetComplete(); });
+}
+
+void QX_GameHooks::destroySessionData() { QX_ServerList::destroyInstance(); }

@@ -1,8 +1,0 @@
-#include "QX_ShowPicInterface.h"
-
-#include "QX_NodeShowPicEntry.h"
-#include "FunctionEntryBuild.h"
-
-void QX_ShowPicInterface::onLoadingScene() {}
-
-NSGameFunction::CCFunctionWnd* QX_ShowPicInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeShowPicEntry>(this); }

@@ -1,8 +1,0 @@
-#include "QX_FunctionBigWorldInterface.h"
-
-#include "QX_NodeBigWorldEntry.h"
-#include "FunctionEntryBuild.h"
-
-void QX_FunctionBigWorldInterface::onLoadingScene() {}
-
-NSGameFunction::CCFunctionWnd* QX_FunctionBigWorldInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeBigWorldEntry>(this); }

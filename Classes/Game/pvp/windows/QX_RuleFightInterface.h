@@ -1,0 +1,34 @@
+// Folder pvp/windows: the PvP scenes, feature interfaces and entrances.
+//
+// The feature interface of the rule fight (function type 405).
+//
+// Until its subsystem lands it builds no entrance and no window (both create
+// operations return null), registers no reply id and allowShow() is true.
+// Its loading request sends nothing.
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+
+class QX_RuleFightInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 405;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+    // Plain stores the player record writes and the feature's windows read.
+    virtual void setRuleTimes(unsigned char times) { ruleTimes_ = times; }
+    virtual unsigned char getRuleTimes() const { return ruleTimes_; }
+    virtual void setRuleBuyTimes(unsigned short times) { ruleBuyTimes_ = times; }
+    virtual unsigned short getRuleBuyTimes() const { return ruleBuyTimes_; }
+    virtual void setNextRuleTime(unsigned int time) { nextRuleTime_ = time; }
+    virtual unsigned int getNextRuleTime() const { return nextRuleTime_; }
+
+private:
+    unsigned char ruleTimes_ = 0;
+    unsigned short ruleBuyTimes_ = 0;
+    unsigned int nextRuleTime_ = 0;
+};

@@ -1,0 +1,22 @@
+// Folder social/windows: the social windows and feature interfaces.
+//
+// The feature interface of mail (function type 105).
+//
+// Until its subsystem lands it builds its entrance but no window (the window
+// create operation returns null), registers no reply id and allowShow() is true.
+// Its loading request sends nothing.
+#pragma once
+
+#include "CCFunctionInterface.h"
+#include "CCFunctionWnd.h"
+
+class QX_EmailInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    static constexpr int kFunctionType = 105;
+
+    int getFunctionType() override { return kFunctionType; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override;
+};

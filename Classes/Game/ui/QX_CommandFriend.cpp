@@ -1,8 +1,0 @@
-#include "QX_CommandFriend.h"
-
-#include "QX_NodeFriendEntry.h"
-#include "FunctionEntryBuild.h"
-
-void QX_CommandFriend::onLoadingScene() {}
-
-NSGameFunction::CCFunctionWnd* QX_CommandFriend::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeFriendEntry>(this); }

@@ -1,0 +1,8 @@
+#include "QX_CommandFriend.h"
+
+#include "FunctionEntryBuild.h"
+#include "QX_NodeFriendEntry.h"
+
+void QX_CommandFriend::onLoadingScene() {}
+
+NSGameFunction::CCFunctionWnd* QX_CommandFriend::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeFriendEntry>(this); }
