@@ -229,7 +229,9 @@ void QX_PetMgr::derive(QX_PetData* pet, const QX_PetTemplate* tmpl) {
 
 QX_PetTemplate* QX_PetMgr::templateOf(const QX_PetData* pet) const {
     if (pet == nullptr) return nullptr;
-    if (QX_PetTemplate* linked = pet->petTemplate()) return linked;
+    // The link is the template of the record's type id as it was read (unless the type id changed since).
+    QX_PetTemplate* linked = pet->petTemplate();
+    if (linked != nullptr && linked->getPetTypeID() == pet->getPetTypeID()) return linked;
     auto it = templates_.find(pet->getPetTypeID());
     return it == templates_.end() ? nullptr : it->second.get();
 }
@@ -275,13 +277,12 @@ void QX_PetMgr::sortPetDataArray() {
         QX_PetData* pet = petAt(pets_.get(), i);
         const unsigned short type = pet->getPetTypeID();
         unsigned long long key = team->checkInTeam(pet) ? 0 : kOutOfTeam;
-        auto it = templates_.find(type);
-        if (it == templates_.end()) {
+        if (const QX_PetTemplate* tmpl = templateOf(pet)) {
+            key |= static_cast<unsigned long long>(NSGameHelper::checkIsExperienceCard(type) ? 1 : 0) << 56;
+            key |= static_cast<unsigned long long>(255u - tmpl->getPetStar()) << 48;
+        } else {
             key |= kNoTemplate;
             missing.insert(type);
-        } else {
-            key |= static_cast<unsigned long long>(NSGameHelper::checkIsExperienceCard(type) ? 1 : 0) << 56;
-            key |= static_cast<unsigned long long>(255u - it->second->getPetStar()) << 48;
         }
         key |= static_cast<unsigned long long>(65535u - pet->getPetQuallity()) << 32;
         key |= static_cast<unsigned long long>(65535u - pet->getPetLevel()) << 16;

@@ -154,7 +154,8 @@ private:
     QX_PetData* readRecord(QX_MsgBuffer* b) const;
     // Attack and hit points from the template when the hit points are 0.
     static void derive(QX_PetData* pet, const QX_PetTemplate* tmpl);
-    // The record's template: the linked one, else the one of its type id (no log line).
+    // The record's template: the linked one while it is of the record's type id, else the one of its
+    // type id in the map (no log line).
     QX_PetTemplate* templateOf(const QX_PetData* pet) const;
     // The display name of a record, with the blank before "+N" or without; " " without a template.
     std::string realName(const QX_PetData* pet, bool blank) const;
