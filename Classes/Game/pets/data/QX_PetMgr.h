@@ -10,7 +10,8 @@
 // Pets: the list arrives whole while the loading scene runs (10401 -> 10402)
 // and the server keeps it current with pushes: new pets (10406, 10474, 10429),
 // changed pets (10405), experience (10421) and deletions (10430). The list is
-// kept in display order (sortPetDataArray) after every change a reply makes.
+// sorted into display order (sortPetDataArray) after each reply that adds
+// records or changes one whole.
 //
 // Rules kept here:
 //  - A pet record is read whole (38 bytes) or not at all; a cut record ends
