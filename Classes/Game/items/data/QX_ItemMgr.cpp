@@ -903,18 +903,17 @@ kite::ObjectArray* QX_ItemMgr::getEquipArrayByType(unsigned char type) const {
 
 // ---- Orders and regrouping
 
-bool QX_ItemMgr::mustComeBefore(QX_ItemData* first, QX_ItemData* second) {
-    const bool firstWorn = first->getItemPetID() != 0, secondWorn = second->getItemPetID() != 0;
-    if (firstWorn != secondWorn) return firstWorn;
-    const int firstKey = first->getItemRank() + 100 * first->getTemplateStar();
-    const int secondKey = second->getItemRank() + 100 * second->getTemplateStar();
-    if (firstKey != secondKey) return firstKey > secondKey;
-    if (first->getItemLevel() != second->getItemLevel()) return first->getItemLevel() > second->getItemLevel();
-    return first->getItemID() < second->getItemID();
+QX_ItemMgr::SortKey QX_ItemMgr::SortKey::of(QX_ItemData* item) {
+    const unsigned long long worn = item->getItemPetID() != 0 ? 1 : 0;
+    const unsigned long long key = item->getItemRank() + 100ULL * item->getTemplateStar();
+    return SortKey{worn << 40 | key << 24 | static_cast<unsigned long long>(item->getItemLevel()) << 16 |
+                   (0xFFFFu - item->getItemID())};
 }
 
 void QX_ItemMgr::sortQX_ItemDataArray() {
-    sortArray<QX_ItemData>(items_.get(), [](QX_ItemData* a, QX_ItemData* b) { return mustComeBefore(b, a); });
+    sortArrayByKey<QX_ItemData, SortKey>(items_.get(), &SortKey::of, [](const SortKey& a, const SortKey& b) {
+        return SortKey::mustComeBefore(b, a);
+    });
     updateSubArray();
 }
 

@@ -165,9 +165,19 @@ public:
     const std::vector<unsigned long long>& getEatMaterials() const { return eatMaterials_; }
 
     // ---- Orders and regrouping
-    // The all-items order: true when `first` must come before `second` (a worn
-    // item first; then the higher rank + 100 x star; the higher level; the lower id).
-    static bool mustComeBefore(QX_ItemData* first, QX_ItemData* second);
+    // What the all-items order compares of a record, packed so that the record
+    // that comes first has the greater value: worn (bit 40), then rank + 100 x
+    // template star (bits 24 to 39, at most 25 755), then level (bits 16 to
+    // 23), then the item id reversed (bits 0 to 15: the lower id first).
+    struct SortKey {
+        unsigned long long value;
+        static SortKey of(QX_ItemData* item);
+        static bool mustComeBefore(const SortKey& first, const SortKey& second) { return first.value > second.value; }
+    };
+    // The all-items order: true when `first` must come before `second`.
+    static bool mustComeBefore(QX_ItemData* first, QX_ItemData* second) {
+        return SortKey::mustComeBefore(SortKey::of(first), SortKey::of(second));
+    }
     // Sorts the all-items list, then regroups.
     void sortQX_ItemDataArray();
     // Rebuilds every list from the all-items list.
