@@ -241,7 +241,7 @@ TEST_F(ItemsTest, EnhanceRepliesListTheLevelsEachStepGained) {
         clearBoxes();
         ASSERT_TRUE(reply(10621, [&](QX_MsgBuffer& b) { b.writeU8(f.code); }));
         EXPECT_EQ(popupText(), f.text) << int(f.code);
-        if (popup()) EXPECT_EQ(popupTitle(), "强化失败");
+        EXPECT_EQ(popupTitle(), popup() ? "强化失败" : "-") << int(f.code);
         EXPECT_TRUE(mgr()->getEnhanceLevelList().empty());
     }
 }
