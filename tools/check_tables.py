@@ -188,15 +188,7 @@ class Constants:
 
 def balanced(code, brace):
     """The text inside the braces that open at `brace`."""
-    depth = 0
-    for j in range(brace, len(code)):
-        if code[j] == "{":
-            depth += 1
-        elif code[j] == "}":
-            depth -= 1
-            if depth == 0:
-                return code[brace + 1:j]
-    return code[brace + 1:]
+    return class_body(code, brace)[1:]
 
 
 def registered_ids(root, constants, out):

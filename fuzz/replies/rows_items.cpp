@@ -1,13 +1,120 @@
-// Reader rows of the item subsystem: the common reward list that the replies of
-// several ids carry (no id of its own), read as such a reply's handler does,
-// after the request's waiting indicator went up.
+// Reply rows of the item subsystem: the item manager's twenty replies, each on
+// an empty manager and on a filled one (templates of every kind, worn and
+// unworn items, two pets in the formation wearing some of them, a treasure
+// eating that waits for its reply); and the reader rows of the blocks that the
+// replies of several ids carry: the common reward list, read after the
+// request's waiting indicator went up, and the item-and-pet reward block.
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_MailReward.h"
 #include "QX_Message.h"
 #include "QX_ParsingReward.h"
+#include "QX_PetData.h"
+#include "QX_PetMgr.h"
+#include "QX_TeamData.h"
 #include "ReplyTable.h"
 #include "RewardTables.h"
+#include "kite/base/ObjectArray.h"
+
+namespace {
+
+void manager(replyfuzz::Context&) { QX_ItemMgr::getInstance(); }  // registers its 20 ids
+
+// Uids 1 to 8 of templates 1 to 8; pets 1 and 2 in formation slots 1 and 2
+// wear items 1 (place 1) and 2 (place 4); items 3 and 8 wait as the materials
+// of treasure 2.
+void filledManager(replyfuzz::Context&) {
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    struct Kind {
+        unsigned char type;
+        unsigned short compose;
+    } kinds[] = {{1, 0}, {33, 0}, {2, 0}, {20, 30}, {24, 0}, {39, 0}, {11, 10}, {21, 30}};
+    for (unsigned short id = 1; id <= 8; ++id) {
+        QX_ItemTemplate* t = new QX_ItemTemplate(id, kinds[id - 1].type, 1);
+        t->setItemStar(static_cast<unsigned char>(id % 5 + 1));
+        t->setComposeNum(kinds[id - 1].compose);
+        t->setComposeItemID(1);
+        items->addItemTemplate(t);
+        t->release();
+    }
+    for (unsigned long long uid = 1; uid <= 2; ++uid) {
+        QX_PetData* pet = new QX_PetData();
+        pet->setPetID(uid);
+        QX_PetMgr::getInstance()->addPetData(pet);
+        pet->release();
+    }
+    for (unsigned long long uid = 1; uid <= 8; ++uid) {
+        QX_ItemData* item = new QX_ItemData(uid, static_cast<unsigned short>(uid), 0);
+        item->setItemNumber(static_cast<unsigned short>(uid * 7));
+        if (uid <= 2) {
+            item->setItemPetID(uid);
+            item->setItemPos(uid == 1 ? 1 : 4);
+        }
+        items->addItemData(item, false);
+        item->release();
+    }
+    items->sortQX_ItemDataArray();
+    QX_TeamData* team = QX_TeamData::getInstance();
+    team->petUpByPetID(1, 1);
+    team->petUpByPetID(2, 2);
+    team->equipUpByItemUID(0, 1);
+    team->equipUpByItemUID(1, 2);
+    items->setEatMaterials({3, 8});
+}
+
+}  // namespace
+
+// Each of the twenty ids twice: on an empty manager and on a filled one.
+QX_REPLY_FUZZ_ROW(10602, "item manager: bag", manager);
+QX_REPLY_FUZZ_ROW(10602, "item manager: bag, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10605, "item manager: worn equipment", manager);
+QX_REPLY_FUZZ_ROW(10605, "item manager: worn equipment, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10613, "item manager: new items", manager);
+QX_REPLY_FUZZ_ROW(10613, "item manager: new items, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10614, "item manager: number changes", manager);
+QX_REPLY_FUZZ_ROW(10614, "item manager: number changes, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10612, "item manager: equip", manager);
+QX_REPLY_FUZZ_ROW(10612, "item manager: equip, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10610, "item manager: unequip", manager);
+QX_REPLY_FUZZ_ROW(10610, "item manager: unequip, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10608, "item manager: sale", manager);
+QX_REPLY_FUZZ_ROW(10608, "item manager: sale, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10618, "item manager: use", manager);
+QX_REPLY_FUZZ_ROW(10618, "item manager: use, filled", filledManager);
+QX_REPLY_FUZZ_ROW(11002, "item manager: sign-in list", manager);
+QX_REPLY_FUZZ_ROW(11002, "item manager: sign-in list, filled", filledManager);
+QX_REPLY_FUZZ_ROW(11006, "item manager: sign-in draw", manager);
+QX_REPLY_FUZZ_ROW(11006, "item manager: sign-in draw, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10619, "item manager: deletes", manager);
+QX_REPLY_FUZZ_ROW(10619, "item manager: deletes, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10621, "item manager: enhance", manager);
+QX_REPLY_FUZZ_ROW(10621, "item manager: enhance, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10623, "item manager: enhance to the top", manager);
+QX_REPLY_FUZZ_ROW(10623, "item manager: enhance to the top, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10624, "item manager: rank change", manager);
+QX_REPLY_FUZZ_ROW(10624, "item manager: rank change, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10626, "item manager: refine", manager);
+QX_REPLY_FUZZ_ROW(10626, "item manager: refine, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10632, "item manager: compose", manager);
+QX_REPLY_FUZZ_ROW(10632, "item manager: compose, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10634, "item manager: treasure eating", manager);
+QX_REPLY_FUZZ_ROW(10634, "item manager: treasure eating, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10140, "item manager: login rewards", manager);
+QX_REPLY_FUZZ_ROW(10140, "item manager: login rewards, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10638, "item manager: use information", manager);
+QX_REPLY_FUZZ_ROW(10638, "item manager: use information, filled", filledManager);
+QX_REPLY_FUZZ_ROW(10627, "item manager: more items", manager);
+QX_REPLY_FUZZ_ROW(10627, "item manager: more items, filled", filledManager);
 
 QX_REPLY_READER_FUZZ_ROW(0xFF01, "reward list", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
     qxtest::RewardTables::standard();
     QX_Message::sharedQX_Message()->showMessage("", 3.0f);
     QX_ParsingReward::create(payload);
+});
+
+QX_REPLY_READER_FUZZ_ROW(0xFF03, "mail reward block", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
+    kite::RefPtr<QX_MailReward> block(QX_MailReward::create());
+    block->read(payload);
+    block->converIDNUM2RewardTempleteValue();
 });

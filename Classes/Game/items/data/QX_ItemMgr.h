@@ -1,96 +1,340 @@
 // Folder items/data: items, equipment and compose data and managers, and the reward reader.
 //
-// The item manager. Only what the analytics bridge, the formation and the
-// shared helpers use stands so far: the template lookup, the owned items (the
-// bag), the equipment list, the list of other items and the daily use rules.
-// The item table and the bag replies are not read yet: templates and items
-// are added to it.
+// The item manager: the item templates and the small item tables, every item
+// the player owns grouped into lists by kind, the daily use limits, the
+// sign-in and login reward records, and the item messages (1060x to 1063x,
+// 10139/10140, 11001 to 11006). Windows never change item records: they send
+// through the manager, which registers its replies when it is made (before any
+// window, so its handler runs first on a shared id) and regroups its lists.
+//
+// Rules kept here:
+//  - One record per uid. A bag record (10602, 10613, 10627) whose uid is held
+//    raises the held stack's number (capped at 65535) and adds no second
+//    record; an equipment record (10605) whose uid is held updates that record
+//    and keeps its number.
+//  - Counts are the server's: every loop over records ends at the first one
+//    not read whole (with a log line), and no value that was not read is used.
+//  - A record whose template is missing keeps type and star 0 and stays in
+//    the all-items list only (logged once per template id).
+//  - The four orders are the exchange sort of QX_SortArray.h (not stable).
+//  - Texts copied into callers' buffers are cut at a UTF-8 boundary to fit.
+//
+// Test seams (the add... operations and setRenameCardCount) fill the lists
+// directly; the next regrouping rebuilds every list but the all-items list.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "QX_DataMgr.h"
+#include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 #include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/base/Singleton.h"
 
+class DescriptionCommonUnit;
 class QX_ItemData;
 class QX_ItemTemplate;
+class QX_MsgBuffer;
 class QX_UseItemRule;
+class SocketResponse;
+namespace kite {
+class Sprite;
+}
 
 class QX_ItemMgr : public QX_DataMgr, public kite::Singleton<QX_ItemMgr> {
 public:
-    // getInstance() makes the manager empty on first use; destroyInstance()
-    // deletes it, and the next getInstance() builds a fresh, empty one.
-
-    // The loading scene's requests; each makes the manager first. False when
-    // the request cannot be queued.
-    static bool send_role_login_reward();
-    static bool senditem_bag();
-    static bool senditem_equip();
-    static bool senddaily_get_list();
-    static bool senditem_use_info();
+    // ---- The requests and the replies they wait for
     static constexpr QX_RequestIds kLoginReward{10139, 10140};
     static constexpr QX_RequestIds kItemBag{10601, 10602};
     static constexpr QX_RequestIds kItemEquip{10604, 10605};
-    static constexpr QX_RequestIds kDailyList{11001, 11002};
+    static constexpr QX_RequestIds kItemSell{10607, 10608};
+    static constexpr QX_RequestIds kDownEquip{10609, 10610};
+    static constexpr QX_RequestIds kUpEquip{10611, 10612};
+    static constexpr QX_RequestIds kItemUse{10617, 10618};
+    static constexpr QX_RequestIds kReinforce{10620, 10621};
+    static constexpr QX_RequestIds kMaxReinforce{10622, 10623};
+    static constexpr QX_RequestIds kUpRank{10625, 10626};
+    static constexpr QX_RequestIds kCompound{10631, 10632};
+    static constexpr QX_RequestIds kEatTreasure{10633, 10634};
     static constexpr QX_RequestIds kItemUseInfo{10637, 10638};
+    static constexpr QX_RequestIds kDailyList{11001, 11002};
+    static constexpr QX_RequestIds kDailyDraw{11005, 11006};
+    // Pushes: new items, number changes, deletes, a rank change, more items.
+    static constexpr unsigned short kNewItemsId = 10613;
+    static constexpr unsigned short kNumberChangesId = 10614;
+    static constexpr unsigned short kDeletesId = 10619;
+    static constexpr unsigned short kRankChangeId = 10624;
+    static constexpr unsigned short kMoreItemsId = 10627;
 
-    // The item template with that id, or null when the item table has none.
+    static constexpr const char* kItemFile = "config/item/item.xml";
+    static constexpr const char* kItemRankFile = "config/item/item_rank.xml";
+    static constexpr const char* kItemPointFile = "config/item/item_point.xml";
+    static constexpr const char* kTitleRewardFile = "config/item/arena_level_reward.xml";
+
+    static constexpr unsigned short kRenameCardId = 50017;
+    static constexpr unsigned short kCoinId = 30007;
+    static constexpr unsigned short kGoldId = 30008;
+    static constexpr unsigned short kReputationId = 30006;
+    static constexpr unsigned short kRoleExpId = 30005;
+    static constexpr unsigned short kPetExpId = 21104;
+    // Universal pieces for star 3, 4 and 5: pets from 21141, equipment from 21144.
+    static constexpr unsigned short kFirstUniversalPetPiece = 21141;
+    static constexpr unsigned short kFirstUniversalEquipPiece = 21144;
+
+    // Changes whenever the template map of any manager changes (records keep
+    // the template they found until then).
+    static unsigned long templateGeneration() { return templateGeneration_; }
+
+    // ---- Senders: each makes the manager first (so its replies are
+    // registered); false when the request cannot be queued.
+    static bool send_role_login_reward();
+    static bool senditem_bag();
+    static bool senditem_equip();
+    // Every item marked for sale, in all-items order; with none marked nothing
+    // goes out: the boxes go and the toast "未选择出售道具." shows.
+    static bool senditem_sell();
+    static bool senditem_down_equip(unsigned long long petUid, unsigned char position);
+    // Shows the waiting indicator ("", 15 s) after sending.
+    static bool senditem_up_equip(unsigned long long petUid, unsigned char position, unsigned long long itemUid,
+                                  unsigned long long itemWearer);
+    static bool senditem_use(unsigned long long uid, unsigned char count);
+    static bool senditem_reinforce(unsigned long long itemUid, unsigned long long wearer);
+    static bool senditem_max_reinforce(unsigned long long itemUid, unsigned long long wearer);
+    static bool senditem_up_rank(unsigned long long main, unsigned long long material, unsigned long long mainWearer,
+                                 unsigned long long materialWearer);
+    static bool senditem_compound(unsigned short pieceItemId);
+    // A treasure (types 33 to 36 of the equipment list) eats the materials:
+    // 10633 {u64 treasure, u64 its wearer, u16 n, n x u64}; the materials are
+    // remembered for the reply. False (nothing sent) when the treasure is not held.
+    static bool senditem_eat_treasure(unsigned long long treasureUid, const std::vector<unsigned long long>& materials);
+    static bool senditem_use_info();
+    static bool senddaily_get_list();
+    static bool senddaily_draw(unsigned char kind);
+
+    // ---- Replies
+    void onMsgRecv(kite::Object* client, SocketResponse* response);
+    const QX_ReplyRegistration& replies() const { return replies_; }
+
+    // ---- Templates and owned items
+    // The template, or null.
     QX_ItemTemplate* getItemTemplateByID(unsigned short id) const;
-    // The owned item with that id, or null.
+    // The first record with that uid, or null (logged).
     QX_ItemData* getItemDataByUID(unsigned long long uid) const;
-    // The item with that id in the equipment list, or null after a log line.
+    // The first record with that uid in the equipment list, or null (logged).
     QX_ItemData* getEquipByUID(unsigned long long uid) const;
+    // The sum of the numbers of every record of that template.
+    unsigned int getItemEntityCount(unsigned short itemId) const;
+    // The number of the first rename card (50017), else 0.
+    int getRenameCardCount() const;
+    static bool CheckIsDebris(unsigned short type) { return type >= 11 && type <= 16; }
+    // Attribute types 13 and 14 are shown divided by 100 with a percent sign.
+    static bool isAttrValueDecimal(int type) { return type == 13 || type == 14; }
 
-    // The first template of an id stays.
-    void addItemTemplate(QX_ItemTemplate* tmpl);
-    // Into the bag, and into the equipment list when `equipment`.
-    void addItemData(QX_ItemData* item, bool equipment);
-    // Into the bag and the list of other items.
-    void addOtherItem(QX_ItemData* item);
-    void addUseItemRule(QX_UseItemRule* rule);
+    // ---- The lists, each an array of QX_ItemData in the manager's order
+    kite::ObjectArray* getItemArray() const { return items_.get(); }
+    kite::ObjectArray* getEquipArray() const { return equipment_.get(); }
+    // The equipment of one type (1, 2, 3, 33 to 36); null for another type.
+    kite::ObjectArray* getEquipArrayByType(unsigned char type) const;
+    // Types 24 and 38 in front, then 19 (without the universal pieces) and 39.
+    kite::ObjectArray* getOtherItemArray() const { return others_.get(); }
+    kite::ObjectArray* getEquipPieceArray() const { return equipPieces_.get(); }
+    // The pet pieces (type 20), in stored order; numbers of 0 may be present.
+    kite::ObjectArray* getPieceArray() const { return petPieces_.get(); }
+    kite::ObjectArray* getFormulaArray() const { return formulas_.get(); }
+    kite::ObjectArray* getType18Array() const { return type18_.get(); }
+    kite::ObjectArray* getDebrisArray() const { return debris_.get(); }
+    // The experience cards, sorted first (star high first, then item id low first).
+    kite::ObjectArray* getExpCardArray();
 
-    // The lists in the manager's order.
-    const std::vector<kite::RefPtr<QX_ItemData>>& getItemArray() const { return bag_; }
-    const std::vector<kite::RefPtr<QX_ItemData>>& getEquipArray() const { return equipment_; }
-    const std::vector<kite::RefPtr<QX_ItemData>>& getOtherItemArray() const { return others_; }
-    const std::vector<kite::RefPtr<QX_UseItemRule>>& getUseItemRuleArray() const { return useRules_; }
+    // ---- The small tables and the reward records
+    kite::ObjectArray* getQualityCostArray() const { return qualityCosts_.get(); }
+    kite::ObjectArray* getUseItemRuleArray() const { return useRules_.get(); }
+    kite::ObjectArray* getExpCardTable() const { return expCardTable_.get(); }
+    kite::ObjectArray* getDailyRewardArray() const { return dailyRewards_.get(); }
+    kite::ObjectArray* getLoginRewardArray() const { return loginRewards_.get(); }
+    kite::ObjectArray* getTitleRewardArray() const { return titleRewards_.get(); }
+    const std::vector<int>& getLoginRecordList() const { return loginRecords_; }
+    const std::vector<unsigned short>& getEnhanceLevelList() const { return enhanceLevels_; }
+    // The materials of the treasure eating that waits for its reply.
+    const std::vector<unsigned long long>& getEatMaterials() const { return eatMaterials_; }
 
-    // The rename cards owned. The bag's item kinds are not read yet: 0 unless set.
-    int getRenameCardCount() const { return renameCards_; }
-    void setRenameCardCount(int count) { renameCards_ = count; }
+    // ---- Orders and regrouping
+    // What the all-items order compares of a record, packed so that the record
+    // that comes first has the greater value: worn (bit 40), then rank + 100 x
+    // template star (bits 24 to 39, at most 25 755), then level (bits 16 to
+    // 23), then the item id reversed (bits 0 to 15: the lower id first).
+    struct SortKey {
+        unsigned long long value;
+        static SortKey of(QX_ItemData* item);
+        static bool mustComeBefore(const SortKey& first, const SortKey& second) { return first.value > second.value; }
+    };
+    // The all-items order: true when `first` must come before `second`.
+    static bool mustComeBefore(QX_ItemData* first, QX_ItemData* second) {
+        return SortKey::mustComeBefore(SortKey::of(first), SortKey::of(second));
+    }
+    // Sorts the all-items list, then regroups.
+    void sortQX_ItemDataArray();
+    // Rebuilds every list from the all-items list.
+    void updateSubArray();
+    void sortOtherArray();
+    void sortDebrisArray();
+    void clearItemForSell();
+    // Removes the first record with that uid and regroups; false when none.
+    bool removeItemByUID(unsigned long long uid);
 
-    // ---- Bag counts and pet pieces (the backpack entrance reads them)
-    // The held pet pieces in stored order (entries with a count of 0 may be present).
-    const std::vector<kite::RefPtr<QX_ItemData>>& getPieceArray() const { return pieces_; }
-    void addPieceData(QX_ItemData* piece);
+    // ---- Names, prices and attributes
+    std::string getItemNameByTid(unsigned short id) const;
+    // The template's name into the buffer (empty when unknown), cut to fit.
+    char* realNameByTypeID(char* buffer, size_t size, unsigned short id) const;
+    // The display name of an owned item into the buffer: the name, "[完美]%s"
+    // at rank 10, "%s +%d" at another rank but 0; empty when unknown; cut to fit.
+    char* realName(char* buffer, size_t size, unsigned long long uid) const;
+    std::string realName(unsigned long long uid) const;
+    // Cost x (level x 0.1 + 1) x (rank x 0.1 + 1), in floats, truncated; 0 when unknown.
+    unsigned int getItemCostByUID(unsigned long long uid) const;
+    // The coin cost of the next enhance step; 0 when unknown.
+    unsigned int getEnhanceItemCostByUID(unsigned long long uid) const;
+    // The template's star; rank / 10 for a record without template; 0 when unknown.
+    unsigned char getItemQualityByUid(unsigned long long uid) const;
+    // The rows of item_property.xml (by attribute type) and itemtype.xml (by item type).
+    DescriptionCommonUnit* getItemAttributeCommon(unsigned short type) const;
+    DescriptionCommonUnit* getItemTypeCommon(unsigned short type) const;
+    // "%s：%s%d%s": the attribute's name, the sign, the number and the suffix.
+    std::string attrConvertToDes(int type, float value) const;
+    // "%s%d%s": the sign, the number and the suffix.
+    std::string attrConvertToDesValue(int type, float value) const;
 
-    // ---- Daily use limits
-    // Re-reads config/item/item_point.xml (data > time|times with id, times,
-    // type) into the uses-left table, so every limited item has its full daily
-    // allowance again. A file that cannot be read leaves the table empty (logged).
+    // ---- Pieces and exchanges
+    unsigned int getCanComposItemNumByType(QX_ItemData* piece) const;
+    unsigned int getCanComposPetNumByType(QX_ItemData* piece) const;
+    unsigned int getCanComposItemNum() const;
+    unsigned int getCanComposPetNum() const;
+    // The plain copies (level up to 9, rank 0, not worn) of a template, at least 1 per record.
+    unsigned int getItemNumForExchangeByType(unsigned short itemId) const;
+    // The universal pieces held for a star (3 to 5), pets or equipment.
+    unsigned int getUniversalPieceCount(unsigned char star, bool forPets) const;
+
+    // ---- Daily use rules and experience cards
+    // Uses left today; 0xFFFFFFFF when the item has no rule.
+    unsigned int getUseItemLastTimesByTID(unsigned short itemId) const;
+    // The rule's use type, 0 without a rule.
+    unsigned char getUseItemType(unsigned short itemId) const;
+    // Appends the item id of every rule of that use type, in rule order.
+    void getUseItemTidByType(int useType, std::vector<unsigned short>& out) const;
+    // Merges a rule: a held rule of the item takes its uses left (and its use
+    // type when that is not 0); otherwise the rule is appended.
+    void setUseItemLastTimes(QX_UseItemRule* rule);
+    // Re-reads the use rules of config/item/item_point.xml and merges each, so
+    // every configured item has its configured uses again (the exp cards stay).
     void initUseItemLastTimes();
-    // Uses left today of an item template; -1 when the item has no limit.
+    unsigned int getExpByTid(unsigned short itemId) const;
+    // Gives the sprite the named frame of "global.plist" (loaded first);
+    // nothing for a null sprite, an empty name or an unknown frame.
+    static void setSpriteFrame(kite::Sprite* sprite, const char* frameName);
+
+    // ---- Earlier forms kept for their callers
+    // Uses left today, -1 when the item has no rule.
     int getUseItemLastTimes(unsigned short itemId) const;
     void setUseItemLastTimes(unsigned short itemId, int times);
-    // How often the table was read (a read-back for the midnight reset).
+    // How often initUseItemLastTimes ran since the manager was made (its own first read not counted).
     int useItemResetCount() const { return useResets_; }
 
-    static constexpr const char* kItemPointFile = "config/item/item_point.xml";
+    // ---- Test seams
+    void addItemTemplate(QX_ItemTemplate* tmpl);  // the first template of an id stays
+    void addItemData(QX_ItemData* item, bool equipment);
+    void addOtherItem(QX_ItemData* item);
+    void addPieceData(QX_ItemData* piece);
+    void addUseItemRule(QX_UseItemRule* rule);
+    void setRenameCardCount(int count) { renameCardOverride_ = count; }
+    void setEatMaterials(const std::vector<unsigned long long>& uids) { eatMaterials_ = uids; }
+
+    // ---- Readers of the replies
+    void recvitem_bag(QX_MsgBuffer* b);
+    void recvitem_equip(QX_MsgBuffer* b);
+    void recvitem_new(QX_MsgBuffer* b);
+    void recvitem_more(QX_MsgBuffer* b);
+    void recvitem_update_num(QX_MsgBuffer* b);
+    void recvitem_delete(QX_MsgBuffer* b);
+    void recvitem_update_rank(QX_MsgBuffer* b);
+    void recvitem_sell(QX_MsgBuffer* b);
+    void recvitem_up_equip(QX_MsgBuffer* b);
+    void recvitem_down_equip(QX_MsgBuffer* b);
+    void recvitem_use(QX_MsgBuffer* b);
+    void recvitem_reinforce(QX_MsgBuffer* b);
+    void recvitem_max_reinforce(QX_MsgBuffer* b);
+    void recvitem_up_rank(QX_MsgBuffer* b);
+    void recvitem_compound(QX_MsgBuffer* b);
+    void recvitem_eat_treasure(QX_MsgBuffer* b);
+    void recvitem_use_info(QX_MsgBuffer* b);
+    void recvrole_login_reward(QX_MsgBuffer* b);
+    void recvdaily_get_list(QX_MsgBuffer* b);
+    void recvdaily_draw(QX_MsgBuffer* b);
 
 private:
     friend class kite::Singleton<QX_ItemMgr>;
     QX_ItemMgr();
     ~QX_ItemMgr() override;
-    std::vector<kite::RefPtr<QX_ItemData>> pieces_;
-    std::map<unsigned short, int> useLastTimes_;
-    int useResets_ = 0;
+
+    bool initItemTemplete();
+    bool initQualityCost();
+    void readUseRules();
+    void initExpCard();
+    bool initTitleRewardTemplete();
+
+    // Reads the count and that many bag records, adding each (one record per
+    // uid); answers the count (0 when it cannot be read).
+    unsigned int readBagRecords(QX_MsgBuffer* b, const char* what);
+    // Appends a record whose uid is not among `held` (and adds it there), else
+    // raises the held stack's number.
+    void addBagRecord(QX_ItemData* record, std::unordered_set<unsigned long long>& held);
+    // The record with that uid in the all-items list, or null (no log).
+    QX_ItemData* findItem(unsigned long long uid) const;
+    // Takes a worn record off its wearer's formation slot (when the wearer stands in one).
+    static void takeOffFormation(QX_ItemData* item);
+    // Removes a record that is spent (off its formation slot first).
+    void spend(QX_ItemData* item, const char* reason);
+    // Appends the level gained by each step of an enhance reply.
+    void recvEnhance(QX_MsgBuffer* b, bool steps);
+    void readLoginRecords(QX_MsgBuffer* b);
+    void logMissingTemplate(unsigned short itemId);
+    void logListCounts() const;
+    static void copyCut(char* buffer, size_t size, const std::string& text);
+
+    static inline unsigned long templateGeneration_ = 1;
+
     std::map<unsigned short, kite::RefPtr<QX_ItemTemplate>> templates_;
-    std::vector<kite::RefPtr<QX_ItemData>> bag_;
-    std::vector<kite::RefPtr<QX_ItemData>> equipment_;
-    std::vector<kite::RefPtr<QX_ItemData>> others_;
-    std::vector<kite::RefPtr<QX_UseItemRule>> useRules_;
-    int renameCards_ = 0;
+    kite::RefPtr<kite::ObjectArray> items_;
+    kite::RefPtr<kite::ObjectArray> equipment_;
+    kite::RefPtr<kite::ObjectArray> equipByType_[7];  // types 1, 2, 3, 33, 34, 35, 36
+    kite::RefPtr<kite::ObjectArray> others_;
+    kite::RefPtr<kite::ObjectArray> equipPieces_;
+    kite::RefPtr<kite::ObjectArray> petPieces_;
+    kite::RefPtr<kite::ObjectArray> formulas_;
+    kite::RefPtr<kite::ObjectArray> type18_;
+    kite::RefPtr<kite::ObjectArray> debris_;
+    kite::RefPtr<kite::ObjectArray> expCards_;
+    kite::RefPtr<kite::ObjectArray> qualityCosts_;
+    kite::RefPtr<kite::ObjectArray> useRules_;
+    kite::RefPtr<kite::ObjectArray> expCardTable_;
+    kite::RefPtr<kite::ObjectArray> dailyRewards_;
+    kite::RefPtr<kite::ObjectArray> loginRewards_;
+    kite::RefPtr<kite::ObjectArray> titleRewards_;
+    std::vector<int> loginRecords_;
+    std::vector<unsigned short> enhanceLevels_;
+    std::vector<unsigned long long> eatMaterials_;
+    std::set<unsigned short> missingTemplates_;  // logged once each
+    int useResets_ = 0;
+    int renameCardOverride_ = -1;
+
+    // The replies, registered in this order when the manager is made.
+    QX_ReplyRegistration replies_{this,
+                                  &QX_ItemMgr::onMsgRecv,
+                                  {10602, 10605, 10613, 10614, 10612, 10610, 10608, 10618, 11002, 11006, 10619,
+                                   10621, 10623, 10624, 10626, 10632, 10634, 10140, 10638, 10627}};
 };

@@ -126,8 +126,9 @@ bool collectPets(std::vector<unsigned long long>& out, int mode, Keep keep) {
 
 template <class Keep>
 bool collectEquipment(std::vector<unsigned long long>& out, int mode, Keep keep) {
-    for (const auto& item : QX_ItemMgr::getInstance()->getEquipArray()) {
-        if (!keep(item.get())) continue;
+    for (kite::Object* o : QX_ItemMgr::getInstance()->getEquipArray()->items()) {
+        QX_ItemData* item = static_cast<QX_ItemData*>(o);
+        if (!keep(item)) continue;
         if (modeKeeps(mode, item->getUsed())) out.push_back(item->getItemUID());
     }
     return !out.empty();
@@ -699,19 +700,23 @@ bool getEquipItemsFromItemMgrByStar(std::vector<unsigned long long>& out, unsign
 }
 
 bool getEquipItemsFromItemMgrByTid(std::vector<unsigned long long>& out, unsigned short tid, int mode) {
-    if (QX_ItemMgr::getInstance()->getEquipArray().empty()) return false;
+    if (QX_ItemMgr::getInstance()->getEquipArray()->count() == 0) return false;
     return collectEquipment(out, mode, [tid](QX_ItemData* item) { return item->getItemID() == tid; });
 }
 
 bool getOtherItemByTypeID(unsigned short tid, std::vector<unsigned long long>& out) {
-    for (const auto& item : QX_ItemMgr::getInstance()->getOtherItemArray())
+    for (kite::Object* o : QX_ItemMgr::getInstance()->getOtherItemArray()->items()) {
+        QX_ItemData* item = static_cast<QX_ItemData*>(o);
         if (item->getItemID() == tid) out.push_back(item->getItemUID());
+    }
     return !out.empty();
 }
 
 bool getItemUseByType(unsigned char useType, std::vector<unsigned long long>& out) {
-    for (const auto& rule : QX_ItemMgr::getInstance()->getUseItemRuleArray())
+    for (kite::Object* o : QX_ItemMgr::getInstance()->getUseItemRuleArray()->items()) {
+        QX_UseItemRule* rule = static_cast<QX_UseItemRule*>(o);
         if (rule->getType() == useType) getOtherItemByTypeID(rule->getItemTID(), out);
+    }
     return !out.empty();
 }
 
@@ -777,7 +782,8 @@ bool getItemMaterialComplateStatus(unsigned short recipeId) {
     bool found = false;
     std::map<unsigned short, int> needs = needsOf(recipeId, &found);
     if (!found) return false;
-    for (const auto& item : QX_ItemMgr::getInstance()->getItemArray()) {
+    for (kite::Object* o : QX_ItemMgr::getInstance()->getItemArray()->items()) {
+        QX_ItemData* item = static_cast<QX_ItemData*>(o);
         auto it = needs.find(item->getItemID());
         if (it != needs.end() && it->second > 0 && !item->getUsed()) --it->second;
     }

@@ -7,14 +7,20 @@
 #include "QX_ItemTemplate.h"
 #include "kite/render/TtfLabel.h"
 
-QX_NodeBackpackEntry::QX_NodeBackpackEntry() { replies_.start(); }
+QX_NodeBackpackEntry::QX_NodeBackpackEntry() {
+    QX_ItemMgr::getInstance();  // the manager reads the pushes first
+    replies_.start();
+}
 
 unsigned int QX_NodeBackpackEntry::backpackCount() {
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     unsigned int count = 0;
-    for (const auto& item : items->getItemArray())
+    for (kite::Object* o : items->getItemArray()->items()) {
+        QX_ItemData* item = static_cast<QX_ItemData*>(o);
         if (item->getItemType() == 24) count += item->getItemNumber();
-    for (const auto& piece : items->getPieceArray()) {
+    }
+    for (kite::Object* o : items->getPieceArray()->items()) {
+        QX_ItemData* piece = static_cast<QX_ItemData*>(o);
         QX_ItemTemplate* tmpl = items->getItemTemplateByID(piece->getItemID());
         if (tmpl == nullptr || tmpl->getComposeNum() == 0) continue;  // nothing to compose by
         count += static_cast<unsigned short>(piece->getItemNumber() / tmpl->getComposeNum());

@@ -1,0 +1,160 @@
+// A 5 000-item bag as the server sends it (10602 with 3 000 records, 10627
+// with 2 000, an empty 10627 that sorts and regroups) read into the item
+// manager, against copying the same bytes; and the manager's exchange sort of
+// 5 000 records against std::stable_sort with the same order.
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "BenchRatio.h"
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_MsgBuffer.h"
+#include "QX_SortArray.h"
+#include "kite/base/Log.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/base/Singletons.h"
+
+namespace {
+
+constexpr int kBag = 3000;
+constexpr int kMore = 2000;
+
+// 60 templates: equipment, treasures, pieces, boxes, exp cards and other items, stars 1 to 5.
+const unsigned char kTypes[] = {1, 2, 3, 33, 34, 35, 36, 20, 21, 11, 19, 24, 38, 39, 37};
+
+unsigned short templateOf(int i) { return static_cast<unsigned short>(10000 + i % 60); }
+
+void addTemplates() {
+    kite::setLogSilenced(true);
+    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
+    for (int i = 0; i < 60; ++i) {
+        QX_ItemTemplate* t = new QX_ItemTemplate(templateOf(i), kTypes[i % 15]);
+        t->setItemStar(static_cast<unsigned char>(1 + i % 5));
+        t->setComposeNum(30);
+        mgr->addItemTemplate(t);
+        t->release();
+    }
+}
+
+// Bag records {u64, u16, u8, u8, u16, u32, u16} of uids from `first`.
+QX_MsgBuffer bagPayload(unsigned long long first, int count) {
+    std::mt19937 random(static_cast<unsigned int>(first));
+    QX_MsgBuffer b;
+    b.writeU16(static_cast<unsigned short>(count));
+    for (int i = 0; i < count; ++i) {
+        b.WriteUINT64(first + static_cast<unsigned long long>(i));
+        b.writeU16(templateOf(static_cast<int>(random() % 60)));
+        b.writeU8(static_cast<unsigned char>(random() % 40));
+        b.writeU8(static_cast<unsigned char>(random() % 11));
+        b.writeU16(static_cast<unsigned short>(1 + random() % 99));
+        b.writeU32(0);
+        b.writeU16(0);
+    }
+    return b;
+}
+
+struct Bag {
+    QX_MsgBuffer first = bagPayload(1, kBag);
+    QX_MsgBuffer more = bagPayload(100000, kMore);
+    QX_MsgBuffer empty;
+    Bag() { empty.writeU16(0); }
+    size_t bytes() const { return first.size() + more.size() + empty.size(); }
+};
+
+void BM_ReadSortRegroupBag(benchmark::State& state) {
+    addTemplates();
+    Bag bag;
+    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
+    for (auto _ : state) {
+        for (QX_MsgBuffer* b : {&bag.first, &bag.more, &bag.empty}) b->setReadPos(0);
+        mgr->recvitem_bag(&bag.first);
+        mgr->recvitem_more(&bag.more);
+        mgr->recvitem_more(&bag.empty);
+        benchmark::DoNotOptimize(mgr->getEquipArray()->count());
+    }
+    if (mgr->getItemArray()->count() != kBag + kMore) state.SkipWithError("the bag was not read whole");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bag.bytes()));
+    kite::Singletons::resetAll();
+}
+BENCHMARK(BM_ReadSortRegroupBag)->Unit(benchmark::kMillisecond);
+
+void BM_CopyBagBytes(benchmark::State& state) {
+    Bag bag;
+    std::vector<unsigned char> out(bag.bytes());
+    for (auto _ : state) {
+        unsigned char* at = out.data();
+        for (const QX_MsgBuffer* b : {&bag.first, &bag.more, &bag.empty}) {
+            std::memcpy(at, b->data(), b->size());
+            at += b->size();
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bag.bytes()));
+}
+BENCHMARK(BM_CopyBagBytes)->Unit(benchmark::kMillisecond);
+
+// 5 000 records in the order the server sent them.
+std::vector<kite::RefPtr<QX_ItemData>> records() {
+    addTemplates();
+    QX_MsgBuffer payload = bagPayload(1, kBag + kMore);
+    unsigned short n = 0;
+    payload.readU16(&n);
+    std::vector<kite::RefPtr<QX_ItemData>> out;
+    for (int i = 0; i < n; ++i) {
+        auto item = kite::RefPtr<QX_ItemData>::adopt(new QX_ItemData());
+        item->read(&payload);
+        if (i % 7 == 0) item->setItemPetID(1);
+        out.push_back(item);
+    }
+    return out;
+}
+
+// The manager's sort of its all-items list: the exchange sort over the records' keys.
+void BM_ExchangeSort(benchmark::State& state) {
+    std::vector<kite::RefPtr<QX_ItemData>> sent = records();
+    kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->removeAllObjects();
+        for (const auto& item : sent) list->addObject(item.get());
+        state.ResumeTiming();
+        sortArrayByKey<QX_ItemData, QX_ItemMgr::SortKey>(
+            list.get(), &QX_ItemMgr::SortKey::of,
+            [](const QX_ItemMgr::SortKey& a, const QX_ItemMgr::SortKey& b) {
+                return QX_ItemMgr::SortKey::mustComeBefore(b, a);
+            });
+        benchmark::DoNotOptimize(list->objectAtIndex(0));
+    }
+    kite::Singletons::resetAll();
+}
+BENCHMARK(BM_ExchangeSort)->Unit(benchmark::kMillisecond);
+
+// std::stable_sort of the same records with the same comparator over the same keys.
+void BM_StableSort(benchmark::State& state) {
+    std::vector<kite::RefPtr<QX_ItemData>> sent = records();
+    typedef std::pair<QX_ItemMgr::SortKey, QX_ItemData*> Keyed;
+    std::vector<Keyed> list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+        for (const auto& item : sent) list.emplace_back(QX_ItemMgr::SortKey::of(item.get()), item.get());
+        std::stable_sort(list.begin(), list.end(), [](const Keyed& a, const Keyed& b) {
+            return QX_ItemMgr::SortKey::mustComeBefore(a.first, b.first);
+        });
+        benchmark::DoNotOptimize(list.front().second);
+    }
+    kite::Singletons::resetAll();
+}
+BENCHMARK(BM_StableSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+QX_BENCH_RATIO("5 000-item bag read, sorted, regrouped / memcpy of its bytes", "BM_ReadSortRegroupBag",
+               "BM_CopyBagBytes", 0);
+QX_BENCH_RATIO("exchange sort of 5 000 records / std::stable_sort, same order", "BM_ExchangeSort", "BM_StableSort", 0);
