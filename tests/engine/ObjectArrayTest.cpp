@@ -1,6 +1,8 @@
 #include "kite/base/ObjectArray.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 #include "kite/base/StringObject.h"
@@ -118,6 +120,36 @@ TEST_F(ObjectArrayTest, StableSortKeepsEqualKeysInArrivalOrder) {
     for (int i = 0; i < 7; ++i) a->addObject(make(keys[i], i));
     a->stableSort([](Object* x, Object* y) { return static_cast<Item*>(x)->key < static_cast<Item*>(y)->key; });
     EXPECT_EQ(tags(a), (std::vector<int>{1, 3, 6, 2, 5, 0, 4}));
+}
+
+TEST_F(ObjectArrayTest, TheRevisionChangesWithEveryChangeAndOnlyThen) {
+    ObjectArray* a = ObjectArray::create();
+    Item* x = make(2, 1);
+    Item* y = make(1, 2);
+    unsigned long seen = a->revision();
+    auto changed = [&] {
+        bool c = a->revision() != seen;
+        seen = a->revision();
+        return c;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"add", [&] { a->addObject(x); }},
+        {"insert", [&] { a->insertObject(y, 0); }},
+        {"exchange", [&] { a->exchangeObjectAtIndex(0, 1); }},
+        {"sort", [&] { a->stableSort([](Object* p, Object* q) { return static_cast<Item*>(p)->key < static_cast<Item*>(q)->key; }); }},
+        {"remove", [&] { a->removeObject(x); }},
+        {"remove at", [&] { a->removeObjectAtIndex(0); }},
+        {"remove all", [&] { a->addObject(x); a->removeAllObjects(); }},
+    };
+    for (const auto& c : changes) {
+        c.second();
+        EXPECT_TRUE(changed()) << c.first;
+    }
+    a->objectAtIndex(0);
+    a->addObject(nullptr);
+    a->removeObject(x);
+    a->exchangeObjectAtIndex(0, 1);
+    EXPECT_FALSE(changed()) << "reads and refused changes";
 }
 
 TEST_F(ObjectArrayTest, ElementsAreHeterogeneousAndTypeCheckable) {

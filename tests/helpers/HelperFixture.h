@@ -16,6 +16,8 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_TeamData.h"
+#include "kite/layout/LayoutModel.h"
+#include "kite/layout/LayoutRegistry.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrame.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -41,6 +43,10 @@ protected:
                                   "rank_b_", "rank_c_"})
                 frame(f + s + ".png");
         }
+        // The glows beside the head of a card that broke through (quality 10 to 19, and 20 on).
+        kite::LayoutRegistry::getInstance()->registerLayout(
+            kite::LayoutRegistry::layoutFileName(QX_CardPropertyMgr::kBreakthroughGlow), kite::LayoutDocument());
+        kite::LayoutRegistry::getInstance()->registerLayout(QX_CardPropertyMgr::kSaintGlow, kite::LayoutDocument());
         // Pet templates 1001 (star 1), 1002 (star 2), 1003 (star 3) and the experience card 3.
         for (unsigned short tid : {1001, 1002, 1003, 3}) addTemplate(tid, tid == 3 ? 1 : static_cast<unsigned char>(tid - 1000));
     }

@@ -31,6 +31,7 @@ bool ObjectArray::addObject(Object* object) {
         return false;
     }
     items_.emplace_back(object);
+    ++revision_;
     return true;
 }
 
@@ -53,6 +54,7 @@ bool ObjectArray::insertObject(Object* object, unsigned int index) {
         return false;
     }
     items_.insert(items_.begin() + index, RefPtr<Object>(object));
+    ++revision_;
     return true;
 }
 
@@ -70,6 +72,7 @@ bool ObjectArray::removeObjectAtIndex(unsigned int index) {
     // Take the element out before releasing it: its destructor may touch this array.
     RefPtr<Object> held = std::move(items_[index]);
     items_.erase(items_.begin() + index);
+    ++revision_;
     return true;
 }
 
@@ -86,6 +89,7 @@ bool ObjectArray::removeLastObject() {
 void ObjectArray::removeAllObjects() {
     std::vector<RefPtr<Object>> old;
     old.swap(items_);
+    ++revision_;
 }
 
 Object* ObjectArray::objectAtIndex(unsigned int index) const {
@@ -111,6 +115,7 @@ bool ObjectArray::exchangeObjectAtIndex(unsigned int a, unsigned int b) {
         return false;
     }
     std::swap(items_[a], items_[b]);
+    ++revision_;
     return true;
 }
 
@@ -121,6 +126,7 @@ void ObjectArray::stableSort(const std::function<bool(Object*, Object*)>& less) 
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&less](const RefPtr<Object>& x, const RefPtr<Object>& y) { return less(x.get(), y.get()); });
     items_.swap(sorted);
+    ++revision_;
 }
 
 }  // namespace kite

@@ -9,6 +9,9 @@
 //  - An index out of range is refused with a log line (getters return null).
 //  - Iterate over items(): a snapshot that keeps its elements alive, so the
 //    array may be changed while the loop runs without disturbing it.
+//  - revision() changes with every change of the elements or their order, so
+//    a caller that keeps something derived from the array (an index) can tell
+//    when to make it again.
 //  - stableSort keeps equal elements in their order; the comparator must be a
 //    strict "comes before" test. Game code that needs a particular unstable
 //    exchange sort writes it over count(), objectAtIndex() and
@@ -82,8 +85,11 @@ public:
 
     Snapshot items() const { return Snapshot(items_); }
 
+    unsigned long revision() const { return revision_; }
+
 private:
     std::vector<RefPtr<Object>> items_;
+    unsigned long revision_ = 0;
 };
 
 }  // namespace kite

@@ -1,13 +1,17 @@
-// One destiny (bond): its kind and the four template ids it needs. Kind 1
+// One destiny (bond) of config/Bond.xml: its kind, the four template ids it
+// needs and the bonuses it grants (QX_DestinyAttribute, in table order). Kind 1
 // needs pets of those types in the formation, other kinds items on the pet.
 #pragma once
 
 #include <string>
 
 #include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
 
 class QX_DestinyData : public kite::Object {
 public:
+    QX_DestinyData() : bonuses_(kite::ObjectArray::create()) {}
+
     virtual int getDestinyID() const { return id_; }
     virtual void setDestinyID(int v) { id_ = v; }
     virtual int getDestinyType() const { return type_; }
@@ -23,10 +27,13 @@ public:
 
     const char* getDestinyName() const { return name_.c_str(); }
     void setDestinyName(const char* v) { name_ = v ? v : ""; }
+    // The bonuses, owned, in table order.
+    kite::ObjectArray* getDestinyAttributeArray() const { return bonuses_.get(); }
 
 private:
     int id_ = 0;
     int type_ = 0;
     int need_[4] = {0, 0, 0, 0};
     std::string name_;
+    kite::RefPtr<kite::ObjectArray> bonuses_;
 };

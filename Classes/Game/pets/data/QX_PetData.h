@@ -1,14 +1,23 @@
-// One owned pet (or a pet shown without being owned, pet id 0).
+// One owned pet (or a pet shown without being owned: pet id 0, made by
+// QX_PetMgr::createInstance): the server's record of 38 bytes, the sale and
+// homeland flags, the detailed attributes of the last detail reply, and the
+// link to its template. The link retains the template, so a record that a
+// window holds still reads its names after the pet manager that read the
+// template is gone.
 #pragma once
 
 #include "kite/base/Object.h"
+#include "kite/base/ObjectArray.h"
 
 class QX_PetTemplate;
 
 class QX_PetData : public kite::Object {
 public:
+    QX_PetData();
+    ~QX_PetData() override;
+
     virtual unsigned long long getPetID() const { return petId_; }
-    virtual void setPetID(unsigned long long v) { petId_ = v; }
+    virtual void setPetID(unsigned long long v);
     virtual unsigned short getPetTypeID() const { return typeId_; }
     virtual void setPetTypeID(unsigned short v) { typeId_ = v; }
     virtual unsigned short getPetQuallity() const { return quality_; }
@@ -28,10 +37,24 @@ public:
     virtual bool getIsHomelandPet() const { return homeland_; }
     virtual void setIsHomelandPet(bool v) { homeland_ = v; }
 
-    // The star of the pet's template (looked up by type id); 0 without one.
+    // The star of the pet's template: the linked one, else the one of its type
+    // id (looked up); 0 without one.
     unsigned char getTemplateStar() const;
 
+    // The template, linked when the record was read (null without one).
+    QX_PetTemplate* petTemplate() const { return template_.get(); }
+    void setPetTemplate(QX_PetTemplate* t);
+    // The detailed attributes (QX_DestinyAttribute), owned; empty until a detail reply fills them.
+    kite::ObjectArray* detailAttributes();
+    void clearDetailAttributes();
+
+    // Changes each time any record's pet id changes: the manager's index by id
+    // is rebuilt when it did.
+    static unsigned long idRevision() { return idRevision_; }
+
 private:
+    friend class QX_PetMgr;
+
     unsigned long long petId_ = 0;
     unsigned short typeId_ = 0;
     unsigned short quality_ = 0;
@@ -42,4 +65,8 @@ private:
     unsigned long long exp_ = 0;
     bool readyForSold_ = false;
     bool homeland_ = false;
+    kite::RefPtr<QX_PetTemplate> template_;
+    kite::RefPtr<kite::ObjectArray> details_;  // made on first use
+    unsigned long long sortKey_ = 0;           // the manager's, during a sort
+    static inline unsigned long idRevision_ = 0;
 };

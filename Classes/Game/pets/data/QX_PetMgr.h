@@ -1,67 +1,181 @@
 // Folder pets/data: the pets' data, templates and managers.
 //
-// The pet manager. Only what the formation uses stands so far: the owned pets
-// in display order, the templates by type id, the sort and the attack and
-// hit-point formula. A new manager reads the card table ("config/card.xml")
-// for its templates; the other pet tables and the pet messages are not read
-// yet: pets (and further templates) are added to it.
+// The pet manager: the pet tables and the player's pets.
+//
+// Tables (read when the manager is built, in this order, each failure logged
+// without stopping): the templates of config/card.xml, the rank-cost rows of
+// config/card_rank.xml, the 241 experience totals of config/card_exp.xml and
+// the breakthrough recipes of config/card_breakthrough.xml.
+//
+// Pets: the list arrives whole while the loading scene runs (10401 -> 10402)
+// and the server keeps it current with pushes: new pets (10406, 10474, 10429),
+// changed pets (10405), experience (10421) and deletions (10430). The list is
+// sorted into display order (sortPetDataArray) after each reply that adds
+// records or changes one whole.
+//
+// Rules kept here:
+//  - A pet record is read whole (38 bytes) or not at all; a cut record ends
+//    its reply, and whatever was appended before it is still sorted.
+//  - Hit points of 0 on the wire mean "derive": attack and hit points follow
+//    the formula from the template's base values, whatever attack was sent.
+//  - No list is sized by a count from the wire; loops end at the first failed read.
+//  - Lookups by pet id answer as a search of the list in order would (the
+//    first record of an id); an index keyed by id speeds them and is rebuilt
+//    whenever the list or any record's id changed.
+//  - The growth and sale replies 10415, 10423 and 10425 reach handlers of
+//    their own, which do nothing yet.
 #pragma once
 
 #include <map>
+#include <string>
+#include <unordered_map>
 
+#include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
+class QX_MsgBuffer;
 class QX_PetData;
 class QX_PetTemplate;
+class SocketResponse;
 namespace kite {
 class ObjectArray;
 }
 
 class QX_PetMgr : public kite::Object, public kite::Singleton<QX_PetMgr> {
 public:
-    // The pet list (10401; reply 10402). Makes the manager first.
+    static constexpr int kMaxLevel = 240;
+    static constexpr unsigned int kRecordSize = 38;
+
+    // The pet list (10401 with no fields; reply 10402). Makes the manager first.
     static bool sendpet_info();
     static constexpr QX_RequestIds kPetInfo{10401, 10402};
 
-    kite::ObjectArray* getPetDataArray() const { return pets_.get(); }
-    // The record, or null after a log line.
-    QX_PetData* getPetDataByUID(unsigned long long uid) const;
+    // ---- Tables
+    // Each reads its table; false, after a log line, when it cannot be opened.
+    bool initTemplete(const char* path = "config/card.xml");
+    bool initQualityCost();
+    bool initExp();
+    bool initGodCost();
+
     // The template, or null after a log line.
     QX_PetTemplate* getPetTemplateByID(unsigned short typeId) const;
-    // Whether any template has this type id (no log line).
+    // Whether a template has this type id (no log line).
     bool hasPetTemplate(unsigned short typeId) const { return templates_.count(typeId) != 0; }
+    const std::map<unsigned short, kite::RefPtr<QX_PetTemplate>>& getPetTemplateMap() const { return templates_; }
+    // The experience total at which level `level` ends (0 to 240); 0 outside, logged.
+    unsigned long long getExpByLevel(int level) const;
+    // The level an experience total reaches: the first L of 1 to 240 with
+    // total < getExpByLevel(L); 240, logged, when none is larger.
+    int calLevelByExp(unsigned long long total) const;
+    // The rank-cost rows (QX_PetQualityCostTemplete) and the breakthrough
+    // recipes (QX_PetQualityCostSpecialTemplete), in file order.
+    kite::ObjectArray* qualityCosts() const { return qualityCosts_.get(); }
+    kite::ObjectArray* godCosts() const { return godCosts_.get(); }
 
-    // A new autoreleased record for showing a pet that is not owned: pet id 0,
-    // the template's type id, the quality and level given, attack and hit
-    // points by the formula, fight power equal to that attack, experience 0.
-    // Null for a null template.
-    static QX_PetData* createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level);
-
-    // Reads the card table's templates (the fields the pet views use); false,
-    // after a log line, when the table cannot be read. The first getInstance()
-    // runs it.
-    bool initTemplete(const char* path = "config/card.xml");
-
-    void addPetData(QX_PetData* pet);
     // The first template of a type id stays.
     void addPetTemplate(QX_PetTemplate* tmpl);
 
-    // Team members first, then higher star, quality and level, then lower type id.
-    void sortPetDataArray();
+    // ---- Pets
+    // The pet list (QX_PetData), in display order.
+    kite::ObjectArray* getPetDataArray() const { return pets_.get(); }
+    void addPetData(QX_PetData* pet);
+    // The record, or null after a log line.
+    QX_PetData* getPetDataByUID(unsigned long long uid) const;
+    // The record's template (may be null), or null after the same log line.
+    QX_PetTemplate* getPetTemplateByUID(unsigned long long uid) const;
+    bool isPetExist(unsigned long long uid) const;
+    // Whether any pet has this type id.
+    bool getPetInPackage(unsigned short typeId) const;
+    // The pets of this type id that are not in the team, at level 9 or below and quality 0.
+    int getPetNumByType(unsigned short typeId) const;
+    // The record's template star, 0 without a record.
+    unsigned char getPetTemplateStarByUID(unsigned long long uid) const;
+    bool checkPetInHomeLand(unsigned long long uid) const;
+    void setPetInHomeLand(unsigned long long uid, bool flag);
+    // Removes the first record of the id (true), or logs (false).
+    bool removePetByUID(unsigned long long uid);
+    void clearPetForSell();
+    // Removes every record marked ready for sale.
+    void removePetAfterSell();
+    bool checkInSell(unsigned long long) const { return true; }
+    unsigned long long calEatExpByUID(unsigned long long) const { return 0; }
+    // A new list (autoreleased) of one reward: a pet (kind 2) of the type id, one of it.
+    kite::ObjectArray* getPetRestoreMaterial(unsigned char, unsigned short typeId, unsigned char) const;
 
-    // base x ((level - 1) x 0.1 + 1) x 2^(quality x 0.1), in single precision, truncated.
+    // ---- Derived values
+    // base x ((level - 1) x 0.1 + 1) x 2^(quality x 0.1), each step in single
+    // precision, truncated; 0 to 4294967295 (NaN: 0).
     static unsigned int calPetAttack(unsigned int base, unsigned short level, unsigned short quality);
     static unsigned int calPetHP(unsigned int base, unsigned short level, unsigned short quality);
+    // A new autoreleased record for showing a pet that is not owned: pet id 0,
+    // the template's type id, the quality and level given, attack and hit
+    // points by the formula, fight power equal to that attack, experience 0,
+    // the template linked. Null for a null template.
+    static QX_PetData* createInstance(QX_PetTemplate* tmpl, unsigned short quality, unsigned short level);
+
+    // ---- Display names: the form's name (form by quality), and " +N" (N =
+    // quality mod 10, when not 0); " " without a record or template.
+    std::string getPetRealName(unsigned long long uid) const;
+    // The same with "+N" and no blank.
+    std::string getPetRealNameNoSpace(unsigned long long uid) const;
+    std::string getPetRealName(unsigned short typeId, unsigned short quality) const;
+    // The form-1 name, or the name of a form; " " without a template (or for form 0).
+    std::string getPetRealNameWithType(unsigned short typeId) const;
+    std::string getPetRealNameWithType(unsigned short typeId, int form) const;
+
+    // ---- Order: team members first, then other cards before experience
+    // cards, then higher star, quality and level, then lower type id.
+    void sortPetDataArray();
+
+    // ---- Replies
+    void onMsgRecv(kite::Object* client, SocketResponse* response);
+    void recvpet_info(QX_MsgBuffer* b);
+    void recvpet_new(QX_MsgBuffer* b);
+    void recvpet_new_list(QX_MsgBuffer* b);
+    void recvpet_ger_more(QX_MsgBuffer* b);
+    void recvpet_update(QX_MsgBuffer* b);
+    void recvpet_update_exp(QX_MsgBuffer* b);
+    void recvpet_del(QX_MsgBuffer* b);
+    void recvpet_sell(QX_MsgBuffer* b);
+    void recvpet_eat(QX_MsgBuffer* b);
+    void recvpet_up_rank(QX_MsgBuffer* b);
 
 private:
     friend class kite::Singleton<QX_PetMgr>;
     QX_PetMgr();
     ~QX_PetMgr() override;
-    // True when b must come before a.
-    bool mustSwap(QX_PetData* a, QX_PetData* b) const;
+
+    // The first record of the id, or null (no log line).
+    QX_PetData* find(unsigned long long uid) const;
+    // Reads `n` records onto the end of the list; the number appended.
+    unsigned int appendRecords(QX_MsgBuffer* b, unsigned int n);
+    // Reads one record (one reference for the caller), or null when it is cut (logged).
+    QX_PetData* readRecord(QX_MsgBuffer* b) const;
+    // Attack and hit points from the template when the hit points are 0.
+    static void derive(QX_PetData* pet, const QX_PetTemplate* tmpl);
+    // The record's template: the linked one while it is of the record's type id, else the one of its
+    // type id in the map (no log line).
+    QX_PetTemplate* templateOf(const QX_PetData* pet) const;
+    // The display name of a record, with the blank before "+N" or without; " " without a template.
+    std::string realName(const QX_PetData* pet, bool blank) const;
 
     kite::RefPtr<kite::ObjectArray> pets_;
     std::map<unsigned short, kite::RefPtr<QX_PetTemplate>> templates_;
+    unsigned long long levels_[kMaxLevel + 1] = {};
+    kite::RefPtr<kite::ObjectArray> qualityCosts_;
+    kite::RefPtr<kite::ObjectArray> godCosts_;
+
+    // The index by id: the first record of each id, valid while neither the
+    // list nor any record's id changed since it was built.
+    mutable std::unordered_map<unsigned long long, QX_PetData*> index_;
+    mutable unsigned long indexedList_ = 0;
+    mutable unsigned long indexedIds_ = 0;
+    mutable bool indexed_ = false;
+
+    // The list, the pushes and the growth and sale replies; registered once the tables are read.
+    QX_ReplyRegistration replies_{this,
+                                  &QX_PetMgr::onMsgRecv,
+                                  {10402, 10415, 10405, 10421, 10406, 10423, 10425, 10430, 10474, 10429}};
 };
