@@ -3,8 +3,10 @@
 
   check_tables.py [--root DIR] smoke      every class of the game's sources that declares its layout
                                           (derives from kite::LayoutDeclarationSource or overrides
-                                          layoutDeclaration()) has a row QX_SMOKE_WINDOW(Class, ...)
-                                          in tests/smoke/*.cpp
+                                          layoutDeclaration()) or that is a scene, layer or window
+                                          (derives, through classes and class templates of Classes/
+                                          and engine/, from kite::Scene, kite::Layer or QX_ResWindow)
+                                          has a row QX_SMOKE_WINDOW(Class, ...) in tests/smoke/*.cpp
   check_tables.py [--root DIR] replies    every message id the game's sources register a reply owner
                                           for (the ids of a QX_ReplyRegistration member, or a direct
                                           registerResponseObject(id, ...)) has a row
@@ -82,7 +84,7 @@ def rel(root, path):
 
 CLASS_RE = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::([^{;()]*))?\{")
 DECL_HOOK_RE = re.compile(r"\blayoutDeclaration\s*\(\s*\)\s*const\s*(?:override|final)\b")
-SMOKE_ROW_RE = re.compile(r"\bQX_SMOKE_WINDOW\s*\(\s*(\w+)\s*,")
+SMOKE_ROW_RE = re.compile(r"\bQX_SMOKE_WINDOW\s*\(\s*(?:\w+\s*::\s*)*(\w+)\s*,")
 
 
 def class_body(code, brace):
@@ -109,6 +111,81 @@ def declaring_classes(root):
     return found
 
 
+ENGINE_DIR = "engine"
+# The bases that make a class a scene, a layer or a window of its own.
+WINDOW_BASES = ("kite::Scene", "kite::Layer", "QX_ResWindow")
+TEMPLATE_RE = re.compile(r"\btemplate\s*<((?:[^<>]|<[^<>]*>)*)>\s*$")
+ACCESS_RE = re.compile(r"^(?:(?:public|protected|private|virtual)\s+)+")
+
+
+def split_top(text):
+    """The comma-separated parts of a base or argument list, commas inside <> kept."""
+    parts, depth, current = [], 0, ""
+    for ch in text:
+        if ch == "<":
+            depth += 1
+        elif ch == ">":
+            depth -= 1
+        if ch == "," and depth == 0:
+            parts.append(current)
+            current = ""
+        else:
+            current += ch
+    parts.append(current)
+    return [" ".join(p.split()) for p in parts if p.strip()]
+
+
+def class_graph(root):
+    """{qualified name: (bases, template parameters, path)} of the classes of the game and the engine.
+    Engine classes are named kite::Name; the game's namespaces are dropped from its names."""
+    graph = {}
+    for folder, prefix in ((GAME_DIR, ""), (ENGINE_DIR, "kite::")):
+        for path in source_files(root, folder, (".h", ".hpp", ".cpp")):
+            code = strip_comments(read(path))
+            for m in CLASS_RE.finditer(code):
+                template = TEMPLATE_RE.search(code[max(0, m.start() - 300):m.start()])
+                params = [p.split("=")[0].split()[-1] for p in split_top(template.group(1))] if template else []
+                bases = ["".join(ACCESS_RE.sub("", b).split()) for b in split_top(m.group(2) or "")]
+                graph.setdefault(prefix + m.group(1), (bases, params, rel(root, path)))
+    return graph
+
+
+def is_window(graph, name, seen=()):
+    """True when the named class (a base as written, template arguments and all) is a scene, layer or window."""
+    m = re.match(r"^([\w:]+)<(.*)>$", name)
+    arguments = ["".join(a.split()) for a in split_top(m.group(2))] if m else []
+    base = m.group(1) if m else name
+    if base in WINDOW_BASES:
+        return True
+    if base not in graph:
+        base = base.split("::")[-1]
+        if base not in graph:
+            return False
+    if base in seen:
+        return False
+    bases, params, path = graph[base]
+    in_engine = path.startswith(ENGINE_DIR + os.sep)
+    for b in bases:
+        if b in params:  # a class template deriving from its own parameter
+            i = params.index(b)
+            if i < len(arguments) and is_window(graph, arguments[i], seen + (base,)):
+                return True
+            continue
+        if in_engine and not b.startswith("kite::"):
+            b = "kite::" + b
+        if is_window(graph, b, seen + (base,)):
+            return True
+    return False
+
+
+def window_classes(root):
+    """{class: path} of every class of the game's sources that is a scene, layer or window
+    (class templates left out: their instances have the rows)."""
+    graph = class_graph(root)
+    return {name: path for name, (bases, params, path) in graph.items()
+            if not name.startswith("kite::") and not params and is_window(graph, name)}
+
+
 def smoke_rows(root):
     rows = set()
     for path in source_files(root, SMOKE_DIR, (".cpp",)):
@@ -117,13 +194,18 @@ def smoke_rows(root):
 
 
 def check_smoke(root, out):
-    classes = declaring_classes(root)
+    declaring = declaring_classes(root)
+    windows = window_classes(root)
+    classes = dict(windows)
+    classes.update(declaring)
     rows = smoke_rows(root)
     missing = sorted(c for c in classes if c not in rows)
     for c in missing:
-        out.append("smoke table: %s (%s) declares its layout but has no row QX_SMOKE_WINDOW(%s, ...) in %s/rows_<subsystem>.cpp"
-                   % (c, classes[c], c, SMOKE_DIR))
-    return not missing, "smoke table: %d classes declare a layout, each has a row" % len(classes)
+        what = "declares its layout" if c in declaring else "is a scene, layer or window"
+        out.append("smoke table: %s (%s) %s but has no row QX_SMOKE_WINDOW(%s, ...) in %s/rows_<subsystem>.cpp"
+                   % (c, classes[c], what, c, SMOKE_DIR))
+    return not missing, "smoke table: %d window classes (%d declare a layout), each has a row" \
+        % (len(classes), len(declaring))
 
 
 # ---- reply fuzz table
@@ -289,8 +371,20 @@ public:
 class QX_B : public QX_A {
     const kite::LayoutDeclaration* layoutDeclaration() const override { return nullptr; }
 };
-class QX_Plain : public kite::Layer { void f() {} };
+class QX_Plain : public kite::Object { void f() {} };
 class QX_C : public QX_ResWindow, public kite::DeclaredLayout<QX_C> {};
+""")
+        write(root, "engine/kite/scene/Layer.h", "namespace kite { class Layer : public Node {}; class Node : public Object {}; }\n")
+        write(root, "engine/kite/ui/Menu.h", "namespace kite {\nclass Menu : public Layer {\n};\n}\n")
+        write(root, "Classes/Game/ui/QX_Kinds.h", """
+template <class Base, class Interface>
+class QX_Of : public Base {};
+class QX_Scene : public kite::Scene {};
+class QX_Bar final : public kite::Menu {};
+class QX_Entry : public QX_Of<QX_A, QX_Iface> {};
+class QX_Holder : public QX_Of<kite::Object, QX_Scene> {};
+class QX_Loop : public QX_Loop2 {}; class QX_Loop2 : public QX_Loop {};
+struct QX_Cell : NSGameFunction::QX_B {};
 """)
         write(root, "Classes/Game/pets/QX_PetMgr.cpp", """
 namespace { const int kPetList = 10401; }
@@ -323,6 +417,11 @@ class QX_PetBook : public kite::Object {
         expect("smoke: names no class with a row", not any("QX_A " in line for line in out))
         expect("smoke: ignores plain and commented classes",
                not any("QX_Plain" in line or "QX_Commented" in line for line in out))
+        for c in ("QX_Scene", "QX_Bar", "QX_Entry", "QX_Cell"):
+            expect("smoke: the scene, layer or window %s needs a row" % c,
+                   any(("%s " % c) in line and "is a scene, layer or window" in line for line in out))
+        for c in ("QX_Of", "QX_Holder", "QX_Loop", "QX_Loop2", "Menu"):
+            expect("smoke: %s is no window" % c, not any((" %s " % c) in line for line in out))
 
         out = []
         ok, _ = check_replies(root, out)
@@ -335,7 +434,8 @@ class QX_PetBook : public kite::Object {
         expect("replies: names the member's file", any("Classes/Game/pets/QX_PetBook.h:6" in line for line in out))
         expect("replies: the mechanism itself is no registration", not any("QX_ReplyRegistration.cpp" in line for line in out))
 
-        write(root, "tests/smoke/rows_more.cpp", "QX_SMOKE_WINDOW(QX_B, \"\", make);\nQX_SMOKE_WINDOW(QX_C, \"\", make);\n")
+        write(root, "tests/smoke/rows_more.cpp", "".join("QX_SMOKE_WINDOW(%s, \"\", make);\n" % c for c in
+                                                       ("QX_B", "QX_C", "QX_Scene", "QX_Bar", "QX_Entry", "QX_Cell")))
         write(root, "fuzz/replies/rows_more.cpp",
               "QX_REPLY_FUZZ_ROW(kPetList, \"pets\", s);\nQX_REPLY_FUZZ_ROW(11601, \"a\", s);\n"
               "QX_REPLY_FUZZ_ROW(11602, \"b\", s);\nQX_REPLY_FUZZ_ROW(11604, \"c\", s);\n")

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Plays the client's main road headless against the bundled local servers:
+# Plays the client's main roads headless against the bundled local servers:
 # the account and notice server stand-in (tools/account_server) and the
-# game-server stand-in (tools/game_server), first for a new account (demo
-# fight, role creation, partner, loading, home), then for a returning one
-# (loading, home). Exits with the host's code: 0 when both roads reach the
-# home scene, 1 naming the step that stalled.
+# game-server stand-in (tools/game_server): a new account through the SDK (demo
+# fight, role creation, partner, loading, home), a returning one (loading,
+# home), a typed account (registered and logged in through the account window,
+# then loading and home) and a guest (loading and home). The last two need a
+# build of the account login: the host takes that source type as a setting
+# (host_source_type=0; the shipped library keeps its own). Exits with the
+# host's code: 0 when every road reaches the home scene, 1 naming the step that
+# stalled.
 #
-#   bash tools/run.sh                  builds build/host (Release) and plays both roads
+#   bash tools/run.sh                  builds build/host (Release) and plays the four roads
 #   bash tools/run.sh --build-dir DIR  uses the host and servers of an existing build tree
-#   bash tools/run.sh --road NAME      plays one road (new_account, returning) or a scenario name
+#   bash tools/run.sh --road NAME      plays one road (new_account, returning, typed_account, guest)
+#                                      or a scenario name
 #   bash tools/run.sh --paced          plays at 60 frames a second
 # Other arguments go to the host (see build/host/Classes/qx_host --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=""
-roads=(new_account returning)
+roads=(new_account returning typed_account guest)
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -75,16 +80,21 @@ for road in "${roads[@]}"; do
   pids+=($!)
   account_port=$(port_of "$dir/account.log")
   echo "run.sh: road $road: game server on $game_port, account server on $account_port"
+  road_args=()
+  case "$road" in
+    typed_account|guest) road_args+=(--setting "host_source_type=0") ;;
+  esac
   set +e
   QX_WRITABLE_DIR="$dir/writable/" "$host" --resources "$root" --steps "$steps" \
     --setting "account_server_address=http://127.0.0.1:$account_port/account/" \
     --setting "notice_server_address=http://127.0.0.1:$account_port/notice/" \
     --setting "loading_notice_address=http://127.0.0.1:$account_port/notice/loading_notice" \
-    "${host_args[@]}"
+    "${road_args[@]}" "${host_args[@]}"
   code=$?
   set -e
   echo "run.sh: the game server received $(grep -c "^game_server: request" "$dir/game.log" || true) requests"
   echo "run.sh: request ids it received: $(sed -n 's/^game_server: request \([0-9]*\) .*/\1/p' "$dir/game.log" | awk '!seen[$0]++' | tr '\n' ' ')"
+  grep "refused" "$dir/account.log" || true
   [ "$code" -eq 0 ] || break
 done
 exit "$code"

@@ -5,9 +5,12 @@
 // libqxgame.so, exports its JNI entries only: the driver cannot run on it.
 //
 // Entries (C names, for dlsym):
-//   qx_driver_start()                 installs the traffic watch
+//   qx_driver_start()                 installs the traffic watch and the host's Java
+//                                     side, which answers as a phone would (HostPhone.h)
 //   qx_driver_declared_layouts()      layouts without a file come from declarations
-//   qx_driver_setting(key, value)     a settings-store text, before launch
+//   qx_driver_setting(key, value)     a settings-store text, before launch; the key
+//                                     "host_source_type" puts that source type in the
+//                                     build's place (a road of the account login, say)
 //   qx_driver_poll(out, size)         the classes of scenes, windows and layers
 //                                     that opened since the last poll, one a line
 //   qx_driver_find(class)             1 when a node of that class is in the running scene
@@ -31,8 +34,10 @@
 #include <vector>
 
 #include "ClientSocketProbe.h"
+#include "HostPhone.h"
 #include "QX_JniEntries.h"
 #include "QX_ResWindow.h"
+#include "SourceTypeOverride.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
@@ -103,6 +108,7 @@ void copyOut(const std::string& text, char* out, int size) {
 }  // namespace
 
 QX_DRIVER_EXPORT void qx_driver_start() {
+    qxhost::installPhone();
     qxtest::ClientSocketProbe::setTrace([](bool sent, unsigned short id, kite::Object* owner) {
         if (sent) {
             ++g_requests;
@@ -121,6 +127,17 @@ QX_DRIVER_EXPORT void qx_driver_declared_layouts() { kite::LayoutReader::setDecl
 
 QX_DRIVER_EXPORT void qx_driver_setting(const char* key, const char* value) {
     if (key == nullptr || value == nullptr) return;
+    if (std::strcmp(key, "host_source_type") == 0) {
+        char* end = nullptr;
+        const long type = std::strtol(value, &end, 10);
+        if (end == value || *end != '\0' || type < 0 || type > 255) {
+            std::fprintf(stderr, "host: host_source_type wants a number from 0 to 255, not \"%s\"\n", value);
+            return;
+        }
+        qxtest::SourceTypeOverride::set(static_cast<int>(type));
+        std::printf("host: source type %ld\n", type);
+        return;
+    }
     kite::SettingsStore::getInstance()->setStringForKey(key, value);
     kite::SettingsStore::getInstance()->flush();
 }

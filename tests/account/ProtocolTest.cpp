@@ -210,6 +210,42 @@ TEST_F(ProtocolTest, TheStandInAnswersEachResultByItsRules) {
     EXPECT_STREQ(QX_AccountReplies::resultText(3, 200, banned.result), "被禁止使用游客帐号");
 }
 
+// The stand-in checks what the client makes with the salts: a login key with the
+// login-key salt, a password digest (of an account whose password its data
+// knows) with the password salt; a client with another salt is refused.
+TEST_F(ProtocolTest, TheStandInRefusesKeysAndDigestsOfAnotherSalt) {
+    kite::SettingsStore* store = kite::SettingsStore::getInstance();
+    std::string body;
+    auto loginResult = [&](const char* account, const std::string& digest) {
+        const long status = roundTrip(P::accountLogin(account, digest), &body);
+        return QX_AccountReplies::readAccountLogin(status, body).result;
+    };
+    auto registrationResult = [&](const char* account, const char* password) {
+        const long status = roundTrip(P::registration(account, password, ""), &body);
+        return QX_AccountReplies::readCode(status, body).result;
+    };
+
+    server_->useAsSettings();
+    // An account given by its typed password: its digest is made with the server's password salt.
+    EXPECT_EQ(loginResult("typed", P::passwordDigest("abc123")), 0);
+    EXPECT_EQ(loginResult("typed", md5("abc123")), 2);
+    // A registration whose password the data knows, digested with the salt, and one that is not.
+    EXPECT_EQ(registrationResult("salted_1", "pw2046"), 0);
+    EXPECT_EQ(registrationResult("salted_2", "pw2046"), 4);
+    EXPECT_EQ(loginResult("salted_1", P::passwordDigest("pw2046")), 0);
+
+    // Another login-key salt: the key of a right password is refused.
+    store->setStringForKey(QX_HttpSettings::kLoginKeySalt, server_->loginKeySalt() + "x");
+    EXPECT_EQ(loginResult("player1", P::passwordDigest("123456")), 2);
+    // Another password salt: the digest of the right password is refused, at login and at registration.
+    server_->useAsSettings();
+    store->setStringForKey(QX_HttpSettings::kPasswordSalt, server_->passwordSalt() + "x");
+    EXPECT_EQ(loginResult("typed", P::passwordDigest("abc123")), 2);
+    EXPECT_EQ(registrationResult("salted_2", "another1"), 4);
+    server_->useAsSettings();
+    EXPECT_EQ(registrationResult("salted_2", "another1"), 0);
+}
+
 // The strict reading takes every reply the stand-in gives and every update
 // reply the data folders hold.
 TEST_F(ProtocolTest, EveryStandInReplyAndDataFileReadsStrictly) {

@@ -1,5 +1,8 @@
 // Smoke rows of the UI framework: the base window, the message boxes, the touch
-// blocker, the animation layer and the scroll message box.
+// blocker, the animation layer, the scroll message box, the table cell, the
+// window that reads any layout and the layout reader of the code generator.
+#include "CcbWindowClass.h"
+#include "QX_CcbAutoMemberWnd.h"
 #include "QX_LayerAnimation.h"
 #include "QX_LayerScrollMessage.h"
 #include "QX_LayerUnTouchable.h"
@@ -10,6 +13,7 @@
 #include "QX_MessageBox5.h"
 #include "QX_MessageEditDeleate.h"
 #include "QX_ResWindow.h"
+#include "QX_TableCell.h"
 #include "SmokeTable.h"
 #include "kite/layout/LayoutModel.h"
 #include "kite/layout/LayoutRegistry.h"
@@ -102,4 +106,35 @@ QX_SMOKE_WINDOW(QX_LayerAnimation, "", [](smoke::Context& c) -> kite::Node* {
     QX_LayerAnimation* layer = QX_LayerAnimation::create(kLayout);
     if (layer) layer->runAnimationWithCallBack("play", c.sink(), KITE_NODE_CALL(smoke::Sink::onNode));
     return layer;
+});
+
+namespace {
+
+// A small layout with named members, for the windows that read any layout.
+const char* memberLayout() {
+    static const char* const kLayout = "res/smoke_members.ccbi";
+    kite::LayoutDocument doc;
+    doc.root.kind = kite::LayoutNodeKind::Node;
+    doc.root.add(kite::LayoutNodeDesc::make(kite::LayoutNodeKind::Sprite, "m_pIcon"));
+    doc.root.add(kite::LayoutNodeDesc::make(kite::LayoutNodeKind::Node, "m_pNodeFlag"));
+    kite::LayoutRegistry::getInstance()->registerLayout(kLayout, doc);
+    return kLayout;
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_CcbAutoMemberWnd, "", [](smoke::Context&) -> kite::Node* {
+    return QX_CcbAutoMemberWnd::create(memberLayout());
+});
+
+QX_SMOKE_WINDOW(QX_TableCell, "", [](smoke::Context&) -> kite::Node* {
+    QX_TableCell* cell = QX_TableCell::create();
+    if (cell != nullptr) cell->setContentSize(kite::Size(200, 80));
+    return cell;
+});
+
+QX_SMOKE_WINDOW(CcbWindowResolver, "", [](smoke::Context&) -> kite::Node* {
+    CcbWindowResolver* resolver = CcbWindowResolver::create();
+    if (resolver != nullptr && !resolver->read(memberLayout())) return nullptr;
+    return resolver;
 });

@@ -15,6 +15,11 @@
 //   servers.txt    the server list text handed out as `server_list`
 //   accounts.json  {"accounts": {"name": {"password": digest, "accid": n}}, "sdk_uids": {"uid": accid},
 //                   "banned_devices": ["devid", ...], "login_history": "1,2,"}
+//                  An account may give "typed_password" in place of its digest (made with the
+//                  password salt); "typed_passwords": {"name": "password"} names accounts a client
+//                  will register or bind: their digest must be MD5(password + password salt).
+// Every login key is checked with the login-key salt and every password digest it
+// can tell with the password salt: a wrong one is refused (and a line says so).
 //   notices.json   {"notice": "...", "loading_notice": "..."}
 //   update.json    the update information reply, as it is sent
 //   patches/       patch files
@@ -126,6 +131,14 @@ std::map<std::string, std::string> parseForm(const std::string& raw) {
     return out;
 }
 
+// A password digest: 32 lower-case hexadecimal digits.
+bool isDigest(const std::string& s) {
+    if (s.size() != 32) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
 bool isDecimal(const std::string& s) {
     if (s.empty() || s.size() > 18) return false;
     for (char c : s)
@@ -182,11 +195,18 @@ public:
                 for (const std::string& name : list.getMemberNames()) {
                     Account a;
                     a.password = list[name].get("password", "").asString();
+                    // Test data may give the typed password: its digest is made with this server's salt.
+                    const std::string typed = list[name].get("typed_password", "").asString();
+                    if (!typed.empty()) a.password = md5(typed + passwordSalt_);
                     a.accid = list[name].get("accid", 0).asInt64();
                     accounts_[name] = a;
                     if (a.accid >= nextAccid_) nextAccid_ = a.accid + 1;
                 }
             }
+            const Json::Value& typedPasswords = accounts["typed_passwords"];
+            if (typedPasswords.isObject())
+                for (const std::string& name : typedPasswords.getMemberNames())
+                    registrations_[name] = md5(typedPasswords[name].asString() + passwordSalt_);
             const Json::Value& sdk = accounts["sdk_uids"];
             if (sdk.isObject())
                 for (const std::string& uid : sdk.getMemberNames()) sdkUids_[uid] = sdk[uid].asInt64();
@@ -416,7 +436,11 @@ private:
         if (account.empty() || key.size() != 32 || !isDecimal(now)) return 3;
         auto it = accounts_.find(account);
         if (it == accounts_.end()) return 1;
-        if (md5(account + it->second.password + now + loginKeySalt_) != key) return 2;
+        if (md5(account + it->second.password + now + loginKeySalt_) != key) {
+            std::printf("account_server: a login key does not match the login-key salt (refused)\n");
+            std::fflush(stdout);
+            return 2;
+        }
         long long age = static_cast<long long>(std::time(nullptr)) - std::atoll(now.c_str());
         if (keyMaxAge_ > 0 && (age > keyMaxAge_ || age < -keyMaxAge_)) return 4;
         if (found) *found = &it->second;
@@ -467,9 +491,15 @@ private:
     }
 
     int checkNew(const std::string& name, const std::string& digest, const std::map<std::string, std::string>& q) {
-        if (name.empty() || digest.size() != 32 || !q.count("phoneNum")) return 2;
+        if (name.empty() || !isDigest(digest) || !q.count("phoneNum")) return 2;
         if (!legalName(name)) return 3;
         if (accounts_.count(name)) return 1;
+        auto expected = registrations_.find(name);
+        if (expected != registrations_.end() && expected->second != digest) {
+            std::printf("account_server: a password digest does not match the password salt (refused)\n");
+            std::fflush(stdout);
+            return 4;
+        }
         return 0;
     }
 
@@ -514,6 +544,8 @@ private:
     int keyMaxAge_ = 600;
     std::string servers_, loginHistory_, notice_, loadingNotice_, update_;
     std::map<std::string, Account> accounts_;
+    // The digests the accounts of "typed_passwords" must be registered with.
+    std::map<std::string, std::string> registrations_;
     std::map<std::string, long long> sdkUids_;
     std::vector<std::string> banned_;
     long long nextAccid_ = 10001;
