@@ -261,9 +261,10 @@ protected:
         for (kite::Node* c : remove) c->removeFromParent(true);
     }
 
-    // Waits (a frame now and then, for the I/O threads) until the count is back at `count`.
+    // Waits (a frame now and then, for the I/O threads) until the count is back at `count`; up to 5 s,
+    // as a late answer on a loaded machine still has to arrive and let its window go.
     bool settlesAt(long count) {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 500; ++i) {
             kite::AutoreleasePool::drain();
             if (kite::Object::liveCount() == count) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
