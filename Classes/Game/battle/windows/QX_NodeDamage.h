@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/TimelineManager.h"
 #include "kite/scene/Node.h"
 
-namespace kite {
-class TimelineManager;
-}
 
 class QX_NodeDamage : public kite::Node, public kite::DeclaredLayout<QX_NodeDamage> {
 public:

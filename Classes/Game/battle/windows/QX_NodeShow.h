@@ -14,20 +14,20 @@
 
 #include <string>
 
+#include "QX_ActionMgr.h"
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/TimelineManager.h"
+#include "kite/render/ProgressTimer.h"
 #include "kite/scene/Node.h"
 #include "p_action.h"
 #include "p_fighter.h"
 
 namespace kite {
 class Action;
-class ProgressTimer;
 class Sprite;
-class TimelineManager;
 class TtfLabel;
 }  // namespace kite
-class QX_ActionMgr;
 class QX_SceneGame;
 
 class QX_NodeShow : public kite::Node, public kite::DeclaredLayout<QX_NodeShow> {

@@ -9,10 +9,10 @@
 
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/TimelineManager.h"
 
 namespace kite {
 class Sprite;
-class TimelineManager;
 class TtfLabel;
 }  // namespace kite
 

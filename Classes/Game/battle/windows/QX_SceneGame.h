@@ -18,9 +18,11 @@
 
 #include <string>
 
+#include "QX_NodeShow.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
 #include "kite/layout/LayoutDeclaration.h"
+#include "kite/layout/TimelineManager.h"
 #include "kite/scene/Layer.h"
 #include "p_reward.h"
 #include "recvfight.h"
@@ -30,10 +32,8 @@ class Menu;
 class MenuItem;
 class Scene;
 class Sprite;
-class TimelineManager;
 class TtfLabel;
 }  // namespace kite
-class QX_NodeShow;
 
 class QX_SceneGame : public kite::Layer, public kite::DeclaredLayout<QX_SceneGame> {
 public:
