@@ -296,9 +296,9 @@ TEST_F(RoleCreateTest, DemoFightFlagZeroOpensRoleCreation) {
 TEST_F(RoleCreateTest, DemoFightRecordPlaysAsTypeTenAndLeadsToRoleCreation) {
     QX_SceneRoleDemoFight* fight = QX_SceneRoleDemoFight::create();
     scene()->addChild(fight);
-    kite::RefPtr<SocketResponse> r = response(LoopbackGameServer::frame(10185, {0, 0, 1, 0, 3}));
+    kite::RefPtr<SocketResponse> r = response(LoopbackGameServer::frame(10185, {0, 0, 1, 0, 0, 0, 0, 1}));
     fight->onMsgRecv(nullptr, r.get());
-    EXPECT_EQ(r->getMsgBuffer()->getReadPos(), 8u);  // the byte and the flag; the record reader reads nothing yet
+    EXPECT_EQ(r->getMsgBuffer()->getReadPos(), 13u);  // the byte, the flag and the whole record (no fighters, no steps, won)
     bool battle = false;
     for (int i = 0; i < 40 && !battle; ++i) {
         step();
