@@ -220,7 +220,9 @@ TEST_F(GrowthTest, RankUpRemovesTheMaterialAndReportsWhatWasSpent) {
         kite::LogCapture log;
         ASSERT_TRUE(rankUp(c.main, 0));
         EXPECT_EQ(consumed(), c.reports) << c.main;
-        if (c.reports.empty()) EXPECT_TRUE(log.has("Pet rank up err! rank:0"));
+        if (c.reports.empty()) {
+            EXPECT_TRUE(log.has("Pet rank up err! rank:0"));
+        }
     }
     EXPECT_EQ(order(), (Ids{1, 3, 4, 5}));
     // A material equal to the main pet removes nothing.
@@ -247,7 +249,9 @@ TEST_F(GrowthTest, RankUpRemovesTheMaterialAndReportsWhatWasSpent) {
         EXPECT_EQ(toastText(), f.toast) << int(f.code);
         EXPECT_EQ(popupTitle(), f.title) << int(f.code);
         EXPECT_EQ(popupText(), f.text) << int(f.code);
-        if (popup()) EXPECT_EQ(popup()->getOkButton()->titleForState(kite::ControlState::Normal), "确定");
+        if (popup()) {
+            EXPECT_EQ(popup()->getOkButton()->titleForState(kite::ControlState::Normal), "确定");
+        }
     }
     // An empty body does nothing, not even closing the boxes.
     clearBoxes();
