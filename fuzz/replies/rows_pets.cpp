@@ -1,11 +1,21 @@
 // Reply fuzz rows of the pet manager: its ten ids, each twice, on a manager
 // without pets and on one that holds pets 1 to 3 (two of the fixture templates
 // and a type without one, pet 1 in the team), so that pushes naming those ids
-// reach the records and the sort meets a missing template.
+// reach the records and the sort meets a missing template. Then the guard
+// manager's three ids, on a manager without guards and on one with guards at
+// positions 1 and 4 (the re-roll aimed at 4), and the readers of the detail and
+// restore replies, which only the windows register.
+#include <array>
+
+#include "QX_GuardInterface.h"
+#include "QX_ItemData.h"
 #include "QX_PetData.h"
+#include "QX_PetDetailReply.h"
 #include "QX_PetMgr.h"
+#include "QX_PetRestoreReply.h"
 #include "QX_TeamData.h"
 #include "ReplyTable.h"
+#include "kite/base/ObjectArray.h"
 
 namespace {
 
@@ -24,6 +34,30 @@ void managerWithPets(replyfuzz::Context&) {
     }
     QX_TeamData::getInstance()->getTeamSlot(0)->pet = mgr->getPetDataByUID(1);
     mgr->sortPetDataArray();
+}
+
+// The pets held and a feeding in flight: an item with the id of pet 2, and pet 3 itself.
+void managerFeeding(replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    kite::ObjectArray* materials = kite::ObjectArray::create();
+    QX_ItemData* item = new QX_ItemData();
+    item->setItemUID(2);
+    materials->addObject(item);
+    item->release();
+    materials->addObject(mgr->getPetDataByUID(3));
+    mgr->sendpet_eat(1, materials);
+}
+
+void guards(replyfuzz::Context&) { QX_GuardInterface::getInstance(); }
+
+void guardsHeld(replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_GuardInterface::setGuardPet(2, true);  // position 1
+    QX_GuardInterface::setGuardPet(9, true);  // position 2
+    QX_GuardInterface::setGuardPet(3, true);  // position 3
+    QX_GuardInterface::setGuardPet(4, true);  // position 4
+    QX_GuardInterface::getInstance()->send_PetGuardRefresh(4, QX_GuardInterface::Locks{1, 0, 0, 1, 0, 0});
 }
 
 }  // namespace
@@ -48,3 +82,23 @@ QX_REPLY_FUZZ_ROW(10474, "new pets", manager);
 QX_REPLY_FUZZ_ROW(10474, "new pets, pets held", managerWithPets);
 QX_REPLY_FUZZ_ROW(10429, "more pets", manager);
 QX_REPLY_FUZZ_ROW(10429, "more pets, pets held", managerWithPets);
+QX_REPLY_FUZZ_ROW(10423, "feeding result, feeding in flight", managerFeeding);
+QX_REPLY_FUZZ_ROW(10425, "rank-up result, feeding in flight", managerFeeding);
+
+QX_REPLY_FUZZ_ROW(10445, "guard list", guards);
+QX_REPLY_FUZZ_ROW(10445, "guard list, guards held", guardsHeld);
+QX_REPLY_FUZZ_ROW(10447, "guard placed", guards);
+QX_REPLY_FUZZ_ROW(10447, "guard placed, guards held", guardsHeld);
+QX_REPLY_FUZZ_ROW(10449, "guard re-roll", guards);
+QX_REPLY_FUZZ_ROW(10449, "guard re-roll, guards held", guardsHeld);
+
+QX_REPLY_READER_FUZZ_ROW(0xFF04, "pet detail attributes", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+    managerWithPets(c);
+    QX_PetDetailReply::read(payload, 2);
+});
+QX_REPLY_READER_FUZZ_ROW(0xFF05, "pet restore cards", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
+    unsigned char code = 0;
+    kite::RefPtr<kite::ObjectArray> cards = kite::ObjectArray::create();
+    QX_PetRestoreReply::read(payload, &code, cards.get());
+    QX_PetRestoreReply::failureText(code);
+});

@@ -47,7 +47,7 @@ TEST_F(PetsTest, ThePetListRequestAndTheTenRepliesTheManagerTakes) {
     ASSERT_EQ(server_->frames().size(), 1u);
     EXPECT_EQ(server_->frames()[0].bytes, (pettest::Bytes{0x00, 0x05, 0x00, 0x28, 0xA1}));
     EXPECT_EQ(socket_->registeredCount(), 10u);
-    // The growth and sale replies reach their handlers, which change nothing yet.
+    // The growth and sale replies reach their handlers; without flags, materials or pet ids they remove nothing.
     addPet(1, 1001);
     for (unsigned short id : {10415, 10423, 10425})
         ASSERT_TRUE(reply(id, [](QX_MsgBuffer& b) { b.writeU8(1); }));

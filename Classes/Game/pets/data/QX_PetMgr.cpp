@@ -475,8 +475,3 @@ void QX_PetMgr::recvpet_del(QX_MsgBuffer* b) {
         removePetByUID(uid);
     }
 }
-
-// The growth and sale replies: their handling is not built yet.
-void QX_PetMgr::recvpet_sell(QX_MsgBuffer*) {}
-void QX_PetMgr::recvpet_eat(QX_MsgBuffer*) {}
-void QX_PetMgr::recvpet_up_rank(QX_MsgBuffer*) {}

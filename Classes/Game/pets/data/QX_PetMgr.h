@@ -22,13 +22,21 @@
 //  - Lookups by pet id answer as a search of the list in order would (the
 //    first record of an id); an index keyed by id speeds them and is rebuilt
 //    whenever the list or any record's id changed.
-//  - The growth and sale replies 10415, 10423 and 10425 reach handlers of
-//    their own, which do nothing yet.
+//  - Growth and sale (sendpet_sell, sendpet_eat, sendpet_up_rank and their
+//    replies 10415, 10423, 10425): the manager shows the failure texts, removes
+//    sold and spent pets and reports what a rank-up or breakthrough consumed to
+//    analytics. A request with more ids than one frame carries is not sent.
+//    The feeding materials are kept from the request to its reply; success
+//    removes only materials that are themselves records of the pet list (the
+//    same object, never an equal id).
+//  - The detail (10416) and restore (10475) requests are sent for the windows,
+//    which read the replies themselves (QX_PetDetailReply, QX_PetRestoreReply).
 #pragma once
 
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
@@ -51,6 +59,36 @@ public:
     // The pet list (10401 with no fields; reply 10402). Makes the manager first.
     static bool sendpet_info();
     static constexpr QX_RequestIds kPetInfo{10401, 10402};
+
+    // ---- Growth and sale requests (true once handed to the socket client)
+    // The pets marked ready for sale (at most kMaxSellIds; more: not sent, false).
+    bool sendpet_sell();
+    static bool sendpet_sell(const std::vector<unsigned long long>& uids);
+    // Feeds `petUid` with the materials (QX_ItemData, or QX_PetData), each sent
+    // as its 64-bit id; the list replaces the materials held until the reply.
+    // False, and nothing changes, for more than kMaxEatIds materials or an
+    // element of another class.
+    bool sendpet_eat(unsigned long long petUid, kite::ObjectArray* materials);
+    // Rank-up with a material pet, or the breakthrough with items (material 0).
+    static bool sendpet_up_rank(unsigned long long mainUid, unsigned long long materialUid);
+    // A pet's detailed attributes (reply 10417, read by QX_PetDetailReply).
+    static bool sendpet_detail(unsigned long long petUid);
+    // Ranks a pet down (reply 10476, read by QX_PetRestoreReply).
+    static bool sendpet_restore(unsigned long long petUid);
+
+    static constexpr QX_RequestIds kPetSell{10414, 10415};
+    static constexpr QX_RequestIds kPetEat{10422, 10423};
+    static constexpr QX_RequestIds kPetUpRank{10424, 10425};
+    static constexpr QX_RequestIds kPetDetail{10416, 10417};
+    static constexpr QX_RequestIds kPetRestore{10475, 10476};
+    // The most ids one frame of 65 535 bytes carries after the header and the fields before the list.
+    static constexpr unsigned int kMaxSellIds = 8191;
+    static constexpr unsigned int kMaxEatIds = 8190;
+    // The breakthrough recipe reports at most this many of its items.
+    static constexpr unsigned int kRecipeItemsReported = 4;
+
+    // The feeding materials held until the feeding reply (null before any).
+    kite::ObjectArray* getEatMaterials() const { return eatMaterials_.get(); }
 
     // ---- Tables
     // Each reads its table; false, after a log line, when it cannot be opened.
@@ -141,6 +179,8 @@ public:
     void recvpet_sell(QX_MsgBuffer* b);
     void recvpet_eat(QX_MsgBuffer* b);
     void recvpet_up_rank(QX_MsgBuffer* b);
+    // The breakthrough's analytics: the first items of the recipe the main pet's quality names.
+    void reportBreakthrough(const QX_PetData* main);
 
 private:
     friend class kite::Singleton<QX_PetMgr>;
@@ -166,6 +206,7 @@ private:
     unsigned long long levels_[kMaxLevel + 1] = {};
     kite::RefPtr<kite::ObjectArray> qualityCosts_;
     kite::RefPtr<kite::ObjectArray> godCosts_;
+    kite::RefPtr<kite::ObjectArray> eatMaterials_;
 
     // The index by id: the first record of each id, valid while neither the
     // list nor any record's id changed since it was built.
