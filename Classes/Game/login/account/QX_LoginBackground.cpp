@@ -154,9 +154,10 @@ void QX_LoginBackground::onUpdateComplated() {
     if (error_ && canUpdate_) {
         error_ = false;
         canUpdate_ = false;
-        // The retry after a network error. The failed patch was not recorded
-        // as installed, so the next check offers it again; the touch goes on
-        // with the next patch, or with none left, the success steps.
+        // The retry after a network error: the patch that failed is at the
+        // head of the update system's list again, so the touch offers that
+        // patch; a check that failed without a patch left ends with the
+        // success steps (the background rebuilt, the first login page).
         if (QX_UpdateSystem::isAlive() && QX_UpdateSystem::getInstance()->hasPatches()) {
             QX_UpdateSystem::getInstance()->ready4Patch();
             return;
