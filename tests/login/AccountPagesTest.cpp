@@ -12,6 +12,7 @@
 #include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
+#include "kite/testing/UiTestDriver.h"
 #include "kite/ui/EditBox.h"
 #include "kite/ui/MenuItem.h"
 
@@ -57,6 +58,17 @@ protected:
         return !account->empty();
     }
     static std::string md5(const std::string& s) { return QX_MD5::hex(s.data(), s.size()); }
+    // Presses the visible widget of the page that calls its declared handler.
+    static bool pressHandler(QX_LayerFirstLogin* page, const char* name) {
+        for (const kite::LayoutDeclaration::Handler& h : QX_LayerFirstLogin::declaration().handlers()) {
+            if (h.name != name) continue;
+            auto* item = dynamic_cast<kite::MenuItem*>(kite::UiTestDriver::widgetFor(page, page, h, true));
+            if (item == nullptr) return false;
+            kite::UiTestDriver::pressMenuItem(item);
+            return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(AccountPagesTest, OneCheckTableForBothPages) {
@@ -253,10 +265,14 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     ASSERT_NE(page, nullptr);
     page->setAccount("player1");
     page->setGuest(true);
-    QX_LayerAccountMgr* window = page->getSceneAccountMgr();
+    // Opened as the player opens it: the page's account button.
+    EXPECT_EQ(page->existingAccountMgr(), nullptr);
+    ASSERT_TRUE(pressHandler(page, "onClickInputAccount"));
+    QX_LayerAccountMgr* window = page->existingAccountMgr();
     ASSERT_NE(window, nullptr);
-    window->onResetWnd();
+    EXPECT_TRUE(window->isVisible());
     EXPECT_STREQ(window->box("ExistAccount")->text(), "player1");
+    EXPECT_STREQ(window->box("ExistPassword")->text(), "");
     EXPECT_TRUE(window->box("ExistPassword")->isPassword());
     struct Tab {
         void (QX_LayerAccountMgr::*open)(kite::Object*);
