@@ -244,8 +244,8 @@ void QX_SceneLoading::tick(float) {
     QX_DEMgr* analytics = QX_DEMgr::getInstance();
     analytics->setLevel(role->getLevel());
     analytics->setGender(role->getSex() + 1);
-    analytics->setCoinNum(static_cast<int>(role->getCoin()), "金币");
-    analytics->setCoinNum(static_cast<int>(role->getReputation()), "浆果");
+    analytics->setCoinNum(QX_DEMgr::clampAmount(role->getCoin()), "金币");
+    analytics->setCoinNum(QX_DEMgr::clampAmount(role->getReputation()), "浆果");
     analytics->setCoinNum(role->getGold(), "宝石");
 }
 
