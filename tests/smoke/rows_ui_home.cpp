@@ -2,6 +2,7 @@
 // builds them), the command bar, the home window, the command lists, the flip
 // windows and the home layer.
 #include "CCFunctionInterface.h"
+#include "QX_CommandFormation.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionMgr.h"
@@ -10,7 +11,9 @@
 #include "QX_LayerCommand.h"
 #include "QX_LayerFlipFunctionWnd.h"
 #include "QX_LayerFlipWindow.h"
+#include "QX_LayerFriend.h"
 #include "QX_LayerHome.h"
+#include "QX_LayerPetCommand.h"
 #include "QX_NodeBannerEntry.h"
 #include "QX_NodeHoverEntry.h"
 #include "QX_NodeSubActivatyEntry.h"
@@ -96,3 +99,8 @@ QX_SMOKE_WINDOW(QX_NodeSubActivatyEntry, "configured activity button", [](smoke:
     QX_ConfigActivatyInterface* configured = dynamic_cast<QX_ConfigActivatyInterface*>(function);
     return configured ? configured->createEntryDialog(7) : nullptr;
 });
+// The windows the formation and friends commands open (their pages are still to come).
+QX_SMOKE_WINDOW(QX_LayerPetCommand, "formation, equipment page", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerPetCommand::create(QX_CommandFormation::kClickWindowMode);
+});
+QX_SMOKE_WINDOW(QX_LayerFriend, "friends, page 0", [](smoke::Context&) -> kite::Node* { return QX_LayerFriend::create(false); });
