@@ -1,5 +1,6 @@
 #include "QX_SceneGame.h"
 
+#include "NSDebugSpace.h"
 #include "QX_Audio.h"
 #include "QX_GameLogin.h"
 #include "QX_NetStructFight.h"
@@ -27,7 +28,9 @@ kite::Scene* QX_SceneGame::scene(recvfight* record) {
     QX_SceneGame* layer = create(record);
     if (layer == nullptr) return nullptr;
     kite::Scene* s = kite::Scene::create();
-    if (s != nullptr) s->addChild(layer);
+    if (s == nullptr) return nullptr;
+    s->addChild(layer);
+    setTestScene(s, "QX_SceneGame");
     return s;
 }
 

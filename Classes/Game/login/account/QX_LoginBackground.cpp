@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NSDebugSpace.h"
 #include "OCandCppHelper.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -36,6 +37,7 @@ kite::Scene* QX_LoginBackground::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LoginBackground* background = create()) s->addChild(background);
+    setTestScene(s, "QX_LoginBackground");
     return s;
 }
 
@@ -262,5 +264,6 @@ kite::Scene* QX_SceneLoginBackground::scene(bool canUpdate) {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LoginBackground* background = QX_LoginBackground::create(canUpdate)) s->addChild(background);
+    setTestScene(s, "QX_SceneLoginBackground");
     return s;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "NSDebugSpace.h"
 #include "QX_ActionData.h"
 #include "QX_Audio.h"
 #include "QX_BattleConfigData.h"
@@ -109,6 +110,7 @@ kite::Scene* QX_SceneLoading::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_SceneLoading* layer = create()) s->addChild(layer);
+    setTestScene(s, "QX_SceneLoading");
     return s;
 }
 
