@@ -6,6 +6,8 @@
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_MD5.h"
+#include "QX_MsgBuffer.h"
+#include "QX_SceneMain.h"
 #include "QX_SceneRegist.h"
 #include "QX_ServerList.h"
 #include "QX_TutorialMgr.h"
@@ -300,4 +302,31 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     // The guest button turns the page to the SDK as a guest.
     window->onBackClicked(nullptr, 0);
     EXPECT_TRUE(page->getGuest());
+}
+
+TEST_F(AccountPagesTest, TheRegistrationPagesLoginVerdictOpensTheHomeSceneOnResultOne) {
+    QX_SceneRegist* page = openRegist(0);
+    ASSERT_NE(page, nullptr);
+    kite::Scene* before = scene();
+    auto verdict = [](std::vector<unsigned char> bytes) {
+        QX_MsgBuffer b;
+        for (unsigned char c : bytes) b.writeU8(c);
+        return b;
+    };
+    kite::LogCapture log;
+    QX_MsgBuffer cut = verdict({0x00});
+    page->onLoginReply(&cut);
+    EXPECT_TRUE(log.hasFragment("the login verdict is cut before its result"));
+    page->onLoginReply(nullptr);
+    for (unsigned short result : {0, 2, 5, 256}) {
+        QX_MsgBuffer other = verdict({static_cast<unsigned char>(result >> 8), static_cast<unsigned char>(result)});
+        page->onLoginReply(&other);
+    }
+    step();
+    EXPECT_EQ(scene(), before) << "no other result changes the scene";
+    QX_MsgBuffer ok = verdict({0x00, 0x01});
+    page->onLoginReply(&ok);
+    step();
+    ASSERT_NE(scene(), before);
+    EXPECT_NE(dynamic_cast<QX_SceneMain*>(scene()->childByTag(QX_ResWindow::kHomeLayerTag)), nullptr);
 }
