@@ -195,7 +195,9 @@ TEST_F(RepliesTest, KeysOfTheWrongTypeReadAsAbsent) {
         const QX_ListReply reply = R::readAccountLogin(200, Json::FastWriter().write(body));
         EXPECT_EQ(reply.ok, v.ok) << v.text;
         EXPECT_EQ(reply.validTime, v.value) << v.text;
-        if (!v.ok) EXPECT_STREQ(R::resultText(4, 200, reply.result), "连接服务器失败, 请确认网络连接") << v.text;
+        if (!v.ok) {
+            EXPECT_STREQ(R::resultText(4, 200, reply.result), "连接服务器失败, 请确认网络连接") << v.text;
+        }
         EXPECT_EQ(R::readSdkLogin(200, Json::FastWriter().write(body)).ok, v.ok) << v.text;
     }
     EXPECT_EQ(R::readAccountLogin(200, "{\"result\":0,\"accid\":1e30}").accountId, "");
