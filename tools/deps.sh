@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libxml2-dev libjsoncpp-dev libgtest-dev libgmock-dev
           libbenchmark-dev pkg-config openjdk-17-jdk-headless python3 libcurl4-openssl-dev libcpp-httplib-dev
-          libzip-dev openssl)
+          libzip-dev libssl-dev openssl)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,7 @@
 #include "NSDebugSpace.h"
 
+#include "QX_Log.h"
+
 namespace NSDebugSpace {
 
 void beginDebugCode() {}
@@ -7,4 +9,7 @@ void endDebugCode() {}
 
 }  // namespace NSDebugSpace
 
-void setTestScene(kite::Node*, const char*) {}
+// Changes nothing; the one line lets a developer see which scene was built.
+void setTestScene(kite::Node* scene, const char* name) {
+    QX_LOG("test scene: %s%s", name != nullptr ? name : "", scene != nullptr ? "" : " (no scene)");
+}

@@ -1,5 +1,7 @@
 #include "QX_DEMgr.h"
 
+#include <climits>
+
 #include "kite/base/Singletons.h"
 #include "kite/services/JavaBridge.h"
 
@@ -47,6 +49,12 @@ void QX_DEMgr::consumeItem(int itemId, std::string itemType, int count, std::str
     send("consumeItem", "(ILjava/lang/String;ILjava/lang/String;)V",
          {JavaArg::integer(itemId), JavaArg::string(itemType), JavaArg::integer(count), JavaArg::string(reason)});
 }
+int QX_DEMgr::clampAmount(long long amount) {
+    if (amount > INT_MAX) return INT_MAX;
+    if (amount < INT_MIN) return INT_MIN;
+    return static_cast<int>(amount);
+}
+
 void QX_DEMgr::setCoinNum(int amount, std::string currency) {
     send("setCoinNum", "(ILjava/lang/String;)V", {JavaArg::integer(amount), JavaArg::string(currency)});
 }

@@ -31,6 +31,9 @@ public:
     void getItem(int itemId, std::string itemType, int count, std::string reason);
     void consumeItem(int itemId, std::string itemType, int count, std::string reason);
     void setCoinNum(int amount, std::string currency);
+    // The Java method takes a 32-bit int: counts above INT_MAX (the server's
+    // 32-bit unsigned currencies) are reported as INT_MAX, below INT_MIN as INT_MIN.
+    static int clampAmount(long long amount);
     void gain(std::string a, std::string b, int x, int y);
     void lost(std::string a, std::string b, int x, int y);
 

@@ -1,26 +1,11 @@
 #include "QX_MD5.h"
 
 #include <cstdio>
-#include <cstring>
+#include <openssl/evp.h>
+
+#include "QX_Log.h"
 
 namespace {
-
-const uint32_t kSine[64] = {
-    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-
-const unsigned int kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-
-uint32_t rotateLeft(uint32_t x, unsigned int n) { return (x << n) | (x >> (32 - n)); }
 
 void toHex(const unsigned char digest[16], char* out) {
     static const char kDigits[] = "0123456789abcdef";
@@ -33,76 +18,33 @@ void toHex(const unsigned char digest[16], char* out) {
 
 }  // namespace
 
-QX_MD5::QX_MD5() : state_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}, bits_(0), buffer_{}, used_(0) {}
-
-void QX_MD5::transform(const unsigned char block[64]) {
-    uint32_t m[16];
-    for (int i = 0; i < 16; ++i)
-        m[i] = static_cast<uint32_t>(block[4 * i]) | (static_cast<uint32_t>(block[4 * i + 1]) << 8) |
-               (static_cast<uint32_t>(block[4 * i + 2]) << 16) | (static_cast<uint32_t>(block[4 * i + 3]) << 24);
-    uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    for (unsigned int i = 0; i < 64; ++i) {
-        uint32_t f;
-        unsigned int g;
-        if (i < 16) {
-            f = (b & c) | (~b & d);
-            g = i;
-        } else if (i < 32) {
-            f = (d & b) | (~d & c);
-            g = (5 * i + 1) % 16;
-        } else if (i < 48) {
-            f = b ^ c ^ d;
-            g = (3 * i + 5) % 16;
-        } else {
-            f = c ^ (b | ~d);
-            g = (7 * i) % 16;
-        }
-        uint32_t next = d;
-        d = c;
-        c = b;
-        b = b + rotateLeft(a + f + kSine[i] + m[g], kShift[i]);
-        a = next;
-    }
-    state_[0] += a;
-    state_[1] += b;
-    state_[2] += c;
-    state_[3] += d;
+QX_MD5::QX_MD5() : context_(EVP_MD_CTX_new()), ok_(false) {
+    ok_ = context_ != nullptr && EVP_DigestInit_ex(context_, EVP_md5(), nullptr) == 1;
+    if (!ok_) QX_LOG("QX_MD5: libcrypto offers no MD5 digest here");
 }
 
+QX_MD5::~QX_MD5() { EVP_MD_CTX_free(context_); }
+
 void QX_MD5::update(const void* data, size_t length) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    bits_ += static_cast<uint64_t>(length) * 8;
-    while (length > 0) {
-        size_t take = 64 - used_;
-        if (take > length) take = length;
-        std::memcpy(buffer_ + used_, bytes, take);
-        used_ += take;
-        bytes += take;
-        length -= take;
-        if (used_ == 64) {
-            transform(buffer_);
-            used_ = 0;
-        }
-    }
+    if (!ok_ || data == nullptr || length == 0) return;
+    ok_ = EVP_DigestUpdate(context_, data, length) == 1;
 }
 
 void QX_MD5::finish(unsigned char digest[16]) {
-    uint64_t bits = bits_;
-    static const unsigned char kPad[64] = {0x80};
-    size_t padLength = used_ < 56 ? 56 - used_ : 120 - used_;
-    update(kPad, padLength);
-    unsigned char lengthBytes[8];
-    for (int i = 0; i < 8; ++i) lengthBytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-    update(lengthBytes, 8);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<unsigned char>(state_[i] >> (8 * j));
+    unsigned int size = 0;
+    unsigned char out[EVP_MAX_MD_SIZE] = {};
+    if (ok_) ok_ = EVP_DigestFinal_ex(context_, out, &size) == 1 && size == 16;
+    for (int i = 0; i < 16; ++i) digest[i] = ok_ ? out[i] : 0;
+    if (!ok_) QX_LOG("QX_MD5: the digest cannot be made");
 }
 
+// Empty when libcrypto cannot make the digest: callers treat that as no digest.
 std::string QX_MD5::hex(const void* data, size_t length) {
     QX_MD5 md5;
     md5.update(data, length);
     unsigned char digest[16];
     md5.finish(digest);
+    if (!md5.ok_) return std::string();
     char out[33];
     toHex(digest, out);
     return out;
@@ -114,7 +56,8 @@ void GetMD5Code(const void* data, int length, char* out) {
     if (data != nullptr && length > 0) md5.update(data, static_cast<size_t>(length));
     unsigned char digest[16];
     md5.finish(digest);
-    toHex(digest, out);
+    if (md5.ok_) toHex(digest, out);
+    else out[0] = '\0';
 }
 
 int GetFileMD5Code(const char* path, int* length, char* out) {
@@ -134,6 +77,7 @@ int GetFileMD5Code(const char* path, int* length, char* out) {
     if (failed) return -1;
     unsigned char digest[16];
     md5.finish(digest);
+    if (!md5.ok_) return -1;
     toHex(digest, out);
     return 0;
 }

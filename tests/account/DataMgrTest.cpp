@@ -12,6 +12,7 @@
 #include "QX_GameHooks.h"
 #include "QX_HttpSettings.h"
 #include "QX_ItemMgr.h"
+#include "QX_PublicNoticeData.h"
 #include "QX_ResWindow.h"
 #include "QX_ServerList.h"
 #include "TempDirs.h"
@@ -33,7 +34,28 @@ TEST_F(DataMgrTest, RegisteringANameTwiceKeepsTheSecondWindow) {
     EXPECT_TRUE(mgr->isChanged());
     EXPECT_EQ(mgr->getUi("bag"), b.get());
     EXPECT_EQ(mgr->getUi("other"), nullptr);
-    mgr->callUi(1, nullptr);
+    // callUi reaches no window and changes nothing of the registry.
+    const unsigned int refs = b->retainCount();
+    mgr->callUi(1, b.get());
+    mgr->callUi(0xFFFFFFFFu, nullptr);
+    EXPECT_EQ(mgr->getUi("bag"), b.get());
+    EXPECT_EQ(b->retainCount(), refs) << "not retained";
+    EXPECT_TRUE(mgr->isChanged());
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(DataMgrTest, TheNoticeDataIsADataManagerWithItsOwnRegistry) {
+    QX_PublicNoticeData* notices = QX_PublicNoticeData::getInstance();
+    QX_DataMgr* base = notices;  // derives from the base
+    kite::RefPtr<QX_ResWindow> w(QX_ResWindow::create());
+    base->RegisterUi("notice", w.get());
+    EXPECT_EQ(notices->getUi("notice"), w.get());
+    EXPECT_EQ(QX_ItemMgr::getInstance()->getUi("notice"), nullptr) << "each manager its own registry";
+    base->UnRegisterUi("notice");
+    EXPECT_TRUE(notices->isChanged());
+    QX_PublicNoticeData::destroyInstance();
+    QX_ItemMgr::destroyInstance();
+    EXPECT_FALSE(QX_PublicNoticeData::isAlive());
 }
 
 TEST_F(DataMgrTest, UnregisteringAnUnknownNameLeavesTheFlag) {

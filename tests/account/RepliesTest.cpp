@@ -155,7 +155,7 @@ TEST_F(RepliesTest, ServerListAndAccountLoginAreReadWhateverTheStatus) {
     QX_ListReply login = R::readAccountLogin(404, body);
     EXPECT_TRUE(login.ok);
     EXPECT_EQ(login.accountId, "7");
-    EXPECT_EQ(login.validTime, 123);
+    EXPECT_EQ(login.validTime, 123u);
     // A transport failure has no body.
     EXPECT_FALSE(R::readServerList(0, "").ok);
     EXPECT_FALSE(R::readAccountLogin(0, "").ok);
@@ -178,8 +178,28 @@ TEST_F(RepliesTest, KeysOfTheWrongTypeReadAsAbsent) {
     EXPECT_EQ(r.loginTicket, "");
     EXPECT_EQ(r.loginHistory, "");
     EXPECT_EQ(r.accountId, "");
-    EXPECT_EQ(r.validTime, 0);
-    EXPECT_EQ(R::readAccountLogin(200, "{\"result\":0,\"valid_time\":\"99999999999\"}").validTime, INT_MAX);
+    EXPECT_EQ(r.validTime, 0u);
+    // valid_time goes back in 32 unsigned bits: anything outside 0..4294967295 fails the login.
+    struct Valid {
+        const char* text;
+        bool ok;
+        uint32_t value;
+    } valid[] = {{"123", true, 123u},          {"2147483648", true, 2147483648u}, {"4294967295", true, 4294967295u},
+                 {" +42s", true, 42u},         {"", true, 0u},                    {"-0", true, 0u},
+                 {"4294967296", false, 0u},    {"99999999999", false, 0u},        {"-1", false, 0u},
+                 {"-2147483648", false, 0u}};
+    for (const Valid& v : valid) {
+        Json::Value body;
+        body["result"] = 0;
+        body["valid_time"] = v.text;
+        const QX_ListReply reply = R::readAccountLogin(200, Json::FastWriter().write(body));
+        EXPECT_EQ(reply.ok, v.ok) << v.text;
+        EXPECT_EQ(reply.validTime, v.value) << v.text;
+        if (!v.ok) {
+            EXPECT_STREQ(R::resultText(4, 200, reply.result), "连接服务器失败, 请确认网络连接") << v.text;
+        }
+        EXPECT_EQ(R::readSdkLogin(200, Json::FastWriter().write(body)).ok, v.ok) << v.text;
+    }
     EXPECT_EQ(R::readAccountLogin(200, "{\"result\":0,\"accid\":1e30}").accountId, "");
 
     QX_UpdateReply u = R::readUpdate(200, "{\"content\":\"hello\",\"type\":\"2\",\"version\":\"1.3\",\"url\":\"u\","

@@ -4,6 +4,9 @@
 
 #include "ConfigFixture.h"
 #include "QX_DirtyWordsCheck.h"
+#include "kite/base/Log.h"
+#include "kite/base/Singletons.h"
+#include "kite/services/FileSystem.h"
 
 namespace {
 
@@ -80,4 +83,35 @@ TEST_F(DirtyWords, WithoutTheFileEverythingPasses) {
     QX_DirtyWordsCheck::destroyInstance();
     writeWords("<dirtyword word=\"abc\"/>");
     EXPECT_TRUE(QX_DirtyWordsCheck::getInstance()->checkDatabuf("abc"));
+}
+
+// The table config/ ships, read as the client reads it.
+TEST(ShippedDirtyWords, TheTableInConfigIsReadWhole) {
+    kite::Singletons::resetAll();
+    kite::FileSystem::getInstance()->setSearchPaths({});
+    kite::FileSystem::getInstance()->setResourceRoot(std::string(QX_SOURCE_ROOT) + "/");
+    kite::LogCapture log;
+    const std::vector<std::string> words = QX_DirtyWordsCheck::getInstance()->words();
+    EXPECT_FALSE(log.hasFragment("read xml failed")) << "the client finds the table";
+    // Every element of the file is a dirtyword with its word first: the reader keeps them all, in order.
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(kite::FileSystem::readFile(std::string(QX_SOURCE_ROOT) + "/config/dirtywords.xml", bytes));
+    const std::string text(bytes.begin(), bytes.end());
+    size_t elements = 0;
+    for (size_t at = text.find("<dirtyword word=\""); at != std::string::npos; at = text.find("<dirtyword word=\"", at + 1))
+        ++elements;
+    ASSERT_GT(words.size(), 0u);
+    EXPECT_EQ(words.size(), elements);
+    EXPECT_EQ(words.front(), "管理员");
+    for (const std::string& w : words) {
+        EXPECT_FALSE(w.empty());
+        EXPECT_LE(w.size(), 127u) << w;
+    }
+    EXPECT_TRUE(QX_DirtyWordsCheck::getInstance()->checkDatabuf("我是管理员"));
+    EXPECT_FALSE(QX_DirtyWordsCheck::getInstance()->checkDatabuf("训练师小明"));
+    std::string line = "你这个坏蛋!";
+    QX_DirtyWordsCheck::getInstance()->replaceDirtys(&line);
+    EXPECT_EQ(line, "你这个******!");
+    QX_DirtyWordsCheck::destroyInstance();
+    kite::Singletons::resetAll();
 }

@@ -160,11 +160,23 @@ TEST_F(DevTools, HostileNamesAndMissingSettingsWriteNothing) {
 }
 
 TEST_F(DevTools, HooksDoNothingAndTheCalendarToolShowsTheCalendar) {
+    kite::Scene* before = scene();
+    before->addChild(kite::Node::create(), 0, 7);
+    kite::LogCapture log;
     NSDebugSpace::beginDebugCode();
     NSDebugSpace::endDebugCode();
-    kite::Scene* before = scene();
-    setTestScene(before, "QX_SceneMain");
+    EXPECT_TRUE(log.texts().empty()) << "the launch hooks write nothing";
     EXPECT_EQ(scene(), before);
+    EXPECT_EQ(before->childCount(), 1u);
+    // The scene hook names the scene built and leaves it as it was.
+    setTestScene(before, "QX_SceneMain");
+    EXPECT_TRUE(log.has("test scene: QX_SceneMain"));
+    EXPECT_EQ(scene(), before);
+    ASSERT_EQ(before->childCount(), 1u);
+    EXPECT_EQ(before->children()[0]->tag(), 7);
+    setTestScene(nullptr, nullptr);
+    EXPECT_TRUE(log.has("test scene:  (no scene)"));
+    before->removeAllChildren(true);
     NSDebugSpace::CalendarDebug calendar;
     calendar.begin();
     step();

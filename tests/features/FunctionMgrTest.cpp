@@ -33,17 +33,19 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     EXPECT_EQ(QX_FunctionMgr::creationOrder(), kCreationOrder);
     QX_FunctionMgr* registry = QX_FunctionMgr::getInstance();
     // The entrances stand (built from their declared layouts); of the windows
-    // only the home window does so far.
+    // those of the home scene's own pages do so far.
     kite::LayoutReader::setDeclaredLayoutMode(true);
     const std::set<int> withEntry = {101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 201, 202, 203, 204,
                                      205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 407, 601, 602};
+    // Home, formation, friends and the activity hub.
+    const std::set<int> withWindow = {102, 301, 302, 306};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);
         EXPECT_EQ(entry.second->getFunctionType(), entry.first);
         EXPECT_EQ(entry.second->allowShow(), entry.first != 109) << entry.first;
         EXPECT_EQ(entry.second->createEntryDialog() != nullptr, withEntry.count(entry.first) == 1) << entry.first;
-        EXPECT_EQ(entry.second->createFunctionDialog() != nullptr, entry.first == 301) << entry.first;
+        EXPECT_EQ(entry.second->createFunctionDialog() != nullptr, withWindow.count(entry.first) == 1) << entry.first;
     }
     kite::LayoutReader::setDeclaredLayoutMode(false);
     std::vector<int> sorted = kCreationOrder;

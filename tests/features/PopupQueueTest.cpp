@@ -99,6 +99,34 @@ TEST_F(PopupQueueTest, TheAchievementQueueWaitsForTheHomeLayerAndPlaysItsSound) 
     EXPECT_EQ(queue->frontMsg(), second);
 }
 
+namespace {
+class CountingEnter : public kite::Node {
+public:
+    KITE_CREATE(CountingEnter)
+    void onEnter() override {
+        ++enters;
+        kite::Node::onEnter();
+    }
+    int enters = 0;
+};
+}  // namespace
+
+TEST_F(PopupQueueTest, TheAchievementQueueEntersTheSceneChildOfTag113) {
+    kite::RefPtr<QX_GlobelAchievementMsgQueue> queue =
+        kite::RefPtr<QX_GlobelAchievementMsgQueue>::adopt(new QX_GlobelAchievementMsgQueue());
+    queue->onEnter();  // no such child: nothing
+    CountingEnter* other = CountingEnter::create();
+    CountingEnter* target = CountingEnter::create();
+    scene()->addChild(other, 0, 112);
+    scene()->addChild(target, 0, QX_GlobelAchievementMsgQueue::kEnterTag);
+    const int before = target->enters;
+    queue->onEnter();
+    EXPECT_EQ(target->enters, before + 1);
+    EXPECT_EQ(other->enters, 1) << "only the child of tag 113";
+    EXPECT_TRUE(target->isRunning());
+    EXPECT_EQ(queue->msgCount(), 0u);
+}
+
 TEST_F(PopupQueueTest, TheTaskInterfacePlaysItsAchievementsUntilItFindsTheQueueEmpty) {
     addHome();
     kite::RefPtr<QX_TaskSystemInterface> task = kite::RefPtr<QX_TaskSystemInterface>::adopt(new QX_TaskSystemInterface());

@@ -268,7 +268,8 @@ TEST_F(EntranceTest, TheGiftBadgeShowsWithinFiveSecondsWithoutAReply) {
     QX_NodeGiftEntry* entry = NSGameFunction::buildTypedEntry<QX_NodeGiftEntry>(gifts.get(), 110);
     ASSERT_NE(entry, nullptr);
     scene()->addChild(entry);
-    EXPECT_FALSE(entry->m_pNodeFlag2->isVisible() && entry->getEff());
+    EXPECT_FALSE(entry->m_pNodeFlag2->isVisible()) << "no badge before the first five-second check";
+    EXPECT_FALSE(entry->getEff());
     gifts->second->setEnableCount(2);
     gifts->third->setEnableCount(1);
     advance(5.0f);

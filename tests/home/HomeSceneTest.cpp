@@ -4,14 +4,21 @@
 #include <ctime>
 
 #include "HomeFixture.h"
+#include "QX_ActivatyMainLayer.h"
 #include "QX_BackpackInterface.h"
+#include "QX_CommandFormation.h"
 #include "QX_ComposeInterface.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionEntranceWnd.h"
+#include "QX_FunctionItem.h"
 #include "QX_FunctionPveMain.h"
 #include "QX_FunctionPvpMain.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerCommand.h"
+#include "QX_LayerFriend.h"
 #include "QX_LayerHome.h"
+#include "QX_LayerPetCommand.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerWarningHeader.h"
 #include "QX_MessageBox3.h"
@@ -199,6 +206,57 @@ TEST_F(HomeSceneTest, AHomeWindowEntranceOpeningAFeatureLetsItsWindowGoAfterTheC
     runFrames(2);
     EXPECT_EQ(window.get(), nullptr);
     EXPECT_EQ(weakEntry.get(), nullptr);
+}
+
+namespace {
+// A formation interface whose window cannot be built.
+class FormationWithoutWindow : public QX_CommandFormation {
+public:
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+};
+}  // namespace
+
+TEST_F(HomeSceneTest, TheFormationFriendsAndActivityCommandsOpenTheirWindows) {
+    RoleLevel::set(99);
+    QX_SceneMain* home = runHomeScene();
+    ASSERT_NE(home, nullptr);
+    // Formation, through the bar's entrance: the formation window on its equipment page.
+    auto* formation = dynamic_cast<QX_FunctionEntranceWnd*>(only(bar()->node_formation.get()));
+    ASSERT_NE(formation, nullptr);
+    formation->onEntranceClicked(nullptr);
+    auto* pets = dynamic_cast<QX_LayerPetCommand*>(home->getSubLayer());
+    ASSERT_NE(pets, nullptr);
+    EXPECT_EQ(pets->getLayerPetType(), QX_CommandFormation::kClickWindowMode);
+    EXPECT_EQ(toastText(), "(no toast)");
+    // Friends, through the bar's entrance.
+    auto* friends = dynamic_cast<QX_FunctionEntranceWnd*>(only(bar()->node_friend.get()));
+    ASSERT_NE(friends, nullptr);
+    friends->onEntranceClicked(nullptr);
+    auto* friendWindow = dynamic_cast<QX_LayerFriend*>(home->getSubLayer());
+    ASSERT_NE(friendWindow, nullptr);
+    EXPECT_FALSE(friendWindow->getFlag());
+    // The activity hub, from its interface: the hub showing the first activity.
+    NSGameFunction::CCFunctionInterface* activity = nullptr;
+    ASSERT_TRUE(QX_FunctionMgr::getInstance()->queryFunctionByType(102, &activity));
+    activity->onEntryClicked(nullptr);
+    auto* hub = dynamic_cast<QX_ActivatyMainLayer*>(home->getSubLayer());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getShowActivatyID(), 0);
+}
+
+TEST_F(HomeSceneTest, TheFormationToastSpeaksOnlyBelowTheFeaturesLevel) {
+    kite::RefPtr<FormationWithoutWindow> formation = kite::RefPtr<FormationWithoutWindow>::adopt(new FormationWithoutWindow());
+    const int need = static_cast<int>(QX_FunctionConfigure::getInstance()->queryFunctionItemByType(302)->getNeedLevel());
+    ASSERT_GT(need, 0);
+    for (int level : {99, need}) {
+        RoleLevel::set(static_cast<unsigned short>(level));
+        QX_Message::sharedQX_Message()->removeALLMessage();
+        formation->onEntryClicked(nullptr);
+        EXPECT_EQ(toastText(), "(no toast)") << level;
+    }
+    RoleLevel::set(static_cast<unsigned short>(need - 1));
+    formation->onEntryClicked(nullptr);
+    EXPECT_EQ(toastText(), "训练师, 该功能将" + std::to_string(need) + "级开放");
 }
 
 TEST_F(HomeSceneTest, TheListButtonsToggleOneListAtATime) {

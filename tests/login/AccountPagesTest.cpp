@@ -6,12 +6,15 @@
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_MD5.h"
+#include "QX_MsgBuffer.h"
+#include "QX_SceneMain.h"
 #include "QX_SceneRegist.h"
 #include "QX_ServerList.h"
 #include "QX_TutorialMgr.h"
 #include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
+#include "kite/testing/UiTestDriver.h"
 #include "kite/ui/EditBox.h"
 #include "kite/ui/MenuItem.h"
 
@@ -57,6 +60,17 @@ protected:
         return !account->empty();
     }
     static std::string md5(const std::string& s) { return QX_MD5::hex(s.data(), s.size()); }
+    // Presses the visible widget of the page that calls its declared handler.
+    static bool pressHandler(QX_LayerFirstLogin* page, const char* name) {
+        for (const kite::LayoutDeclaration::Handler& h : QX_LayerFirstLogin::declaration().handlers()) {
+            if (h.name != name) continue;
+            auto* item = dynamic_cast<kite::MenuItem*>(kite::UiTestDriver::widgetFor(page, page, h, true));
+            if (item == nullptr) return false;
+            kite::UiTestDriver::pressMenuItem(item);
+            return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(AccountPagesTest, OneCheckTableForBothPages) {
@@ -253,10 +267,14 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     ASSERT_NE(page, nullptr);
     page->setAccount("player1");
     page->setGuest(true);
-    QX_LayerAccountMgr* window = page->getSceneAccountMgr();
+    // Opened as the player opens it: the page's account button.
+    EXPECT_EQ(page->existingAccountMgr(), nullptr);
+    ASSERT_TRUE(pressHandler(page, "onClickInputAccount"));
+    QX_LayerAccountMgr* window = page->existingAccountMgr();
     ASSERT_NE(window, nullptr);
-    window->onResetWnd();
+    EXPECT_TRUE(window->isVisible());
     EXPECT_STREQ(window->box("ExistAccount")->text(), "player1");
+    EXPECT_STREQ(window->box("ExistPassword")->text(), "");
     EXPECT_TRUE(window->box("ExistPassword")->isPassword());
     struct Tab {
         void (QX_LayerAccountMgr::*open)(kite::Object*);
@@ -284,4 +302,31 @@ TEST_F(AccountPagesTest, TheAccountWindowTabsAndTheExistingAccount) {
     // The guest button turns the page to the SDK as a guest.
     window->onBackClicked(nullptr, 0);
     EXPECT_TRUE(page->getGuest());
+}
+
+TEST_F(AccountPagesTest, TheRegistrationPagesLoginVerdictOpensTheHomeSceneOnResultOne) {
+    QX_SceneRegist* page = openRegist(0);
+    ASSERT_NE(page, nullptr);
+    kite::Scene* before = scene();
+    auto verdict = [](std::vector<unsigned char> bytes) {
+        QX_MsgBuffer b;
+        for (unsigned char c : bytes) b.writeU8(c);
+        return b;
+    };
+    kite::LogCapture log;
+    QX_MsgBuffer cut = verdict({0x00});
+    page->onLoginReply(&cut);
+    EXPECT_TRUE(log.hasFragment("the login verdict is cut before its result"));
+    page->onLoginReply(nullptr);
+    for (unsigned short result : {0, 2, 5, 256}) {
+        QX_MsgBuffer other = verdict({static_cast<unsigned char>(result >> 8), static_cast<unsigned char>(result)});
+        page->onLoginReply(&other);
+    }
+    step();
+    EXPECT_EQ(scene(), before) << "no other result changes the scene";
+    QX_MsgBuffer ok = verdict({0x00, 0x01});
+    page->onLoginReply(&ok);
+    step();
+    ASSERT_NE(scene(), before);
+    EXPECT_NE(dynamic_cast<QX_SceneMain*>(scene()->childByTag(QX_ResWindow::kHomeLayerTag)), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "QX_AccountProtocol.h"
 #include "QX_ClientSocket.h"
 #include "QX_GVMgr.h"
+#include "QX_HttpSettings.h"
 #include "QX_LayerAccountMgr.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_MD5.h"
@@ -14,6 +15,7 @@
 #include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
 #include "kite/base/StringObject.h"
+#include "kite/services/SettingsStore.h"
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
@@ -363,6 +365,57 @@ TEST_F(FirstLoginTest, TheAccountFile) {
         kite::RefPtr<QX_LayerFirstLogin> other(QX_LayerFirstLogin::create());
         EXPECT_EQ(other->getAccount().find("root"), std::string::npos);
     }
+}
+
+TEST_F(FirstLoginTest, ALoginWhoseValidTimeDoesNotFitIn32BitsFailsAndSendsNothing) {
+    QX_LayerFirstLogin* page = open(68);
+    ASSERT_NE(page, nullptr);
+    page->setAccount("someone");
+    QX_ServerList* list = QX_ServerList::getInstance();
+    list->m_strAccountID.clear();
+    Json::Value v;
+    Json::Reader().parse(loginBody(0), v);
+    v["valid_time"] = "4294967296";
+    kite::LogCapture capture;
+    page->recvAccountLogin(200, Json::FastWriter().write(v));
+    EXPECT_EQ(shownText(), "连接服务器失败, 请确认网络连接");
+    EXPECT_TRUE(capture.hasFragment("valid_time"));
+    EXPECT_FALSE(page->isLoggedIn());
+    EXPECT_EQ(list->m_strAccountID, "");
+    EXPECT_EQ(sendVersions(page), 0);
+    page->recvSdkLogin(200, Json::FastWriter().write(v), false);
+    EXPECT_EQ(shownText(), "连接服务器失败, 请确认网络连接");
+    EXPECT_FALSE(page->isLoggedIn());
+    // 2^31 and above, up to 2^32 - 1, is kept whole for 10001.
+    v["valid_time"] = "4294967295";
+    page->recvAccountLogin(200, Json::FastWriter().write(v));
+    EXPECT_TRUE(page->isLoggedIn());
+    EXPECT_EQ(list->m_nValidTime, 4294967295u);
+}
+
+TEST_F(FirstLoginTest, WithoutThePasswordSaltTheFileStaysAndTheLoginFails) {
+    writeAccountXml("小明", "abc123", false);
+    const std::string before = readFile(accountXmlPath());
+    kite::SettingsStore::getInstance()->removeKey(QX_HttpSettings::kPasswordSalt);
+    kite::LogCapture capture;
+    QX_LayerFirstLogin* page = open(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(capture.hasFragment("password salt is not set"));
+    EXPECT_EQ(readFile(accountXmlPath()), before) << "the typed password is not lost";
+    EXPECT_EQ(page->getPassword(), "") << "the page keeps no typed password";
+    ASSERT_TRUE(settle());
+    pressLogin(page);
+    EXPECT_EQ(shownText(), "连接服务器失败, 请确认网络连接");
+    EXPECT_FALSE(waiting());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(served("/account/baseinfo/").empty());
+    EXPECT_FALSE(page->isLoggedIn());
+    EXPECT_EQ(readFile(accountXmlPath()), before);
+    // With the salt back, the next start digests it and logs in.
+    server_->useAsSettings();
+    kite::RefPtr<QX_LayerFirstLogin> next(QX_LayerFirstLogin::create());
+    EXPECT_EQ(next->getPassword(), QX_AccountProtocol::passwordDigest("abc123"));
+    EXPECT_EQ(readFile(accountXmlPath()).find("abc123"), std::string::npos);
 }
 
 TEST_F(FirstLoginTest, AccountLabelCut) {

@@ -160,11 +160,23 @@ TEST_F(LoginBackgroundTest, DownloadErrorTexts) {
 TEST_F(LoginBackgroundTest, TheLoadingNoticeReply) {
     QX_LoginBackground* b = QX_LoginBackground::create(false);
     ASSERT_NE(b, nullptr);
-    // No notice node: nothing to show, nothing crashes, whatever comes.
-    b->onLoadingNoticeReply(200, "{\"content\":\"正在加载\"}");
-    b->onLoadingNoticeReply(500, "{\"content\":\"x\"}");
-    b->onLoadingNoticeReply(200, "not json");
-    EXPECT_EQ(b->getNoticeNode(), nullptr);
+    // No notice node: nothing to show, nothing crashes, whatever comes, and
+    // the background is left as it was (no node made for the text).
+    const size_t children = b->childCount();
+    const std::string label = b->getVersionLabel()->string();
+    for (const auto& reply : {std::make_pair(200L, std::string("{\"content\":\"正在加载\"}")),
+                              std::make_pair(500L, std::string("{\"content\":\"x\"}")),
+                              std::make_pair(200L, std::string("not json")),
+                              std::make_pair(200L, std::string("{\"content\":\"\"}"))}) {
+        b->onLoadingNoticeReply(reply.first, reply.second);
+        EXPECT_EQ(b->childCount(), children) << reply.second;
+        EXPECT_EQ(b->getVersionLabel()->string(), label) << reply.second;
+        EXPECT_EQ(b->getNoticeNode(), nullptr);
+        EXPECT_EQ(b->getNoticeLabel(), nullptr);
+        EXPECT_NE(dynamic_cast<QX_LayerFirstLogin*>(b->getSubLayer()), nullptr) << "the page stays open";
+    }
+    b->setLoadingNotice("直接");
+    EXPECT_EQ(b->childCount(), children);
 }
 
 TEST_F(LoginBackgroundTest, TheLoadingNoticeReplyWithTheNoticeMembers) {

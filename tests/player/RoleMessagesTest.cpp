@@ -1,8 +1,10 @@
 // The record's pushes and replies, its requests, the purchases of tries and
 // the payment receipts, through the loopback server with exact bytes.
+#include <climits>
 #include <cstring>
 
 #include "PlayerFixture.h"
+#include "QX_DEMgr.h"
 #include "QX_GuardedText.h"
 #include "QX_PayShopInterface.h"
 #include "kite/base/ObjectArray.h"
@@ -410,6 +412,24 @@ TEST_F(RoleMessagesTest, StoreReceiptReadsItsOrderTextThenTheBlock) {
         ASSERT_TRUE(reply(10191, c.payload));
         EXPECT_EQ(popupText(), c.text);
     }
+}
+
+TEST_F(RoleMessagesTest, CoinsAndBerriesAboveIntMaxReachAnalyticsClamped) {
+    // The analytics call takes an int: 2^31 and 2^32 - 1 are reported as INT_MAX, never negative.
+    for (unsigned int amount : {0x80000000u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(reply(10109, u32(amount)));
+        ASSERT_TRUE(reply(10110, u32(amount)));
+        EXPECT_EQ(role()->getCoin(), amount);
+        EXPECT_EQ(role()->getReputation(), amount);
+        const std::vector<std::string> args = argsOf(kDataEye, "setCoinNum");
+        ASSERT_GE(args.size(), 2u);
+        EXPECT_EQ(args[args.size() - 2], "2147483647,金币") << amount;
+        EXPECT_EQ(args.back(), "2147483647,浆果") << amount;
+    }
+    ASSERT_TRUE(reply(10109, u32(0x7FFFFFFF)));
+    EXPECT_EQ(argsOf(kDataEye, "setCoinNum").back(), "2147483647,金币");
+    EXPECT_EQ(QX_DEMgr::clampAmount(-5000000000LL), INT_MIN);
+    EXPECT_EQ(QX_DEMgr::clampAmount(-7), -7);
 }
 
 TEST_F(RoleMessagesTest, GemsNearTheTopOfTheRangeDoNotOverflowTheSum) {

@@ -192,6 +192,14 @@ TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     ASSERT_TRUE(reply(10111, u32(30)));
     ASSERT_TRUE(reply(10112, u32(5)));
     EXPECT_STREQ(header->getGemsLabel()->string(), "35");
+    // The sum is made in 64 bits and shown whole: past 2^31, and the top two 32-bit counts can reach.
+    ASSERT_TRUE(reply(10111, u32(0x7FFFFFFF)));
+    ASSERT_TRUE(reply(10112, u32(1)));
+    EXPECT_STREQ(header->getGemsLabel()->string(), "2147483648");
+    ASSERT_TRUE(reply(10112, u32(0x7FFFFFFF)));
+    EXPECT_STREQ(header->getGemsLabel()->string(), "4294967294");
+    ASSERT_TRUE(reply(10111, u32(30)));
+    ASSERT_TRUE(reply(10112, u32(5)));
     ASSERT_TRUE(reply(10113, u8(3)));
     EXPECT_STREQ(header->getVipLabel()->string(), "vip3");
     EXPECT_TRUE(header->getVipLabel()->hasOutline());

@@ -3,6 +3,7 @@
 // windows and the home layer.
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_CommandFormation.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_FunctionEntery2ActivatyEntery.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -13,7 +14,9 @@
 #include "QX_LayerCommand.h"
 #include "QX_LayerFlipFunctionWnd.h"
 #include "QX_LayerFlipWindow.h"
+#include "QX_LayerFriend.h"
 #include "QX_LayerHome.h"
+#include "QX_LayerPetCommand.h"
 #include "QX_NodeActivatyEntry.h"
 #include "QX_NodeAprCardEntry.h"
 #include "QX_NodeBackpackEntry.h"
@@ -171,3 +174,8 @@ QX_SMOKE_WINDOW(QX_SceneMain, "the home layer", [](smoke::Context& c) -> kite::N
     if (home != nullptr) c.scene()->addChild(home, 0, QX_SceneMain::kHomeLayerTag);
     return home;
 });
+// The windows the formation and friends commands open (their pages are still to come).
+QX_SMOKE_WINDOW(QX_LayerPetCommand, "formation, equipment page", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerPetCommand::create(QX_CommandFormation::kClickWindowMode);
+});
+QX_SMOKE_WINDOW(QX_LayerFriend, "friends, page 0", [](smoke::Context&) -> kite::Node* { return QX_LayerFriend::create(false); });

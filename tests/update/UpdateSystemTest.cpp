@@ -1,10 +1,13 @@
 // The update check (request 8 and its reply), the patch list, the resource
 // versions, and patch downloads reported to the login background.
+#include <algorithm>
 #include <json/json.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "NSGameHelper.h"
 #include "OCandCppHelper.h"
+#include "QX_GameHooks.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerResourceUpdate.h"
 #include "QX_LoginBackground.h"
@@ -284,11 +287,15 @@ TEST_F(UpdateSystemTest, PatchListTextAndPatchListReply) {
     for (const Case& c : {Case{500, "", {"nopatch"}, false}, Case{200, "{\"result\":2}", {"nopatch"}, false},
                           Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}", {}, true},
                           Case{200, "{\"result\":1,\"urllist\":\"\"}", {"nopatch"}, false},
-                          // Unreadable: neither "no patch" nor a patch offered.
-                          Case{200, "{\"result\":2,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\",\"result\":1}", {},
-                               false},
-                          Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}<html></html>", {},
-                               false}}) {
+                          // Unreadable, or a result other than 1 and 2: the check failed,
+                          // shown as a lost connection that a touch retries.
+                          Case{200, "{\"result\":2,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\",\"result\":1}",
+                               {"error 1"}, false},
+                          Case{200, "{\"result\":1,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}<html></html>",
+                               {"error 1"}, false},
+                          Case{200, "{\"result\":0}", {"error 1"}, false},
+                          Case{200, "{\"result\":3,\"urllist\":\"20,0,1MB,http://h/p.zip\\n\"}", {"error 1"}, false},
+                          Case{200, "{}", {"error 1"}, false}}) {
         r->events.clear();
         QX_Message::sharedQX_Message()->removeALLMessage();
         system->handleRequestPatch(c.status, c.body);
@@ -296,6 +303,17 @@ TEST_F(UpdateSystemTest, PatchListTextAndPatchListReply) {
         EXPECT_EQ(box() != nullptr, c.box) << "the waiting layer never stays: " << c.body;
         EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag) != nullptr, c.box);
     }
+}
+
+TEST_F(UpdateSystemTest, AFailedPatchListEndsTheCheckOnTheRetryScreen) {
+    QX_LoginBackground* b = background();
+    QX_UpdateSystem::getInstance()->handleRequestPatch(200, "{\"result\":5}");
+    EXPECT_EQ(detail(), "网络超时，点击任意位置重试");
+    EXPECT_TRUE(b->getErrorFlag());
+    EXPECT_FALSE(firstLoginOpen(b));
+    kite::UiTestDriver::pressMenuItem(screen_->getInitButton());
+    EXPECT_TRUE(firstLoginOpen(b)) << "no patch left: the touch ends the check";
+    EXPECT_FALSE(QX_UpdateSystem::isAlive());
 }
 
 TEST_F(UpdateSystemTest, OnePatchLandsInThePatchFolderAndComesFirst) {
@@ -364,27 +382,56 @@ TEST_F(UpdateSystemTest, HostilePatchesWriteNothing) {
     }
 }
 
-TEST_F(UpdateSystemTest, ANetworkErrorIsRetriedByATouchAndTheNextCheckInstallsThePatch) {
+TEST_F(UpdateSystemTest, ANetworkErrorIsRetriedByATouchOnTheSamePatch) {
     QX_LoginBackground* b = background();
-    check(200, patchReply("15,0,1MB," + refusedAddress("p.zip") + "\n"));
+    const std::string url = servePatch("p.zip", {{"version/res.xml", resXml("15")}});
+    server_->force("/account/patches/p.zip", 503, "busy");
+    check(200, patchReply("15,0,1MB," + url + "\n"));
     pressOk();
     ASSERT_TRUE(pumpUntil([&] { return detail() == "网络超时，点击任意位置重试"; }));
     EXPECT_TRUE(b->getErrorFlag());
-    kite::UiTestDriver::pressMenuItem(screen_->getInitButton());
-    EXPECT_TRUE(firstLoginOpen(b)) << "the touch rebuilds the background";
-    EXPECT_FALSE(QX_UpdateSystem::isAlive());
     EXPECT_NE(setting(), "15") << "a failed patch is not recorded";
     for (const std::string& sp : kite::FileSystem::getInstance()->searchPaths())
         EXPECT_EQ(sp.find(patchFolder()), std::string::npos) << sp;
+    ASSERT_EQ(QX_UpdateSystem::getInstance()->getPatches().size(), 1u) << "the failed patch is kept";
 
-    // The next check offers the same patch again, and it installs.
-    const std::string url = servePatch("p.zip", {{"version/res.xml", resXml("15")}});
-    QX_UpdateSystem::getInstance()->setDelegate(b);
-    check(200, patchReply("15,0,1MB," + url + "\n"));
+    // The touch offers the patch that failed, and this time it installs.
+    kite::UiTestDriver::pressMenuItem(screen_->getInitButton());
+    EXPECT_FALSE(b->getErrorFlag());
     ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(text(box()->getTextLabel()), "当前需要更新1MB资源才能继续进行游戏，是否更新?");
+    EXPECT_FALSE(firstLoginOpen(b));
     pressOk();
     ASSERT_TRUE(pumpUntil([] { return !QX_UpdateSystem::isAlive(); }));
     EXPECT_EQ(setting(), "15");
+    EXPECT_TRUE(firstLoginOpen(b));
+}
+
+TEST_F(UpdateSystemTest, TheRetryWithASecondPatchLeftInstallsTheFailedOneFirst) {
+    const std::string a = servePatch("a13.zip", {{"version/res.xml", resXml("13")}, {"a.txt", "A"}});
+    const std::string c = servePatch("c15.zip", {{"version/res.xml", resXml("15")}, {"c.txt", "C"}});
+    QX_LoginBackground* b = background();
+    server_->force("/account/patches/a13.zip", 503, "busy");
+    check(200, patchReply("13,0,1MB," + a + "\n15,0,2MB," + c + "\n"));
+    pressOk();
+    ASSERT_TRUE(pumpUntil([&] { return detail() == "网络超时，点击任意位置重试"; }));
+    EXPECT_NE(setting(), "13");
+    EXPECT_NE(setting(), "15");
+
+    kite::UiTestDriver::pressMenuItem(screen_->getInitButton());
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(text(box()->getTextLabel()), "当前需要更新1MB资源才能继续进行游戏，是否更新?") << "13 again, not 15";
+    pressOk();
+    ASSERT_TRUE(pumpUntil([&] { return setting() == "13"; }));
+    EXPECT_EQ(readFile(patchFolder() + "a.txt"), "A");
+    EXPECT_EQ(readFile(patchFolder() + "c.txt"), "") << "15 waits for its own offer";
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(text(box()->getTextLabel()), "当前需要更新2MB资源才能继续进行游戏，是否更新?");
+    pressOk();
+    ASSERT_TRUE(pumpUntil([] { return !QX_UpdateSystem::isAlive(); }));
+    EXPECT_EQ(setting(), "15");
+    EXPECT_EQ(readFile(patchFolder() + "c.txt"), "C");
+    EXPECT_TRUE(firstLoginOpen(b));
 }
 
 TEST_F(UpdateSystemTest, DownloadEntryEndsEveryPatchItDeclines) {
@@ -450,6 +497,33 @@ TEST_F(UpdateSystemTest, ResetAndInit) {
     QX_ResourcesPackageUpdate::reset();
     EXPECT_FALSE(kite::FileSystem::isDirectoryExist(patchFolder()));
     EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"res/"}));
+}
+
+TEST_F(UpdateSystemTest, TheStartRemovesWhatAKilledDownloadLeftBesideThePatchFolder) {
+    const std::string parent = dirs_->writable();
+    kite::FileSystem::createDirectory(patchFolder());
+    kite::FileSystem::writeFile(patchFolder() + "kept.txt", "patched");
+    // An unpacking folder with its tree, a package file, and a link named like one.
+    kite::FileSystem::createDirectory(parent + ".external_path.unpack-Ab12Cd");
+    kite::FileSystem::createDirectory(parent + ".external_path.unpack-Ab12Cd/new");
+    kite::FileSystem::writeFile(parent + ".external_path.unpack-Ab12Cd/new/half.txt", "half");
+    kite::FileSystem::writeFile(parent + ".external_path.download-Zz9Yy8", "PK");
+    kite::FileSystem::writeFile(parent + "outside.txt", "keep me");
+    ASSERT_EQ(::symlink((parent + "outside.txt").c_str(), (parent + ".external_path.download-Link00").c_str()), 0);
+    // Look-alikes that no run makes stay.
+    kite::FileSystem::writeFile(parent + ".external_path.unpack-toolong1", "x");
+    kite::FileSystem::writeFile(parent + ".external_path.notes", "x");
+    kite::FileSystem::writeFile(parent + "external_path.unpack-Ab12Cd", "x");
+
+    QX_GameHooks::launch();
+    std::vector<std::string> left = besideFolder(patchFolder());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".external_path.notes", ".external_path.unpack-toolong1"}));
+    EXPECT_EQ(readFile(parent + "outside.txt"), "keep me") << "a link is removed, never followed";
+    EXPECT_EQ(readFile(parent + "external_path.unpack-Ab12Cd"), "x");
+    EXPECT_EQ(readFile(patchFolder() + "kept.txt"), "patched") << "the patch folder itself is untouched";
+    EXPECT_EQ(kite::UpdateManager::removeLeftovers(patchFolder()), 0) << "nothing left the second time";
 }
 
 TEST_F(UpdateSystemTest, NoPatchOnTheBackgroundResetsAnOlderPatchFolder) {

@@ -99,7 +99,8 @@ protected:
         LayoutNodeDesc root = LayoutNodeDesc::make(LayoutNodeKind::Layer);
         root.add(LayoutNodeDesc::make(LayoutNodeKind::TtfLabel, "m_title"))
             .add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "m_icon"))
-            .add(LayoutNodeDesc::make(LayoutNodeKind::Node, "m_icon"));
+            .add(LayoutNodeDesc::make(LayoutNodeKind::Node, "m_icon"))
+            .add(LayoutNodeDesc::make(LayoutNodeKind::Node, "tutorial_1"));
         kite::LayoutDocument doc;
         doc.root = root;
         kite::LayoutRegistry::getInstance()->registerLayout("res/race_history.ccbi", doc);
@@ -110,7 +111,18 @@ TEST_F(MemberWindow, MembersAreFoundByNameTheFirstOfANameCounting) {
     registerLayout();
     QX_CcbAutoMemberWnd* window = QX_CcbAutoMemberWnd::create("res/race_history.ccbi");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->members().size(), 3u);
+    EXPECT_EQ(window->members().size(), 4u);
+    // A tutorial-named member is recorded like any other and not taken: it keeps its
+    // place and no tutorial tick runs for it.
+    kite::Node* tutorial = (*window)["tutorial_1"];
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->zOrder(), 0);
+    EXPECT_FALSE(window->hasTutorialMembers());
+    EXPECT_FALSE(window->onAssignMember(window, "m_more", kite::Node::create()));
+    EXPECT_EQ(window->members().size(), 5u);
+    EXPECT_FALSE(window->onAssignMember(window, nullptr, kite::Node::create()));
+    EXPECT_FALSE(window->onAssignMember(kite::Node::create(), "m_other", kite::Node::create()));
+    EXPECT_EQ(window->members().size(), 5u);
     EXPECT_NE(dynamic_cast<kite::TtfLabel*>((*window)["m_title"]), nullptr);
     EXPECT_NE(dynamic_cast<kite::Sprite*>((*window)["m_icon"]), nullptr);
     EXPECT_EQ((*window)["m_none"], nullptr);
@@ -154,9 +166,19 @@ TEST_F(Widgets, TableCellTouchesIncludeTheEdges) {
     EXPECT_TRUE(cell->getIsTouchEnable());
     cell->setIsTouchEnable(false);
     EXPECT_FALSE(cell->getIsTouchEnable());
-    cell->activate();
-    cell->selected();
-    cell->unselected();
+    // The three row operations leave the cell as it was: its flag, its tree, its place and its touch area.
+    const size_t children = cell->childCount();
+    for (void (QX_TableCell::*op)() : {&QX_TableCell::activate, &QX_TableCell::selected, &QX_TableCell::unselected}) {
+        (cell->*op)();
+        EXPECT_FALSE(cell->getIsTouchEnable());
+        EXPECT_EQ(cell->childCount(), children);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(cell->parent(), scene());
+        EXPECT_FLOAT_EQ(cell->position().x, 10.0f);
+        EXPECT_FLOAT_EQ(cell->contentSize().width, 100.0f);
+        EXPECT_TRUE(cell->checkInTouch(kite::Point(110, 70)));
+        EXPECT_FALSE(cell->checkInTouch(kite::Point(111, 70)));
+    }
 }
 
 TEST_F(Widgets, TheDarkScreenBakeIsSeventyPercentBlackWhereNothingIsDrawnAndFlipped) {

@@ -884,6 +884,39 @@ int UpdateManager::unpack(const std::string& zipPath, const std::string& storage
     return result;
 }
 
+int UpdateManager::removeLeftovers(const std::string& storagePath) {
+    std::string folder = storagePath;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const size_t slash = folder.rfind('/');
+    const std::string base = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    if (base.empty()) return 0;
+    const std::string parent = slash == std::string::npos ? std::string("./") : folder.substr(0, slash + 1);
+    std::vector<std::string> names;
+    if (!listFolder(parent, names)) return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        // ".<folder>.unpack-XXXXXX" or ".<folder>.download-XXXXXX", as a run makes them.
+        bool ours = false;
+        for (const char* what : {"unpack", "download"}) {
+            const std::string prefix = "." + base + "." + what + "-";
+            if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) ours = true;
+        }
+        if (!ours) continue;
+        const std::string path = parent + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        // A link is removed itself, never followed.
+        const bool gone = S_ISDIR(st.st_mode) ? FileSystem::removeDirectory(path) : ::unlink(path.c_str()) == 0;
+        if (gone) {
+            log("UpdateManager: removed %s, left by a run that did not end", path.c_str());
+            ++removed;
+        } else {
+            log("UpdateManager: %s, left by a run that did not end, cannot be removed", path.c_str());
+        }
+    }
+    return removed;
+}
+
 int UpdateManager::unpackBuffer(const void* data, size_t size, const std::string& storagePath, const Limits& limits) {
     zip_error_t error;
     zip_error_init(&error);

@@ -46,6 +46,8 @@
 //    unpacking stops between blocks, the destructor waits for the worker to end
 //    (briefly) so that nothing is written after it; late notifications are
 //    dropped.
+//  - A process killed during a run leaves its package file and unpacking
+//    folder behind; removeLeftovers() clears them at the next start.
 //  - insertSearchPath / removeSearchPath are class-wide operations on the file
 //    utilities' search paths (front insert unless present; first equal removed).
 #pragma once
@@ -124,6 +126,11 @@ public:
 
     static void insertSearchPath(const std::string& path);
     static void removeSearchPath(const std::string& path);
+
+    // Removes what runs that never ended (the process was killed) left beside
+    // a storage folder: its unpacking folders and package files. Call it
+    // while no run for that folder is under way; the number removed.
+    static int removeLeftovers(const std::string& storagePath);
 
     // The unpacking step alone (for the worker, the fuzz target and the
     // benchmark): -1 on success, else an error code. `cancel` (may be null) is

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "NSDebugSpace.h"
 #include "NSGameHelper.h"
 #include "QX_Action.h"
 #include "QX_Audio.h"
@@ -84,7 +85,9 @@ kite::Scene* QX_SceneGame::scene(recvfight* record) {
     QX_SceneGame* layer = create(record);
     if (layer == nullptr) return nullptr;
     kite::Scene* s = kite::Scene::create();
-    if (s != nullptr) s->addChild(layer);
+    if (s == nullptr) return nullptr;
+    s->addChild(layer);
+    setTestScene(s, "QX_SceneGame");
     return s;
 }
 

@@ -32,8 +32,14 @@ QX_ListReply readList(long status, const std::string& body, bool withLogin) {
     if (withLogin) {
         int accid = 0;
         if (QX_AccountReplies::readInt(object, "accid", accid)) reply.accountId = std::to_string(accid);
-        std::string valid = QX_AccountReplies::readText(object, "valid_time");
-        reply.validTime = QX_AccountReplies::leadingInt(valid.data(), valid.data() + valid.size());
+        const std::string valid = QX_AccountReplies::readText(object, "valid_time");
+        if (!QX_AccountReplies::readValidTime(valid, reply.validTime)) {
+            // 10001 carries it in 32 unsigned bits: a login with another value cannot go on.
+            QX_LOG("QX_AccountReplies: valid_time \"%.32s\" is outside 0..4294967295; the login fails", valid.c_str());
+            reply.result = QX_AccountReplies::kUnreadable;
+            reply.ok = false;
+            return reply;
+        }
     }
     reply.json = std::move(object);
     return reply;
@@ -133,6 +139,23 @@ int QX_AccountReplies::leadingInt(const char* p, const char* end) {
         return saturated || value < INT_MIN ? INT_MIN : static_cast<int>(value);
     }
     return saturated || value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+bool QX_AccountReplies::readValidTime(const std::string& text, uint32_t& out) {
+    out = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    unsigned long long value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+        if (value > UINT32_MAX) return false;
+    }
+    if (negative && value != 0) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
 }
 
 QX_ListReply QX_AccountReplies::readServerList(long status, const std::string& body) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <json/json.h>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ struct QX_ListReply {
     std::string serverList;
     std::string loginTicket;
     std::string accountId;    // `accid` in decimal (replies 2 and 4)
-    int validTime = 0;        // `valid_time` (replies 2 and 4)
+    uint32_t validTime = 0;   // `valid_time` (replies 2 and 4)
 };
 
 // Reply 3 (guest account).
@@ -113,4 +114,7 @@ public:
     static std::string readText(const Json::Value& object, const char* key);
     // Leading-digit conversion (optional blanks and sign, then digits), saturating; 0 without digits.
     static int leadingInt(const char* begin, const char* end);
+    // `valid_time`: the leading decimal number of the text (blanks before it
+    // skipped, no digits read as 0), false when it lies outside 0..4294967295.
+    static bool readValidTime(const std::string& text, uint32_t& out);
 };

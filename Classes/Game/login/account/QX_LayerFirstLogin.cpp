@@ -166,6 +166,14 @@ void QX_LayerFirstLogin::sendhttp_account_verify() {
         messages()->showMessage("账号不能为空!");
         return;
     }
+    if (!guest_ && !QX_AccountFile::isDigest(password_)) {
+        // An account logs in with its password digest only; none could be made
+        // (the password salt is not set).
+        QX_LOG("QX_LayerFirstLogin: the account has no password digest (is the password salt set?); the login fails");
+        messages()->removeALLMessage();
+        messages()->showMessage(QX_AccountReplies::resultText(4, 0, QX_AccountReplies::kUnreadable, false));
+        return;
+    }
     QX_AccountProtocol::send(QX_AccountProtocol::accountLogin(account_, password_), this,
                              KITE_HTTP_CALL(QX_LayerFirstLogin::onHttpAccountLogin));
 }
@@ -368,7 +376,8 @@ void QX_LayerFirstLogin::onClickServerList(kite::Object*) {
 void QX_LayerFirstLogin::onClickInputAccount(kite::Object*) {
     if (QX_LayerAccountMgr* window = getSceneAccountMgr()) {
         window->setVisible(true);
-        window->onExistAccountLogin(nullptr);
+        // Now under the page: the redraw finds it and fills in its account.
+        window->onResetWnd();
     }
     showRoot(false);
 }
@@ -489,9 +498,12 @@ void QX_LayerFirstLogin::loadAccount() {
         account_ = entry.account;
         guest_ = entry.guest;
         if (!entry.guest && !QX_AccountFile::isDigest(entry.password)) {
-            // A typed password was stored: keep its digest only.
+            // A typed password was stored: keep its digest only. Without the
+            // salt no digest can be made: the file stays as it is (its password
+            // would be lost), and the page holds none, so that login fails.
             password_ = QX_AccountProtocol::passwordDigest(entry.password);
-            rewrite = true;
+            if (password_.empty()) QX_LOG("QX_LayerFirstLogin: the password salt is not set; account.xml is left as it is");
+            else rewrite = true;
         } else {
             password_ = entry.password;
         }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NSDebugSpace.h"
 #include "OCandCppHelper.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -36,6 +37,7 @@ kite::Scene* QX_LoginBackground::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LoginBackground* background = create()) s->addChild(background);
+    setTestScene(s, "QX_LoginBackground");
     return s;
 }
 
@@ -154,9 +156,10 @@ void QX_LoginBackground::onUpdateComplated() {
     if (error_ && canUpdate_) {
         error_ = false;
         canUpdate_ = false;
-        // The retry after a network error. The failed patch was not recorded
-        // as installed, so the next check offers it again; the touch goes on
-        // with the next patch, or with none left, the success steps.
+        // The retry after a network error: the patch that failed is at the
+        // head of the update system's list again, so the touch offers that
+        // patch; a check that failed without a patch left ends with the
+        // success steps (the background rebuilt, the first login page).
         if (QX_UpdateSystem::isAlive() && QX_UpdateSystem::getInstance()->hasPatches()) {
             QX_UpdateSystem::getInstance()->ready4Patch();
             return;
@@ -261,5 +264,6 @@ kite::Scene* QX_SceneLoginBackground::scene(bool canUpdate) {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LoginBackground* background = QX_LoginBackground::create(canUpdate)) s->addChild(background);
+    setTestScene(s, "QX_SceneLoginBackground");
     return s;
 }

@@ -106,6 +106,8 @@ void QX_ResourcesPackageUpdate::reset() {
     if (!kite::FileSystem::removeDirectory(folder)) QX_LOG("QX_ResourcesPackageUpdate: the patch folder cannot be removed");
 }
 
+void QX_ResourcesPackageUpdate::removeLeftovers() { kite::UpdateManager::removeLeftovers(patchFolder()); }
+
 bool QX_ResourcesPackageUpdate::init() {
     const std::string folder = patchFolder();
     setStoragePath(folder);

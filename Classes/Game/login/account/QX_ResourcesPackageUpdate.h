@@ -46,6 +46,9 @@ public:
     static bool sameVersion();
     // Removes the patch folder with everything in it, and its search paths.
     static void reset();
+    // Removes the unpacking folder and package file that a download killed
+    // with the process left beside the patch folder (run once at start).
+    static void removeLeftovers();
 
     // The patch folder made (0700), or the local version stored when it exists; true.
     bool init();

@@ -8,8 +8,10 @@
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
+#include "QX_MsgBuffer.h"
 #include "QX_RegistCheck.h"
 #include "QX_RegistReply.h"
+#include "QX_SceneMain.h"
 #include "QX_ServerList.h"
 #include "QX_TutorialMgr.h"
 #include "kite/layout/LayoutLoaderLibrary.h"
@@ -172,4 +174,16 @@ void QX_SceneRegist::onCloseClick(kite::Object* sender) { onBackClicked(sender);
 
 void QX_SceneRegist::onBackClicked(kite::Object*) {
     removeFromParent(true);
+}
+
+void QX_SceneRegist::onLoginReply(QX_MsgBuffer* buffer) {
+    unsigned short result = 0;
+    if (buffer == nullptr || !buffer->readU16(&result)) {
+        QX_LOG("QX_SceneRegist: the login verdict is cut before its result");
+        return;
+    }
+    if (result != 1) return;
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* home = director != nullptr ? QX_SceneMain::scene() : nullptr;
+    if (home != nullptr) director->replaceScene(home);
 }

@@ -15,6 +15,8 @@
 #include "kite/layout/LayoutInterfaces.h"
 #include "kite/ui/EditBox.h"
 
+class QX_MsgBuffer;
+
 namespace kite {
 class HttpClient;
 class HttpResponse;
@@ -50,6 +52,10 @@ public:
     void onHttpMsgRecv(long status, const std::string& body);
     // Writes account.xml from the boxes (the typed password as its digest).
     void createAccInfo();
+    // A game-server login verdict (10002; nothing registers the page for it):
+    // result 1 replaces the running scene with the home scene; any other
+    // result, or a reply cut before its 16-bit result, changes nothing.
+    void onLoginReply(QX_MsgBuffer* buffer);
 
     kite::EditBox* getAccountBox() const { return Account; }
     kite::EditBox* getPasswordBox() const { return Password; }

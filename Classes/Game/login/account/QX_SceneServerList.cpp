@@ -1,5 +1,6 @@
 #include "QX_SceneServerList.h"
 
+#include "NSDebugSpace.h"
 #include "QX_AccountProtocol.h"
 #include "QX_ClientSocket.h"
 #include "QX_DEMgr.h"
@@ -39,6 +40,7 @@ kite::Scene* QX_SceneServerList::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_SceneServerList* layer = create()) s->addChild(layer);
+    setTestScene(s, "QX_SceneServerList");
     return s;
 }
 

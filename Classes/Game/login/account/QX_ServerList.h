@@ -69,7 +69,7 @@ public:
     int m_nSelectPort = 0;
     std::string m_strAccount;    // the HTTP login's account (the SDK uid after an SDK login)
     std::string m_strPassword;   // the value P of the login key (a guest's issued password)
-    int m_nValidTime = 0;
+    uint32_t m_nValidTime = 0;
     std::string m_strAccountID;  // `accid` in decimal
 
     QX_ServerList();

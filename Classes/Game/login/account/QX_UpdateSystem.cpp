@@ -154,6 +154,11 @@ void QX_UpdateSystem::handleRequestPatch(long status, const std::string& body) {
         resolvUrlPatch(QX_AccountReplies::readText(root, "urllist"));
         if (hasPatches()) ready4Patch();
         else endWithoutPatch("更新资源不可用");
+    } else {
+        // Neither "no patch" nor a list: the check failed. The delegate shows
+        // it as a lost connection, which a touch retries.
+        QX_LOG("QX_UpdateSystem: the patch list reply is unreadable or its result is not 1 or 2; the check failed");
+        if (auto d = delegate_.call()) d->onError(QX_UpdateDelagete::kErrorNetwork);
     }
 }
 
@@ -203,6 +208,7 @@ void QX_UpdateSystem::updateResource() {
     download_->setConnectTimeout(kConnectTimeout);
     download_->setDelegate(this);
     patches_.erase(patches_.begin());
+    current_ = patch;
     download_->goUpdate();
 }
 
@@ -214,6 +220,12 @@ void QX_UpdateSystem::goUpdatePatch() {
 // ---- The download manager's notifications
 
 void QX_UpdateSystem::onError(int errorCode) {
+    // The patch was not installed: it goes back to the head of the list, so a
+    // retry offers it again and nothing later is installed before it.
+    if (current_) {
+        patches_.insert(patches_.begin(), current_);
+        current_.reset();
+    }
     if (auto d = delegate_.call()) d->onError(errorCode);
 }
 
@@ -222,6 +234,7 @@ void QX_UpdateSystem::onProgress(int percent) {
 }
 
 void QX_UpdateSystem::onSuccess() {
+    current_.reset();
     if (download_) download_->storeVersionFile();
     if (!patches_.empty()) {
         ready4Patch();

@@ -9,8 +9,10 @@
 // destroying the update system stops its download.
 //
 // A patch is recorded as installed (its version stored, its folder on the
-// search paths) only when its download and unpacking succeeded; a failed patch
-// is offered again by the next check.
+// search paths) only when its download and unpacking succeeded. A patch leaves
+// the list only then: a failed one goes back to its head, so the retry after a
+// network error offers the same patch again and the resource version never
+// moves past a patch that is not installed.
 #pragma once
 
 #include <memory>
@@ -100,5 +102,6 @@ private:
     std::string content_;
     std::string appUrl_;
     std::vector<kite::RefPtr<QX_PatchDetail>> patches_;
+    kite::RefPtr<QX_PatchDetail> current_;  // the patch being downloaded
     std::unique_ptr<QX_ResourcesPackageUpdate> download_;
 };

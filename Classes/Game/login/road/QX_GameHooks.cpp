@@ -6,6 +6,7 @@
 #include "QX_LoginBackground.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
+#include "QX_ResourcesPackageUpdate.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_SceneReconnect.h"
 #include "QX_ServerList.h"
@@ -13,6 +14,8 @@
 
 void QX_GameHooks::launch() {
     QX_HttpSettings::installDefaults();
+    // No download runs yet: what a killed one left is of no use.
+    QX_ResourcesPackageUpdate::removeLeftovers();
     install();
 }
 

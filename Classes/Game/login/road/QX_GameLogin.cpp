@@ -37,7 +37,7 @@ bool sendAccountLogin() {
     const unsigned int accountId = accountIdNumber(list->m_strAccountID);
     return QX_Request::send(kLogin, [&](QX_MsgBuffer& b) {
         b.writeU32(accountId);
-        b.writeU32(static_cast<unsigned int>(list->m_nValidTime));
+        b.writeU32(list->m_nValidTime);
         writeText(b, list->m_strAccount);
         writeText(b, list->m_strLoginTicket);
         writeText(b, mac);

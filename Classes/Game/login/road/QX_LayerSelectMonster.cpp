@@ -1,5 +1,6 @@
 #include "QX_LayerSelectMonster.h"
 
+#include "NSDebugSpace.h"
 #include "NSGameHelper.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerSelectPetConfirm.h"
@@ -54,6 +55,7 @@ kite::Scene* QX_LayerSelectMonster::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_LayerSelectMonster* window = create()) s->addChild(window);
+    setTestScene(s, "QX_LayerSelectMonster");
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "NSDebugSpace.h"
 #include "QX_ActionData.h"
 #include "QX_Audio.h"
 #include "QX_BattleConfigData.h"
@@ -109,6 +110,7 @@ kite::Scene* QX_SceneLoading::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_SceneLoading* layer = create()) s->addChild(layer);
+    setTestScene(s, "QX_SceneLoading");
     return s;
 }
 
@@ -244,8 +246,8 @@ void QX_SceneLoading::tick(float) {
     QX_DEMgr* analytics = QX_DEMgr::getInstance();
     analytics->setLevel(role->getLevel());
     analytics->setGender(role->getSex() + 1);
-    analytics->setCoinNum(static_cast<int>(role->getCoin()), "金币");
-    analytics->setCoinNum(static_cast<int>(role->getReputation()), "浆果");
+    analytics->setCoinNum(QX_DEMgr::clampAmount(role->getCoin()), "金币");
+    analytics->setCoinNum(QX_DEMgr::clampAmount(role->getReputation()), "浆果");
     analytics->setCoinNum(role->getGold(), "宝石");
 }
 

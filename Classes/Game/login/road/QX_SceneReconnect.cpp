@@ -1,5 +1,6 @@
 #include "QX_SceneReconnect.h"
 
+#include "NSDebugSpace.h"
 #include "QX_SceneLoading.h"
 #include "SocketHeartBit.h"
 #include "kite/layout/LayoutReader.h"
@@ -18,6 +19,7 @@ kite::Scene* QX_SceneReconnect::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_SceneReconnect* layer = create()) s->addChild(layer);
+    setTestScene(s, "QX_SceneReconnect");
     return s;
 }
 

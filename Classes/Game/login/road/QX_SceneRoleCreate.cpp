@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSDebugSpace.h"
 #include "NSGameHelper.h"
 #include "QX_DirtyWordsCheck.h"
 #include "QX_GVMgr.h"
@@ -91,6 +92,7 @@ kite::Scene* QX_SceneRoleCreate::scene() {
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     if (QX_SceneRoleCreate* window = create()) s->addChild(window);
+    setTestScene(s, "QX_SceneRoleCreate");
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "QX_SceneRoleDemoFight.h"
 
+#include "NSDebugSpace.h"
 #include "QX_GameLogin.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
@@ -24,6 +25,7 @@ kite::Scene* QX_SceneRoleDemoFight::scene() {
         s->addChild(layer);
         layer->start();
     }
+    setTestScene(s, "QX_SceneRoleDemoFight");
     return s;
 }
 

@@ -112,10 +112,7 @@ void QX_RoleData::setDiscoveryValue(unsigned char times) {
 }
 
 void QX_RoleData::reportGems() {
-    long long gems = gemsHeld();
-    if (gems > INT_MAX) gems = INT_MAX;
-    if (gems < INT_MIN) gems = INT_MIN;
-    QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(gems), "宝石");
+    QX_DEMgr::getInstance()->setCoinNum(QX_DEMgr::clampAmount(gemsHeld()), "宝石");
 }
 
 bool QX_RoleData::sendrole_info() {
@@ -146,11 +143,11 @@ bool QX_RoleData::recvrole_info(QX_MsgBuffer* b) {
     if (b->readU64(&u64)) m_EXP = u64;                                                 // 7
     if (b->readU32(&u32)) {                                                            // 8
         m_Coin = u32;
-        QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(m_Coin), "金币");
+        QX_DEMgr::getInstance()->setCoinNum(QX_DEMgr::clampAmount(m_Coin), "金币");
     }
     if (b->readU32(&u32)) {                                                            // 9
         m_Reputation = u32;
-        QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(m_Reputation), "浆果");
+        QX_DEMgr::getInstance()->setCoinNum(QX_DEMgr::clampAmount(m_Reputation), "浆果");
     }
     if (b->readU32(&u32)) {                                                            // 10
         m_Gold = static_cast<int>(u32);

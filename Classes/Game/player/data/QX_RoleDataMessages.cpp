@@ -140,13 +140,13 @@ void QX_RoleData::onMsgRecv(kite::Object*, SocketResponse* response) {
         case 10109:
             if (b->readU32(&u32)) {
                 m_Coin = u32;
-                QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(m_Coin), "金币");
+                QX_DEMgr::getInstance()->setCoinNum(QX_DEMgr::clampAmount(m_Coin), "金币");
             }
             break;
         case 10110:
             if (b->readU32(&u32)) {
                 m_Reputation = u32;
-                QX_DEMgr::getInstance()->setCoinNum(static_cast<int>(m_Reputation), "浆果");
+                QX_DEMgr::getInstance()->setCoinNum(QX_DEMgr::clampAmount(m_Reputation), "浆果");
             }
             break;
         case 10111:

@@ -201,7 +201,9 @@ void QX_LayerRoleInfoHeader::drawCoins() {
 
 void QX_LayerRoleInfoHeader::drawGems() {
     char text[32];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(role()->getGold() + role()->getGoldBoune()));
+    // Summed in 64 bits: two server counts may pass what an int holds.
+    const long long gems = static_cast<long long>(role()->getGold()) + role()->getGoldBoune();
+    std::snprintf(text, sizeof text, "%lld", gems);
     setText(roletotalgold, text);
 }
 

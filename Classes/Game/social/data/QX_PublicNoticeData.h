@@ -4,13 +4,14 @@
 // the next getInstance() after it is destroyed before every fetch of the
 // player's data, and its first requests. Each sender makes the
 // singleton first, so its reply handlers are registered when it reads replies.
+// Like the item manager it is a data manager with a window registry.
 #pragma once
 
+#include "QX_DataMgr.h"
 #include "QX_Request.h"
-#include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
-class QX_PublicNoticeData : public kite::Object, public kite::Singleton<QX_PublicNoticeData> {
+class QX_PublicNoticeData : public QX_DataMgr, public kite::Singleton<QX_PublicNoticeData> {
 public:
     static bool isAlive() { return existing() != nullptr; }
 

@@ -42,6 +42,13 @@ void QX_GlobelAchievementMsgQueue::removeFront() {
     if (windows_->count() > 0) windows_->removeObjectAtIndex(0);
 }
 
+void QX_GlobelAchievementMsgQueue::onEnter() {
+    kite::Director* director = kite::Director::existing();
+    kite::Scene* scene = director ? director->runningScene() : nullptr;
+    kite::RefPtr<kite::Node> child(scene ? scene->childByTag(kEnterTag) : nullptr);
+    if (child) child->onEnter();
+}
+
 void QX_GlobelAchievementMsgQueue::popFront() {
     if (windows_->count() == 0) return;
     kite::Director* director = kite::Director::existing();

@@ -29,9 +29,13 @@ public:
     QX_ResWindow* msgAtIndex(unsigned int index) const;
 
     virtual void popFront();
+    // Runs the entering step of the running scene's child with tag 113, when
+    // there is one (nothing calls it).
+    void onEnter();
 
     static constexpr int kPopupZ = 202;
     static constexpr unsigned short kSoundEntry = 14;
+    static constexpr int kEnterTag = 113;
 
 protected:
     void removeFront();

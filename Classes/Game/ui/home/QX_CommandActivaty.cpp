@@ -1,5 +1,6 @@
 #include "QX_CommandActivaty.h"
 
+#include "QX_ActivatyMainLayer.h"
 #include "QX_ActivatyMgr.h"
 #include "QX_NodeActivatyEntry.h"
 
@@ -21,3 +22,11 @@ int QX_CommandActivaty::liveCount() { return g_activityInterfaces; }
 void QX_CommandActivaty::onLoadingScene() {}
 
 NSGameFunction::CCFunctionWnd* QX_CommandActivaty::createEntryDialog() { return QX_NodeActivatyEntry::create(); }
+
+QX_ResWindow* QX_CommandActivaty::createFunctionDialog() {
+    QX_ActivatyMainLayer* hub = QX_ActivatyMainLayer::create();
+    if (hub == nullptr) return nullptr;
+    hub->setDataSource(this);
+    hub->setShowActivatyID(0);
+    return hub;
+}

@@ -1,7 +1,7 @@
 // The feature interface of the activity hub (function type 102), also the base
 // of the meal-time energy, coin-change, gifts and server-configured activity
-// interfaces. Its entrance is the hub's hover icon; its window (the hub) stays
-// null until the activity pages land.
+// interfaces. Its entrance is the hub's hover icon; its window is the activity
+// hub, bound to this interface and showing the first activity.
 //
 // The activity interfaces share the activity manager: the first one built makes
 // sure it exists and the last one destroyed destroys it (destroying it with the
@@ -20,7 +20,7 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onMsgRecv(kite::Object*, SocketResponse*) override {}
     void onLoadingScene() override;

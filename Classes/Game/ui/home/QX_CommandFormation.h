@@ -1,8 +1,9 @@
 // The feature interface of the formation (function type 302): its entrance is
 // the bar's formation command entrance. A click builds the formation window in
-// mode 22 and shows it as the sub layer; without a window it shows
-// "训练师, 该功能将%d级开放" with the need level of 302 (no toast when the
-// feature table has no item for 302). The entrance applies the level gate.
+// mode 22 and shows it as the sub layer; when no window can be built a player
+// below the need level of 302 is told "训练师, 该功能将%d级开放" (no toast at or
+// past that level, or when the feature table has no item for 302). The
+// entrance applies the level gate.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -16,7 +17,7 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    // The formation window in the current mode; null until the pet pages land.
+    // The formation window in the current mode.
     QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onEntryClicked(kite::Object* sender) override;

@@ -1,7 +1,6 @@
 // The feature interface of the friends (function type 306): its entrance is
-// the bar's friends command entrance; its window (the friends window, page 0)
-// stays null until the social pages land. It sends nothing while loading and
-// ignores replies.
+// the bar's friends command entrance; its window is the friends window built
+// with false (page 0). It sends nothing while loading and ignores replies.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -13,7 +12,7 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onMsgRecv(kite::Object*, SocketResponse*) override {}
     void onLoadingScene() override;

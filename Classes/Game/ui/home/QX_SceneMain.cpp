@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "CCFunctionInterface.h"
+#include "NSDebugSpace.h"
 #include "QX_ClientSocket.h"
 #include "QX_EventMgr.h"
 #include "QX_FunctionMgr.h"
@@ -59,6 +60,7 @@ kite::Scene* QX_SceneMain::scene() {
     if (scene == nullptr) return nullptr;
     if (QX_LayerCommand* bar = QX_LayerCommand::create()) scene->addChild(bar, QX_LayerCommand::kZ, QX_LayerCommand::kTag);
     if (QX_SceneMain* home = create(scene)) scene->addChild(home, 0, kHomeLayerTag);
+    setTestScene(scene, "QX_SceneMain");
     return scene;
 }
 

@@ -25,7 +25,9 @@ bool QX_CcbAutoMemberWnd::onAssignMember(kite::Object* target, const char* membe
         members_.emplace_back(new QX_MemberAttribult(memberName, node));
         members_.back()->release();
     }
-    return QX_ResWindow::onAssignMember(target, memberName, node);
+    // Never taken, not even a tutorial member: the window's users fetch every
+    // member by name, and nothing of these windows is a tutorial step.
+    return false;
 }
 
 kite::Node* QX_CcbAutoMemberWnd::operator[](const char* name) const {

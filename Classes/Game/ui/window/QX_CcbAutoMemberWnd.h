@@ -1,8 +1,8 @@
 // A window that reads any layout and keeps its named members for lookup by name.
 //
-// Every member the layout names is recorded (name, node held weakly) and left
-// to the base hook, so the layout reader does not count it as taken unless it
-// is a tutorial member. operator[] gives the node of the first record of a
+// Every member the layout names is recorded (name, node held weakly) and the
+// hook answers false, so the layout reader counts none as taken; the base
+// window's tutorial binding does not run for these windows. operator[] gives the node of the first record of a
 // name. When the window dies its children go first; then each record's node
 // that still lives and still has a parent leaves that parent.
 #pragma once
