@@ -58,6 +58,7 @@ void QX_ItemCard::onResetWnd() {
         m_pCardFace->removeAllChildren();
         if (QX_NodeItem* icon = QX_NodeItem::create(id, false)) {
             icon->showNameCount(false);
+            icon->setOnClickEnable(false);  // the card is a picture
             m_pCardFace->addChild(icon);
         }
     }

@@ -23,7 +23,25 @@ const kite::LayoutDeclaration& QX_LayerListEquipChange::declaration() {
 }
 
 std::vector<const kite::LayoutDeclaration*> QX_LayerListEquipChange::layoutDeclarations() const {
-    return {&declaration(), &QX_NodeItemUnit::declaration()};
+    return {&declaration(), &cellSizeDeclaration()};
+}
+
+const kite::LayoutDeclaration& QX_LayerListEquipChange::cellSizeDeclaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_LayerListEquipChange>().member("cellSize", &QX_LayerListEquipChange::cellSizeNode_).build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_LayerListEquipChange::layoutDeclaration() const { return reading_ ? reading_ : &declaration(); }
+
+kite::Size QX_LayerListEquipChange::readCellSize() {
+    reading_ = &cellSizeDeclaration();
+    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
+    reading_ = nullptr;
+    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
+    cellSizeNode_ = nullptr;  // the layout is not kept
+    (void)cells;
+    return size;
 }
 
 unsigned char QX_LayerListEquipChange::itemTypeOfPosition(unsigned char position) {
@@ -43,7 +61,7 @@ bool QX_LayerListEquipChange::init(int kind, unsigned char position, unsigned lo
     position_ = position;
     itemUid_ = itemUid;
     petUid_ = petUid;
-    cellSize_ = QX_NodeItemUnit::getUnitSize();
+    cellSize_ = readCellSize();
     kite::Node* root = loadResource(kLayoutFile);
     if (root == nullptr) return false;
     addChild(root);

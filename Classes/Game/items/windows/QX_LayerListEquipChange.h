@@ -33,6 +33,9 @@ public:
     bool init(int kind, unsigned char position, unsigned long long itemUid, unsigned long long petUid);
     static const kite::LayoutDeclaration& declaration();
     std::vector<const kite::LayoutDeclaration*> layoutDeclarations() const override;
+    // The cells' layout, read with this window as owner for its "cellSize" only.
+    static const kite::LayoutDeclaration& cellSizeDeclaration();
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
     // The item type a place lists, 0 for none.
     static unsigned char itemTypeOfPosition(unsigned char position);
 
@@ -71,6 +74,10 @@ private:
     std::vector<unsigned long long> candidates_;
     kite::RefPtr<kite::TableView> table_;
     kite::Size cellSize_;
+    const kite::LayoutDeclaration* reading_ = nullptr;  // the declaration of the layout being read
+    kite::Node* cellSizeNode_ = nullptr;
+    // Reads the cells' layout for its "cellSize".
+    kite::Size readCellSize();
     kite::Node* SubItemPositionSign = nullptr;
     kite::Node* SubItemPositionSign2 = nullptr;
     kite::Node* equip = nullptr;

@@ -17,7 +17,25 @@ const kite::LayoutDeclaration& QX_LayerListItemEnhance::declaration() {
 }
 
 std::vector<const kite::LayoutDeclaration*> QX_LayerListItemEnhance::layoutDeclarations() const {
-    return {&declaration(), &QX_NodeItemUnit::declaration()};
+    return {&declaration(), &cellSizeDeclaration()};
+}
+
+const kite::LayoutDeclaration& QX_LayerListItemEnhance::cellSizeDeclaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_LayerListItemEnhance>().member("cellSize", &QX_LayerListItemEnhance::cellSizeNode_).build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_LayerListItemEnhance::layoutDeclaration() const { return reading_ ? reading_ : &declaration(); }
+
+kite::Size QX_LayerListItemEnhance::readCellSize() {
+    reading_ = &cellSizeDeclaration();
+    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
+    reading_ = nullptr;
+    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
+    cellSizeNode_ = nullptr;  // the layout is not kept
+    (void)cells;
+    return size;
 }
 
 QX_LayerListItemEnhance* QX_LayerListItemEnhance::create(unsigned long long mainUid) {
@@ -27,7 +45,7 @@ QX_LayerListItemEnhance* QX_LayerListItemEnhance::create(unsigned long long main
 bool QX_LayerListItemEnhance::init(unsigned long long mainUid) {
     if (!QX_ResWindow::init()) return false;
     mainUid_ = mainUid;
-    cellSize_ = QX_NodeItemUnit::getUnitSize();
+    cellSize_ = readCellSize();
     kite::Node* root = loadResource(kLayoutFile);
     if (root == nullptr) return false;
     addChild(root);

@@ -27,6 +27,9 @@ public:
     bool init(unsigned long long mainUid);
     static const kite::LayoutDeclaration& declaration();
     std::vector<const kite::LayoutDeclaration*> layoutDeclarations() const override;
+    // The cells' layout, read with this window as owner for its "cellSize" only.
+    static const kite::LayoutDeclaration& cellSizeDeclaration();
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     // Gives the refine window below the material and closes on the next frame.
     void chooseMaterial(unsigned long long uid);
@@ -56,5 +59,9 @@ private:
     std::vector<unsigned long long> materials_;
     kite::RefPtr<kite::TableView> table_;
     kite::Size cellSize_;
+    const kite::LayoutDeclaration* reading_ = nullptr;  // the declaration of the layout being read
+    kite::Node* cellSizeNode_ = nullptr;
+    // Reads the cells' layout for its "cellSize".
+    kite::Size readCellSize();
     kite::Node* node_list = nullptr;
 };

@@ -10,7 +10,7 @@ bool QX_LayerRechargeItemList::init() {
     if (!QX_LayerItemList::init()) return false;
     QX_ItemMgr::getInstance();  // its handler of the use reply runs first
     replies_.start();
-    cellSize_ = QX_NodeItemUnit::getUnitSize();
+    cellSize_ = readCellSize();
     if (node_list != nullptr) {
         node_list->removeAllChildren();
         NSGameHelper::adjustScrollNode(node_list);
@@ -24,7 +24,25 @@ bool QX_LayerRechargeItemList::init() {
 }
 
 std::vector<const kite::LayoutDeclaration*> QX_LayerRechargeItemList::layoutDeclarations() const {
-    return {&QX_LayerItemList::declaration(), &QX_NodeItemUnit::declaration()};
+    return {&QX_LayerItemList::declaration(), &cellSizeDeclaration()};
+}
+
+const kite::LayoutDeclaration& QX_LayerRechargeItemList::cellSizeDeclaration() {
+    static const kite::LayoutDeclaration decl =
+        kite::LayoutDeclaration::Builder<QX_LayerRechargeItemList>().member("cellSize", &QX_LayerRechargeItemList::cellSizeNode_).build();
+    return decl;
+}
+
+const kite::LayoutDeclaration* QX_LayerRechargeItemList::layoutDeclaration() const { return reading_ ? reading_ : &QX_LayerItemList::declaration(); }
+
+kite::Size QX_LayerRechargeItemList::readCellSize() {
+    reading_ = &cellSizeDeclaration();
+    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
+    reading_ = nullptr;
+    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
+    cellSizeNode_ = nullptr;  // the layout is not kept
+    (void)cells;
+    return size;
 }
 
 void QX_LayerRechargeItemList::onResetWnd() {

@@ -15,6 +15,9 @@ public:
     bool init() override;
     // The list's own layout and its cells'.
     std::vector<const kite::LayoutDeclaration*> layoutDeclarations() const override;
+    // The cells' layout, read with this window as owner for its "cellSize" only.
+    static const kite::LayoutDeclaration& cellSizeDeclaration();
+    const kite::LayoutDeclaration* layoutDeclaration() const override;
 
     // Reloads the table.
     void onResetWnd() override;
@@ -31,5 +34,9 @@ public:
 private:
     kite::RefPtr<kite::TableView> table_;
     kite::Size cellSize_;
+    const kite::LayoutDeclaration* reading_ = nullptr;  // the declaration of the layout being read
+    kite::Node* cellSizeNode_ = nullptr;
+    // Reads the cells' layout for its "cellSize".
+    kite::Size readCellSize();
     QX_ReplyRegistration replies_{this, &QX_LayerRechargeItemList::onMsgRecv, {10618}};
 };

@@ -230,6 +230,7 @@ void QX_NodeItemUnit::onResetWnd() {
         PositionSign->removeAllChildren();
         if (QX_NodeItem* icon = QX_NodeItem::create(uid_, false)) {
             icon->showNameCount(false);
+            icon->setOnClickEnable(false);  // the detail button opens the detail
             PositionSign->addChild(icon);
         }
     }
