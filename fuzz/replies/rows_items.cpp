@@ -7,8 +7,13 @@
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
+#include "QX_LayerItemEnhance.h"
+#include "QX_LayerItemUpdate.h"
+#include "QX_LayerListEquipChange.h"
+#include "QX_LayerRechargeItemList.h"
 #include "QX_MailReward.h"
 #include "QX_Message.h"
+#include "QX_NodeItemUnit.h"
 #include "QX_ParsingReward.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
@@ -16,6 +21,7 @@
 #include "ReplyTable.h"
 #include "RewardTables.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 
@@ -61,6 +67,12 @@ void filledManager(replyfuzz::Context&) {
     team->equipUpByItemUID(0, 1);
     team->equipUpByItemUID(1, 2);
     items->setEatMaterials({3, 8});
+}
+
+// A window over the filled manager, added to the scene (it registers when built).
+template <class W>
+void windowOver(replyfuzz::Context& c, W* window) {
+    if (window != nullptr) c.scene()->addChild(c.hold(window));
 }
 
 }  // namespace
@@ -117,4 +129,33 @@ QX_REPLY_READER_FUZZ_ROW(0xFF03, "mail reward block", [](replyfuzz::Context&, QX
     kite::RefPtr<QX_MailReward> block(QX_MailReward::create());
     block->read(payload);
     block->converIDNUM2RewardTempleteValue();
+});
+
+// The item windows' own readers of the shared replies, each over the filled
+// manager (which reads the reply first).
+QX_REPLY_FUZZ_ROW(10618, "item cell: use", [](replyfuzz::Context& c) {
+    filledManager(c);
+    windowOver(c, QX_NodeItemUnit::create(3, 5, false));
+});
+QX_REPLY_FUZZ_ROW(10618, "refill list: use", [](replyfuzz::Context& c) {
+    filledManager(c);
+    QX_LayerRechargeItemList* list = QX_LayerRechargeItemList::create();
+    if (list != nullptr) list->setItems({5, 6, 99});
+    windowOver(c, list);
+});
+QX_REPLY_FUZZ_ROW(10621, "level-up window: one step", [](replyfuzz::Context& c) {
+    filledManager(c);
+    windowOver(c, QX_LayerItemUpdate::create(1));
+});
+QX_REPLY_FUZZ_ROW(10623, "level-up window: to the top", [](replyfuzz::Context& c) {
+    filledManager(c);
+    windowOver(c, QX_LayerItemUpdate::create(1));
+});
+QX_REPLY_FUZZ_ROW(10626, "refine window", [](replyfuzz::Context& c) {
+    filledManager(c);
+    windowOver(c, QX_LayerItemEnhance::create(1));
+});
+QX_REPLY_FUZZ_ROW(10612, "equipment change list", [](replyfuzz::Context& c) {
+    filledManager(c);
+    windowOver(c, QX_LayerListEquipChange::create(5, 1, 1, 1));
 });

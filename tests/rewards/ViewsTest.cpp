@@ -181,7 +181,7 @@ TEST_F(ViewsTest, RewardCardsByKind) {
     EXPECT_EQ(text(item->getText()), "长剑\n品阶:+5  等级:2");
     auto* icon = dynamic_cast<QX_NodeItemIcon*>(item->getItemNode()->children()[0]);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->getRank(), 5);
+    EXPECT_EQ(icon->getRank(), 1);  // the reward icon shows a template at rank 1
     QX_NodeRewardCard* other = QX_NodeRewardCard::create(detail(3, 10001, 5, 2));
     EXPECT_EQ(text(other->getText()), "");
     EXPECT_TRUE(other->getItemNode()->children().empty());

@@ -1,14 +1,32 @@
-// Smoke rows of the item subsystem's suit panel and its three nodes.
+// Smoke rows of the item subsystem: the suit panel and its three nodes, the
+// item windows, the item cell (a variant per kind), the select row and the draw card.
+#include "QX_DrawCardData.h"
+#include "QX_DrawEquip.h"
+#include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
+#include "QX_LayerBackpack.h"
+#include "QX_LayerItemDetail.h"
+#include "QX_LayerItemEnhance.h"
+#include "QX_LayerItemList.h"
+#include "QX_LayerItemUpdate.h"
+#include "QX_LayerListEquipChange.h"
+#include "QX_LayerListItemEnhance.h"
+#include "QX_LayerRechargeItemList.h"
 #include "QX_LayerSuitDetail.h"
+#include "QX_LayerToyShopMain.h"
 #include "QX_NodeItemBook.h"
+#include "QX_NodeItemIcon.h"
+#include "QX_NodeItemUnit.h"
+#include "QX_NodeItemsSelect.h"
 #include "QX_NodeSuitContainer.h"
 #include "QX_NodeSuitName.h"
 #include "QX_NodeSuitProperty.h"
+#include "QX_NodeUpdatePetList.h"
 #include "QX_SuitActivateData.h"
 #include "QX_SuitEquipmentMgr.h"
 #include "SmokeTable.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 
@@ -18,6 +36,43 @@ void suitTables(smoke::Context& c) {
     c.useFixture("config/item/suit.xml");
     if (QX_ItemMgr::getInstance()->getItemTemplateByID(10001) == nullptr) QX_ItemMgr::destroyInstance();
     if (QX_SuitEquipmentMgr::getInstance()->getSuitTemplateBy(1) == nullptr) QX_SuitEquipmentMgr::destroyInstance();
+}
+
+// The item tables and a small bag: swords 501 (level 3) and 502 (a material),
+// box stack 503 (25 boxes), potion 504 and treasure 505.
+void smallBag(smoke::Context& c) {
+    suitTables(c);
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    if (items->getItemDataByUID(501) != nullptr) return;
+    struct Held {
+        unsigned long long uid;
+        unsigned short id;
+        unsigned short number;
+        bool equipment;
+    } held[] = {{501, 10001, 1, true}, {502, 10001, 1, true}, {503, 22000, 25, false}, {504, 21001, 2, false},
+                {505, 10102, 1, true}};
+    for (const Held& h : held) {
+        QX_ItemData* item = new QX_ItemData(h.uid, h.id, 0);
+        item->setItemNumber(h.number);
+        if (h.uid == 501) item->setItemLevel(3);
+        items->addItemData(item, h.equipment);
+        item->release();
+    }
+    items->sortQX_ItemDataArray();
+}
+
+// In the declared layouts every item and button sits in one row at the root's
+// corner, where an item icon's own click item lies over the first of them: the
+// rows below list that covered handler as hidden.
+
+// A cell of a kind inside the window that hosts it.
+template <class Host>
+kite::Node* cellIn(smoke::Context& c, Host* host, int kind, unsigned long long uid) {
+    QX_NodeItemUnit* cell = QX_NodeItemUnit::create(kind, uid, false);
+    if (host == nullptr || cell == nullptr) return cell;
+    c.scene()->addChild(host);
+    host->addChild(cell);
+    return cell;
 }
 
 }  // namespace
@@ -58,3 +113,106 @@ QX_SMOKE_WINDOW(QX_LayerSuitDetail, "of a worn item", [](smoke::Context& c) -> k
     }
     return QX_LayerSuitDetail::create(71);
 });
+
+QX_SMOKE_WINDOW(QX_NodeItemIcon, "", [](smoke::Context& c) -> kite::Node* {
+    suitTables(c);
+    return QX_NodeItemIcon::create(10001, 3);
+});
+
+QX_SMOKE_WINDOW(QX_ItemCard, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_ItemCard::create(501, false);
+});
+
+QX_SMOKE_WINDOW(QX_LayerItemDetail, "of an owned item", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerItemDetail::create(501);
+});
+
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 0, measuring", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_NodeItemUnit::create(0, 0, false);
+});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 1 in the backpack", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return cellIn(c, QX_LayerBackpack::create(), 1, 501);
+}).hidden({"onOpenMoreClicked"});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 3, boxes", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_NodeItemUnit::create(3, 503, false);
+}).hidden({"onOpenMoreClicked"});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 3, potion in a list", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return cellIn(c, QX_LayerItemList::create(), 3, 504);
+}).hidden({"onOpenMoreClicked"});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 5 in the change list", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return cellIn(c, QX_LayerListEquipChange::create(5, 1, 0, 0), 5, 502);
+}).hidden({"onOpenMoreClicked"});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 11 in the material list", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return cellIn(c, QX_LayerListItemEnhance::create(501), 11, 502);
+}).hidden({"onOpenMoreClicked"});
+QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 13 in the pet picker", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return cellIn(c, QX_NodeUpdatePetList::create(nullptr, 0), 13, 502);
+}).hidden({"onOpenMoreClicked"});
+
+QX_SMOKE_WINDOW(QX_LayerItemList, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    QX_LayerItemList* list = QX_LayerItemList::create();
+    if (list) list->setItems({504});
+    return list;
+});
+
+QX_SMOKE_WINDOW(QX_LayerRechargeItemList, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    QX_LayerRechargeItemList* list = QX_LayerRechargeItemList::create();
+    if (list) list->setItems({504, 999});
+    return list;
+});
+
+QX_SMOKE_WINDOW(QX_LayerItemUpdate, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerItemUpdate::create(501);
+}).hidden({"onAutoUpdateClick"});
+
+QX_SMOKE_WINDOW(QX_LayerItemEnhance, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerItemEnhance::create(501);
+}).hidden({"onCommitClicked"});
+
+QX_SMOKE_WINDOW(QX_LayerListItemEnhance, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerListItemEnhance::create(501);
+});
+
+QX_SMOKE_WINDOW(QX_LayerListEquipChange, "empty place", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerListEquipChange::create(5, 1, 0, 0);
+});
+QX_SMOKE_WINDOW(QX_LayerListEquipChange, "with the worn item", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerListEquipChange::create(5, 1, 501, 7);
+});
+
+QX_SMOKE_WINDOW(QX_NodeItemsSelect, "", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_NodeItemsSelect::create(501, 2);
+}).hidden({"onTreChooseClicked"});
+
+QX_SMOKE_WINDOW(QX_DrawEquip, "face-up", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_DrawEquip::create(c.hold(QX_DrawCardData::create(2, 10001, false)));
+});
+QX_SMOKE_WINDOW(QX_DrawEquip, "face-down in the toy shop", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    QX_DrawEquip* card = QX_DrawEquip::create(c.hold(QX_DrawCardData::create(4, 500, false)));
+    if (card == nullptr) return nullptr;
+    card->FlipBack(true);
+    QX_LayerToyShopMain* shop = QX_LayerToyShopMain::create();
+    c.scene()->addChild(shop);
+    shop->addChild(card);
+    return card;
+});
+QX_SMOKE_WINDOW(QX_DrawEquip, "without a card", [](smoke::Context&) -> kite::Node* { return QX_DrawEquip::create(nullptr); });

@@ -161,6 +161,8 @@ public:
     kite::ObjectArray* getTitleRewardArray() const { return titleRewards_.get(); }
     const std::vector<int>& getLoginRecordList() const { return loginRecords_; }
     const std::vector<unsigned short>& getEnhanceLevelList() const { return enhanceLevels_; }
+    // The level-up window empties it once it has played every step.
+    void clearEnhanceLevelList() { enhanceLevels_.clear(); }
     // The materials of the treasure eating that waits for its reply.
     const std::vector<unsigned long long>& getEatMaterials() const { return eatMaterials_; }
 

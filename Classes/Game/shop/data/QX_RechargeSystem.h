@@ -1,8 +1,5 @@
 // The refill offers: the recovery items the player may still use today,
 // offered when a try runs out.
-//
-// Only the singleton's life and the offer query stand so far; with no bag
-// read yet the player owns no recovery item, so nothing is ever offered.
 #pragma once
 
 #include "kite/base/Object.h"
@@ -15,9 +12,10 @@ public:
     // True while the singleton exists.
     static bool isAlive() { return existing() != nullptr; }
 
-    // Kinds 1 to 3: pushes the list of the player's recovery items of that
-    // kind with uses left onto the window and gives true when there is at
-    // least one and a window; false otherwise.
+    // Kinds 1 to 3: pushes the refill list of the player's recovery items of
+    // that use type with uses left today over the window (not replacing it),
+    // with the role header shown, and gives true when there is at least one
+    // such item and a window; false (nothing opened) otherwise.
     bool showRechargeWndByType(int kind, QX_ResWindow* window);
 
 private:

@@ -1,5 +1,7 @@
 #include "QX_ShopMgr.h"
 
+#include "QX_Message.h"
+#include "QX_MsgBuffer.h"
 #include "QX_Request.h"
 
 bool QX_ShopMgr::sendshop_encounter() {
@@ -15,4 +17,13 @@ bool QX_ShopMgr::sendshop_buy_num() {
 bool QX_ShopMgr::sendbox_shop_info() {
     getInstance();
     return QX_Request::send(kBoxShopInfo);
+}
+
+bool QX_ShopMgr::sendbox_item(unsigned short boxItemId, unsigned char count) {
+    getInstance();
+    QX_Message::sharedQX_Message()->showMessage("", kBoxWaitSeconds);
+    return QX_Request::send(kBoxItem, [&](QX_MsgBuffer& b) {
+        b.writeU16(boxItemId);
+        b.writeU8(count);
+    });
 }

@@ -25,6 +25,11 @@ public:
     // The box shop (12007); false when it cannot be queued.
     static bool sendbox_shop_info();
     static constexpr QX_RequestIds kBoxShopInfo{12007, 12008};
+    // Opens `count` boxes of a box item: the waiting indicator (30 s), then
+    // 12001 {u16 box item id, u8 count}; false when it cannot be queued.
+    static bool sendbox_item(unsigned short boxItemId, unsigned char count);
+    static constexpr QX_RequestIds kBoxItem{12001, 12002};
+    static constexpr float kBoxWaitSeconds = 30.0f;
 
 private:
     friend class kite::Singleton<QX_ShopMgr>;

@@ -202,6 +202,13 @@ void QX_Message::removeALLMessage() {
     if (kite::Node* popup = scene->childByTag(kPopupTag)) popup->removeFromParent(true);
 }
 
+void QX_Message::removeWaitingMessage() {
+    kite::Scene* scene = runningScene();
+    if (scene == nullptr) return;
+    if (QX_MessageBox3* waiting = dynamic_cast<QX_MessageBox3*>(scene->childByTag(kPopupTag)))
+        waiting->removeFromParent(true);
+}
+
 std::string QX_Message::int_string(int value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%d", value);

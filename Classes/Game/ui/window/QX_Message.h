@@ -70,6 +70,8 @@ public:
                      QX_MessageEditDeleate* delegate);
     // Removes the current popup (the running scene's child tagged 654321), if any.
     void removeALLMessage();
+    // The same when that popup is the waiting indicator or the blocker; a box stays.
+    void removeWaitingMessage();
 
     static std::string int_string(int value);
 

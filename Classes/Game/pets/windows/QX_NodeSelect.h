@@ -1,0 +1,73 @@
+// The base of the material pickers' select rows: one pet (type 1) or one item
+// (type 2) with its name, stars and icon, and a select button that reports
+// the row to the nearest QX_NodeSelectDelegate ancestor.
+//
+// Only the item row stands so far (QX_NodeItemsSelect); a pet row is not
+// made (create answers null for type 1, logged). The row keeps the uid only
+// and looks the record up at each redraw.
+#pragma once
+
+#include <vector>
+
+#include "QX_ResWindow.h"
+
+namespace kite {
+class ControlButton;
+class Node;
+class Sprite;
+class TtfLabel;
+}  // namespace kite
+
+class QX_NodeSelect : public QX_ResWindow {
+public:
+    static constexpr unsigned short kPetRow = 1;
+    static constexpr unsigned short kItemRow = 2;
+    static constexpr int kStars = 7;
+
+    // Type 2: the item row; any other type: null. bindTutorial makes the
+    // base window bind the row's tutorial members.
+    static QX_NodeSelect* create(unsigned short type, unsigned long long uid, bool bindTutorial);
+    // The row size of a type (a throw-away row measures it); zero for other types.
+    static kite::Size getUintSize(unsigned short type);
+
+    virtual unsigned long long getSelectUID() const { return uid_; }
+    virtual unsigned short getType() const { return type_; }
+    virtual bool getIsInputed() const { return inputed_; }
+    virtual void setIsInputed(bool inputed) { inputed_ = inputed; }
+    kite::Size getNodeSize() const { return nodeSize_; }
+
+    // Name ("%s+%d" of the template name and the rank), stars and icon.
+    void onResetWnd() override;
+
+    // The select button: the nearest delegate ancestor hears of the row.
+    void reportSelected();
+
+    kite::TtfLabel* getNameLabel() const { return name_; }
+    kite::Node* getIconHolder() const { return iconPos_; }
+    kite::ControlButton* getButton() const { return button_; }
+    void setButtonEnabled(bool enabled);
+    void setButtonHighlighted(bool highlighted);
+
+protected:
+    QX_NodeSelect() = default;
+
+    unsigned long long uid_ = 0;
+    unsigned short type_ = 0;
+    bool inputed_ = false;
+    kite::Size nodeSize_;
+    // Widgets the row's layout binds.
+    kite::TtfLabel* name_ = nullptr;
+    kite::TtfLabel* menuText_ = nullptr;
+    kite::Node* iconPos_ = nullptr;
+    kite::Node* menus_ = nullptr;
+    kite::Node* buttons_ = nullptr;
+    kite::ControlButton* button_ = nullptr;
+    kite::Sprite* star1_ = nullptr;
+    kite::Sprite* star2_ = nullptr;
+    kite::Sprite* star3_ = nullptr;
+    kite::Sprite* star4_ = nullptr;
+    kite::Sprite* star5_ = nullptr;
+    kite::Sprite* star6_ = nullptr;
+    kite::Sprite* star7_ = nullptr;
+    std::vector<kite::Sprite*> stars() const { return {star1_, star2_, star3_, star4_, star5_, star6_, star7_}; }
+};
