@@ -19,6 +19,7 @@
 #include "QX_NodeItemIcon.h"
 #include "QX_NodeItemUnit.h"
 #include "QX_NodeItemsSelect.h"
+#include "QX_NodeSelect.h"
 #include "QX_NodeSuitContainer.h"
 #include "QX_NodeSuitName.h"
 #include "QX_NodeSuitProperty.h"
@@ -216,3 +217,17 @@ QX_SMOKE_WINDOW(QX_DrawEquip, "face-down in the toy shop", [](smoke::Context& c)
     return card;
 });
 QX_SMOKE_WINDOW(QX_DrawEquip, "without a card", [](smoke::Context&) -> kite::Node* { return QX_DrawEquip::create(nullptr); });
+
+// The hosts the item cells and draw cards stand on, built bare.
+QX_SMOKE_WINDOW(QX_LayerBackpack, "host only", [](smoke::Context&) -> kite::Node* { return QX_LayerBackpack::create(); });
+QX_SMOKE_WINDOW(QX_LayerToyShopMain, "host only", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerToyShopMain::create();
+});
+QX_SMOKE_WINDOW(QX_NodeSelect, "item row", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_NodeSelect::create(QX_NodeSelect::kItemRow, 503, false);
+}).hidden({"onTreChooseClicked"});
+QX_SMOKE_WINDOW(QX_NodeUpdatePetList, "its own empty list", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_NodeUpdatePetList::create(nullptr, 0);
+});
