@@ -38,5 +38,5 @@ TEST_F(ShippedTables, ScrambledTablesOpen) {
     ASSERT_NE(bgm, nullptr);
     kite::ObjectArray* sounds = kite::ObjectArray::create();
     EXPECT_TRUE(bgm->queryNodesByName("BGM|sound", sounds));
-    EXPECT_EQ(sounds->count(), 9u);
+    EXPECT_EQ(sounds->count(), 11u);
 }
