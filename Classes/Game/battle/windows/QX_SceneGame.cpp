@@ -526,6 +526,7 @@ kite::Node* QX_SceneGame::resultWindow() {
 }
 
 void QX_SceneGame::delayOver(float) {
+    if (resultShown_) return;  // one window a fight
     kite::RefPtr<QX_SceneGame> hold(this);
     setTimeScale(1.0f);
     resultShown_ = true;
