@@ -26,14 +26,14 @@
 
 #include <string>
 
+#include "QX_ActionTimeTable.h"
 #include "QX_NodeShow.h"
+#include "SResultData.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/scene/Layer.h"
-#include "QX_ActionTimeTable.h"
-#include "SResultData.h"
 #include "p_result_ranking.h"
 #include "p_reward.h"
 #include "recvfight.h"
