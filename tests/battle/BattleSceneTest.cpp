@@ -274,7 +274,9 @@ TEST_F(BattleSceneTest, WhoMaySkip) {
         QX_SceneGame* layer = push(QX_SceneGame::scene(r, block, 3, "", false));
         layer->onMainMenuClick(nullptr);
         EXPECT_EQ(layer->isOver(), k.toast == nullptr) << k.type << " " << k.vip << " " << k.level;
-        if (k.toast) EXPECT_EQ(toastText(), k.toast);
+        if (k.toast) {
+            EXPECT_EQ(toastText(), k.toast);
+        }
         director()->popScene();
         step();
     }
@@ -366,7 +368,9 @@ TEST_F(BattleSceneTest, EachTypeEndsInItsWindow) {
         EXPECT_FALSE(layer->getIsDelayOver());
         advance(2.05f);
         EXPECT_TRUE(layer->getIsDelayOver()) << k.type;
-        if (k.type == 13) EXPECT_EQ(layer->getResultData()->type, 13);
+        if (k.type == 13) {
+            EXPECT_EQ(layer->getResultData()->type, 13);
+        }
         if (k.type == 9) {
             auto* coin = dynamic_cast<QX_LayerResultChangeCoin*>(window);
             EXPECT_EQ(std::string(coin->getAddCoinLabel()->string()), "20");
