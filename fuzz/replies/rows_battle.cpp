@@ -1,6 +1,7 @@
 // Reader rows of the battle: the fight record with the reward block and the
 // star byte that follow it (played on the battle field, one step per fighter
-// node), and the chapter battle's reply body.
+// node), the same record ended at once as a chapter battle with its result
+// window, and the chapter battle's reply body.
 #include "QX_NetStructFight.h"
 #include "QX_SceneGame.h"
 #include "ReplyTable.h"
@@ -30,4 +31,21 @@ QX_REPLY_READER_FUZZ_ROW(0xFF43, "chapter battle reply", [](replyfuzz::Context&,
     unsigned char code = 0;
     reader.recvbattle_challenge(payload, "bg/battle_01.jpg", &code);
     if (code == 1) director->popScene();  // the battle scene it pushed
+});
+
+QX_REPLY_READER_FUZZ_ROW(0xFF44, "fight record and reward block played as a chapter battle to its result", [](replyfuzz::Context& c,
+                                                                                                          QX_MsgBuffer* payload) {
+    QX_NetStructFight reader;
+    kite::RefPtr<recvfight> record = reader.recvfight_request(payload);
+    kite::RefPtr<p_reward> block = QX_NetStructFight::recvfight_reward(payload);
+    record->setFightType(QX_NetStructFight::kChapterFightType);
+    kite::Scene* battle = QX_SceneGame::scene(record.get(), block.get(), 3, "", false);
+    auto* layer = battle ? dynamic_cast<QX_SceneGame*>(battle->childByTag(QX_SceneGame::kLayerTag)) : nullptr;
+    if (layer == nullptr) return;
+    kite::RefPtr<QX_SceneGame> hold(layer);
+    layer->removeFromParent();
+    c.scene()->addChild(layer);
+    layer->onMainOver();  // the rest of the record applied at once
+    layer->delayOver(0);  // the chapter battle's window over the field
+    layer->removeFromParent();
 });

@@ -37,6 +37,13 @@ TEST(GameScenario, ReadsTypedFieldsBlocksAndIncludes) {
     expected[1] = static_cast<unsigned char>(expected.size());
     EXPECT_EQ(role, expected);
 
+    // Signed fields in two's complement, at their widths.
+    GameScenario sign;
+    ASSERT_TRUE(sign.parse("on 1\n  send 2 i8:-1 i16:-2 i32:-100 i64:-3 i8:127\n", "t", ".", error)) << error;
+    EXPECT_EQ(GameScenario::frameOf(sign.onRequest[1][0], 0),
+              (LoopbackGameServer::Bytes{0, 21, 0, 0, 2, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFD, 0x7F}));
+
     qxtest::TempDirs dirs;
     const std::string folder = dirs.writable();
     std::ofstream(folder + "/common.txt") << "on 1\n  send 2 u8:9\n";
@@ -55,7 +62,10 @@ TEST(GameScenario, RefusesFaultsWithFileAndLine) {
         {"on 1\n  send 2 u8:256\n", "t:2: \"256\" is not a u8 value"},
         {"on 1\n  send 2 u16:now\n", "not a u16 value"},
         {"on 70000\n", "is not a message id"},
-        {"on 1\n  send 2 i8:1\n", "unknown field type"},
+        {"on 1\n  send 2 i9:1\n", "unknown field type"},
+        {"on 1\n  send 2 i8:128\n", "\"128\" is not a i8 value"},
+        {"on 1\n  send 2 i16:-32769\n", "is not a i16 value"},
+        {"on 1\n  send 2 i32:1x\n", "is not a i32 value"},
         {"on 1\n  send 2 u8\n", "type:value"},
         {"on 1\n  send 2 str:\"open\n", "a quote is not closed"},
         {"include missing.txt\n", "cannot be read"},

@@ -307,6 +307,7 @@ TEST_F(RoleCreateTest, DemoFightRecordPlaysAsTypeTenAndLeadsToRoleCreation) {
             EXPECT_EQ(find<QX_SceneGame>()->getRecord()->getFightType(), recvfight::kDemoFightType);
         }
     }
-    advance(1.0f);
+    // The entrance, "ready", the end of a fight without steps and its 1.0 s pause.
+    for (int i = 0; i < 240 && find<QX_SceneRoleCreate>() == nullptr; ++i) step();
     EXPECT_NE(find<QX_SceneRoleCreate>(), nullptr);
 }

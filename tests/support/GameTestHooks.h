@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "QX_SynopsisConfig.h"
+
 namespace qxtest {
 
 class GameTestHooks {
@@ -13,6 +15,8 @@ public:
     // Deletes the application delegate native init made and forgets the scene
     // changes seen, so the next native init launches again.
     static void destroyAppDelegate();
+    // Gives the story configuration a battle plot of that id (until the singleton ends).
+    static void addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker);
 };
 
 }  // namespace qxtest

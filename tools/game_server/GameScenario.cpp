@@ -1,6 +1,7 @@
 #include "GameScenario.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -92,6 +93,31 @@ bool field(const std::string& word, GameScenario::Field& f, std::string& why) {
             why = "a text longer than 65535 bytes";
             return false;
         }
+        return true;
+    }
+    // Signed fields: the same widths, written in two's complement.
+    static const struct {
+        const char* name;
+        GameScenario::Field::Type type;
+        int bits;
+    } kSigned[] = {{"i8", GameScenario::Field::kU8, 8},
+                   {"i16", GameScenario::Field::kU16, 16},
+                   {"i32", GameScenario::Field::kU32, 32},
+                   {"i64", GameScenario::Field::kU64, 64}};
+    for (const auto& t : kSigned) {
+        if (type != t.name) continue;
+        errno = 0;
+        char* end = nullptr;
+        const long long v = std::strtoll(value.c_str(), &end, 10);
+        const long long lo = t.bits == 64 ? LLONG_MIN : -(1ll << (t.bits - 1));
+        const long long hi = t.bits == 64 ? LLONG_MAX : (1ll << (t.bits - 1)) - 1;
+        if (value.empty() || errno != 0 || end == nullptr || *end != '\0' || v < lo || v > hi) {
+            why = "\"" + value + "\" is not a " + type + " value";
+            return false;
+        }
+        f.type = t.type;
+        f.number = t.bits == 64 ? static_cast<unsigned long long>(v)
+                                : static_cast<unsigned long long>(v) & ((1ull << t.bits) - 1);
         return true;
     }
     for (const auto& t : kTypes) {

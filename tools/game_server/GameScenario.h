@@ -11,7 +11,8 @@
 //   on 10013
 //     send 10014 u32:now        "now": the server clock (seconds) when sent
 //
-// Field types: u8, u16, u32, u64 (decimal; u32 and u64 also "now"), str
+// Field types: u8, u16, u32, u64 (decimal; u32 and u64 also "now"), the
+// signed i8, i16, i32, i64 (decimal, two's complement on the wire), str
 // (a double-quoted UTF-8 text, \" and \\ escaped; or a bare word without
 // blanks). Several "send" lines under one request are frames sent in order:
 // the reply and the pushes that follow it. A later block for the same id

@@ -7,10 +7,29 @@
 #include "NSGameHelper.h"
 #include "QX_Action.h"
 #include "QX_Audio.h"
+#include "QX_Championship.h"
+#include "QX_FunctionMgr.h"
+#include "QX_GameInfo.h"
 #include "QX_GameLogin.h"
+#include "QX_LayerFriendFightResult.h"
+#include "QX_LayerResultBoss.h"
+#include "QX_LayerResultChangeCoin.h"
+#include "QX_LayerResultChungGuan.h"
+#include "QX_LayerResultCommonFight.h"
+#include "QX_LayerResultPVPRanking.h"
+#include "QX_LayerResultPve.h"
+#include "QX_LayerResultRepLay.h"
+#include "QX_LayerResultRoad.h"
+#include "QX_LayerTrainerTroveResult.h"
 #include "QX_Log.h"
+#include "QX_MailData.h"
+#include "QX_Message.h"
+#include "QX_NetStructFight.h"
 #include "QX_NodeShow.h"
+#include "QX_RoleData.h"
+#include "QX_RuleFightInterface.h"
 #include "QX_SceneRoleCreate.h"
+#include "QX_SynopsisConfig.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/Sprite.h"
@@ -19,12 +38,37 @@
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
+#include "kite/scene/Scheduler.h"
+#include "kite/services/SettingsStore.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 namespace {
 
 bool bossDamageType(int type) { return type == 4 || type == 5 || type == 14; }
+
+void playMusic(unsigned short entry, bool loop) {
+    QX_Audio::getInstance()->playBackGround(QX_GameInfo::GetConfigValue("BGM.xml", entry, "filepath").c_str(), loop,
+                                            0.0f);
+}
+
+void purgePictures() {
+    kite::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    kite::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+std::string speedUpKey() {
+    char key[32];
+    std::snprintf(key, sizeof key, "speedup%d", QX_RoleData::getInstance()->getUID());
+    return key;
+}
+
+void setLabel(kite::TtfLabel* label, const char* text) {
+    if (label) label->setString(text ? text : "");
+}
+
+void toast(const char* text) { QX_Message::sharedQX_Message()->showMessage(text); }
 
 }  // namespace
 
@@ -66,7 +110,11 @@ const kite::LayoutDeclaration& QX_SceneGame::declaration() {
     return d;
 }
 
-QX_SceneGame::QX_SceneGame(recvfight* record) : record_(record) {}
+QX_SceneGame::QX_SceneGame(recvfight* record) : record_(record) { delays_.load(); }
+
+QX_SceneGame::~QX_SceneGame() {
+    if (scaled_) setTimeScale(1.0f);
+}
 
 QX_SceneGame* QX_SceneGame::create(recvfight* record) {
     if (record == nullptr) return nullptr;
@@ -76,19 +124,95 @@ QX_SceneGame* QX_SceneGame::create(recvfight* record) {
         return nullptr;
     }
     layer->autorelease();
-    if (record->getFightType() == recvfight::kDemoFightType)
-        layer->scheduleOnce(KITE_TICK(QX_SceneGame::endDemoFight), 0.0f);
     return layer;
 }
 
-kite::Scene* QX_SceneGame::scene(recvfight* record) {
-    QX_SceneGame* layer = create(record);
+kite::Scene* QX_SceneGame::wrap(QX_SceneGame* layer) {
     if (layer == nullptr) return nullptr;
     kite::Scene* s = kite::Scene::create();
     if (s == nullptr) return nullptr;
     s->addChild(layer);
     setTestScene(s, "QX_SceneGame");
     return s;
+}
+
+kite::Scene* QX_SceneGame::scene(recvfight* record) { return wrap(create(record)); }
+
+void QX_SceneGame::showPlates(const char* attacker, const char* defender) {
+    for (kite::Node* n : {m_pNodeRole, m_pNodeOtherRole})
+        if (n) n->setVisible(true);
+    setLabel(m_pOtherRoleName, attacker);
+    setLabel(m_pRoleName, defender);
+    for (kite::Node* n : {static_cast<kite::Node*>(m_pRoleLevel), static_cast<kite::Node*>(m_pOtherRoleLevel)})
+        if (n) n->setVisible(false);
+}
+
+kite::Scene* QX_SceneGame::scene(recvfight* record, p_result_ranking* ranking, const char* background) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->ranking_ = ranking;
+    QX_DataPVPRank* target = ranking ? ranking->target.get() : nullptr;
+    QX_RoleData* role = QX_RoleData::getInstance();
+    layer->showPlates(target ? target->getName().c_str() : "", role->getName());
+    if (layer->m_pRoleLevel) {
+        layer->m_pRoleLevel->setVisible(true);
+        layer->m_pRoleLevel->setString(std::to_string(role->getLevel()).c_str());
+    }
+    const unsigned short level = target ? target->getLevel() : 0;
+    if (layer->m_pOtherRoleLevel) {
+        layer->m_pOtherRoleLevel->setVisible(level != 0);
+        layer->m_pOtherRoleLevel->setString(std::to_string(level).c_str());
+    }
+    if (background && *background) layer->setBattleBackground(background);
+    return wrap(layer);
+}
+
+kite::Scene* QX_SceneGame::scene(recvfight* record, const char* attacker, const char* defender,
+                                 const char* background) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->showPlates(attacker, defender);
+    if (background && *background) layer->setBattleBackground(background);
+    return wrap(layer);
+}
+
+kite::Scene* QX_SceneGame::scene(recvfight* record, const char* attacker, const char* defender,
+                                 unsigned long long replayId, unsigned char table, unsigned char replayKind) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->showPlates(attacker, defender);
+    layer->replayId_ = replayId;
+    layer->table_ = table;
+    layer->replayKind_ = replayKind;
+    return wrap(layer);
+}
+
+kite::Scene* QX_SceneGame::sceneWithReward(recvfight* record, SResultData* result) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->result_ = result;
+    if (result) {
+        layer->showPlates(result->attackerName.c_str(), result->defenderName.c_str());
+        if (!result->backgroundName.empty()) layer->setBattleBackground(result->backgroundName.c_str());
+    }
+    return wrap(layer);
+}
+
+kite::Scene* QX_SceneGame::sceneChangeCoin(recvfight* record, int first, int second, const char* background) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->first_ = first;
+    layer->coinSecond_ = second;
+    if (background && *background) layer->setBattleBackground(background);
+    return wrap(layer);
+}
+
+kite::Scene* QX_SceneGame::scene(recvfight* record, int first, int second) {
+    QX_SceneGame* layer = create(record);
+    if (layer == nullptr) return nullptr;
+    layer->first_ = first;
+    layer->second_ = second;
+    return wrap(layer);
 }
 
 kite::Scene* QX_SceneGame::scene(recvfight* record, p_reward* block, unsigned short dungeonLevel,
@@ -103,9 +227,7 @@ kite::Scene* QX_SceneGame::scene(recvfight* record, p_reward* block, unsigned sh
         if (layer->m_pLabelDungeonLevel) layer->m_pLabelDungeonLevel->setString(std::to_string(dungeonLevel).c_str());
     }
     if (background && *background) layer->setBattleBackground(background);
-    kite::Scene* s = kite::Scene::create();
-    if (s != nullptr) s->addChild(layer);
-    return s;
+    return wrap(layer);
 }
 
 void QX_SceneGame::showFrameOrLog(kite::Sprite* sprite, const char* frame) {
@@ -129,11 +251,423 @@ bool QX_SceneGame::init(recvfight* record) {
     setTag(kLayerTag);
     for (kite::Node* n : {m_pNodeJump, m_pNodeRole, m_pNodeOtherRole, m_pNodeDungeon})
         if (n) n->setVisible(false);
+    replayTarget_ = record->replayTarget();
+    replayHandler_ = record->replayHandler();
+    over_ = false;
+    current_ = 0;
     loadArmies();
+    elapsed_ = 0;
+    delay_ = 0;
     setTouch(false);
     for (kite::Node* n : {morehide, moreshow})
         if (n) n->setVisible(false);
+    schedule(KITE_TICK(QX_SceneGame::enterTick), kEnterInterval);
+    playMusic(record->hasBoss() ? 8 : 1, true);
+    showSpeedUp(speedUpWanted());
     return true;
+}
+
+bool QX_SceneGame::speedUpWanted() {
+    return QX_RoleData::getInstance()->getVipLevel() > 1 && kite::SettingsStore::getInstance()->boolForKey(speedUpKey());
+}
+
+void QX_SceneGame::setTimeScale(float scale) {
+    if (kite::Director* d = kite::Director::existing()) d->scheduler()->setTimeScale(scale);
+    scaled_ = scale != 1.0f;
+}
+
+void QX_SceneGame::showSpeedUp(bool on) {
+    speedShown_ = on;
+    auto* item = dynamic_cast<kite::SpriteMenuItem*>(m_pMenuSpeedUp);
+    if (item == nullptr) return;
+    auto* normal = dynamic_cast<kite::Sprite*>(item->normalImage());
+    auto* from = dynamic_cast<kite::Sprite*>(on ? item->selectedImage() : item->disabledImage());
+    if (normal && from && from->displayFrame()) normal->setDisplayFrame(from->displayFrame());
+}
+
+void QX_SceneGame::installTimelineCallback() {
+    if (!timelines_) return;
+    kite::WeakRef<QX_SceneGame> self(this);
+    timelines_->setCompletionFunction([self](const std::string& name) {
+        if (QX_SceneGame* layer = self.get()) {
+            kite::RefPtr<QX_SceneGame> hold(layer);
+            layer->onTimelineEnd(name);
+        }
+    });
+}
+
+void QX_SceneGame::onEnter() {
+    kite::Layer::onEnter();
+    if (!over_ && !resultShown_) {
+        installTimelineCallback();
+        if (speedUpWanted()) setTimeScale(kFastScale);
+    }
+}
+
+void QX_SceneGame::onExit() {
+    if (timelines_) timelines_->clearCompletionCallback();
+    setTimeScale(1.0f);
+    kite::Layer::onExit();
+}
+
+bool QX_SceneGame::isPlaying() const { return isScheduled(KITE_TICK(QX_SceneGame::tickAniamtion)); }
+
+// ---- Entrance and start
+
+void QX_SceneGame::enter(QX_NodeShow* node) {
+    if (kite::Node* slot = node->parent()) slot->setVisible(true);
+    node->callAnimationByName(QX_NodeShow::kEnter);
+    if (node->getFighter().sp > 99)
+        if (QX_ActionMgr* mgr = node->getActionMgr()) mgr->addAngryEffct();
+}
+
+void QX_SceneGame::enterTick(float) {
+    auto step = [this](kite::RefPtr<QX_NodeShow>* side, int& index) {
+        while (index <= kSlots && !side[index - 1]) ++index;
+        if (index <= kSlots) enter(side[index++ - 1].get());
+        while (index <= kSlots && !side[index - 1]) ++index;
+    };
+    step(own_, enterOwn_);
+    step(enemy_, enterEnemy_);
+    if (enterOwn_ > kSlots && enterEnemy_ > kSlots) {
+        unschedule(KITE_TICK(QX_SceneGame::enterTick));
+        playTimeline("ready");
+    }
+}
+
+void QX_SceneGame::playTimeline(const char* name) {
+    if (timelines_ && timelines_->hasSequence(name) && timelines_->runSequence(name)) return;
+    QX_LOG("battle: the layout has no timeline %s; the fight goes on without it", name);
+    onTimelineEnd(name);
+}
+
+void QX_SceneGame::onTimelineEnd(const std::string& name) {
+    if (name == "ready") showStart();
+    else if (name == "start") onStartEnd();
+}
+
+void QX_SceneGame::showStart() {
+    over_ = false;
+    if (!started_) {
+        started_ = true;
+        const bool neverPassed = record_->getFightType() == QX_NetStructFight::kChapterFightType && block_ &&
+                                 block_->previousBestScore < 0;
+        if (m_pNodeJump && !neverPassed) m_pNodeJump->setVisible(true);
+    }
+    if (record_->actions.empty()) {
+        onMainOver();
+        return;
+    }
+    if (current_ < record_->actions.size()) {
+        const int id = record_->actions[current_].actionId;
+        if (id == 0 || id > 100) {
+            LoadOneFight();
+            elapsed_ = 0;
+            pendingStart_ = true;
+            startPlayback();
+            return;
+        }
+    }
+    delay_ = 0;
+    playTimeline("start");
+}
+
+void QX_SceneGame::onStartEnd() {
+    for (int i = 0; i < kSlots; ++i)
+        for (QX_NodeShow* n : {own_[i].get(), enemy_[i].get()})
+            if (n) n->setDetailShow(false);
+    if (morehide) morehide->setVisible(true);
+    setTouch(true);
+    startPlayback();
+}
+
+void QX_SceneGame::startPlayback() {
+    if (!isPlaying()) schedule(KITE_TICK(QX_SceneGame::tickAniamtion));
+}
+
+// ---- Playback
+
+void QX_SceneGame::tickAniamtion(float dt) {
+    if (playbackPaused_ || over_) return;
+    if (elapsed_ <= delay_) {
+        elapsed_ += dt;
+        return;
+    }
+    if (pendingStart_) {
+        // A story step's pause has passed: the start steps again.
+        pendingStart_ = false;
+        unschedule(KITE_TICK(QX_SceneGame::tickAniamtion));
+        showStart();
+        return;
+    }
+    if (current_ < record_->actions.size()) {
+        LoadOneFight();
+        elapsed_ = 0;
+        return;
+    }
+    unschedule(KITE_TICK(QX_SceneGame::tickAniamtion));
+    onMainOver();
+}
+
+void QX_SceneGame::LoadOneFight() {
+    const std::vector<p_action>& actions = record_->actions;
+    if (current_ >= actions.size()) return;
+    const size_t index = current_++;
+    const p_action& a = actions[index];
+    if (a.actionId > 100) {
+        kite::Node* plot = QX_SynopsisConfig::getInstance()->createBattlePlotByID(
+            a.actionId, this, KITE_CALL(QX_SceneGame::onPlotEnd));
+        if (plot && m_pNodeTop) {
+            delay_ = kPlotHold;
+            m_pNodeTop->addChild(plot, kPlotZ);
+        }
+        return;
+    }
+    QX_NodeShow* actor = getActorByPosition(a.unit);
+    if (actor == nullptr) {
+        QX_LOG("battle: step %zu names unit %d, which has no fighter; skipped", index, a.unit);
+        delay_ = 0;
+        return;
+    }
+    if (index + 1 < actions.size()) {
+        const p_action& next = actions[index + 1];
+        if (next.actionId <= 99) {
+            const int a1 = a.action ? a.action->getActionType() : 0;
+            const int a2 = next.action ? next.action->getActionType() : 0;
+            delay_ = delays_.delay(a1, a2);
+        }
+    } else {
+        delay_ = 0;
+    }
+    kite::RefPtr<QX_NodeShow> hold(actor);
+    actor->startAction(&a);
+}
+
+void QX_SceneGame::onPlotEnd() { delay_ = 0; }
+
+void QX_SceneGame::applyRest() {
+    const std::vector<p_action>& actions = record_->actions;
+    for (size_t i = current_; i < actions.size(); ++i) {
+        const p_action& a = actions[i];
+        if (a.actionId > 100) continue;
+        QX_NodeShow* n = getActorByPosition(a.unit);
+        if (n == nullptr) continue;
+        n->changeSp(a.spChange);
+        n->changeBoold(a.hpChange);
+        if (a.has(p_action::kFlagDeath) || a.actionId == QX_Action::kDeath || a.actionId == QX_Action::kRevival) {
+            // The step shows (the death or the revival); its amounts are applied already.
+            p_action shown = a;
+            shown.hpChange = 0;
+            shown.spChange = 0;
+            if (QX_ActionMgr* mgr = n->getActionMgr()) {
+                kite::RefPtr<QX_ActionMgr> hold(mgr);
+                mgr->setList(&shown);
+                mgr->goPlay();
+            }
+        }
+    }
+    current_ = actions.size();
+}
+
+void QX_SceneGame::onMainOver() {
+    if (over_) return;
+    kite::RefPtr<QX_SceneGame> hold(this);
+    applyRest();
+    if (bossDamageType(record_->getFightType())) {
+        unsigned long long left = 0;
+        for (const auto& n : enemy_)
+            if (n) left += n->getFighter().hp;
+        bossDamage_ = bossDamage_ > left ? bossDamage_ - left : 0;
+    }
+    for (int i = 0; i < kSlots; ++i)
+        for (QX_NodeShow* n : {own_[i].get(), enemy_[i].get()})
+            if (kite::Node* slot = n ? n->parent() : nullptr) {
+                slot->removeChildByTag(QX_ActionMgr::kAngerTag);
+                slot->removeChildByTag(QX_ActionMgr::kStunTag);
+            }
+    if (m_pNodeTop) m_pNodeTop->removeAllChildren();  // a plot on the stage ends with the fight
+    pendingStart_ = false;
+    stopAllActions();
+    unscheduleAll();
+    if (timelines_) timelines_->clearCompletionCallback();
+    over_ = true;
+    setTouch(false);
+    scheduleOnce(KITE_TICK(QX_SceneGame::delayOver), kOverPause);
+}
+
+// ---- The end
+
+kite::Node* QX_SceneGame::resultWindow() {
+    recvfight* r = record_.get();
+    const bool won = r->result != 0;
+    switch (r->getFightType()) {
+        case 1: return QX_LayerResultPve::create(r, block_.get(), firstFailed_);
+        case 2: return QX_LayerResultPVPRanking::create(ranking_.get());
+        case 4:
+        case 5:
+        case 14:
+            return QX_LayerResultBoss::create(first_, second_, static_cast<char>(r->result), bossDamage_,
+                                              r->getFightType());
+        case 6: return QX_LayerResultChungGuan::create(r, block_.get());
+        case 7: return QX_LayerResultRepLay::create(this);
+        case 9: return QX_LayerResultChangeCoin::create(first_, coinSecond_);
+        case 11:
+            if (result_) {
+                NSGameFunction::CCFunctionInterface* f = nullptr;
+                QX_FunctionMgr::getInstance()->queryFunctionByType(QX_RuleFightInterface::kFunctionType, &f);
+                if (auto* rule = dynamic_cast<QX_RuleFightInterface*>(f)) result_->opponentRoleId = rule->getReplayRoleID();
+            }
+            return QX_LayerResultCommonFight::create(result_.get());
+        case 12: return QX_LayerResultRoad::create(r, result_.get());
+        case 13:
+            if (result_) result_->type = 13;
+            return QX_LayerResultCommonFight::create(result_.get());
+        case 15: return QX_LayerTrainerTroveResult::create(won, first_);
+        case 16: return QX_LayerFriendFightResult::create(won, first_, second_);
+        default: return nullptr;
+    }
+}
+
+void QX_SceneGame::delayOver(float) {
+    if (resultShown_) return;  // one window a fight
+    kite::RefPtr<QX_SceneGame> hold(this);
+    setTimeScale(1.0f);
+    resultShown_ = true;
+    const int type = record_->getFightType();
+    if (type == recvfight::kDemoFightType) QX_Audio::getInstance()->stopBackGround();
+    else playMusic(record_->result == 1 ? 2 : 3, false);
+    if (kite::Node* window = type == recvfight::kDemoFightType ? nullptr : resultWindow()) {
+        addChild(window, kResultZ);
+    } else if (type == recvfight::kDemoFightType) {
+        left_ = true;
+        QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene());
+        purgePictures();
+    } else {
+        removeAllChildren();
+        if (!leaveBattle(this)) purgePictures();
+    }
+    scheduleOnce(KITE_TICK(QX_SceneGame::setDelayOverTick), kDelayOverSeconds);
+}
+
+void QX_SceneGame::setDelayOverTick(float) { delayOver_ = true; }
+
+QX_SceneGame* QX_SceneGame::runningBattle() {
+    kite::Director* d = kite::Director::existing();
+    kite::Scene* s = d ? d->runningScene() : nullptr;
+    return s ? dynamic_cast<QX_SceneGame*>(s->childByTag(kLayerTag)) : nullptr;
+}
+
+bool QX_SceneGame::leaveBattle(kite::Node* from) {
+    QX_SceneGame* layer = nullptr;
+    for (kite::Node* n = from; n && !layer; n = n->parent()) layer = dynamic_cast<QX_SceneGame*>(n);
+    if (layer == nullptr) layer = runningBattle();
+    kite::Director* d = kite::Director::existing();
+    if (layer == nullptr || d == nullptr || layer->left_ || layer->parent() == nullptr ||
+        layer->parent() != d->runningScene()) {
+        QX_LOG("battle: no running battle to leave");
+        return false;
+    }
+    layer->left_ = true;
+    if (layer->timelines_) layer->timelines_->clearCompletionCallback();
+    playMusic(0, true);
+    d->popScene();
+    purgePictures();
+    return true;
+}
+
+// ---- Touches, skip, speed-up
+
+bool QX_SceneGame::touchBegan(kite::Touch*) {
+    if (over_) return true;
+    for (int i = 0; i < kSlots; ++i)
+        for (QX_NodeShow* n : {own_[i].get(), enemy_[i].get()})
+            if (n) n->setDetailShow(!n->isDetailShow());
+    const bool more = morehide && morehide->isVisible();
+    if (morehide) morehide->setVisible(!more);
+    if (moreshow) moreshow->setVisible(more);
+    return false;
+}
+
+void QX_SceneGame::touchEnded(kite::Touch*) {
+    if (!over_) return;
+    const int type = record_->getFightType();
+    if ((type == 4 || type == 5 || type == 6) && !delayOver_) return;
+    kite::RefPtr<QX_SceneGame> hold(this);
+    if (timelines_) timelines_->clearCompletionCallback();
+    removeAllChildren();
+    leaveBattle(this);
+    over_ = false;
+}
+
+void QX_SceneGame::onMainMenuClick(kite::Object*) {
+    if (over_) return;
+    QX_RoleData* role = QX_RoleData::getInstance();
+    const int vip = role->getVipLevel();
+    const int type = record_->getFightType();
+    if (type == QX_NetStructFight::kChapterFightType && vip <= 1 && !(block_ && block_->previousBestScore > 0)) {
+        toast("训练师, 当前战况不明, 不能跳过战斗.");
+        return;
+    }
+    if (type == recvfight::kDemoFightType) {
+        toast("训练师，无法跳过该战斗");
+        return;
+    }
+    if (vip >= 7 || role->getLevel() >= 15) {
+        onMainOver();
+        return;
+    }
+    toast("训练师15级或VIP7级以上才可以跳过战斗！");
+}
+
+void QX_SceneGame::onSpeedUpClick(kite::Object*) {
+    if (QX_RoleData::getInstance()->getVipLevel() <= 1) {
+        toast("主人, 充值成为VIP2就可以加速战斗哦~~~");
+        return;
+    }
+    kite::SettingsStore* store = kite::SettingsStore::getInstance();
+    const std::string key = speedUpKey();
+    store->setBoolForKey(key, !store->boolForKey(key));
+    const bool on = store->boolForKey(key);
+    showSpeedUp(on);
+    setTimeScale(on ? kFastScale : 1.0f);
+}
+
+// ---- Replays
+
+const char* QX_SceneGame::getAttackName() const { return m_pOtherRoleName ? m_pOtherRoleName->string() : ""; }
+const char* QX_SceneGame::getDefenceName() const { return m_pRoleName ? m_pRoleName->string() : ""; }
+
+void QX_SceneGame::rePlay() {
+    kite::RefPtr<QX_SceneGame> hold(this);
+    const unsigned char kind = replayKind_;
+    const unsigned long long id = replayId_;
+    const unsigned char table = table_;
+    kite::WeakRef<kite::Object> target = replayTarget_;
+    const kite::CallHandler handler = replayHandler_;
+    leaveBattle(this);
+    NSGameFunction::CCFunctionInterface* f = nullptr;
+    switch (kind) {
+        case 0: QX_MailData::sendhist_replay(id, table); break;
+        case 1: break;
+        case 3:
+            if (QX_FunctionMgr::getInstance()->queryFunctionByType(QX_Championship::kFunctionType, &f))
+                if (auto* arena = dynamic_cast<QX_Championship*>(f)) arena->sendpvp_eight_replay(arena->getFightReplayUID());
+            break;
+        case 5:
+            if (QX_FunctionMgr::getInstance()->queryFunctionByType(QX_RuleFightInterface::kFunctionType, &f))
+                if (auto* rule = dynamic_cast<QX_RuleFightInterface*>(f)) rule->cs_hist_replay(rule->getFightReplayUID());
+            break;
+        default:
+            if (kite::Object* t = target.get()) {
+                if (handler) {
+                    kite::RefPtr<kite::Object> holdTarget(t);
+                    (t->*handler)();
+                    break;
+                }
+            }
+            QX_LOG("battle: replay kind %d has no callback to play the fight again", kind);
+            break;
+    }
 }
 
 kite::Node* QX_SceneGame::memberSlot(char side, int slot) const {
@@ -229,13 +763,4 @@ void QX_SceneGame::setBattleBackground(const char* name) {
     if (battle_bg && !safe.empty()) NSGameHelper::setSpriteFrame(battle_bg, safe.c_str());
 }
 
-// The skip and the speed-up act on the playback, which is not built yet.
-void QX_SceneGame::onMainMenuClick(kite::Object*) {}
-void QX_SceneGame::onSpeedUpClick(kite::Object*) {}
 
-void QX_SceneGame::endDemoFight(float) {
-    QX_Audio::getInstance()->stopBackGround();
-    QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene());
-    kite::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-    kite::TextureCache::getInstance()->removeUnusedTextures();
-}

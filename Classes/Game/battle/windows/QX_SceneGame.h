@@ -9,21 +9,32 @@
 // move point (logged). Boss fights (types 4, 5 and 14) count the enemies'
 // starting hit points into the boss damage.
 //
-// Built so far: the field, its lookups, the delay an action adds, the touch
-// switch and the pause of the playback. A demo fight (type 10) still ends on
-// its first frame the way the battle ends that type (the music stops, back to
-// the root scene with role creation in its place, unused pictures dropped);
-// other records stand on the field until the playback is built.
+// The playback: the fighters enter two at a time every 0.2 s, the layout
+// plays "ready", the start steps run (the skip button shows, story steps
+// before the first fight play), "start" plays, and then one step of the record
+// starts after another, each holding the stage for the pause the action-time
+// table gives its template type and the next one's. At the end (or on a skip)
+// the rest of the record is applied at once, and 1.0 s later the result window
+// of the fight type opens at z 20 (a demo fight goes back to role creation; a
+// type without a window closes the scene). Speed-up runs the fight at double
+// speed from the moment the layer enters until the result window opens.
+//
+// A step whose unit has no fighter is skipped; a story step without a plot
+// passes. Each way out of the battle pops the scene once, and only while the
+// battle is the running scene (leaveBattle).
 #pragma once
 
 #include <string>
 
+#include "QX_ActionTimeTable.h"
 #include "QX_NodeShow.h"
+#include "SResultData.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/scene/Layer.h"
+#include "p_result_ranking.h"
 #include "p_reward.h"
 #include "recvfight.h"
 
@@ -32,6 +43,7 @@ class Menu;
 class MenuItem;
 class Scene;
 class Sprite;
+class Touch;
 class TtfLabel;
 }  // namespace kite
 
@@ -43,19 +55,81 @@ public:
     static constexpr int kFighterZ = 2;
     static constexpr int kSlots = 6;
 
+    static constexpr int kResultZ = 20;
+    static constexpr int kPlotZ = 100;
+    static constexpr int kReplayUnset = 255;
+    static constexpr float kEnterInterval = 0.2f;
+    static constexpr float kOverPause = 1.0f;
+    static constexpr float kDelayOverSeconds = 2.0f;
+    static constexpr float kPlotHold = 1.0e8f;
+    static constexpr float kFastScale = 2.0f;
+
     // The demo fight's entry: a scene holding the battle layer (null for a null record).
     static kite::Scene* scene(recvfight* record);
+    // Arena duel: the opponent's name and level from the result, the player's from the role record.
+    static kite::Scene* scene(recvfight* record, p_result_ranking* ranking, const char* background);
+    // Race replays: the attacker on the opponent's plate, the defender on the player's.
+    static kite::Scene* scene(recvfight* record, const char* attacker, const char* defender, const char* background);
+    // Stored replays: names as above, and how to ask for the fight again.
+    static kite::Scene* scene(recvfight* record, const char* attacker, const char* defender,
+                              unsigned long long replayId, unsigned char table, unsigned char replayKind);
+    // Rule fight, melee battlefield, trainer road: the result record is retained.
+    static kite::Scene* sceneWithReward(recvfight* record, SResultData* result);
+    // Coin-change event: the two amounts of its result window.
+    static kite::Scene* sceneChangeCoin(recvfight* record, int first, int second, const char* background);
+    // World boss, king, trainer trove, friend fight: the two reward amounts.
+    static kite::Scene* scene(recvfight* record, int first, int second);
     // Chapter battle and tower: the stage level plate shows "%d" from level 1 on.
     static kite::Scene* scene(recvfight* record, p_reward* block, unsigned short dungeonLevel, const char* background,
                               bool firstFailure);
     static QX_SceneGame* create(recvfight* record);
     static const kite::LayoutDeclaration& declaration();
+    ~QX_SceneGame() override;
 
     virtual bool getFirstFailed() const { return firstFailed_; }
     virtual void setFirstFailed(bool v) { firstFailed_ = v; }
+    virtual unsigned long long getReplayID() const { return replayId_; }
+    virtual void setReplayID(unsigned long long id) { replayId_ = id; }
+    virtual unsigned char getTable() const { return table_; }
+    virtual void setTable(unsigned char table) { table_ = table; }
+    virtual unsigned char getReplayType() const { return replayKind_; }
+    virtual void setReplayType(unsigned char kind) { replayKind_ = kind; }
     virtual bool init(recvfight* record);
+    // The skip button.
     virtual void onMainMenuClick(kite::Object* sender);
+    // Opens the result window of the fight type.
+    virtual void delayOver(float dt);
+    virtual bool getIsDelayOver() const { return delayOver_; }
+    virtual void setIsDelayOver(bool v) { delayOver_ = v; }
     void onSpeedUpClick(kite::Object* sender);
+
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(kite::Touch* touch) override;
+    void touchEnded(kite::Touch* touch) override;
+
+    // ---- The playback
+    // The steps after the entrance (and after a story step's pause).
+    void showStart();
+    // Every frame while the fight plays.
+    void tickAniamtion(float dt);
+    // Starts the current step and sets the pause before the next.
+    void LoadOneFight();
+    // The end of the fight (also the skip): the rest applied, the result window 1.0 s later.
+    void onMainOver();
+    // A story plot's end: the next step follows on the next frame.
+    void onPlotEnd();
+    // Asks for the fight again by the replay kind (after popping the scene).
+    void rePlay();
+    const char* getAttackName() const;
+    const char* getDefenceName() const;
+
+    // Ends the battle that holds `from` (or the running scene's battle layer):
+    // the main music loops, the scene pops, unused pictures are dropped. Once
+    // per battle, and only while its scene is the running one; false otherwise.
+    static bool leaveBattle(kite::Node* from);
+    // The battle layer of the running scene (null when none).
+    static QX_SceneGame* runningBattle();
 
     // The fighter node of slot index + 1: side 1 or more the player's, else the enemy's (null outside 0..5).
     QX_NodeShow* getActorByindexAndType(int index, int side) const;
@@ -80,7 +154,29 @@ public:
     void setBattleBackground(const char* name);
 
     recvfight* getRecord() const { return record_.get(); }
+    p_result_ranking* getRanking() const { return ranking_.get(); }
+    SResultData* getResultData() const { return result_.get(); }
+    int getFirstAmount() const { return first_; }
+    int getSecondAmount() const { return second_; }
+    int getCoinAmount() const { return coinSecond_; }
+    size_t getCurrentAction() const { return current_; }
+    float getElapsed() const { return elapsed_; }
+    bool isOver() const { return over_; }
+    bool isStarted() const { return started_; }
+    bool isPlaying() const;
+    bool isSpeedUpShown() const { return speedShown_; }
+    float pauseBetween(int first, int second) const { return delays_.delay(first, second); }
+    kite::Node* getSkipNode() const { return m_pNodeJump; }
+    kite::Node* getHintNode(bool more) const { return more ? moreshow : morehide; }
+    kite::Node* getPlotHolder() const { return m_pNodeTop; }
+    kite::Node* getOwnPlate() const { return m_pNodeRole; }
+    kite::Node* getOtherPlate() const { return m_pNodeOtherRole; }
+    kite::TtfLabel* getOtherLevelLabel() const { return m_pOtherRoleLevel; }
+    kite::TtfLabel* getOwnLevelLabel() const { return m_pRoleLevel; }
+    // Whether "speedup<role id>" is on and the VIP level above 1.
+    static bool speedUpWanted();
     p_reward* getRewardBlock() const { return block_.get(); }
+    // The enemies' starting hit points, less what they keep at the end (never below 0).
     unsigned long long getBossDamage() const { return bossDamage_; }
     unsigned short getDungeonLevel() const { return dungeonLevel_; }
     kite::Node* getDungeonPlate() const { return m_pNodeDungeon; }
@@ -97,7 +193,20 @@ private:
     void loadArmies();
     kite::Node* memberSlot(char side, int slot) const;
     kite::Node* movePoint(int index) const;  // "m1".."m14"
-    void endDemoFight(float dt);
+    void showPlates(const char* attacker, const char* defender);
+    void enterTick(float dt);
+    void enter(QX_NodeShow* node);
+    void playTimeline(const char* name);
+    void onTimelineEnd(const std::string& name);
+    void onStartEnd();
+    void startPlayback();
+    void installTimelineCallback();
+    void applyRest();
+    void showSpeedUp(bool on);
+    void setDelayOverTick(float dt);
+    void setTimeScale(float scale);
+    kite::Node* resultWindow();
+    static kite::Scene* wrap(QX_SceneGame* layer);
 
 #define QX_BATTLE_SLOTS(X) X(1) X(2) X(3) X(4) X(5) X(6)
 #define QX_BATTLE_SLOT_FIELDS(i) kite::Node* a##i = nullptr; kite::Node* b##i = nullptr; kite::Node* boss##i = nullptr;
@@ -126,6 +235,26 @@ private:
 
     kite::RefPtr<recvfight> record_;
     kite::RefPtr<p_reward> block_;
+    kite::RefPtr<p_result_ranking> ranking_;
+    kite::RefPtr<SResultData> result_;
+    kite::WeakRef<kite::Object> replayTarget_;
+    kite::CallHandler replayHandler_ = nullptr;
+    QX_ActionTimeTable delays_;
+    size_t current_ = 0;
+    float elapsed_ = 0;
+    int enterOwn_ = 1, enterEnemy_ = 1;
+    bool over_ = false;
+    bool started_ = false;
+    bool delayOver_ = false;
+    bool pendingStart_ = false;
+    bool resultShown_ = false;
+    bool scaled_ = false;
+    bool left_ = false;
+    bool speedShown_ = false;
+    int first_ = 0, second_ = 0, coinSecond_ = 0;
+    unsigned long long replayId_ = 0;
+    unsigned char table_ = 0;
+    unsigned char replayKind_ = kReplayUnset;
     kite::RefPtr<kite::TimelineManager> timelines_;
     kite::RefPtr<QX_NodeShow> own_[kSlots];
     kite::RefPtr<QX_NodeShow> enemy_[kSlots];

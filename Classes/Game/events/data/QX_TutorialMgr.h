@@ -48,6 +48,8 @@ public:
     void setSkipTutorial(bool skip) { skipTutorial_ = skip; }
     // Whether the tutorial wants the home window after a level-up.
     bool getRoleLevelUpGoHome() const { return false; }
+    // Whether the step just completed sends the player home after a chapter battle.
+    bool getCompletePveGoHome() const { return false; }
 
     // The table of modal windows: records whether the named window is open.
     void SetModelDilogState(const char* name, bool open);

@@ -20,7 +20,20 @@ public:
     static bool sendpvp_get_list();
     static constexpr QX_RequestIds kArenaList{10801, 10802};
 
+    // The duel the arena window starts when it is next shown (the result window's "fight again").
+    void setIsGoFight(bool go) { goFight_ = go; }
+    bool getIsGoFight() const { return goFight_; }
+    void setGoFightTarget(unsigned int roleId, unsigned short rank) {
+        goFightRoleId_ = roleId;
+        goFightRank_ = rank;
+    }
+    unsigned int getGoFightRoleID() const { return goFightRoleId_; }
+    unsigned short getGoFightRank() const { return goFightRank_; }
+
 private:
     friend class kite::Singleton<QX_DataPVPMgr>;
     QX_DataPVPMgr() = default;
+    bool goFight_ = false;
+    unsigned int goFightRoleId_ = 0;
+    unsigned short goFightRank_ = 0;
 };

@@ -1,7 +1,12 @@
 #include "QX_Championship.h"
 
 #include "QX_ChampionshipEntryDialog.h"
+#include "QX_MsgBuffer.h"
 
 void QX_Championship::onLoadingScene() {}
+
+bool QX_Championship::sendpvp_eight_replay(unsigned long long uid) {
+    return QX_Request::send(kEightReplay, [&](QX_MsgBuffer& b) { b.WriteUINT64(uid); });
+}
 
 NSGameFunction::CCFunctionWnd* QX_Championship::createEntryDialog() { return QX_ChampionshipEntryDialog::create(); }

@@ -7,6 +7,7 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_Request.h"
 
 class QX_Championship : public NSGameFunction::CCFunctionInterface {
 public:
@@ -17,4 +18,12 @@ public:
     QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    // The top-eight replay asked for again (10809 {u64}); nothing reads its reply yet.
+    static bool sendpvp_eight_replay(unsigned long long uid);
+    static constexpr QX_RequestIds kEightReplay{10809, 10810};
+    void setFightReplayUID(unsigned long long uid) { fightReplayUid_ = uid; }
+    unsigned long long getFightReplayUID() const { return fightReplayUid_; }
+
+private:
+    unsigned long long fightReplayUid_ = 0;
 };

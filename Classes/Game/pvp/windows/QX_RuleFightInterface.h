@@ -26,9 +26,19 @@ public:
     virtual unsigned short getRuleBuyTimes() const { return ruleBuyTimes_; }
     virtual void setNextRuleTime(unsigned int time) { nextRuleTime_ = time; }
     virtual unsigned int getNextRuleTime() const { return nextRuleTime_; }
+    // A rule-fight history played again (11520 {u64 uid, u8 5}); nothing reads its reply yet.
+    static bool cs_hist_replay(unsigned long long uid);
+    static constexpr unsigned char kHistoryTable = 5;
+    void setFightReplayUID(unsigned long long uid) { fightReplayUid_ = uid; }
+    unsigned long long getFightReplayUID() const { return fightReplayUid_; }
+    // The opponent of the history being replayed.
+    void setReplayRoleID(unsigned int id) { replayRoleId_ = id; }
+    unsigned int getReplayRoleID() const { return replayRoleId_; }
 
 private:
     unsigned char ruleTimes_ = 0;
     unsigned short ruleBuyTimes_ = 0;
     unsigned int nextRuleTime_ = 0;
+    unsigned long long fightReplayUid_ = 0;
+    unsigned int replayRoleId_ = 0;
 };

@@ -20,6 +20,9 @@ public:
     static bool sendmail_unread_num();
     static constexpr unsigned short kMailUnreadReplyId = 11421;
     static constexpr QX_RequestIds kMailUnread{11420, kMailUnreadReplyId};
+    // A fight history played again (11520 {u64 uid, u8 table}); nothing reads its reply yet.
+    static bool sendhist_replay(unsigned long long uid, unsigned char table);
+    static constexpr QX_RequestIds kHistReplay{11520, 11521};
 
 private:
     friend class kite::Singleton<QX_MailData>;

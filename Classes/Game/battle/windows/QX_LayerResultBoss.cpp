@@ -1,0 +1,81 @@
+#include "QX_LayerResultBoss.h"
+
+#include <cstring>
+
+#include "QX_ResultSupport.h"
+#include "QX_SceneGame.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/services/SettingsStore.h"
+#include "kite/ui/MenuItem.h"
+
+using namespace QX_ResultSupport;
+
+const kite::LayoutDeclaration& QX_LayerResultBoss::declaration() {
+    typedef QX_LayerResultBoss L;
+    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
+                                                 .member("m_pCoinLabel", &L::m_pCoinLabel)
+                                                 .member("m_pExpLabel", &L::m_pExpLabel)
+                                                 .member("m_pAttack", &L::m_pAttack)
+                                                 .menuHandler("onBackClick", &L::onBackClick)
+                                                 .timeline("Default Timeline", 1.0f, "", true)
+                                                 .build();
+    return d;
+}
+
+QX_LayerResultBoss* QX_LayerResultBoss::create(int first, int second, char result, unsigned long long damage,
+                                               int fightType) {
+    auto* w = new QX_LayerResultBoss();
+    if (!w->init(first, second, result, damage, fightType)) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+bool QX_LayerResultBoss::init(int first, int second, char result, unsigned long long damage, int fightType) {
+    if (!QX_ResWindow::init()) return false;
+    fightType_ = fightType;
+    won_ = result == 1;
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    kite::Node* root = reader ? reader->readNodeGraphFromFile(won_ ? kWinLayout : kLoseLayout, this) : nullptr;
+    if (root == nullptr) return false;
+    addChild(root);
+    timelines_ = reader->timelineManager();
+    if (timelines_) {
+        timelines_->setRootNode(root);
+        timelines_->setCompletionCallback(this, KITE_CALL(QX_LayerResultBoss::onTimelineEnd));
+    }
+    setNumber(m_pCoinLabel, "+%lld", first);
+    setNumber(m_pExpLabel, "%lld", second);
+    if (m_pAttack) m_pAttack->setString(std::to_string(damage).c_str());
+    return true;
+}
+
+kite::TtfLabel* QX_LayerResultBoss::label(const char* member) const {
+    if (member == nullptr) return nullptr;
+    if (std::strcmp(member, "m_pCoinLabel") == 0) return m_pCoinLabel;
+    if (std::strcmp(member, "m_pExpLabel") == 0) return m_pExpLabel;
+    if (std::strcmp(member, "m_pAttack") == 0) return m_pAttack;
+    return nullptr;
+}
+
+void QX_LayerResultBoss::onTimelineEnd() {
+    if (won_ || left_) return;
+    kite::SettingsStore* store = kite::SettingsStore::getInstance();
+    if (fightType_ == 4 && store->boolForKey(kAutoHulao)) leave();
+    else if (fightType_ == 5 && store->boolForKey(kAutoWorldBoss))
+        scheduleOnce(KITE_TICK(QX_LayerResultBoss::autoLeave), kAutoLeaveSeconds);
+}
+
+void QX_LayerResultBoss::autoLeave(float) { leave(); }
+
+void QX_LayerResultBoss::leave() {
+    if (left_) return;
+    left_ = true;
+    kite::RefPtr<QX_LayerResultBoss> hold(this);
+    QX_SceneGame::leaveBattle(this);
+}
+
+void QX_LayerResultBoss::onBackClick(kite::Object*) { leave(); }

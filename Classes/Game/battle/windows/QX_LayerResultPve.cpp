@@ -1,0 +1,106 @@
+#include "QX_LayerResultPve.h"
+
+#include "NSGameHelper.h"
+#include "QX_DEHelpers.h"
+#include "QX_LayerRoleLevelUp.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_ResultSupport.h"
+#include "QX_RoleData.h"
+#include "QX_SceneGame.h"
+#include "QX_TutorialMgr.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/Director.h"
+#include "kite/scene/Scene.h"
+#include "kite/ui/MenuItem.h"
+
+using namespace QX_ResultSupport;
+
+const kite::LayoutDeclaration& QX_LayerResultPve::declaration() {
+    typedef QX_LayerResultPve L;
+    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
+                                                 .member("m_pExpLabel", &L::m_pExpLabel)
+                                                 .member("m_pCoinLabel", &L::m_pCoinLabel)
+                                                 .member("m_pStar1", &L::m_pStar1)
+                                                 .member("m_pStar2", &L::m_pStar2)
+                                                 .member("m_pStar3", &L::m_pStar3)
+                                                 .member("m_pNodeReward", &L::m_pNodeReward)
+                                                 .menuHandler("onBackClick", &L::onBackClick)
+                                                 .menuHandler("onClick1", &L::onClick1)
+                                                 .menuHandler("onClick2", &L::onClick2)
+                                                 .menuHandler("onClick3", &L::onClick3)
+                                                 .menuHandler("onClick4", &L::onClick4)
+                                                 .build();
+    return d;
+}
+
+QX_LayerResultPve* QX_LayerResultPve::create(recvfight* record, p_reward* block, bool) {
+    auto* w = new QX_LayerResultPve();
+    if (!w->init(record, block)) {
+        w->release();
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+bool QX_LayerResultPve::init(recvfight* record, p_reward* block) {
+    if (!QX_ResWindow::init() || record == nullptr) return false;
+    record_ = record;
+    block_ = block;
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
+    kite::Node* root = loadResource(layoutFor(record->result == 1));
+    if (root == nullptr) return false;
+    addChild(root);
+    fill();
+    return true;
+}
+
+kite::Node* QX_LayerResultPve::star(int i) const {
+    return i == 1 ? m_pStar1 : i == 2 ? m_pStar2 : i == 3 ? m_pStar3 : nullptr;
+}
+
+void QX_LayerResultPve::fill() {
+    const p_reward* b = block_.get();
+    if (record_->result == 1 && b) {
+        QX_RoleData* role = QX_RoleData::getInstance();
+        if (b->previousLevel < role->getLevel() && b->previousExperience != -1) {
+            kite::Director* d = kite::Director::existing();
+            kite::Scene* s = d ? d->runningScene() : nullptr;
+            if (s)
+                if (QX_LayerRoleLevelUp* up = QX_LayerRoleLevelUp::create(b->previousLevel, b->previousDiscoveryTimes,
+                                                                          b->previousEnergy))
+                    s->addChild(up, kLevelUpZ);
+        }
+        if (b->stars > 0)
+            for (int i = 1; i <= 3; ++i) show(star(i), i <= b->stars);
+    }
+    if (b) {
+        setNumber(m_pExpLabel, "+%lld", b->experience);
+        setNumber(m_pCoinLabel, "+%lld", b->coins);
+    }
+    showDrops(dropsOf(b), true);
+}
+
+void QX_LayerResultPve::showDrops(kite::ObjectArray* rewards, bool report) {
+    hasDrops_ = QX_ResultSupport::showDrops(m_pNodeReward, rewards);
+    if (hasDrops_ && report) vqGetItem(rewards, kDropReason);
+}
+
+void QX_LayerResultPve::leave(int homeLayer) {
+    if (left_) return;
+    left_ = true;
+    kite::RefPtr<QX_LayerResultPve> hold(this);
+    if (homeLayer != 0) setHomeLayer(homeLayer);
+    QX_SceneGame::leaveBattle(this);
+}
+
+void QX_LayerResultPve::onBackClick(kite::Object*) {
+    const bool first = !left_;
+    leave(0);
+    if (first && QX_TutorialMgr::getInstance()->getCompletePveGoHome()) setHomeLayer(kHomeLayer);
+}
+void QX_LayerResultPve::onClick1(kite::Object*) { leave(kBackpackLayer); }
+void QX_LayerResultPve::onClick2(kite::Object*) { leave(kBackpackLayer); }
+void QX_LayerResultPve::onClick3(kite::Object*) { leave(kSpriteRoomLayer); }
+void QX_LayerResultPve::onClick4(kite::Object*) { leave(kSpriteRoomLayer); }

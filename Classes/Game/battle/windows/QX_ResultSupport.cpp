@@ -1,0 +1,57 @@
+#include "QX_ResultSupport.h"
+
+#include <cstdio>
+
+#include "QX_LayerRewardContainer.h"
+#include "QX_RoleData.h"
+#include "RewardTempleteValue.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/ScrollView.h"
+#include "p_reward.h"
+
+namespace QX_ResultSupport {
+
+void setNumber(kite::TtfLabel* label, const char* format, long long value) {
+    if (label == nullptr) return;
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    label->setString(text);
+}
+
+void show(kite::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+kite::ObjectArray* dropsOf(const p_reward* block) {
+    kite::ObjectArray* out = kite::ObjectArray::create();
+    if (block == nullptr) return out;
+    for (const p_item_view& v : block->views) {
+        RewardTempleteValue* r = RewardTempleteValue::create();
+        r->setType(v.rewardType());
+        r->setValueID(v.templateId);
+        r->setNumber(v.rewardNumber());
+        out->addObject(r);
+    }
+    return out;
+}
+
+bool showDrops(kite::Node* anchor, kite::ObjectArray* rewards) {
+    if (anchor == nullptr || rewards == nullptr || rewards->count() == 0) return false;
+    QX_LayerRewardContainer* strip = QX_LayerRewardContainer::create(rewards);
+    if (strip == nullptr) return false;
+    const kite::Size size = anchor->contentSize();
+    if (strip->contentSize().width < size.width) strip->setContentSize(kite::Size(size.width, strip->contentSize().height));
+    kite::ScrollView* view = kite::ScrollView::create(size, strip);
+    if (view == nullptr) return false;
+    view->setDirection(kite::ScrollDirection::Horizontal);
+    view->setIgnoresAnchorForPosition(false);
+    view->setAnchor(kite::Point(0.5f, 0.5f));
+    view->setPosition(kite::Point(size.width / 2, size.height / 2));
+    anchor->addChild(view);
+    return true;
+}
+
+void setHomeLayer(int layer) { QX_RoleData::getInstance()->setWillShowLayer(static_cast<kSceneTipLayerType>(layer)); }
+
+}  // namespace QX_ResultSupport

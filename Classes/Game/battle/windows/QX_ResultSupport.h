@@ -1,0 +1,27 @@
+// What the result windows share: number texts, the dropped-things strip and
+// the page the home scene opens next.
+#pragma once
+
+#include "kite/base/Object.h"
+
+namespace kite {
+class Node;
+class ObjectArray;
+class TtfLabel;
+}  // namespace kite
+class p_reward;
+
+namespace QX_ResultSupport {
+
+// The label shows the format with one number (nothing without a label).
+void setNumber(kite::TtfLabel* label, const char* format, long long value);
+void show(kite::Node* node, bool visible);
+// The block's dropped things as RewardTempleteValue (autoreleased; empty without a block).
+kite::ObjectArray* dropsOf(const p_reward* block);
+// A sideways scroll view the size of the anchor holding the reward strip, centred on
+// the anchor; nothing for an empty list or no anchor. Answers whether a strip was added.
+bool showDrops(kite::Node* anchor, kite::ObjectArray* rewards);
+// The page the home scene opens on its next entry.
+void setHomeLayer(int layer);
+
+}  // namespace QX_ResultSupport
