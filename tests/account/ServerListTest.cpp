@@ -1,5 +1,5 @@
-// The server list: selection after a list, the recent-server file and the
-// class-wide selected id.
+// The server list: selection after a list, the recent-server file, the
+// class-wide selected id, and the login state a list read keeps.
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -150,16 +150,49 @@ TEST_F(ServerListTest, AccessorsAndTheirStartingValues) {
     EXPECT_FALSE(s->getIsGuest());
     EXPECT_EQ(s->getIsShowCode(), 0);
     EXPECT_EQ(QX_ServerList::getNowServerID(), 0);
+    EXPECT_EQ(s->getServerCount(), 0);
+    EXPECT_EQ(s->getRecentCount(), 0);
+    EXPECT_EQ(s->getLatestServerIDByIndex(0), -1);
+    EXPECT_EQ(s->getInviteCode(), "");
+    EXPECT_EQ(s->m_strLoginTicket, "");
+    EXPECT_EQ(s->m_strSelectIp, "");
+    EXPECT_EQ(s->m_nSelectPort, 0);
+    EXPECT_EQ(s->m_strAccount, "");
+    EXPECT_EQ(s->m_strPassword, "");
+    EXPECT_EQ(s->m_nValidTime, 0u);
+    EXPECT_EQ(s->m_strAccountID, "");
+
+    // A list read keeps what a login page set before it: a guest's flag and
+    // issued password, the flags and the typed invite code.
     s->setisCreateRole(true);
     s->setIsSelectParnter(true);
     s->setIsGuest(true);
     s->setIsShowCode(1);
     s->setInviteCode("ABC");
+    s->m_strAccount = "guest-1";
+    s->m_strPassword = "issued";
+    ASSERT_TRUE(s->initList(reply(servers_)));
     EXPECT_TRUE(s->getisCreateRole());
     EXPECT_TRUE(s->getIsSelectParnter());
     EXPECT_TRUE(s->getIsGuest());
     EXPECT_EQ(s->getIsShowCode(), 1);
     EXPECT_EQ(s->getInviteCode(), "ABC");
+    EXPECT_EQ(s->m_strAccount, "guest-1");
+    EXPECT_EQ(s->m_strPassword, "issued");
+
+    // A new login state (dropped at an SDK login) starts from the same values;
+    // the selected id lives in the class and stays.
+    QX_ServerList::destroyInstance();
+    QX_ServerList* fresh = list();
+    EXPECT_FALSE(fresh->getisCreateRole());
+    EXPECT_FALSE(fresh->getIsSelectParnter());
+    EXPECT_FALSE(fresh->getIsGuest());
+    EXPECT_EQ(fresh->getIsShowCode(), 0);
+    EXPECT_EQ(fresh->getInviteCode(), "");
+    EXPECT_EQ(fresh->getSelectServerId(), 0xFFFFFFFFu);
+    EXPECT_EQ(fresh->m_strPassword, "");
+    EXPECT_EQ(fresh->getServerCount(), 0);
+    EXPECT_EQ(QX_ServerList::getNowServerID(), 9);
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 // The entrance kinds and the concrete entrances: level looks, locked clicks,
 // banners, badges, the replies and notifications that redraw them, and their
-// registrations.
+// registrations; the attention timelines of command entrances, hover icons and
+// banners, and what a press on each hover icon opens.
 #include "FunctionEntryBuild.h"
 #include "HomeFixture.h"
 #include "QX_ActivatyMainLayer.h"
 #include "QX_ActivatyMgr.h"
+#include "QX_AprCardData.h"
 #include "QX_BackpackInterface.h"
+#include "QX_ChangeCoinInterface.h"
 #include "QX_ChampionshipEntryDialog.h"
 #include "QX_CommandFormation.h"
+#include "QX_CommandHome.h"
 #include "QX_CommandFriend.h"
 #include "QX_ComposeInterface.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_DailyRewrdInfo.h"
 #include "QX_DataFriend.h"
 #include "QX_FriendMgr.h"
+#include "QX_FunctionAprCardInterface.h"
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionFestival.h"
 #include "QX_GiftsInterface.h"
@@ -23,9 +28,12 @@
 #include "QX_LayerHome.h"
 #include "QX_MailData.h"
 #include "QX_MoneyEevntMgr.h"
+#include "QX_NodeActivatyEntry.h"
+#include "QX_NodeAprCardEntry.h"
 #include "QX_NodeBackpackEntry.h"
 #include "QX_NodeBigWorldEntry.h"
 #include "QX_NodeBudokanEntry.h"
+#include "QX_NodeChangeCoinEntry.h"
 #include "QX_NodeComposeEntry.h"
 #include "QX_NodeConfigActivatyEntry.h"
 #include "QX_NodeEmailEntry.h"
@@ -37,7 +45,9 @@
 #include "QX_NodeKingEntry.h"
 #include "QX_NodeSubActivatyEntry.h"
 #include "QX_TeamData.h"
+#include "QX_TutorialMgr.h"
 #include "kite/base/Log.h"
+#include "kite/layout/TimelineManager.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/services/NotificationCenter.h"
 #include "kite/testing/EngineTestHooks.h"
@@ -418,4 +428,242 @@ TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails
     EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), unknown);
     runFrames(3);
     EXPECT_EQ(server.frames().size(), 1u);
+}
+
+namespace {
+
+// The registry's activity hub (102): records each press it is handed.
+class CountingHub : public TestFunction {
+public:
+    CountingHub() : TestFunction(102, {}, nullptr) {}
+    void onEntryClicked(kite::Object* sender) override {
+        ++clicks;
+        pressed = sender;
+    }
+    int clicks = 0;
+    kite::Object* pressed = nullptr;
+};
+
+class OpenTower : public QX_FunctionBudokanInterface {
+public:
+    bool getIsOpen() const override { return open; }
+    bool open = false;
+};
+
+class HeldAprCard : public QX_FunctionAprCardInterface {
+public:
+    QX_AprCardData* getAprCardData() const override { return card.get(); }
+    kite::RefPtr<QX_AprCardData> card;
+};
+
+class OpeningCoinChange : public QX_ChangeCoinInterface {
+public:
+    QX_ResWindow* createFunctionDialog() override {
+        ++windows;
+        return TestFunctionWnd::create();
+    }
+    int windows = 0;
+};
+
+std::string running(kite::TimelineManager* timelines) {
+    return timelines ? timelines->runningSequenceName() : std::string("(no timelines)");
+}
+
+}  // namespace
+
+TEST_F(EntranceTest, TheCommandEntrancesAttentionShowsItsBadgeHolderAndRunsItsTimeline) {
+    RoleLevel::set(1);
+    kite::RefPtr<QX_CommandHome> home = made<QX_CommandHome>();
+    kite::RefPtr<QX_NodeHomeEntry> entry(NSGameFunction::buildEntry<QX_NodeHomeEntry>(home.get()));
+    ASSERT_NE(entry.get(), nullptr);
+    kite::TimelineManager* timelines = entry->getTimelines();
+    ASSERT_NE(timelines, nullptr);
+    EXPECT_FALSE(entry->node_flag_2->isVisible());
+    entry->setEff(true);
+    EXPECT_TRUE(entry->node_flag_2->isVisible());
+    EXPECT_EQ(running(timelines), "Default Timeline");
+    entry->setEff(false);
+    EXPECT_FALSE(entry->node_flag_2->isVisible());
+    EXPECT_EQ(running(timelines), "starequip");
+
+    // Its redraw hides the badge holders but leaves the event marker as it is.
+    entry->node_event->setVisible(true);
+    entry->setEff(true);
+    entry->onResetWnd();
+    EXPECT_TRUE(entry->node_event->isVisible());
+    for (kite::Node* mark : {static_cast<kite::Node*>(entry->open_status.get()), entry->node_flag_1.get(),
+                             entry->node_flag_2.get()})
+        EXPECT_FALSE(mark->isVisible());
+
+    // The backpack's count is what switches it in the home window.
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    QX_ItemTemplate* tmpl = new QX_ItemTemplate(22000, 24);
+    items->addItemTemplate(tmpl);
+    tmpl->release();
+    QX_ItemData* item = new QX_ItemData(1, 22000, 0);
+    items->addItemData(item, false);
+    item->release();
+    kite::RefPtr<QX_BackpackInterface> backpack = made<QX_BackpackInterface>();
+    kite::RefPtr<QX_NodeBackpackEntry> bag(NSGameFunction::buildEntry<QX_NodeBackpackEntry>(backpack.get()));
+    ASSERT_NE(bag.get(), nullptr);
+    EXPECT_EQ(running(bag->getTimelines()), "Default Timeline");
+    EXPECT_TRUE(bag->node_flag_2->isVisible());
+    QX_ItemMgr::destroyInstance();
+    bag->onResetWnd();
+    EXPECT_EQ(running(bag->getTimelines()), "starequip");
+    EXPECT_FALSE(bag->node_flag_2->isVisible());
+}
+
+TEST_F(EntranceTest, TheTowerBannerPlaysItsActivityTimelineWhileTheTowerIsOpen) {
+    // A plain banner plays what it is told.
+    kite::RefPtr<QX_NodeBannerEntry> plain(QX_NodeBannerEntry::create(403));
+    ASSERT_NE(plain.get(), nullptr);
+    plain->showActivities(true);
+    EXPECT_EQ(running(plain->getTimelines()), "Default Timeline");
+    plain->showActivities(false);
+    EXPECT_EQ(running(plain->getTimelines()), "normal");
+
+    // The crystal tower's banner follows the tower at each of its replies.
+    connect();
+    OpenTower* tower = new OpenTower();
+    QX_FunctionMgr::getInstance()->insertFunction(402, tower);
+    QX_NodeBudokanEntry* banner = QX_NodeBudokanEntry::create();
+    ASSERT_NE(banner, nullptr);
+    scene()->addChild(banner);
+    kite::TimelineManager* timelines = banner->getTimelines();
+    EXPECT_EQ(running(timelines), "normal");
+    tower->open = true;
+    ASSERT_TRUE(server.push(LoopbackGameServer::frame(11302, {})));
+    ASSERT_TRUE(runFramesUntil([&] { return running(timelines) == "Default Timeline"; }));
+    tower->open = false;
+    ASSERT_TRUE(server.push(LoopbackGameServer::frame(11302, {})));
+    ASSERT_TRUE(runFramesUntil([&] { return running(timelines) == "normal"; }));
+}
+
+TEST_F(EntranceTest, TheActivityIconCallsAttentionWhileActivitiesAreListedAndOpensTheHub) {
+    kite::RefPtr<QX_NodeActivatyEntry> quiet(QX_NodeActivatyEntry::create());
+    ASSERT_NE(quiet.get(), nullptr);
+    EXPECT_EQ(quiet->getType(), 102);
+    EXPECT_EQ(quiet->getDataSource(), nullptr);
+    EXPECT_FALSE(quiet->getEff());
+    EXPECT_FALSE(quiet->m_pNodeEvent->isVisible());
+    EXPECT_FALSE(quiet->m_pNodeEvent2->isVisible());
+
+    QX_MoneyEevntData* record = new QX_MoneyEevntData(7, "act_7", "七日活动");
+    QX_MoneyEevntMgr::getInstance()->addEventData(record);
+    record->release();
+    kite::RefPtr<QX_NodeActivatyEntry> busy(QX_NodeActivatyEntry::create());
+    ASSERT_NE(busy.get(), nullptr);
+    EXPECT_TRUE(busy->getEff());
+    EXPECT_TRUE(busy->m_pNodeEvent->isVisible());
+    EXPECT_TRUE(busy->m_pNodeEvent2->isVisible());
+    EXPECT_EQ(running(busy->getTimelines()), "new");
+
+    // Only the configured activities bind it.
+    kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
+    EXPECT_EQ(NSGameFunction::buildTypedEntry<QX_NodeActivatyEntry>(compose.get(), 102), nullptr);
+    kite::RefPtr<QX_ConfigActivatyInterface> configured = made<QX_ConfigActivatyInterface>();
+    kite::RefPtr<QX_NodeActivatyEntry> bound(
+        NSGameFunction::buildTypedEntry<QX_NodeActivatyEntry>(configured.get(), 102));
+    ASSERT_NE(bound.get(), nullptr);
+    EXPECT_EQ(bound->getDataSource(), configured.get());
+
+    // A press hands the icon to the registry's hub, bound or not.
+    CountingHub* hub = new CountingHub();
+    QX_FunctionMgr::getInstance()->insertFunction(102, hub);
+    busy->m_pMenuItemImage->activate();
+    EXPECT_EQ(hub->clicks, 1);
+    EXPECT_EQ(hub->pressed, busy.get());
+    quiet->m_pMenuItemImage->activate();
+    EXPECT_EQ(hub->clicks, 2);
+    EXPECT_EQ(hub->pressed, quiet.get());
+}
+
+TEST_F(EntranceTest, TheMonthCardIconCallsAttentionWhileTodaysRewardWaits) {
+    struct Case {
+        const char* name;
+        bool held;
+        int leftDay;
+        bool drawn;
+        bool attention;
+    };
+    for (const Case& c : {Case{"no card", false, 0, false, false}, Case{"expired", true, 0, false, false},
+                          Case{"waiting", true, 3, false, true}, Case{"taken today", true, 3, true, false}}) {
+        SCOPED_TRACE(c.name);
+        kite::RefPtr<HeldAprCard> card = made<HeldAprCard>();
+        if (c.held) card->card = kite::RefPtr<QX_AprCardData>::adopt(new QX_AprCardData(c.leftDay, c.drawn));
+        kite::RefPtr<NSGameFunction::CCFunctionWnd> built(card->createEntryDialog());
+        auto* icon = dynamic_cast<QX_NodeAprCardEntry*>(built.get());
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getType(), 111);
+        EXPECT_EQ(icon->getEff(), c.attention);
+        EXPECT_EQ(icon->m_pNodeEvent->isVisible(), c.attention);
+        EXPECT_EQ(icon->m_pNodeEvent2->isVisible(), c.attention);
+    }
+    kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
+    EXPECT_EQ(NSGameFunction::buildTypedEntry<QX_NodeAprCardEntry>(compose.get(), 111), nullptr);
+
+    // The status notification redraws it (through dirty(): at once on an icon without tutorial members).
+    kite::AutoreleasePool::drain();
+    const unsigned int observers = kite::NotificationCenter::getInstance()->observerCount();
+    kite::RefPtr<HeldAprCard> card = made<HeldAprCard>();
+    QX_NodeAprCardEntry* icon = dynamic_cast<QX_NodeAprCardEntry*>(card->createEntryDialog());
+    ASSERT_NE(icon, nullptr);
+    scene()->addChild(icon);
+    EXPECT_TRUE(kite::NotificationCenter::getInstance()->hasObserver(icon, QX_NodeAprCardEntry::kNotification));
+    card->card = kite::RefPtr<QX_AprCardData>::adopt(new QX_AprCardData(30, false));
+    EXPECT_FALSE(icon->getEff());
+    kite::NotificationCenter::getInstance()->postNotification(QX_NodeAprCardEntry::kNotification);
+    EXPECT_TRUE(icon->getEff());
+    EXPECT_TRUE(icon->m_pNodeEvent2->isVisible());
+    card->card = kite::RefPtr<QX_AprCardData>::adopt(new QX_AprCardData(29, true));
+    kite::NotificationCenter::getInstance()->postNotification(QX_NodeAprCardEntry::kNotification);
+    EXPECT_FALSE(icon->getEff());
+    EXPECT_FALSE(icon->m_pNodeEvent2->isVisible());
+    icon->removeFromParent(true);
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(kite::NotificationCenter::getInstance()->observerCount(), observers);
+}
+
+TEST_F(EntranceTest, TheCoinChangeIconOpensItsWindowWithoutALevelGate) {
+    RoleLevel::set(1);  // the table opens 108 at level 50
+    QX_SceneMain* home = addHome();
+    connect();
+    const size_t registered = socket->registeredCount();
+    kite::RefPtr<OpeningCoinChange> coin = made<OpeningCoinChange>();
+    kite::RefPtr<NSGameFunction::CCFunctionWnd> built(coin->createEntryDialog());
+    auto* icon = dynamic_cast<QX_NodeChangeCoinEntry*>(built.get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getType(), 108);
+    EXPECT_EQ(socket->registeredCount(), registered + 1);  // 10106
+
+    QX_TutorialMgr::getInstance()->setHasTutorialDilog(true);
+    icon->m_pMenuItemImage->activate();
+    EXPECT_FALSE(QX_TutorialMgr::getInstance()->getHasTutorialDilog());  // the pending step completed
+    EXPECT_EQ(coin->windows, 1);
+    QX_ResWindow* shown = home->getCurrentFunctionWnd();
+    EXPECT_NE(dynamic_cast<TestFunctionWnd*>(shown), nullptr);
+    EXPECT_EQ(toastText(), "(no toast)");
+
+    // 10106 reaches it and changes nothing.
+    ASSERT_TRUE(server.push(LoopbackGameServer::frame(10106, {0x00, 0x01})));
+    runFrames(5);
+    EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
+    EXPECT_EQ(coin->windows, 1);
+
+    // The interface as it ships builds no window yet: a press shows nothing.
+    kite::RefPtr<QX_ChangeCoinInterface> plain = made<QX_ChangeCoinInterface>();
+    kite::RefPtr<NSGameFunction::CCFunctionWnd> plainBuilt(plain->createEntryDialog());
+    auto* plainIcon = dynamic_cast<QX_NodeChangeCoinEntry*>(plainBuilt.get());
+    ASSERT_NE(plainIcon, nullptr);
+    plainIcon->m_pMenuItemImage->activate();
+    EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
+
+    // Only its own interface binds it, and it leaves no registration behind.
+    kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
+    EXPECT_EQ(NSGameFunction::buildTypedEntry<QX_NodeChangeCoinEntry>(compose.get(), 108), nullptr);
+    built = nullptr;
+    plainBuilt = nullptr;
+    kite::AutoreleasePool::drain();
+    EXPECT_EQ(socket->registeredCount(), registered);
 }

@@ -95,7 +95,21 @@ TEST_F(IconsTest, ByTemplateFillsNameAndFragmentAndSetNumAppendsEachCall) {
     a->setNum(3);
     EXPECT_EQ(text(a->getNameLabel()), "A*3*3");
     EXPECT_EQ(text(a->getNumLabel()), "数量:3");
-    EXPECT_NE(QX_NodeItem::create(static_cast<unsigned short>(777), false), nullptr);  // no template: all hidden
+    EXPECT_TRUE(shown(a->getNameLabel()));
+
+    // No template: all hidden, no picture, the id kept.
+    QX_NodeItem* unknown = QX_NodeItem::create(static_cast<unsigned short>(777), false);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getItemType(), 777u);
+    EXPECT_FALSE(shown(unknown->getNameLabel()));
+    EXPECT_FALSE(shown(unknown->getLevelLabel()));
+    EXPECT_FALSE(shown(unknown->getNumNode()));
+    EXPECT_FALSE(shown(unknown->getDebrisMark()));
+    EXPECT_FALSE(shown(unknown->getSelectMark()));
+    ASSERT_NE(unknown->getIcon(), nullptr);
+    ASSERT_NE(unknown->getFrame(), nullptr);
+    EXPECT_EQ(unknown->getIcon()->displayFrame(), nullptr);
+    EXPECT_EQ(unknown->getFrame()->displayFrame(), nullptr);
 }
 
 TEST_F(IconsTest, ListenerIsCalledWhileAliveAndNotAfterItHasGone) {
