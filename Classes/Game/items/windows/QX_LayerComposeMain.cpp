@@ -25,8 +25,6 @@ const kite::LayoutDeclaration& QX_LayerComposeMain::declaration() {
                                                     .menuHandler("onCloseClick", &H::onCloseClick)
                                                     .menuHandler("onCardComposeClicked", &H::onCardComposeClicked)
                                                     .menuHandler("onMonsterComposeClicked", &H::onMonsterComposeClicked)
-                                                    .controlHandler("onCardComposeClicked", &H::onCardComposeControl)
-                                                    .controlHandler("onMonsterComposeClicked", &H::onMonsterComposeControl)
                                                     .controlHandler("onSaleClicked", &H::onSaleClicked)
                                                     .controlHandler("onRuleClicked", &H::onRuleClicked)
                                                     .build();
@@ -133,8 +131,6 @@ void QX_LayerComposeMain::onCardComposeClicked(kite::Object*) {
     goComposePlatform(0, 2);
 }
 
-void QX_LayerComposeMain::onMonsterComposeControl(kite::Object* sender, unsigned int) { onMonsterComposeClicked(sender); }
-void QX_LayerComposeMain::onCardComposeControl(kite::Object* sender, unsigned int) { onCardComposeClicked(sender); }
 
 void QX_LayerComposeMain::onRuleClicked(kite::Object*, unsigned int) {
     if (QX_LayerComposeRule* rule = QX_LayerComposeRule::create(1)) pushWindow(rule, false);

@@ -1,8 +1,12 @@
 #include "QX_RandomComposePlatform.h"
 
+QX_RandomComposePlatform* QX_RandomComposePlatform::create(int type) {
+    return kite::createAutoreleased<QX_RandomComposePlatform>(0, type);
+}
+
 bool QX_RandomComposePlatform::init(unsigned short composeId, int type) {
     if (type < 1 || type > 2) return false;
-    return QX_LayerComposePlatform::init(composeId != 0 ? 0 : composeId, type);
+    return QX_LayerComposePlatform::init(composeId, type);
 }
 
 void QX_RandomComposePlatform::setType(int type) {

@@ -8,6 +8,7 @@
 class QX_RandomComposePlatform : public QX_LayerComposePlatform {
 public:
     // Kind 1 pets, 2 equipment; null for another kind.
+    static QX_RandomComposePlatform* create(int type);
     bool init(unsigned short composeId, int type) override;
     // The kind of every slot and of the result; the slots are emptied.
     virtual void setType(int type);
