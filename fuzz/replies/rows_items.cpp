@@ -2,11 +2,15 @@
 // an empty manager and on a filled one (templates of every kind, worn and
 // unworn items, two pets in the formation wearing some of them, a treasure
 // eating that waits for its reply); and the reader rows of the blocks that the
-// replies of several ids carry: the common reward list, read after the
+// replies of several ids carry; the backpack window, the compose manager,
+// the compose page and the compose interface: the common reward list, read after the
 // request's waiting indicator went up, and the item-and-pet reward block.
+#include "QX_ComposeInterface.h"
+#include "QX_ComposeMgr.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
+#include "QX_LayerBackpack.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_LayerItemUpdate.h"
 #include "QX_LayerListEquipChange.h"
@@ -17,6 +21,7 @@
 #include "QX_ParsingReward.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
+#include "QX_RandomComposePlatformEx.h"
 #include "QX_TeamData.h"
 #include "ReplyTable.h"
 #include "RewardTables.h"
@@ -158,4 +163,42 @@ QX_REPLY_FUZZ_ROW(10626, "refine window", [](replyfuzz::Context& c) {
 QX_REPLY_FUZZ_ROW(10612, "equipment change list", [](replyfuzz::Context& c) {
     filledManager(c);
     windowOver(c, QX_LayerListEquipChange::create(5, 1, 1, 1));
+});
+
+// The backpack window over the filled manager (the manager reads first).
+void backpackOver(replyfuzz::Context& c) {
+    filledManager(c);
+    qxtest::RewardTables::standard();
+    windowOver(c, QX_LayerBackpack::create());
+}
+QX_REPLY_FUZZ_ROW(12002, "backpack: box opened", backpackOver);
+QX_REPLY_FUZZ_ROW(10632, "backpack: pieces composed", backpackOver);
+QX_REPLY_FUZZ_ROW(10613, "backpack: new items", backpackOver);
+QX_REPLY_FUZZ_ROW(10614, "backpack: number changes", backpackOver);
+QX_REPLY_FUZZ_ROW(10618, "backpack: use", backpackOver);
+QX_REPLY_FUZZ_ROW(10619, "backpack: deletes", backpackOver);
+QX_REPLY_FUZZ_ROW(13203, "backpack: pets composed", backpackOver);
+QX_REPLY_FUZZ_ROW(13204, "backpack: equipment composed", backpackOver);
+
+void composeManager(replyfuzz::Context&) { QX_ComposeMgr::getInstance(); }
+QX_REPLY_FUZZ_ROW(13202, "compose manager: refused", composeManager);
+QX_REPLY_FUZZ_ROW(13203, "compose manager: pets composed", composeManager);
+QX_REPLY_FUZZ_ROW(13204, "compose manager: equipment composed", composeManager);
+
+// A compose page of each kind over the filled manager, its slots filled where it can.
+void composePage(replyfuzz::Context& c, int kind) {
+    filledManager(c);
+    QX_RandomComposePlatformEx* page = QX_RandomComposePlatformEx::create(kind);
+    if (page == nullptr) return;
+    page->onAutoInputClicked(nullptr, 0);
+    windowOver(c, page);
+}
+QX_REPLY_FUZZ_ROW(13202, "compose page: refused", [](replyfuzz::Context& c) { composePage(c, 1); });
+QX_REPLY_FUZZ_ROW(13203, "compose page: pets composed", [](replyfuzz::Context& c) { composePage(c, 1); });
+QX_REPLY_FUZZ_ROW(13204, "compose page: equipment composed", [](replyfuzz::Context& c) { composePage(c, 2); });
+
+QX_REPLY_FUZZ_ROW(13208, "compose interface: lucky compose", [](replyfuzz::Context& c) {
+    QX_ComposeInterface* compose = new QX_ComposeInterface();  // registers when made
+    c.hold(compose);
+    compose->release();
 });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "ComposeFormulas.h"
 #include "HelperFixture.h"
 #include "NSGameHelper.h"
 #include "QX_ComposeMgr.h"
@@ -158,7 +159,6 @@ TEST_F(HelperQueries, EquipmentInTeamSlotsAndSuitParts) {
 }
 
 TEST_F(HelperQueries, ComposeReadinessCountsEachRecordOnce) {
-    QX_ComposeMgr* compose = QX_ComposeMgr::getInstance();
     struct Recipe {
         unsigned short id;
         std::vector<unsigned short> materials;
@@ -174,7 +174,7 @@ TEST_F(HelperQueries, ComposeReadinessCountsEachRecordOnce) {
     };
     for (const Recipe& r : recipes) {
         QX_ComposeTemplate* t = new QX_ComposeTemplate(r.id, r.materials);
-        compose->addComposeTemplate(t);
+        qxtest::addComposeFormula(t);
         t->release();
     }
     EXPECT_TRUE(getPetMaterialComplateStatus(1));

@@ -662,6 +662,7 @@ TEST_F(EntranceTest, TheCoinChangeIconOpensItsWindowWithoutALevelGate) {
     // Only its own interface binds it, and it leaves no registration behind.
     kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();
     EXPECT_EQ(NSGameFunction::buildTypedEntry<QX_NodeChangeCoinEntry>(compose.get(), 108), nullptr);
+    compose = nullptr;  // it holds its own registration (the lucky stars)
     built = nullptr;
     plainBuilt = nullptr;
     kite::AutoreleasePool::drain();

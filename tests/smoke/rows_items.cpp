@@ -1,21 +1,35 @@
 // Smoke rows of the item subsystem: the suit panel and its three nodes, the
-// item windows, the item cell (a variant per kind), the select row and the draw card.
+// item windows, the item cell (a variant per kind), the select row, the draw card,
+// the backpack with its piece cells, and compose: its pages, hub, rules, choosers
+// and formula list.
+#include "ComposeFormulas.h"
+#include "QX_ComposeTemplate.h"
 #include "QX_DrawCardData.h"
 #include "QX_DrawEquip.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
 #include "QX_LayerBackpack.h"
+#include "QX_LayerChooseMaterial.h"
+#include "QX_LayerComposeMain.h"
+#include "QX_LayerComposePlatform.h"
+#include "QX_LayerComposeRule.h"
+#include "QX_LayerFormulaList.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_LayerItemList.h"
+#include "QX_LayerItemUnionUnit.h"
 #include "QX_LayerItemUpdate.h"
 #include "QX_LayerListEquipChange.h"
 #include "QX_LayerListItemEnhance.h"
 #include "QX_LayerRechargeItemList.h"
+#include "QX_LayerSelectMaterial.h"
 #include "QX_LayerSuitDetail.h"
 #include "QX_LayerToyShopMain.h"
+#include "QX_NodeFormulaUnit.h"
 #include "QX_NodeItemBook.h"
+#include "QX_NodeItemDebris.h"
 #include "QX_NodeItemIcon.h"
 #include "QX_NodeItemUnit.h"
 #include "QX_NodeItemsSelect.h"
@@ -24,6 +38,8 @@
 #include "QX_NodeSuitName.h"
 #include "QX_NodeSuitProperty.h"
 #include "QX_NodeUpdatePetList.h"
+#include "QX_RandomComposePlatform.h"
+#include "QX_RandomComposePlatformEx.h"
 #include "QX_SuitActivateData.h"
 #include "QX_SuitEquipmentMgr.h"
 #include "SmokeTable.h"
@@ -74,6 +90,49 @@ kite::Node* cellIn(smoke::Context& c, Host* host, int kind, unsigned long long u
     c.scene()->addChild(host);
     host->addChild(cell);
     return cell;
+}
+
+// In the compose windows' declared layouts the slot layout (and in the hub the
+// page) lies over the first buttons of the layout below it: the rows list the
+// covered handlers as hidden.
+
+// Piece stacks: 601 (7 pet pieces of template 23001, need 10), 602 (25
+// equipment pieces of 23002, need 10), 603 (a formula item, type 37, of
+// template 23003, which formula 23003 names: three swords for a treasure).
+void pieces(smoke::Context& c) {
+    smallBag(c);
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    if (items->getItemDataByUID(601) != nullptr) return;
+    struct Piece {
+        unsigned short id;
+        unsigned char type;
+        unsigned short need;
+        unsigned short product;
+    } kinds[] = {{23001, 20, 10, 1001}, {23002, 21, 10, 10001}, {23003, 37, 0, 0}};
+    for (const Piece& k : kinds) {
+        QX_ItemTemplate* t = new QX_ItemTemplate(k.id, k.type);
+        t->setItemStar(3);
+        t->setItemName("碎片");
+        t->setComposeNum(k.need);
+        t->setComposeCommonMaxNum(5);
+        t->setComposeItemID(k.product);
+        items->addItemTemplate(t);
+        t->release();
+    }
+    const unsigned short numbers[] = {7, 25, 1};
+    for (int i = 0; i < 3; ++i) {
+        QX_ItemData* piece = new QX_ItemData(601 + i, kinds[i].id, 0);
+        piece->setItemNumber(numbers[i]);
+        items->addItemData(piece, false);
+        piece->release();
+    }
+    items->sortQX_ItemDataArray();
+    QX_ComposeTemplate* formula = new QX_ComposeTemplate(23003, {10001, 10001, 10001});
+    formula->setComposeType(2);
+    formula->setTargetID(10102);
+    formula->setCostCoin(800);
+    qxtest::addComposeFormula(formula);
+    formula->release();
 }
 
 }  // namespace
@@ -218,8 +277,7 @@ QX_SMOKE_WINDOW(QX_DrawEquip, "face-down in the toy shop", [](smoke::Context& c)
 });
 QX_SMOKE_WINDOW(QX_DrawEquip, "without a card", [](smoke::Context&) -> kite::Node* { return QX_DrawEquip::create(nullptr); });
 
-// The hosts the item cells and draw cards stand on, built bare.
-QX_SMOKE_WINDOW(QX_LayerBackpack, "host only", [](smoke::Context&) -> kite::Node* { return QX_LayerBackpack::create(); });
+// The host the draw cards stand on, built bare.
 QX_SMOKE_WINDOW(QX_LayerToyShopMain, "host only", [](smoke::Context&) -> kite::Node* {
     return QX_LayerToyShopMain::create();
 });
@@ -230,4 +288,83 @@ QX_SMOKE_WINDOW(QX_NodeSelect, "item row", [](smoke::Context& c) -> kite::Node* 
 QX_SMOKE_WINDOW(QX_NodeUpdatePetList, "its own empty list", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_NodeUpdatePetList::create(nullptr, 0);
+});
+
+QX_SMOKE_WINDOW(QX_LayerBackpack, "equipment page", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_LayerBackpack::create();
+}).hidden({"onEquipPageClicked"});  // the shown page's button is off
+QX_SMOKE_WINDOW(QX_LayerBackpack, "piece page", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_LayerBackpack* backpack = QX_LayerBackpack::create();
+    if (backpack) backpack->onItemDebrisClicked(nullptr);
+    return backpack;
+});
+QX_SMOKE_WINDOW(QX_LayerItemUnionUnit, "pet pieces", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_LayerItemUnionUnit* cell = QX_LayerItemUnionUnit::create();
+    if (cell) cell->setData(QX_ItemMgr::getInstance()->getItemDataByUID(601));
+    return cell;
+});
+QX_SMOKE_WINDOW(QX_LayerItemUnionUnit, "equipment pieces, enough", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_LayerItemUnionUnit* cell = QX_LayerItemUnionUnit::create();
+    if (cell) cell->setData(QX_ItemMgr::getInstance()->getItemDataByUID(602));
+    return cell;
+});
+QX_SMOKE_WINDOW(QX_NodeItemDebris, "", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_NodeItemDebris::create(602);
+});
+QX_SMOKE_WINDOW(QX_RandomComposePlatformEx, "pet page", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_RandomComposePlatformEx::create(1);
+}).hidden({"onAutoInputClicked"});
+QX_SMOKE_WINDOW(QX_RandomComposePlatformEx, "equipment page, filled", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_RandomComposePlatformEx* page = QX_RandomComposePlatformEx::create(2);
+    if (page) page->onAutoInputClicked(nullptr, 0);
+    return page;
+}).hidden({"onAutoInputClicked"});
+QX_SMOKE_WINDOW(QX_RandomComposePlatform, "equipment", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_RandomComposePlatform::create(2);
+}).hidden({"onAutoInputClicked"});
+QX_SMOKE_WINDOW(QX_LayerComposePlatform, "formula mode", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_LayerComposePlatform::create(23003, 0);
+}).hidden({"onAutoInputClicked"});
+QX_SMOKE_WINDOW(QX_LayerComposeMain, "", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_LayerComposeMain* hub = new QX_LayerComposeMain();
+    if (!hub->init()) {
+        hub->release();
+        return nullptr;
+    }
+    hub->autorelease();
+    return hub;
+}).hidden({"onSaleClicked", "onRuleClicked"});
+QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the hub", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(1); });
+QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the page", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(0); });
+QX_SMOKE_WINDOW(QX_LayerSelectMaterial, "with the current material", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    QX_LayerSelectMaterial* list = QX_LayerSelectMaterial::create({502, 505}, 501, 2);
+    if (list) list->setTitle("请选择材料");
+    return list;
+});
+QX_SMOKE_WINDOW(QX_LayerSelectMaterial, "for an empty slot", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_LayerSelectMaterial::create({502}, 0, 2);
+});
+QX_SMOKE_WINDOW(QX_LayerChooseMaterial, "equipment", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_LayerChooseMaterial::create(2);
+});
+QX_SMOKE_WINDOW(QX_LayerFormulaList, "", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_LayerFormulaList::create(kite::Size(400, 600));
+});
+QX_SMOKE_WINDOW(QX_NodeFormulaUnit, "", [](smoke::Context& c) -> kite::Node* {
+    pieces(c);
+    return QX_NodeFormulaUnit::create(23003);
 });

@@ -1,22 +1,35 @@
 // Folder items/windows: the item windows, cards and icons and their feature interfaces.
 //
-// The feature interface of the backpack (function type 205).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the backpack (function type 205): its command-bar
+// entrance, the backpack window, and the three data sources of the window's
+// pages (made with the interface, in the order items, equipment, pieces).
+// It registers no reply id and its loading request sends nothing.
 #pragma once
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_EquipBackpackDataSource.h"
+#include "QX_ItemBackpackDataSource.h"
+#include "QX_ItemDebrisDataSource.h"
 
 class QX_BackpackInterface : public NSGameFunction::CCFunctionInterface {
 public:
     static constexpr int kFunctionType = 205;
 
+    QX_BackpackInterface();
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    void onMsgDeliver(int, QX_MsgBuffer*) override {}
+
+    QX_ItemBackpackDataSource* itemSource() const { return items_.get(); }
+    QX_EquipBackpackDataSource* equipSource() const { return equipment_.get(); }
+    QX_ItemDebrisDataSource* debrisSource() const { return debris_.get(); }
+
+private:
+    kite::RefPtr<QX_ItemBackpackDataSource> items_;
+    kite::RefPtr<QX_EquipBackpackDataSource> equipment_;
+    kite::RefPtr<QX_ItemDebrisDataSource> debris_;
 };

@@ -1,0 +1,111 @@
+#include "QX_LayerChooseMaterial.h"
+
+#include "NSGameHelper.h"
+#include "QX_LayerChatMain.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_NodeSelect.h"
+#include "QX_RandomComposePlatformEx.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/MenuItem.h"
+#include "kite/ui/TableViewCell.h"
+
+const kite::LayoutDeclaration& QX_LayerChooseMaterial::declaration() {
+    typedef QX_LayerChooseMaterial C;
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<C>()
+                                                    .member("node_list", &C::node_list)
+                                                    .member("node_selected", &C::node_selected)
+                                                    .member("chapterText", &C::chapterText)
+                                                    .member("tab_pet", &C::tab_pet)
+                                                    .on("onPetClicked")
+                                                    .member("tab_equip", &C::tab_equip)
+                                                    .on("onEquipClicked")
+                                                    .menuHandler("onPetClicked", &C::onPetClicked)
+                                                    .menuHandler("onEquipClicked", &C::onEquipClicked)
+                                                    .menuHandler("onCloseClick", &C::onCloseClick)
+                                                    .build();
+    return decl;
+}
+
+QX_LayerChooseMaterial::QX_LayerChooseMaterial() { QX_LayerChatMain::SetChatMainVisible(false, kChatKey); }
+QX_LayerChooseMaterial::~QX_LayerChooseMaterial() { QX_LayerChatMain::SetChatMainVisible(true, kChatKey); }
+
+QX_LayerChooseMaterial* QX_LayerChooseMaterial::create(unsigned short kind) {
+    return kite::createAutoreleased<QX_LayerChooseMaterial>(kind);
+}
+
+bool QX_LayerChooseMaterial::init(unsigned short kind) {
+    if (!QX_ResWindow::init()) return false;
+    kite::Node* root = loadResource(kLayoutFile);
+    if (root == nullptr) return false;
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer12()) addChild(blocker);
+    addChild(root);
+    kind_ = kind;
+    cellSize_ = QX_NodeSelect::getUintSize(kind);
+    if (node_list != nullptr) {
+        node_list->removeAllChildren();
+        NSGameHelper::adjustScrollNode(node_list);
+        table_ = kite::TableView::create(this, node_list->contentSize());
+        if (table_) {
+            table_->setDirection(kite::ScrollDirection::Vertical);
+            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
+            node_list->addChild(table_.get());
+        }
+    }
+    onResetWnd();
+    return true;
+}
+
+void QX_LayerChooseMaterial::setTitle(const char* text) {
+    if (text != nullptr && chapterText != nullptr) chapterText->setString(text);
+}
+
+void QX_LayerChooseMaterial::onResetWnd() {
+    candidates_.clear();
+    if (kind_ == 1) {
+        NSGameHelper::getAllMonstersUidFromPetMgr(candidates_, kMaxStar, 2);
+        if (tab_equip != nullptr) tab_equip->setEnabled(true);
+        if (tab_pet != nullptr) tab_pet->setEnabled(false);
+    } else if (kind_ == 2) {
+        NSGameHelper::getAllEquipItemsFromItemMgr(candidates_, kMaxStar, 2);
+        if (tab_equip != nullptr) tab_equip->setEnabled(false);
+        if (tab_pet != nullptr) tab_pet->setEnabled(true);
+    }
+    if (table_) table_->reloadData();
+}
+
+kite::TableViewCell* QX_LayerChooseMaterial::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
+    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
+    if (cell == nullptr) cell = kite::TableViewCell::create();
+    if (cell == nullptr) return nullptr;
+    cell->removeAllChildren();
+    if (idx >= candidates_.size()) return cell;
+    if (QX_NodeSelect* row = QX_NodeSelect::create(kind_, candidates_[idx], false)) {
+        const float x = node_list != nullptr ? node_list->contentSize().width / 2 : 0;
+        row->setPosition(x, cellSize_.height / 2);
+        cell->addChild(row);
+    }
+    return cell;
+}
+
+void QX_LayerChooseMaterial::onNodeSelected(unsigned long long uid, unsigned short kind) {
+    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
+        if (QX_RandomComposePlatformEx* page = dynamic_cast<QX_RandomComposePlatformEx*>(n)) {
+            kite::RefPtr<QX_LayerChooseMaterial> hold(this);  // the page's redraw may touch what holds this chooser
+            page->onNodeSelected(uid, kind);
+            popWindow(false);
+            return;
+        }
+    }
+}
+
+void QX_LayerChooseMaterial::onPetClicked(kite::Object*) {
+    kind_ = 1;
+    onResetWnd();
+}
+
+void QX_LayerChooseMaterial::onEquipClicked(kite::Object*) {
+    kind_ = 2;
+    onResetWnd();
+}
+
+void QX_LayerChooseMaterial::onCloseClick(kite::Object*) { popWindow(false); }
