@@ -13,6 +13,7 @@
 #include "RewardsFixture.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
+#include "kite/testing/UiTestDriver.h"
 #include "kite/ui/Menu.h"
 
 using qxtest::RewardTables;
@@ -122,6 +123,27 @@ TEST_F(IconsTest, ListenerIsCalledWhileAliveAndNotAfterItHasGone) {
     listener->release();  // the listener goes
     EXPECT_EQ(icon->getDelegate(), nullptr);
     icon->onClicked(nullptr);  // nothing to call (ASan: no use after free)
+}
+
+TEST_F(IconsTest, TheClickItemLiesInTheIconsMenuSoItsSwitchesReachIt) {
+    // Cards and cells switch the click off and let a window's buttons under the icon take the touch.
+    QX_NodeItem* icon = QX_NodeItem::create(static_cast<unsigned short>(30007), false);
+    ASSERT_NE(icon, nullptr);
+    scene()->addChild(icon);
+    kite::Menu* menu = icon->getMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->children().size(), 1u);
+    kite::Node* item = menu->children()[0];
+    EXPECT_FALSE(menu->swallowsTouches());
+    kite::RefPtr<Listener> listener = kite::RefPtr<Listener>::adopt(new Listener());
+    icon->setDelegate(listener.get());
+    tap(kite::UiTestDriver::worldCentre(item));
+    EXPECT_EQ(listener->clicked, icon);
+    listener->clicked = nullptr;
+    icon->setOnClickEnable(false);
+    tap(kite::UiTestDriver::worldCentre(item));
+    EXPECT_EQ(listener->clicked, nullptr);
+    icon->removeFromParent();
 }
 
 TEST_F(IconsTest, ItemIconKeepsIdsNotTheRecord) {

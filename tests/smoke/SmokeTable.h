@@ -107,6 +107,7 @@ struct Row {
     SceneSetup prepare;                             // what the scene needs before the window (none: a plain scene)
     std::vector<std::string> hiddenHandlers;        // declared handlers whose widgets this state hides
     std::function<void(LoopbackGameServer&)> answers;  // the server's answers beyond the canned ones
+    std::vector<unsigned short> repliesEachRun;        // replies each run must hand to the row's windows
     bool freshPerHandler = false;  // every handler is pressed on a window built anew
     bool endsTheLink = false;      // building the window ends the socket client (the first login page does)
 
@@ -133,6 +134,11 @@ struct Row {
         answers = std::move(script);
         return *this;
     }
+    // Replies (by id) the server's answers must bring to the window in each run, once each.
+    Row& expectsReplies(std::initializer_list<unsigned short> ids) {
+        repliesEachRun.insert(repliesEachRun.end(), ids.begin(), ids.end());
+        return *this;
+    }
     std::string label() const { return variant.empty() ? className : className + " (" + variant + ")"; }
 };
 
@@ -157,7 +163,7 @@ void homeScene(Context& c);
 #define QX_SMOKE_CAT2(a, b) a##b
 #define QX_SMOKE_CAT(a, b) QX_SMOKE_CAT2(a, b)
 // One row: the class, the variant ("" for the only row) and the factory;
-// chain .scene(...), .hidden({...}) or .serverAnswers(...) after it.
+// chain .scene(...), .hidden({...}), .serverAnswers(...) or .expectsReplies({...}) after it.
 #define QX_SMOKE_WINDOW(Class, variant, ...)                            \
     [[maybe_unused]] static ::smoke::Row& QX_SMOKE_CAT(qxSmokeRow_, __COUNTER__) = \
         ::smoke::add<Class>(#Class, variant, __VA_ARGS__)

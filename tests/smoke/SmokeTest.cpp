@@ -40,6 +40,15 @@ using Script = LoopbackGameServer::Script;
 // The server's clock in the canned heart-beat reply.
 constexpr unsigned int kServerTime = 1700000000u;
 constexpr int kPressTouchId = 7;
+// The heart-beat's answer, which may come in either run.
+constexpr unsigned short kHeartBeatReply = 10014;
+
+std::string idList(std::vector<unsigned short> ids) {
+    std::sort(ids.begin(), ids.end());
+    std::string out;
+    for (unsigned short id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
+    return out.empty() ? "none" : out;
+}
 
 // Presses a widget as a finger would; true when the touch reached it (the item
 // was selected, the button highlighted, between the finger's down and up).
@@ -52,6 +61,15 @@ bool press(kite::Node* widget) {
     // The handler runs on the finger's up and may free the widget: not touched after.
     kite::TouchDriver::end(at, kPressTouchId);
     return reached;
+}
+
+// The replies of `got` whose ids the row expects.
+std::vector<unsigned short> expectedOf(const smoke::Row& row, const std::vector<unsigned short>& got) {
+    std::vector<unsigned short> out;
+    for (unsigned short id : got)
+        if (std::find(row.repliesEachRun.begin(), row.repliesEachRun.end(), id) != row.repliesEachRun.end())
+            out.push_back(id);
+    return out;
 }
 
 std::string testName(const ::testing::TestParamInfo<const smoke::Row*>& info) {
@@ -81,8 +99,12 @@ protected:
         server_.on(10013, Script().send(qxtest::timeReply(kServerTime)));
         if (GetParam()->answers) GetParam()->answers(server_);
         // Requests the rows' presses queue are counted, so a press waits for its answers.
-        qxtest::ClientSocketProbe::setTrace([this](bool sent, unsigned short, kite::Object*) {
-            if (sent) ++requests_;
+        // Replies handed to their owners are recorded, so the two runs of a row can be compared.
+        qxtest::ClientSocketProbe::setTrace([this](bool sent, unsigned short id, kite::Object*) {
+            if (sent)
+                ++requests_;
+            else if (id != kHeartBeatReply)
+                replies_.push_back(id);
         });
         socket_ = QX_ClientSocket::getInstance();
         socket_->setServerIP(server_.host());
@@ -124,12 +146,20 @@ protected:
         const std::vector<kite::Node*> untouched = home_->children();
         if (row.prepare) row.prepare(ctx);
 
+        size_t requestsBefore = requests_;
+        size_t framesBefore = server_.frameCount();
         kite::WeakRef<kite::Node> window = build(row, ctx);
         if (window.get() != nullptr) {
             runFrames(3);
+            // What the window asked for while it was built is answered to it, not to a later run's window.
+            settleReplies(requestsBefore, framesBefore);
+            restoreScene();
+            requestsBefore = requests_;
+            framesBefore = server_.frameCount();
             const kite::Size screen = director()->winSize();
             tap(kite::Point(screen.width / 2, screen.height / 2));
             runFrames(2);
+            settleReplies(requestsBefore, framesBefore);
             restoreScene();
             pressHandlers(row, ctx, window);
         }
@@ -166,6 +196,9 @@ protected:
             handlers.insert(handlers.end(), decl->handlers().begin(), decl->handlers().end());
         const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
         for (const kite::LayoutDeclaration::Handler& h : handlers) {
+            // A window built anew is answered with the press that follows.
+            const size_t requestsBefore = requests_;
+            const size_t framesBefore = server_.frameCount();
             // A press before may have closed the window: a fresh one for this handler.
             if (window.get() == nullptr || !window.get()->isRunning() || row.freshPerHandler) {
                 removeAddedExcept(prepared, nullptr);
@@ -181,10 +214,9 @@ protected:
             if (widget == nullptr) {
                 // A window without a layout of its own may resolve a handler no widget of this state has.
                 if (!hidden) ADD_FAILURE() << row.label() << ": no widget calls the declared handler " << h.name;
+                settleReplies(requestsBefore, framesBefore);
                 continue;
             }
-            const size_t requestsBefore = requests_;
-            const size_t framesBefore = server_.frameCount();
             const bool reached = press(widget);
             if (!reached && !hidden)
                 ADD_FAILURE() << row.label() << ": the handler " << h.name << " cannot be pressed";
@@ -278,6 +310,7 @@ protected:
     kite::RefPtr<kite::Scene> home_;  // the scene the rows run on
     QX_ClientSocket* socket_ = nullptr;
     size_t requests_ = 0;  // requests queued by any client, counted on the main thread
+    std::vector<unsigned short> replies_;  // ids of the replies handed to their owners
     std::unique_ptr<qxtest::TempDirs> dirs_;
 };
 
@@ -286,8 +319,16 @@ TEST_P(WindowSmoke, BuildsPressesAndLetsGo) {
     runRow(row);  // warms the singletons and caches the window uses
     if (HasFailure()) return;
     kite::AutoreleasePool::drain();
+    const std::vector<unsigned short> firstReplies = replies_;
+    EXPECT_EQ(idList(row.repliesEachRun), idList(expectedOf(row, firstReplies)))
+        << row.label() << ": the first run's window did not get the replies it asked for";
+    replies_.clear();
     const long before = kite::Object::liveCount();
     runRow(row);
+    EXPECT_EQ(idList(row.repliesEachRun), idList(expectedOf(row, replies_)))
+        << row.label() << ": the second run's window did not get the replies it asked for";
+    // A reply of the first run that came in the second would have taken it down another path.
+    EXPECT_EQ(idList(firstReplies), idList(replies_)) << row.label() << ": the two runs got different replies";
     EXPECT_TRUE(settlesAt(before)) << row.label() << ": " << (kite::Object::liveCount() - before)
                                    << " objects made by the window are still alive";
     if (!row.endsTheLink) {

@@ -78,16 +78,16 @@ void smallBag(smoke::Context& c) {
     items->sortQX_ItemDataArray();
 }
 
-// In the declared layouts every item and button sits in one row at the root's
-// corner, where an item icon's own click item lies over the first of them: the
-// rows below list that covered handler as hidden.
-
-// A cell of a kind inside the window that hosts it.
+// A cell of a kind inside the window that hosts it. In the declared layouts
+// every item and button sits in one row at the root's corner: the cell stands
+// a row higher, as a list's cells stand apart from its own buttons (the host's
+// close item would lie over the cell's first button).
 template <class Host>
 kite::Node* cellIn(smoke::Context& c, Host* host, int kind, unsigned long long uid) {
     QX_NodeItemUnit* cell = QX_NodeItemUnit::create(kind, uid, false);
     if (host == nullptr || cell == nullptr) return cell;
     c.scene()->addChild(host);
+    cell->setPosition(0, 100);
     host->addChild(cell);
     return cell;
 }
@@ -196,27 +196,27 @@ QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 0, measuring", [](smoke::Context& c) -> k
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 1 in the backpack", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return cellIn(c, QX_LayerBackpack::create(), 1, 501);
-}).hidden({"onOpenMoreClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 3, boxes", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_NodeItemUnit::create(3, 503, false);
-}).hidden({"onOpenMoreClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 3, potion in a list", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return cellIn(c, QX_LayerItemList::create(), 3, 504);
-}).hidden({"onOpenMoreClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 5 in the change list", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return cellIn(c, QX_LayerListEquipChange::create(5, 1, 0, 0), 5, 502);
-}).hidden({"onOpenMoreClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 11 in the material list", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return cellIn(c, QX_LayerListItemEnhance::create(501), 11, 502);
-}).hidden({"onOpenMoreClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeItemUnit, "kind 13 in the pet picker", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return cellIn(c, QX_NodeUpdatePetList::create(nullptr, 0), 13, 502);
-}).hidden({"onOpenMoreClicked"});
+});
 
 QX_SMOKE_WINDOW(QX_LayerItemList, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
@@ -235,12 +235,12 @@ QX_SMOKE_WINDOW(QX_LayerRechargeItemList, "", [](smoke::Context& c) -> kite::Nod
 QX_SMOKE_WINDOW(QX_LayerItemUpdate, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_LayerItemUpdate::create(501);
-}).hidden({"onAutoUpdateClick"});
+});
 
 QX_SMOKE_WINDOW(QX_LayerItemEnhance, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_LayerItemEnhance::create(501);
-}).hidden({"onCommitClicked"});
+});
 
 QX_SMOKE_WINDOW(QX_LayerListItemEnhance, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
@@ -259,7 +259,7 @@ QX_SMOKE_WINDOW(QX_LayerListEquipChange, "with the worn item", [](smoke::Context
 QX_SMOKE_WINDOW(QX_NodeItemsSelect, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_NodeItemsSelect::create(501, 2);
-}).hidden({"onTreChooseClicked"});
+});
 
 QX_SMOKE_WINDOW(QX_DrawEquip, "face-up", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
@@ -284,7 +284,7 @@ QX_SMOKE_WINDOW(QX_LayerToyShopMain, "host only", [](smoke::Context&) -> kite::N
 QX_SMOKE_WINDOW(QX_NodeSelect, "item row", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_NodeSelect::create(QX_NodeSelect::kItemRow, 503, false);
-}).hidden({"onTreChooseClicked"});
+});
 QX_SMOKE_WINDOW(QX_NodeUpdatePetList, "its own empty list", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_NodeUpdatePetList::create(nullptr, 0);

@@ -48,7 +48,7 @@ QX_SMOKE_WINDOW(QX_SceneRoleDemoFight, "no record", [](smoke::Context&) -> kite:
 }).serverAnswers([](LoopbackGameServer& s) {
     // No record: role creation opens at once (the row's scene comes back after).
     s.on(10184, LoopbackGameServer::Script().send(LoopbackGameServer::frame(10185, {1, 0, 0})));
-});
+}).expectsReplies({QX_SceneRoleDemoFight::kReplyId});
 
 QX_SMOKE_WINDOW(QX_SceneLoading, "", [](smoke::Context&) -> kite::Node* { return QX_SceneLoading::create(); });
 

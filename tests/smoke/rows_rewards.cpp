@@ -181,7 +181,7 @@ QX_SMOKE_WINDOW(QX_LayerRewardOne, "item over the home scene", [](smoke::Context
     QX_LayerRewardOne* w = QX_LayerRewardOne::create(1, 10001, 2, 10);
     w->setTarget(c.sink(), KITE_OBJECT_CALL(smoke::Sink::onObject), KITE_OBJECT_CALL(smoke::Sink::onObject));
     return w;
-}).scene(smoke::homeScene).hidden({"onCommitClicked"});  // the item card's icon lies over it in the declared layout
+}).scene(smoke::homeScene);
 
 QX_SMOKE_WINDOW(QX_LayerRewardOne, "pet with the effect", [](smoke::Context& c) -> kite::Node* {
     RewardTables::standard();
@@ -227,7 +227,7 @@ QX_SMOKE_WINDOW(QX_LayerRewardTen, "pets", [](smoke::Context& c) -> kite::Node* 
 
 QX_SMOKE_WINDOW(QX_LayerRewardTen, "items", [](smoke::Context&) -> kite::Node* {
     return QX_LayerRewardTen::create(mixedList(), 1);
-}).hidden({"onCommitClicked"});  // the item cards' icons lie over it in the declared layout
+});
 
 // ---- Detail windows the icons open
 

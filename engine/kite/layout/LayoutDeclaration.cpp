@@ -64,6 +64,16 @@ LayoutDocument LayoutDeclaration::toDocument() const {
             place(&d);
             d.handlerName = m.handler;
             if (!m.handler.empty()) named.push_back(m.handler);
+        } else if (k == LayoutNodeKind::Menu && !m.handler.empty()) {
+            // A menu member that names a handler holds the item calling it, so
+            // what the owner does to that menu (disabling it, letting touches
+            // through) reaches the item.
+            d.position = Point(0, 0);
+            LayoutNodeDesc item = LayoutNodeDesc::make(LayoutNodeKind::MenuItem);
+            item.handlerName = m.handler;
+            place(&item);
+            d.add(item);
+            named.push_back(m.handler);
         }
         if (k == LayoutNodeKind::MenuItem)
             menu.add(d);

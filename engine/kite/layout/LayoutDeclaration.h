@@ -21,8 +21,9 @@
 // In the reader's declared-layout mode, a layout name found nowhere else is
 // built from the declaration: a root node holding one node of each member's
 // kind (menu items inside one menu at the root's corner), the handler a member
-// names with on() set on its item or button, an item or button for every
-// handler no member names, and the declared timelines. Items and buttons get a
+// names with on() set on its item or button (a menu member that names one holds
+// an item calling it), an item or button for every handler no member names, and
+// the declared timelines. Items and buttons get a
 // size of 80 x 40 and their own places in a row (x = 100 i + 50, y = 50) so
 // that a tap finds each one.
 #pragma once
@@ -191,7 +192,8 @@ public:
         decl_.handlers_.push_back(Handler{name, true, nullptr, static_cast<ControlHandler>(fn)});
         return *this;
     }
-    // Names the handler of the member declared last (its item or button in a declared layout).
+    // Names the handler of the member declared last (its item or button in a
+    // declared layout; for a menu, an item inside it).
     Builder& on(const char* handlerName) {
         if (!decl_.members_.empty()) decl_.members_.back().handler = handlerName;
         return *this;

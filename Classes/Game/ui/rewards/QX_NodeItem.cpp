@@ -44,6 +44,7 @@ const kite::LayoutDeclaration& QX_NodeItem::declaration() {
             .member("m_pNodeSelect", &QX_NodeItem::m_pNodeSelect)
             .member("m_pSpriteDebris", &QX_NodeItem::m_pSpriteDebris)
             .member("itemMenu", &QX_NodeItem::itemMenu)
+            .on("onClicked")
             .member("m_pLabelName", &QX_NodeItem::m_pLabelName)
             .member("m_pSpriteNameBg2", &QX_NodeItem::m_pSpriteNameBg2)
             .menuHandler("onClicked", &QX_NodeItem::onClicked)
