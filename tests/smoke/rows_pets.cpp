@@ -10,18 +10,18 @@
 #include "QX_LayerShapeShow.h"
 #include "QX_NodeMonsterSelect.h"
 #include "QX_NodePet.h"
+#include "QX_NodePetCard.h"
 #include "QX_NodePetList.h"
+#include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
 #include "QX_NodeSelect.h"
+#include "QX_NodeShowCard.h"
 #include "QX_NodeUpdatePetList.h"
 #include "QX_TeamData.h"
-#include "TeamDataStruct.h"
-#include "kite/scene/Scene.h"
-#include "QX_NodePetCard.h"
-#include "QX_NodePetTeam.h"
-#include "QX_NodeShowCard.h"
 #include "RewardTables.h"
 #include "SmokeTable.h"
+#include "TeamDataStruct.h"
+#include "kite/scene/Scene.h"
 
 using qxtest::RewardTables;
 
