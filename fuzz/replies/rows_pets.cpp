@@ -9,6 +9,9 @@
 
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
+#include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetUpdate.h"
+#include "QX_NodePetList.h"
 #include "QX_PetData.h"
 #include "QX_PetDetailReply.h"
 #include "QX_PetMgr.h"
@@ -16,6 +19,7 @@
 #include "QX_TeamData.h"
 #include "ReplyTable.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 
@@ -60,6 +64,25 @@ void guardsHeld(replyfuzz::Context& c) {
     QX_GuardInterface::getInstance()->send_PetGuardRefresh(4, QX_GuardInterface::Locks{1, 0, 0, 1, 0, 0});
 }
 
+// A window over the pets held, added to the scene (it registers when built).
+template <class W>
+void windowOver(replyfuzz::Context& c, W* window) {
+    if (window != nullptr) c.scene()->addChild(c.hold(window));
+}
+
+// The level-up window of pet 2 with an item chosen and a feeding in flight.
+void levelUpFeeding(replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetUpdate* window = QX_LayerPetUpdate::create(2);
+    if (window == nullptr) return;
+    QX_ItemData* item = new QX_ItemData();
+    item->setItemUID(77);
+    window->addData(item);
+    item->release();
+    windowOver(c, window);
+    window->sendpet_eat();
+}
+
 }  // namespace
 
 QX_REPLY_FUZZ_ROW(10402, "pet list", manager);
@@ -102,3 +125,28 @@ QX_REPLY_READER_FUZZ_ROW(0xFF05, "pet restore cards", [](replyfuzz::Context&, QX
     QX_PetRestoreReply::read(payload, &code, cards.get());
     QX_PetRestoreReply::failureText(code);
 });
+
+// The windows' own readers: the pet list's stand-up results, the rank-up
+// window's result and the level-up window's feeding result (the window also
+// holds the two pushes the manager reads).
+QX_REPLY_FUZZ_ROW(10408, "pet list: stand-up result", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_NodePetList::create(1, 1, 0));
+});
+QX_REPLY_FUZZ_ROW(10453, "pet list: other change result", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_NodePetList::create(7, 0, 2));
+});
+QX_REPLY_FUZZ_ROW(10425, "rank-up window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 2));
+});
+QX_REPLY_FUZZ_ROW(10421, "level-up window: experience push", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetUpdate::create(2));
+});
+QX_REPLY_FUZZ_ROW(10405, "level-up window: pet update push", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetUpdate::create(2));
+});
+QX_REPLY_FUZZ_ROW(10423, "level-up window: feeding result", levelUpFeeding);

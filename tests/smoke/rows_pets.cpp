@@ -1,10 +1,27 @@
-// Smoke rows of the pet card views: one row for each way a caller makes them.
+// Smoke rows of the pet card views (one row for each way a caller makes
+// them), the pet list per layer type, its row per unit type, the select rows
+// and pickers, and the rank-up and level-up windows, over a few pets and
+// experience items.
+#include "QX_ItemMgr.h"
+#include "QX_LayerGuard.h"
+#include "QX_LayerMonsterSelect.h"
+#include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
+#include "QX_NodeMonsterSelect.h"
+#include "QX_NodePet.h"
 #include "QX_NodePetCard.h"
+#include "QX_NodePetList.h"
 #include "QX_NodePetTeam.h"
+#include "QX_NodePetUnit.h"
+#include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
+#include "QX_NodeUpdatePetList.h"
+#include "QX_TeamData.h"
 #include "RewardTables.h"
 #include "SmokeTable.h"
+#include "TeamDataStruct.h"
+#include "kite/scene/Scene.h"
 
 using qxtest::RewardTables;
 
@@ -57,3 +74,199 @@ QX_SMOKE_WINDOW(QX_LayerShapeShow, "", [](smoke::Context&) -> kite::Node* {
     if (popup) popup->setTypeId(1002);
     return popup;
 });
+
+// ---- The pet list, its rows, the pickers and the growth windows
+
+namespace {
+
+constexpr float kAboveHost = 200;
+// Declared layouts put every node at the same corner: the pet icons (whose
+// own menus take touches) move out of the buttons' way.
+const kite::Point kAside(-2000, -2000);
+
+QX_NodePetUnit* iconAside(QX_NodePetUnit* row) {
+    if (row != nullptr && row->getIcon() != nullptr) row->getIcon()->setPosition(kAside);
+    return row;
+}
+
+// Pets 701 and 702 (type 1001, star 3), 703 (type 1002, quality 12, in the
+// formation's first slot), 704 (type 1001, quality 9); experience items 801
+// and 802 (type 39).
+void petBag(smoke::Context&) {
+    RewardTables::standard();
+    RewardTables::ownedPet(701, 1001, 5, 0);
+    RewardTables::ownedPet(702, 1001, 1, 0);
+    QX_PetData* team = RewardTables::ownedPet(703, 1002, 10, 12);
+    RewardTables::ownedPet(704, 1001, 20, 9);
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = team;
+    RewardTables::item(23001, 39, 2, "糖果");
+    RewardTables::item(23002, 39, 3, "大糖果");
+    RewardTables::ownedItem(801, 23001, 1, 3);
+    RewardTables::ownedItem(802, 23002, 1, 1);
+    QX_ItemMgr::getInstance()->updateSubArray();
+}
+
+// A row of a unit type standing in a host (added to the scene first), above
+// the host's own buttons.
+kite::Node* unitIn(smoke::Context& c, QX_ResWindow* host, int unitType, unsigned long long petId, bool inTeam = false) {
+    QX_NodePetUnit* row = iconAside(QX_NodePetUnit::create(petId, inTeam));
+    if (row == nullptr || host == nullptr) return row;
+    if (host->parent() == nullptr) c.scene()->addChild(host);
+    host->addChild(row);
+    row->setPosition(0, kAboveHost);
+    row->setUnitType(unitType);
+    return row;
+}
+
+// A list pushed onto a window that stands on the scene; the window's own
+// content is hidden so that its buttons do not take the list's presses.
+QX_NodePetList* listOn(smoke::Context& c, QX_ResWindow* below, QX_NodePetList* list) {
+    if (below == nullptr || list == nullptr) return list;
+    c.scene()->addChild(below);
+    for (kite::Node* child : below->children()) child->setVisible(false);
+    below->pushWindow(list, false);
+    return list;
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 0, the pet room", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetList::create(0, 0, 1);
+}).scene(smoke::homeScene);
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 1, a formation slot", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetList::create(1, 1, 0);
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 2 on the level-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return listOn(c, QX_LayerPetUpdate::create(701), QX_NodePetList::create(2));
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 3 on the rank-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return listOn(c, QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 701), QX_NodePetList::create(3));
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 4, the materials", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return listOn(c, QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 701),
+                  QX_NodePetList::create(4, static_cast<unsigned short>(1001), 701ULL));
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 7, Type 2", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetList::create(7, 0, 2);
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "layer type 8 on the guard window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return listOn(c, QX_LayerGuard::create(0), QX_NodePetList::create(8));
+});
+QX_SMOKE_WINDOW(QX_NodePetList, "an unknown layer type", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetList::create(42);
+});
+
+QX_SMOKE_WINDOW(QX_NodePetUnit, "the template row", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetUnit::create(QX_NodePetUnit::kTemplateRow, false);
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 0 in the pet room", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_NodePetList::create(0, 0, 1), 0, 701);
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 1 in a formation list", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_NodePetList::create(1, 2, 0), 1, 702);
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 2 over the level-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, listOn(c, QX_LayerPetUpdate::create(701), QX_NodePetList::create(2)), 2, 702);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 3 over the rank-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, listOn(c, QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 701), QX_NodePetList::create(3)), 3, 702);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 4 over the rank-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c,
+                  listOn(c, QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 701),
+                         QX_NodePetList::create(4, static_cast<unsigned short>(1001), 701ULL)),
+                  4, 702);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 5, no list", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_NodeUpdatePetList::create(nullptr, 0), 5, 702);
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 6, no sale window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_NodePetUnit* row = iconAside(QX_NodePetUnit::create(702, false));
+    if (row) row->setUnitType(6);
+    return row;
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 7, in the formation", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_NodePetList::create(7, 0, 2), 7, 703, true);
+});
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 8 over the guard window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, listOn(c, QX_LayerGuard::create(0), QX_NodePetList::create(8)), 8, 702);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "a pet that left", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_NodePetList::create(0, 0, 1), 0, 799);
+});
+
+QX_SMOKE_WINDOW(QX_NodeSelect, "pet row", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeSelect::create(QX_NodeSelect::kPetRow, 704, false);
+}).hidden({"onButton1Clicked"});
+QX_SMOKE_WINDOW(QX_NodeMonsterSelect, "in the pet picker", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_LayerMonsterSelect* picker = QX_LayerMonsterSelect::create(0);
+    QX_NodeMonsterSelect* row = QX_NodeMonsterSelect::create(701, QX_NodeSelect::kPetRow, false);
+    if (picker == nullptr || row == nullptr) return row;
+    c.scene()->addChild(picker);
+    picker->addChild(row);
+    row->setPosition(0, kAboveHost);
+    if (row->getIconHolder() != nullptr) row->getIconHolder()->setPosition(kAside);
+    return row;
+});
+QX_SMOKE_WINDOW(QX_LayerMonsterSelect, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_LayerMonsterSelect* picker = QX_LayerMonsterSelect::create(0);
+    if (picker) picker->setSelectCallBack(c.sink(), nullptr);
+    return picker;
+});
+QX_SMOKE_WINDOW(QX_NodeUpdatePetList, "over the level-up window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_LayerPetUpdate* update = QX_LayerPetUpdate::create(701);
+    QX_NodeUpdatePetList* picker = QX_NodeUpdatePetList::create(update ? update->getChosen() : nullptr, 701);
+    if (update == nullptr || picker == nullptr) return picker;
+    c.scene()->addChild(update);
+    update->pushWindow(picker, false);
+    return picker;
+});
+
+QX_SMOKE_WINDOW(QX_LayerPetEnhance, "with a material", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_LayerPetEnhance* w = QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 701);
+    if (w != nullptr && w->node("m_pCostIcon") != nullptr) w->node("m_pCostIcon")->setPosition(kAside);
+    return w;
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetEnhance, "at quality 9", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhance::create(PetEnhanceEntr_Breakthrough, 704);
+}).hidden({"onCommitClicked"}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetEnhance, "without a pet", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 0);
+}).hidden({"onCommitClicked", "onChangePetClicked"});
+
+QX_SMOKE_WINDOW(QX_LayerPetUpdate, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetUpdate::create(701);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetUpdate, "of a pet that left", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetUpdate::create(799);
+});
+
+QX_SMOKE_WINDOW(QX_LayerGuard, "the guard placing only", [](smoke::Context&) -> kite::Node* { return QX_LayerGuard::create(0); });

@@ -9,25 +9,53 @@
 #include "QX_Log.h"
 #include "QX_NodeItem.h"
 #include "QX_NodeItemsSelect.h"
+#include "QX_NodeMonsterSelect.h"
+#include "QX_NodePet.h"
 #include "QX_NodeSelectDelegate.h"
+#include "QX_PetData.h"
+#include "QX_PetMgr.h"
+#include "QX_PetTemplate.h"
 #include "QX_TutorialMgr.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/Menu.h"
 
 QX_NodeSelect* QX_NodeSelect::create(unsigned short type, unsigned long long uid, bool bindTutorial) {
+    if (type == kPetRow) return QX_NodeMonsterSelect::create(uid, kPetRow, bindTutorial);
     if (type == kItemRow) return QX_NodeItemsSelect::create(uid, kItemRow, bindTutorial);
     QX_LOG("QX_NodeSelect::create: no row of type %u", static_cast<unsigned int>(type));
     return nullptr;
 }
 
 kite::Size QX_NodeSelect::getUintSize(unsigned short type) {
-    if (type != kItemRow) return kite::Size();
+    if (type != kItemRow && type != kPetRow) return kite::Size();
     kite::RefPtr<QX_NodeSelect> probe(create(type, 0, false));
     return probe ? probe->getNodeSize() : kite::Size();
 }
 
 void QX_NodeSelect::onResetWnd() {
+    if (type_ == kPetRow) {
+        QX_PetMgr* pets = QX_PetMgr::getInstance();
+        QX_PetData* pet = pets->isPetExist(uid_) ? pets->getPetDataByUID(uid_) : nullptr;
+        QX_PetTemplate* tmpl = pet != nullptr && pets->hasPetTemplate(pet->getPetTypeID()) ? pets->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
+        if (tmpl == nullptr) return;
+        const unsigned char star = tmpl->getPetStar();
+        setStar(star);
+        const char* name = tmpl->getPetName(NSGameHelper::getShapeTypeByRank(pet->getPetQuallity()));
+        char text[256];
+        if (pet->getPetQuallity() % 10 != 0)
+            std::snprintf(text, sizeof(text), "%s+%d", name, static_cast<int>(pet->getPetQuallity() % 10));
+        else
+            std::snprintf(text, sizeof(text), "%s", name);
+        if (name_ != nullptr) name_->setString(text);
+        if (iconPos_ != nullptr) {
+            iconPos_->removeAllChildren();
+            if (QX_NodePet* icon = QX_NodePet::create(uid_, true)) iconPos_->addChild(icon);
+        }
+        NSGameHelper::setQualityColor(name_, star);
+        return;
+    }
     if (type_ != kItemRow) return;
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     QX_ItemData* item = items->getItemDataByUID(uid_);
@@ -60,6 +88,44 @@ void QX_NodeSelect::reportSelected() {
         }
     }
     QX_LOG("QX_NodeSelect: no picker above the row");
+}
+
+void QX_NodeSelect::setStar(int n) {
+    for (int i = 0; i < kStars; ++i)
+        if (getStar(i) != nullptr) getStar(i)->setVisible(n >= 0 && i < n);
+}
+
+void QX_NodeSelect::setMenuVisable(bool visible) {
+    if (menus_ == nullptr) return;
+    for (kite::Node* child : menus_->children()) {
+        if (dynamic_cast<kite::Menu*>(child) == nullptr) break;
+        child->setVisible(visible);
+    }
+}
+
+void QX_NodeSelect::setButtonVisable(bool visible) {
+    if (buttons_ == nullptr) return;
+    for (kite::Node* child : buttons_->children()) {
+        if (dynamic_cast<kite::ControlButton*>(child) == nullptr) break;
+        child->setVisible(visible);
+    }
+}
+
+void QX_NodeSelect::setMenuVisableByTag(bool visible, int tag) {
+    if (kite::Node* child = menus_ != nullptr ? menus_->childByTag(tag) : nullptr) child->setVisible(visible);
+}
+
+void QX_NodeSelect::setButtonVisableByTag(bool visible, int tag) {
+    if (kite::Node* child = buttons_ != nullptr ? buttons_->childByTag(tag) : nullptr) child->setVisible(visible);
+}
+
+void QX_NodeSelect::setButtonEnableByTag(bool enabled, int tag) {
+    kite::ControlButton* button = buttons_ != nullptr ? dynamic_cast<kite::ControlButton*>(buttons_->childByTag(tag)) : nullptr;
+    if (button != nullptr) button->setEnabled(enabled);
+}
+
+void QX_NodeSelect::setMenuText(const char* text) {
+    if (menuText_ != nullptr) menuText_->setString(text != nullptr ? text : "");
 }
 
 void QX_NodeSelect::setButtonEnabled(bool enabled) {

@@ -2,9 +2,9 @@
 // (type 2) with its name, stars and icon, and a select button that reports
 // the row to the nearest QX_NodeSelectDelegate ancestor.
 //
-// Only the item row stands so far (QX_NodeItemsSelect); a pet row is not
-// made (create answers null for type 1, logged). The row keeps the uid only
-// and looks the record up at each redraw.
+// Rows: QX_NodeMonsterSelect (pets) and QX_NodeItemsSelect (items); any other
+// type makes no row (logged). The row keeps the uid only and looks the record
+// up at each redraw: a record that is gone leaves the row as it was.
 #pragma once
 
 #include <vector>
@@ -24,8 +24,8 @@ public:
     static constexpr unsigned short kItemRow = 2;
     static constexpr int kStars = 7;
 
-    // Type 2: the item row; any other type: null. bindTutorial makes the
-    // base window bind the row's tutorial members.
+    // Type 1: the pet row, type 2: the item row; any other type: null.
+    // bindTutorial makes the base window bind the row's tutorial members.
     static QX_NodeSelect* create(unsigned short type, unsigned long long uid, bool bindTutorial);
     // The row size of a type (a throw-away row measures it); zero for other types.
     static kite::Size getUintSize(unsigned short type);
@@ -36,8 +36,24 @@ public:
     virtual void setIsInputed(bool inputed) { inputed_ = inputed; }
     kite::Size getNodeSize() const { return nodeSize_; }
 
-    // Name ("%s+%d" of the template name and the rank), stars and icon.
+    // Stars, name and icon. A pet: its form's name and "+N" for N = quality
+    // mod 10 when not 0. An item: the template's name and "+rank", also "+0".
     void onResetWnd() override;
+
+    // Stars 1 to n shown, the rest hidden (a negative n hides all seven).
+    void setStar(int n);
+    // Every child of the menus node (the buttons node) in order, up to the
+    // first that is not a menu (a control button).
+    void setMenuVisable(bool visible);
+    void setButtonVisable(bool visible);
+    void setMenuVisableByTag(bool visible, int tag);
+    void setButtonVisableByTag(bool visible, int tag);
+    void setButtonEnableByTag(bool enabled, int tag);
+    void setMenuText(const char* text);
+    kite::TtfLabel* getMenuTextLabel() const { return menuText_; }
+    kite::Node* getMenusNode() const { return menus_; }
+    kite::Node* getButtonsNode() const { return buttons_; }
+    kite::Sprite* getStar(int i) const { return i >= 0 && i < kStars ? stars()[static_cast<size_t>(i)] : nullptr; }
 
     // The select button: the nearest delegate ancestor hears of the row.
     void reportSelected();

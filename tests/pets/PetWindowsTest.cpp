@@ -1,0 +1,192 @@
+// The pet list, its rows and the growth windows, in declared-layout mode over
+// the fixture tables: the material order, the list's filters, the stand-up
+// request and its result, the rank-up targets and costs, and the level-up
+// bar on a table without steps. Requests are read back as the loopback
+// server got them.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "NSGameHelper.h"
+#include "PetsFixture.h"
+#include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetUpdate.h"
+#include "QX_Message.h"
+#include "QX_NodePetList.h"
+#include "QX_NodePetUnit.h"
+#include "QX_PetMaterialSort.h"
+#include "QX_TeamData.h"
+#include "TeamDataStruct.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/Scene.h"
+#include "kite/ui/ControlButton.h"
+
+namespace {
+
+std::string hex(const pettest::Bytes& bytes, size_t n) {
+    std::string out;
+    char b[4];
+    for (size_t i = 0; i < bytes.size() && i < n; ++i) {
+        std::snprintf(b, sizeof(b), "%02X", bytes[i]);
+        out += b;
+    }
+    return out;
+}
+
+}  // namespace
+
+class PetWindowsTest : public PetsTest {
+protected:
+    void SetUp() override {
+        PetsTest::SetUp();
+        kite::LayoutReader::setDeclaredLayoutMode(true);
+    }
+    void TearDown() override {
+        kite::LayoutReader::setDeclaredLayoutMode(false);
+        PetsTest::TearDown();
+    }
+    QX_PetData* own(unsigned long long uid, unsigned short type, unsigned short quality = 0, unsigned short level = 1) {
+        QX_PetData* p = new QX_PetData();
+        p->setPetID(uid);
+        p->setPetTypeID(type);
+        p->setPetQuallity(quality);
+        p->setPetLevel(level);
+        pets()->addPetData(p);
+        p->release();
+        return p;
+    }
+    std::vector<unsigned long long> ids(kite::ObjectArray* list) const {
+        std::vector<unsigned long long> out;
+        for (kite::Object* o : list->items()) out.push_back(static_cast<QX_PetData*>(o)->getPetID());
+        return out;
+    }
+};
+
+TEST_F(PetWindowsTest, MaterialOrderPutsTheSameTypeFirstThenQualityLevelAndTypeId) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<unsigned short>> pets;  // type, quality, level
+        unsigned short typeId;
+        std::vector<unsigned long long> order;         // 1-based positions in the input
+    } cases[] = {
+        {"same type first, in the order met", {{1003, 0, 1}, {1001, 0, 1}, {1001, 0, 1}}, 1001, {2, 3, 1}},
+        {"quality, then level", {{1001, 2, 1}, {1001, 0, 5}, {1001, 0, 2}}, 1001, {3, 2, 1}},
+        {"others by quality, level, then type id", {{1008, 0, 1}, {1003, 0, 1}, {1003, 1, 1}}, 1001, {2, 1, 3}},
+        {"one candidate keeps the order", {{1003, 3, 1}}, 1001, {1}},
+    };
+    for (const Case& c : cases) {
+        kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());
+        for (size_t i = 0; i < c.pets.size(); ++i) {
+            kite::RefPtr<QX_PetData> p = kite::RefPtr<QX_PetData>::adopt(new QX_PetData());
+            p->setPetID(i + 1);
+            p->setPetTypeID(c.pets[i][0]);
+            p->setPetQuallity(c.pets[i][1]);
+            p->setPetLevel(c.pets[i][2]);
+            list->addObject(p.get());
+        }
+        sortPetMaterials(list.get(), c.typeId);
+        EXPECT_EQ(ids(list.get()), c.order) << c.what;
+    }
+}
+
+TEST_F(PetWindowsTest, ListFiltersByLayerType) {
+    connect();
+    own(1, 1001);                     // star 3
+    own(2, 1001);                     // star 3, in the formation
+    own(3, 1003);                     // star 4
+    own(4, 1001)->setIsHomelandPet(true);
+    own(5, 2);                        // an experience card
+    own(6, 1001);                     // the pet being ranked up
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(2);
+    struct Case {
+        int layerType;
+        std::vector<unsigned long long> kept;
+    } cases[] = {
+        {0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, 3, 4, 6}}, {2, {1, 2, 3, 4, 6}}, {3, {1, 2, 3, 4, 5, 6}},
+        {4, {1}},                {8, {1, 3, 4, 6}},    {42, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        QX_NodePetList* list = c.layerType == 4 ? QX_NodePetList::create(4, static_cast<unsigned short>(1001), 6ULL)
+                                                : QX_NodePetList::create(c.layerType);
+        ASSERT_NE(list, nullptr) << c.layerType;
+        std::vector<unsigned long long> kept = ids(list->getPetArray());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, c.kept) << "layer type " << c.layerType;
+        EXPECT_EQ(list->getRowCount(), c.kept.size());
+    }
+    QX_NodePetList* guards = QX_NodePetList::create(8);
+    EXPECT_EQ(std::string(guards->getTitle(1)->string()), "选择守护精灵");
+    QX_NodePetList* room = QX_NodePetList::create(0, 0, 1);
+    EXPECT_EQ(std::string(room->getCountLabel()->string()), "数量6");
+}
+
+TEST_F(PetWindowsTest, StandUpSendsTheSlotAndClosesOnSuccessOnly) {
+    connect();
+    own(0x0102030405060708ULL, 1001);
+    QX_NodePetList* list = QX_NodePetList::create(1, 2, 0);
+    ASSERT_NE(list, nullptr);
+    scene()->addChild(list);
+    const size_t before = server_->frames().size();
+    list->sendpet_standup(0x0102030405060708ULL);
+    ASSERT_TRUE(server_->waitForFrames(before + 1));
+    EXPECT_EQ(hex(server_->frames().back().bytes, 32), "000E0028A7030102030405060708");
+    EXPECT_NE(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "the waiting indicator";
+
+    ASSERT_TRUE(reply(10408, [](QX_MsgBuffer& b) { b.writeU8(4); }));
+    EXPECT_EQ(list->parent(), scene()) << "a refusal leaves the list open";
+    kite::WeakRef<QX_NodePetList> weak(list);
+    ASSERT_TRUE(reply(10408, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.writeU8(3);
+        b.WriteUINT64(0x0102030405060708ULL);
+    }));
+    EXPECT_TRUE(weak.get() == nullptr || weak.get()->parent() == nullptr) << "success pops the list";
+
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    QX_NodePetList* other = QX_NodePetList::create(7, 0, 2);
+    scene()->addChild(other);
+    const size_t sent = server_->frames().size();
+    other->sendpet_standup(0x0102030405060708ULL);
+    step();
+    EXPECT_EQ(server_->frames().size(), sent) << "a Type 2 list sends nothing";
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "and raises no indicator";
+}
+
+TEST_F(PetWindowsTest, RankUpTargetsStopBeforeEachBreakthrough) {
+    struct Case {
+        int q, m, t;
+    } cases[] = {{8, 5, 9}, {12, 3, 16}, {0, 0, 1}, {18, 4, 19}, {20, 3, 20}};
+    for (const Case& c : cases) EXPECT_EQ(QX_LayerPetEnhance::targetQuality(c.q, c.m), c.t) << c.q << " + " << c.m;
+}
+
+TEST_F(PetWindowsTest, RankUpCostUsesTheCumulativeColumnWithItsFallbacks) {
+    // Star 3: quality 0 -> 0, 1 -> 1500, 2 -> 9 (the fixture's rows).
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 3, 0), 1500);
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 1, 2, true, 3, 0), 0) << "9 - 1500 - 0 is clamped to 0";
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 4, 0), 1500) << "no row of the material: the target's total";
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 5, true, 3, 0), 0) << "no row of the target either: 0";
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, false, 0, 0), 1500);
+    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 7, 1, false, 0, 0), 0) << "without a material both rows are needed";
+}
+
+TEST_F(PetWindowsTest, RankUpShowsTheBreakthroughNodesAndProposesNoMaterialThere) {
+    connect();
+    own(1, 1001, 9);
+    own(2, 1001, 0);
+    QX_LayerPetEnhance* at9 = QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 1);
+    ASSERT_NE(at9, nullptr);
+    EXPECT_TRUE(at9->node("m_pNodeGod")->isVisible());
+    EXPECT_FALSE(at9->getCommitButton()->isVisible());
+    EXPECT_EQ(at9->getCostID(), 0u);
+    QX_LayerPetEnhance* low = QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, 2);
+    EXPECT_EQ(low->getCostID(), 1u) << "below 9 the other same-star card is proposed";
+    EXPECT_TRUE(low->getCommitButton()->isVisible());
+}
+
+TEST_F(PetWindowsTest, LevelUpBarReadsZeroOnAnEmptyStep) {
+    connect();
+    EXPECT_EQ(QX_LayerPetUpdate::percentOf(150, 2), 25.0f) << "(150 - 100) / (300 - 100)";
+    EXPECT_EQ(QX_LayerPetUpdate::percentOf(50, 300), 0.0f) << "a level past the table: an empty step";
+    EXPECT_EQ(QX_LayerPetUpdate::create(0), nullptr);
+}
