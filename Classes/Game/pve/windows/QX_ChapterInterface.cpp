@@ -48,6 +48,10 @@ void QX_ChapterInterface::onEntryClicked(kite::Object*) {
         enterChapter();
         return;
     }
+    requestBattleInfo();
+}
+
+void QX_ChapterInterface::requestBattleInfo() {
     QX_Message::getInstance()->showMessage("", kWaitSeconds);
     replies_.start();
     QX_AbsolvedInterface::sendbattle_info(static_cast<unsigned char>(type_), static_cast<unsigned short>(chapterId_));

@@ -60,6 +60,8 @@ public:
     // sub-layer, or the toast "尚未开启该章节" when it cannot be built.
     void enterChapter();
     void recvbattle_info(QX_MsgBuffer* buffer);
+    // The first entry's request: the waiting layer (15 s), 10204 registered, 10203 sent.
+    void requestBattleInfo();
 
     // What a fight's outcome asks the chapter window to show.
     struct FightOutcome {
