@@ -1,10 +1,16 @@
 // Reader rows of the PvE subsystem: the reward display that the replies of
 // several ids carry (no id of its own), in a window (row 0 of the id) and with
 // none (row 1: flags bits 4-7 = 1).
+#include "FunctionEntryBuild.h"
+#include "QX_AbsolvedEntranceWnd.h"
+#include "QX_AbsolvedInterface.h"
+#include "QX_ChapterInterface.h"
+#include "QX_FunctionTrainerTroveInterface.h"
 #include "QX_ResWindow.h"
 #include "QX_RewardView.h"
 #include "ReplyTable.h"
 #include "RewardTables.h"
+#include "RewardTempleteValue.h"
 #include "kite/scene/Scene.h"
 
 QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view in a window", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
@@ -17,4 +23,68 @@ QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view in a window", [](replyfuzz::Contex
 QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view without a window", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
     qxtest::RewardTables::standard();
     QX_RewardView::showRewardMoreWithSerbuffer(payload, nullptr);
+});
+
+// Reply rows of the chapter battles and the trainer trove: the chapter
+// interface (progress, the ignored stage states, rank rows), a chapter waiting
+// for its stage states, the chapter entrance's role pushes, and the trove's
+// interface, window and banner on both 10218 layouts and the fight reply.
+namespace {
+
+QX_AbsolvedInterface* chapters(replyfuzz::Context& c) {
+    QX_AbsolvedInterface* function = c.hold(new QX_AbsolvedInterface());
+    function->release();
+    return function;
+}
+
+QX_FunctionTrainerTroveInterface* trove(replyfuzz::Context& c) {
+    QX_FunctionTrainerTroveInterface* function = c.hold(new QX_FunctionTrainerTroveInterface());
+    function->release();
+    return function;
+}
+
+void chapterInterface(replyfuzz::Context& c) { chapters(c); }
+
+void pendingChapter(replyfuzz::Context& c) {
+    chapters(c);
+    QX_ChapterInterface* chapter = c.hold(new QX_ChapterInterface(1, 1, 1));
+    chapter->release();
+    chapter->requestBattleInfo();
+}
+
+void entrance(replyfuzz::Context& c) {
+    if (auto* entry = NSGameFunction::buildEntry<QX_AbsolvedEntranceWnd>(chapters(c))) c.scene()->addChild(entry);
+}
+
+void troveInterface(replyfuzz::Context& c) { trove(c); }
+
+void troveWindow(replyfuzz::Context& c) {
+    if (QX_ResWindow* window = trove(c)->createFunctionDialog()) c.scene()->addChild(window);
+}
+
+void troveBanner(replyfuzz::Context& c) {
+    if (auto* banner = trove(c)->createEntryDialog()) c.scene()->addChild(banner);
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(10202, "chapter progress", chapterInterface);
+QX_REPLY_FUZZ_ROW(10204, "chapter interface, stage states ignored", chapterInterface);
+QX_REPLY_FUZZ_ROW(10204, "chapter waiting for its stage states", pendingChapter);
+QX_REPLY_FUZZ_ROW(10218, "chapter rank list", chapterInterface);
+QX_REPLY_FUZZ_ROW(10218, "trove record", troveInterface);
+QX_REPLY_FUZZ_ROW(10218, "trove window", troveWindow);
+QX_REPLY_FUZZ_ROW(10218, "trove banner", troveBanner);
+QX_REPLY_FUZZ_ROW(10220, "trove fight", troveInterface);
+QX_REPLY_FUZZ_ROW(10220, "trove window", troveWindow);
+QX_REPLY_FUZZ_ROW(10106, "chapter entrance", entrance);
+QX_REPLY_FUZZ_ROW(10107, "chapter entrance", entrance);
+QX_REPLY_FUZZ_ROW(10114, "chapter entrance", entrance);
+
+QX_REPLY_READER_FUZZ_ROW(0xFF06, "compact reward values and their skip", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
+    QX_RewardView::skipRepeatedSerbuffer(payload);
+    for (int i = 0; i < 64; ++i) {
+        kite::RefPtr<RewardTempleteValue> value(RewardTempleteValue::create());
+        if (!QX_RewardView::readRewardTemplateValue(value.get(), payload)) break;
+    }
 });

@@ -3,11 +3,9 @@
 // the reward strips show them beside reward entries.
 #pragma once
 
-#include "kite/base/Object.h"
+#include "QX_ServerData.h"
 
-class QX_MsgBuffer;
-
-class QX_PetView : public kite::Object {
+class QX_PetView : public QX_ServerData {
 public:
     KITE_CREATE(QX_PetView)
     bool init() { return true; }
@@ -15,7 +13,7 @@ public:
     // Reads the three fields from the buffer's cursor on. True whenever a buffer
     // is given: a short buffer leaves the fields not read at their defaults
     // (rank 0, level 1, type id 0). False only for a null buffer.
-    bool read(QX_MsgBuffer* buffer);
+    bool read(QX_MsgBuffer* buffer) override;
 
     virtual unsigned short getRank() const { return rank_; }
     virtual void setRank(unsigned short v) { rank_ = v; }

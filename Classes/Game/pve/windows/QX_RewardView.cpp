@@ -11,20 +11,35 @@
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
+bool QX_RewardView::readRewardTemplateValue(RewardTempleteValue* value, QX_MsgBuffer* buffer) {
+    if (value == nullptr || buffer == nullptr || buffer->remaining() < kEntrySize) return false;
+    unsigned char kind = 0;
+    unsigned int raw = 0;
+    buffer->readU8(&kind);
+    buffer->readU32(&raw);
+    if (!QX_ParsingReward::decodeEntry(kind, raw, value)) QX_LOG("unkown reward type:%d", static_cast<int>(kind));
+    return true;
+}
+
+void QX_RewardView::skipRepeatedSerbuffer(QX_MsgBuffer* buffer) {
+    unsigned short n = 0;
+    if (buffer == nullptr || !buffer->readU16(&n)) return;
+    const unsigned long long want = static_cast<unsigned long long>(n) * kEntrySize;
+    const unsigned long long left = buffer->remaining();
+    buffer->setReadPos(buffer->getReadPos() + static_cast<unsigned int>(want < left ? want : left));
+}
+
 void QX_RewardView::showRewardMoreWithSerbuffer(QX_MsgBuffer* buffer, QX_ResWindow* window) {
     if (buffer == nullptr) return;
     unsigned short n = 0;
     if (!buffer->readU16(&n)) return;
     kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());
     for (unsigned int i = 0; i < n; ++i) {
-        unsigned char kind = 0;
-        unsigned int value = 0;
-        if (!buffer->readU8(&kind) || !buffer->readU32(&value)) {
+        RewardTempleteValue* reward = RewardTempleteValue::create();
+        if (!readRewardTemplateValue(reward, buffer)) {
             QX_LOG("QX_RewardView: the list ends after %u of %u entries", i, static_cast<unsigned int>(n));
             break;
         }
-        RewardTempleteValue* reward = RewardTempleteValue::create();
-        if (!QX_ParsingReward::decodeEntry(kind, value, reward)) QX_LOG("unkown reward type:%d", static_cast<int>(kind));
         list->addObject(reward);
     }
     if (list->count() == 1) {
