@@ -19,6 +19,18 @@ struct Absolute {
     Clock clock;
 };
 
+struct Counter {
+    std::string label;
+    std::string benchmark;
+    std::string counter;
+    double goal;
+};
+
+std::vector<Counter>& counterGoals() {
+    static std::vector<Counter> all;
+    return all;
+}
+
 std::vector<Ratio>& ratios() {
     static std::vector<Ratio> all;
     return all;
@@ -56,7 +68,7 @@ public:
     }
 
     void printFigures() const {
-        if (ratios().empty() && absolutes().empty()) return;
+        if (ratios().empty() && absolutes().empty() && counterGoals().empty()) return;
         std::printf("\n---- figures (medians of every repetition)\n");
         for (const Absolute& a : absolutes()) {
             const double t = time(a.benchmark, a.clock);
@@ -66,6 +78,18 @@ public:
             }
             std::printf("%-44s %10.3f ms   goal <= %.3f ms   %s\n", a.label.c_str(), t * 1e3, a.goalSeconds * 1e3,
                         t <= a.goalSeconds ? "met" : "NOT MET");
+        }
+        for (const Counter& c : counterGoals()) {
+            const double v = counter(c.benchmark, c.counter);
+            if (std::isnan(v)) {
+                std::printf("%-44s not run (%s)\n", c.label.c_str(), c.benchmark.c_str());
+                continue;
+            }
+            if (c.goal < 0)
+                std::printf("%-44s %10.3f\n", c.label.c_str(), v);
+            else
+                std::printf("%-44s %10.3f    goal <= %g   %s\n", c.label.c_str(), v, c.goal,
+                            v <= c.goal ? "met" : "NOT MET");
         }
         for (const Ratio& r : ratios()) {
             double num = NAN, den = NAN;
@@ -122,6 +146,11 @@ bool addRatio(const Ratio& ratio) {
 
 bool addAbsolute(const std::string& label, const std::string& benchmark, double goalSeconds, Clock clock) {
     absolutes().push_back(Absolute{label, benchmark, goalSeconds, clock});
+    return true;
+}
+
+bool addCounter(const std::string& label, const std::string& benchmark, const std::string& counter, double goal) {
+    counterGoals().push_back(Counter{label, benchmark, counter, goal});
     return true;
 }
 

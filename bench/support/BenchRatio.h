@@ -33,6 +33,8 @@ struct Ratio {
 bool addRatio(const Ratio& ratio);
 // Median seconds of one iteration, and a median counter, absolute figures beside the ratios.
 bool addAbsolute(const std::string& label, const std::string& benchmark, double goalSeconds, Clock clock = Clock::Cpu);
+// A benchmark's median counter beside the largest acceptable value (a count, not a time; < 0: none).
+bool addCounter(const std::string& label, const std::string& benchmark, const std::string& counter, double goal);
 
 }  // namespace qxbench
 
@@ -55,6 +57,10 @@ bool addAbsolute(const std::string& label, const std::string& benchmark, double 
 #define QX_BENCH_COUNTER_RATIO(label, benchmark, counterNumerator, counterDenominator, goal)                 \
     static const bool QX_BENCH_CAT(qx_bench_ratio_, __LINE__) = ::qxbench::addRatio(::qxbench::Ratio{       \
         label, benchmark, counterDenominator, goal, 0, ::qxbench::Clock::Cpu, counterNumerator})
+// A benchmark's median counter beside the largest acceptable value.
+#define QX_BENCH_COUNTER(label, benchmark, counterName, goal)                                                 \
+    static const bool QX_BENCH_CAT(qx_bench_counter_, __LINE__) =                                             \
+        ::qxbench::addCounter(label, benchmark, counterName, goal)
 // A benchmark's median time per iteration beside an absolute goal in seconds.
 #define QX_BENCH_ABSOLUTE(label, benchmark, goalSeconds)                                                      \
     static const bool QX_BENCH_CAT(qx_bench_abs_, __LINE__) = ::qxbench::addAbsolute(label, benchmark, goalSeconds)
