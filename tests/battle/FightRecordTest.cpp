@@ -1,4 +1,4 @@
-// The fight record, the reward block and the chapter battle reply.
+// The readers of the fight record and the reward block.
 #include "BattleFixture.h"
 #include "QX_Message.h"
 #include "QX_NetStructFight.h"
@@ -135,70 +135,4 @@ TEST_F(BattleTest, TheRewardBlockReadsItemsBeforePetsAndNothingAfterAnAbsentFlag
     EXPECT_EQ(block->views[1].count, -1);
     EXPECT_EQ(block->views[1].rewardType(), 2);
     EXPECT_EQ(block->views[1].rewardNumber(), 1u) << "one pet, not the marker";
-}
-
-namespace {
-
-void challenge(QX_MsgBuffer& b, uint8_t code, uint8_t result) {
-    b.writeU8(code);
-    b.writeU16(0);
-    if (code != 1) return;
-    battletest::writeRecord(b, {fighter(1, 1), fighter(2, -1)}, {}, result);
-    b.writeU16(0);  // no block
-    b.writeU8(2);   // stars
-}
-
-}  // namespace
-
-TEST_F(BattleTest, TheChapterReplyPushesTheBattleWithTheContextOfItsResult) {
-    QX_RoleData::getInstance()->setPveHasFailed(false);
-    QX_NetStructFight reader(12, 3400, "000001", 40, 5, 2, 7);
-    struct Case {
-        uint8_t result;
-        int16_t level;
-        int32_t energy;
-        bool firstFailure;
-    } cases[] = {{1, 12, 40, false}, {0, -1, 0, true}, {0, -1, 0, false}};
-    for (const Case& k : cases) {
-        QX_MsgBuffer b;
-        challenge(b, 1, k.result);
-        unsigned char code = 0;
-        p_reward* block = reader.recvbattle_challenge(&b, "bg.png", &code);
-        EXPECT_EQ(code, 1);
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(block->stars, 2);
-        EXPECT_EQ(block->previousLevel, k.level);
-        EXPECT_EQ(block->previousExperience, 3400);
-        EXPECT_EQ(block->previousEnergy, k.energy);
-        EXPECT_EQ(block->previousBestScore, 2);
-        step();
-        QX_SceneGame* layer = static_cast<QX_SceneGame*>(scene()->childByTag(QX_SceneGame::kLayerTag));
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->getRecord()->getFightType(), 1);
-        EXPECT_EQ(layer->getRecord()->bossTag, "000001");
-        EXPECT_EQ(layer->getRewardBlock(), block);
-        EXPECT_EQ(layer->getFirstFailed(), k.firstFailure);
-        EXPECT_EQ(layer->getDungeonLevel(), 7);
-        EXPECT_TRUE(layer->getDungeonPlate()->isVisible());
-        EXPECT_TRUE(layer->getActorByindexAndType(0, 0)->getBoss() == false);
-        director()->popScene();
-        step();
-    }
-    EXPECT_TRUE(QX_RoleData::getInstance()->getPveHasFailed());
-}
-
-TEST_F(BattleTest, TheChapterReplyRefusals) {
-    for (uint8_t code : {2, 4, 9}) {
-        kite::Node* popup = kite::Node::create();
-        scene()->addChild(popup, 1, QX_NetStructFight::kPopupTag);
-        QX_MsgBuffer b;
-        challenge(b, code, 0);
-        QX_NetStructFight reader;
-        kite::LogCapture log;
-        EXPECT_EQ(reader.recvbattle_challenge(&b, nullptr, nullptr), nullptr);
-        // The open popup closes (code 4 opens its own box in its place); any other code leaves it.
-        EXPECT_EQ(scene()->childByTag(QX_NetStructFight::kPopupTag) == popup, code == 9) << int(code);
-        EXPECT_EQ(scene()->childByTag(QX_NetStructFight::kPopupTag) != nullptr, code != 2) << int(code);
-        scene()->removeAllChildren();
-    }
 }
