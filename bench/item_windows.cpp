@@ -5,69 +5,24 @@
 // the same candidates. Declared-layout mode: every layout is built from its
 // window's declaration, as in the tests.
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <random>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchRatio.h"
+#include "ItemBag.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
-#include "QX_ItemTemplate.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_LayerListItemEnhance.h"
-#include "QX_MsgBuffer.h"
 #include "QX_NodeItemUnit.h"
-#include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/layout/LayoutReader.h"
-#include "kite/services/FileSystem.h"
-#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
-constexpr int kBag = 3000;
+constexpr int kBag = 3000;  // the bag reply; the rest comes in more-items replies
 constexpr int kMore = 2000;
 constexpr int kCells = 100;
-
-// 60 templates: equipment, treasures, pieces, boxes, exp cards and other items, stars 1 to 5.
-const unsigned char kTypes[] = {1, 2, 3, 33, 34, 35, 36, 20, 21, 11, 19, 24, 38, 39, 37};
-
-unsigned short templateOf(int i) { return static_cast<unsigned short>(10000 + i % 60); }
-
-// Bag records {u64, u16, u8, u8, u16, u32, u16} of uids from `first`.
-QX_MsgBuffer bagPayload(unsigned long long first, int count) {
-    std::mt19937 random(static_cast<unsigned int>(first));
-    QX_MsgBuffer b;
-    b.writeU16(static_cast<unsigned short>(count));
-    for (int i = 0; i < count; ++i) {
-        b.WriteUINT64(first + static_cast<unsigned long long>(i));
-        b.writeU16(templateOf(static_cast<int>(random() % 60)));
-        b.writeU8(static_cast<unsigned char>(random() % 40));
-        b.writeU8(static_cast<unsigned char>(random() % 11));
-        b.writeU16(static_cast<unsigned short>(1 + random() % 99));
-        b.writeU32(0);
-        b.writeU16(0);
-    }
-    return b;
-}
-
-// An empty resource root for the run: only the templates made here, whatever the working folder holds.
-struct EmptyRoot {
-    std::string base;
-    EmptyRoot() {
-        char tmpl[] = "/tmp/qx_bench_item_windows_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) std::abort();
-        base = std::string(made) + "/";
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
-    }
-    ~EmptyRoot() { kite::FileSystem::removeDirectory(base); }
-};
 
 struct Bag {
     unsigned long long mainUid = 0;            // an equipment item (type 1) to refine
@@ -80,32 +35,8 @@ const Bag& bag() {
     static bool done = false;
     if (done) return made;
     done = true;
-    kite::setLogSilenced(true);
-    static EmptyRoot root;
-    kite::LayoutReader::setDeclaredLayoutMode(true);
-    kite::HeadlessScreen::start();
+    qxbench::loadItemBag(kBag + kMore);
     QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
-    for (int i = 0; i < 60; ++i) {
-        QX_ItemTemplate* t = new QX_ItemTemplate(templateOf(i), kTypes[i % 15]);
-        t->setItemStar(static_cast<unsigned char>(1 + i % 5));
-        t->setComposeNum(30);
-        t->setItemName(("物品" + std::to_string(i)).c_str());
-        t->setItemIcon("icon.png");
-        t->setItemDesc("说明");
-        t->setAttribute(1, 100 + i);
-        t->setAttribute(2, 50 + i);
-        t->setAttribute(13, 1250);
-        t->setAttribute(16, 9);
-        mgr->addItemTemplate(t);
-        t->release();
-    }
-    QX_MsgBuffer first = bagPayload(1, kBag);
-    QX_MsgBuffer more = bagPayload(100000, kMore);
-    QX_MsgBuffer empty;
-    empty.writeU16(0);
-    mgr->recvitem_bag(&first);
-    mgr->recvitem_more(&more);
-    mgr->recvitem_more(&empty);
     kite::ObjectArray* all = mgr->getItemArray();
     for (unsigned int i = 0; i < all->count(); ++i) {
         QX_ItemData* item = static_cast<QX_ItemData*>(all->objectAtIndex(i));
