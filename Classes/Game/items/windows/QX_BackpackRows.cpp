@@ -1,9 +1,9 @@
 #include "QX_BackpackRows.h"
 
 #include "QX_ItemData.h"
+#include "QX_ItemListCells.h"
 #include "QX_NodeItemUnit.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/ui/TableView.h"
 #include "kite/ui/TableViewCell.h"
 
 namespace QX_BackpackRows {
@@ -11,10 +11,8 @@ namespace QX_BackpackRows {
 unsigned int count(kite::ObjectArray* list) { return list != nullptr ? list->count() : 0; }
 
 kite::TableViewCell* cellAt(kite::TableView* table, kite::ObjectArray* list, unsigned int idx, MakeUnit makeUnit) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
+    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
     if (list == nullptr || idx >= list->count()) return cell;
     QX_ItemData* item = dynamic_cast<QX_ItemData*>(list->objectAtIndex(idx));
     if (item == nullptr) return cell;
