@@ -1,6 +1,7 @@
 #include "QX_ItemListCells.h"
 
 #include "QX_NodeItemUnit.h"
+#include "QX_NodeSelect.h"
 #include "QX_ResWindow.h"
 #include "kite/ui/TableView.h"
 #include "kite/ui/TableViewCell.h"
@@ -31,6 +32,19 @@ void addCentred(kite::TableViewCell* cell, kite::Node* unit, const kite::Size& r
     const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
     unit->setPosition((rowSize.width - unitSize.width) / 2, (rowSize.height - unitSize.height) / 2);
     cell->addChild(unit);
+}
+
+kite::TableViewCell* selectRowAt(kite::TableView* table, const std::vector<unsigned long long>& uids, unsigned int idx,
+                                 unsigned short kind, kite::Node* listArea, const kite::Size& rowSize) {
+    kite::TableViewCell* cell = emptyCell(table);
+    if (cell == nullptr) return nullptr;
+    if (idx >= uids.size()) return cell;
+    if (QX_NodeSelect* row = QX_NodeSelect::create(kind, uids[idx], false)) {
+        const float x = listArea != nullptr ? listArea->contentSize().width / 2 : 0;
+        row->setPosition(x, rowSize.height / 2);
+        cell->addChild(row);
+    }
+    return cell;
 }
 
 }  // namespace QX_ItemListCells

@@ -1,6 +1,9 @@
 // What the item list windows share: the item cell's size read from its
-// layout, and rows holding one item cell centred in the row.
+// layout, rows holding one item cell centred in the row, and the material
+// lists' select rows.
 #pragma once
+
+#include <vector>
 
 #include "kite/base/Geometry.h"
 
@@ -24,5 +27,10 @@ kite::Size readCellSize(QX_ResWindow* window, const kite::LayoutDeclaration*& re
 kite::TableViewCell* emptyCell(kite::TableView* table);
 // The item cell (when there is one) centred in a row of the size.
 void addCentred(kite::TableViewCell* cell, kite::Node* unit, const kite::Size& rowSize);
+// The row at idx of a material list: a select row of the kind for that uid,
+// centred across the list area (x 0 without one) at half the row height; an
+// empty row at or past the end.
+kite::TableViewCell* selectRowAt(kite::TableView* table, const std::vector<unsigned long long>& uids, unsigned int idx,
+                                 unsigned short kind, kite::Node* listArea, const kite::Size& rowSize);
 
 }  // namespace QX_ItemListCells
