@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchItemBag.h"
 #include "BenchRatio.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -23,39 +24,12 @@ namespace {
 constexpr int kBag = 3000;
 constexpr int kMore = 2000;
 
-// 60 templates: equipment, treasures, pieces, boxes, exp cards and other items, stars 1 to 5.
-const unsigned char kTypes[] = {1, 2, 3, 33, 34, 35, 36, 20, 21, 11, 19, 24, 38, 39, 37};
-
-unsigned short templateOf(int i) { return static_cast<unsigned short>(10000 + i % 60); }
-
 void addTemplates() {
     kite::setLogSilenced(true);
-    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
-    for (int i = 0; i < 60; ++i) {
-        QX_ItemTemplate* t = new QX_ItemTemplate(templateOf(i), kTypes[i % 15]);
-        t->setItemStar(static_cast<unsigned char>(1 + i % 5));
-        t->setComposeNum(30);
-        mgr->addItemTemplate(t);
-        t->release();
-    }
+    qxbench::addItemTemplates();
 }
 
-// Bag records {u64, u16, u8, u8, u16, u32, u16} of uids from `first`.
-QX_MsgBuffer bagPayload(unsigned long long first, int count) {
-    std::mt19937 random(static_cast<unsigned int>(first));
-    QX_MsgBuffer b;
-    b.writeU16(static_cast<unsigned short>(count));
-    for (int i = 0; i < count; ++i) {
-        b.WriteUINT64(first + static_cast<unsigned long long>(i));
-        b.writeU16(templateOf(static_cast<int>(random() % 60)));
-        b.writeU8(static_cast<unsigned char>(random() % 40));
-        b.writeU8(static_cast<unsigned char>(random() % 11));
-        b.writeU16(static_cast<unsigned short>(1 + random() % 99));
-        b.writeU32(0);
-        b.writeU16(0);
-    }
-    return b;
-}
+QX_MsgBuffer bagPayload(unsigned long long first, int count) { return qxbench::itemBagPayload(first, count); }
 
 struct Bag {
     QX_MsgBuffer first = bagPayload(1, kBag);

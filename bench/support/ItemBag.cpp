@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchItemBag.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_MsgBuffer.h"
@@ -19,9 +20,19 @@ namespace {
 
 constexpr int kTemplates = 60;
 constexpr int kBagReply = 3000;  // records of a bag reply: 20 bytes each, within a frame
-const unsigned char kTypes[] = {1, 2, 3, 33, 34, 35, 36, 20, 21, 11, 19, 24, 38, 39, 37};
 
-unsigned short templateOf(int i) { return static_cast<unsigned short>(10000 + i % kTemplates); }
+unsigned short templateOf(int i) { return itemTemplateOf(i); }
+
+// Names, icons, texts and attributes the windows draw.
+void describe(QX_ItemTemplate* t, int i) {
+    t->setItemName(("物品" + std::to_string(i)).c_str());
+    t->setItemIcon("icon.png");
+    t->setItemDesc("说明");
+    t->setAttribute(1, 100 + i);
+    t->setAttribute(2, 50 + i);
+    t->setAttribute(13, 1250);
+    t->setAttribute(16, 9);
+}
 
 int drawTemplate(std::mt19937& random, BagMix mix) {
     const int i = static_cast<int>(random() % kTemplates);
@@ -71,21 +82,7 @@ void startItemBench() {
     static EmptyRoot root;
     kite::LayoutReader::setDeclaredLayoutMode(true);
     kite::HeadlessScreen::start();
-    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
-    for (int i = 0; i < kTemplates; ++i) {
-        QX_ItemTemplate* t = new QX_ItemTemplate(templateOf(i), kTypes[i % 15]);
-        t->setItemStar(static_cast<unsigned char>(1 + i % 5));
-        t->setComposeNum(30);
-        t->setItemName(("物品" + std::to_string(i)).c_str());
-        t->setItemIcon("icon.png");
-        t->setItemDesc("说明");
-        t->setAttribute(1, 100 + i);
-        t->setAttribute(2, 50 + i);
-        t->setAttribute(13, 1250);
-        t->setAttribute(16, 9);
-        mgr->addItemTemplate(t);
-        t->release();
-    }
+    addItemTemplates(describe);
 }
 
 void loadItemBag(int count, BagMix mix) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "CCFunctionInterface.h"
+#include "QX_FunctionMgr.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "TempDirs.h"
 #include "kite/scene/Scene.h"
@@ -72,6 +74,13 @@ void homeScene(Context& c) {
     kite::Node* mainLayer = kite::Node::create();
     mainLayer->addChild(header, 11);
     home->addChild(mainLayer);
+}
+
+kite::Node* functionEntry(Context& c, int type) {
+    c.useFixture("config/functions.xml");
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(type, &function)) return nullptr;
+    return function->createEntryDialog();
 }
 
 }  // namespace smoke

@@ -157,6 +157,9 @@ Row& add(const char* className, const char* variant, Factory make) {
 // The home scene: a home layer (the running scene's child of tag 101) holding
 // a role header whose "headinfo" menu is bound.
 void homeScene(Context& c);
+// The entrance the function registry's interface of a type builds (the
+// registry read from the fixture functions table); null without one.
+kite::Node* functionEntry(Context& c, int type);
 
 }  // namespace smoke
 

@@ -1,14 +1,12 @@
 // Smoke rows of the entrances that live with their features (PvE, PvP, shops,
 // pets and events) and the least windows of those features, each as the
 // feature registry builds it.
-#include "CCFunctionInterface.h"
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_AchievementEntry.h"
 #include "QX_ActivatyMainLayer.h"
 #include "QX_AdventureEntranceWnd.h"
 #include "QX_ChampionshipEntryDialog.h"
 #include "QX_DailyEntry.h"
-#include "QX_FunctionMgr.h"
 #include "QX_FunctionRankingEntry.h"
 #include "QX_IngotsShopEntry.h"
 #include "QX_ItemShopEntry.h"
@@ -26,32 +24,21 @@
 #include "QX_ValentineDayNodeEntry.h"
 #include "SmokeTable.h"
 
-namespace {
-
-kite::Node* entryOf(smoke::Context& c, int type) {
-    c.useFixture("config/functions.xml");
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(type, &function)) return nullptr;
-    return function->createEntryDialog();
-}
-
-}  // namespace
-
-QX_SMOKE_WINDOW(QX_DailyEntry, "", [](smoke::Context& c) { return entryOf(c, 101); });
-QX_SMOKE_WINDOW(QX_IngotsShopEntry, "", [](smoke::Context& c) { return entryOf(c, 103); });
-QX_SMOKE_WINDOW(QX_PayShopEntry, "", [](smoke::Context& c) { return entryOf(c, 104); });
-QX_SMOKE_WINDOW(QX_NodeShowPicEntry, "", [](smoke::Context& c) { return entryOf(c, 106); });
-QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "", [](smoke::Context& c) { return entryOf(c, 107); });
-QX_SMOKE_WINDOW(QX_ItemShopEntry, "", [](smoke::Context& c) { return entryOf(c, 202); });
-QX_SMOKE_WINDOW(QX_NodeCallShopEntry, "", [](smoke::Context& c) { return entryOf(c, 203); });
-QX_SMOKE_WINDOW(QX_NodeSpriteRoomEntry, "", [](smoke::Context& c) { return entryOf(c, 204); });
-QX_SMOKE_WINDOW(QX_AchievementEntry, "", [](smoke::Context& c) { return entryOf(c, 206); });
-QX_SMOKE_WINDOW(QX_NodeTaskEntry, "", [](smoke::Context& c) { return entryOf(c, 208); });
-QX_SMOKE_WINDOW(QX_FunctionRankingEntry, "", [](smoke::Context& c) { return entryOf(c, 210); });
-QX_SMOKE_WINDOW(QX_AbsolvedEntranceWnd, "", [](smoke::Context& c) { return entryOf(c, 303); });
-QX_SMOKE_WINDOW(QX_AdventureEntranceWnd, "", [](smoke::Context& c) { return entryOf(c, 304); });
-QX_SMOKE_WINDOW(QX_ChampionshipEntryDialog, "", [](smoke::Context& c) { return entryOf(c, 403); });
-QX_SMOKE_WINDOW(QX_ValentineDayNodeEntry, "", [](smoke::Context& c) { return entryOf(c, 602); });
+QX_SMOKE_WINDOW(QX_DailyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 101); });
+QX_SMOKE_WINDOW(QX_IngotsShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 103); });
+QX_SMOKE_WINDOW(QX_PayShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 104); });
+QX_SMOKE_WINDOW(QX_NodeShowPicEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 106); });
+QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 107); });
+QX_SMOKE_WINDOW(QX_ItemShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 202); });
+QX_SMOKE_WINDOW(QX_NodeCallShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 203); });
+QX_SMOKE_WINDOW(QX_NodeSpriteRoomEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 204); });
+QX_SMOKE_WINDOW(QX_AchievementEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 206); });
+QX_SMOKE_WINDOW(QX_NodeTaskEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 208); });
+QX_SMOKE_WINDOW(QX_FunctionRankingEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 210); });
+QX_SMOKE_WINDOW(QX_AbsolvedEntranceWnd, "", [](smoke::Context& c) { return smoke::functionEntry(c, 303); });
+QX_SMOKE_WINDOW(QX_AdventureEntranceWnd, "", [](smoke::Context& c) { return smoke::functionEntry(c, 304); });
+QX_SMOKE_WINDOW(QX_ChampionshipEntryDialog, "", [](smoke::Context& c) { return smoke::functionEntry(c, 403); });
+QX_SMOKE_WINDOW(QX_ValentineDayNodeEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 602); });
 
 QX_SMOKE_WINDOW(QX_ActivatyMainLayer, "", [](smoke::Context&) -> kite::Node* { return QX_ActivatyMainLayer::create(); });
 QX_SMOKE_WINDOW(QX_LayerRegistration, "", [](smoke::Context&) -> kite::Node* { return QX_LayerRegistration::create(); });

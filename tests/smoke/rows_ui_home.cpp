@@ -43,14 +43,6 @@
 
 namespace {
 
-// The entrance the registry's interface of a type builds.
-kite::Node* entryOf(smoke::Context& c, int type) {
-    c.useFixture("config/functions.xml");
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(type, &function)) return nullptr;
-    return function->createEntryDialog();
-}
-
 // A base bound to nothing: it refuses every data source.
 template <class Base>
 class Unbound : public Base {
@@ -84,23 +76,23 @@ public:
 }  // namespace
 
 // The concrete entrances, each under its own class, as the registry builds them.
-QX_SMOKE_WINDOW(QX_NodeComposeEntry, "", [](smoke::Context& c) { return entryOf(c, 201); });
-QX_SMOKE_WINDOW(QX_NodeHomeEntry, "", [](smoke::Context& c) { return entryOf(c, 301); }).scene(smoke::homeScene);
-QX_SMOKE_WINDOW(QX_NodeBackpackEntry, "", [](smoke::Context& c) { return entryOf(c, 205); });
-QX_SMOKE_WINDOW(QX_NodeFormationEntry, "", [](smoke::Context& c) { return entryOf(c, 302); });
-QX_SMOKE_WINDOW(QX_NodeFriendEntry, "", [](smoke::Context& c) { return entryOf(c, 306); });
-QX_SMOKE_WINDOW(QX_NodeBigWorldEntry, "", [](smoke::Context& c) { return entryOf(c, 305); });
+QX_SMOKE_WINDOW(QX_NodeComposeEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 201); });
+QX_SMOKE_WINDOW(QX_NodeHomeEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 301); }).scene(smoke::homeScene);
+QX_SMOKE_WINDOW(QX_NodeBackpackEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 205); });
+QX_SMOKE_WINDOW(QX_NodeFormationEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 302); });
+QX_SMOKE_WINDOW(QX_NodeFriendEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 306); });
+QX_SMOKE_WINDOW(QX_NodeBigWorldEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 305); });
 QX_SMOKE_WINDOW(QX_NodeBigWorldEntry, "made by itself", [](smoke::Context&) -> kite::Node* {
     return QX_NodeBigWorldEntry::create();
 });
-QX_SMOKE_WINDOW(QX_NodeEmailEntry, "", [](smoke::Context& c) { return entryOf(c, 105); });
-QX_SMOKE_WINDOW(QX_NodeGiftEntry, "", [](smoke::Context& c) { return entryOf(c, 110); });
-QX_SMOKE_WINDOW(QX_NodeChangeCoinEntry, "", [](smoke::Context& c) { return entryOf(c, 108); });
-QX_SMOKE_WINDOW(QX_NodeActivatyEntry, "", [](smoke::Context& c) { return entryOf(c, 102); });
-QX_SMOKE_WINDOW(QX_NodeAprCardEntry, "", [](smoke::Context& c) { return entryOf(c, 111); });
-QX_SMOKE_WINDOW(QX_NodeKingEntry, "", [](smoke::Context& c) { return entryOf(c, 407); });
-QX_SMOKE_WINDOW(QX_NodeBudokanEntry, "", [](smoke::Context& c) { return entryOf(c, 402); });
-QX_SMOKE_WINDOW(QX_NodeFestivalEntery, "", [](smoke::Context& c) { return entryOf(c, 601); });
+QX_SMOKE_WINDOW(QX_NodeEmailEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 105); });
+QX_SMOKE_WINDOW(QX_NodeGiftEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 110); });
+QX_SMOKE_WINDOW(QX_NodeChangeCoinEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 108); });
+QX_SMOKE_WINDOW(QX_NodeActivatyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 102); });
+QX_SMOKE_WINDOW(QX_NodeAprCardEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 111); });
+QX_SMOKE_WINDOW(QX_NodeKingEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 407); });
+QX_SMOKE_WINDOW(QX_NodeBudokanEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 402); });
+QX_SMOKE_WINDOW(QX_NodeFestivalEntery, "", [](smoke::Context& c) { return smoke::functionEntry(c, 601); });
 QX_SMOKE_WINDOW(QX_NodeConfigActivatyEntry, "", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("config/functions.xml");
     NSGameFunction::CCFunctionInterface* function = nullptr;

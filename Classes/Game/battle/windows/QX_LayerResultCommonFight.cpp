@@ -1,11 +1,8 @@
 #include "QX_LayerResultCommonFight.h"
 
-#include "NSGameHelper.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Message.h"
 #include "QX_ResultSupport.h"
 #include "QX_RoleData.h"
-#include "QX_SceneGame.h"
 #include "QX_TeamData.h"
 #include "RewardTempleteValue.h"
 #include "kite/base/ObjectArray.h"
@@ -42,12 +39,9 @@ QX_LayerResultCommonFight* QX_LayerResultCommonFight::create(SResultData* result
 bool QX_LayerResultCommonFight::init(SResultData* result) {
     if (!QX_ResWindow::init() || result == nullptr) return false;
     result_ = result;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     const bool won = result->win != 0;
     const char* layout = result->type == 13 ? (won ? kMeleeWin : kMeleeLose) : (won ? kRuleWin : kRuleLose);
-    kite::Node* root = loadResource(layout);
-    if (root == nullptr) return false;
-    addChild(root);
+    if (!addBlockedLayout(this, layout)) return false;
     onResetWnd();
     return true;
 }
@@ -65,13 +59,7 @@ void QX_LayerResultCommonFight::onResetWnd() {
     }
 }
 
-void QX_LayerResultCommonFight::leave(int homeLayer) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultCommonFight> hold(this);
-    QX_SceneGame::leaveBattle(this);
-    if (homeLayer != 0) setHomeLayer(homeLayer);
-}
+void QX_LayerResultCommonFight::leave(int homeLayer) { leaveOnce(this, left_, homeLayer); }
 
 void QX_LayerResultCommonFight::onCompareClicked(kite::Object*, unsigned int) {
     const unsigned int id = result_->opponentRoleId;

@@ -1,10 +1,7 @@
 #include "QX_LayerResultPVPRanking.h"
 
-#include "NSGameHelper.h"
 #include "QX_DataPVPMgr.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_ResultSupport.h"
-#include "QX_SceneGame.h"
 #include "QX_TeamData.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -39,10 +36,7 @@ QX_LayerResultPVPRanking* QX_LayerResultPVPRanking::create(p_result_ranking* res
 bool QX_LayerResultPVPRanking::init(p_result_ranking* result) {
     if (!QX_ResWindow::init() || result == nullptr) return false;
     result_ = result;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
-    kite::Node* root = loadResource(result->win ? kWinLayout : kLoseLayout);
-    if (root == nullptr) return false;
-    addChild(root);
+    if (!addBlockedLayout(this, result->win ? kWinLayout : kLoseLayout)) return false;
     onResetWnd();
     return true;
 }
@@ -54,13 +48,7 @@ void QX_LayerResultPVPRanking::onResetWnd() {
     if (r->win) setNumber(m_pTTFRankUp, "%lld", static_cast<long long>(r->oldRank) - r->newRank);
 }
 
-void QX_LayerResultPVPRanking::leave(int homeLayer) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultPVPRanking> hold(this);
-    QX_SceneGame::leaveBattle(this);
-    if (homeLayer != 0) setHomeLayer(homeLayer);
-}
+void QX_LayerResultPVPRanking::leave(int homeLayer) { leaveOnce(this, left_, homeLayer); }
 
 void QX_LayerResultPVPRanking::onFightClicked(kite::Object*, unsigned int) {
     if (left_) return;

@@ -1,9 +1,7 @@
 #include "QX_LayerResultPve.h"
 
-#include "NSGameHelper.h"
 #include "QX_DEHelpers.h"
 #include "QX_LayerRoleLevelUp.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_ResultSupport.h"
 #include "QX_RoleData.h"
 #include "QX_SceneGame.h"
@@ -48,10 +46,7 @@ bool QX_LayerResultPve::init(recvfight* record, p_reward* block) {
     if (!QX_ResWindow::init() || record == nullptr) return false;
     record_ = record;
     block_ = block;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
-    kite::Node* root = loadResource(layoutFor(record->result == 1));
-    if (root == nullptr) return false;
-    addChild(root);
+    if (!addBlockedLayout(this, layoutFor(record->result == 1))) return false;
     fill();
     return true;
 }

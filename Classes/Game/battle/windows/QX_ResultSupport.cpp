@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "NSGameHelper.h"
 #include "QX_LayerRewardContainer.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_ResWindow.h"
+#include "QX_SceneGame.h"
 #include "QX_RoleData.h"
 #include "RewardTempleteValue.h"
 #include "kite/base/ObjectArray.h"
@@ -53,5 +57,21 @@ bool showDrops(kite::Node* anchor, kite::ObjectArray* rewards) {
 }
 
 void setHomeLayer(int layer) { QX_RoleData::getInstance()->setWillShowLayer(static_cast<kSceneTipLayerType>(layer)); }
+
+bool addBlockedLayout(QX_ResWindow* window, const char* layout) {
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) window->addChild(blocker);
+    kite::Node* root = window->loadResource(layout);
+    if (root == nullptr) return false;
+    window->addChild(root);
+    return true;
+}
+
+void leaveOnce(QX_ResWindow* window, bool& left, int homeLayer) {
+    if (left) return;
+    left = true;
+    kite::RefPtr<QX_ResWindow> hold(window);
+    QX_SceneGame::leaveBattle(window);
+    if (homeLayer != 0) setHomeLayer(homeLayer);
+}
 
 }  // namespace QX_ResultSupport

@@ -10,6 +10,7 @@ class ObjectArray;
 class TtfLabel;
 }  // namespace kite
 class p_reward;
+class QX_ResWindow;
 
 namespace QX_ResultSupport {
 
@@ -23,5 +24,10 @@ kite::ObjectArray* dropsOf(const p_reward* block);
 bool showDrops(kite::Node* anchor, kite::ObjectArray* rewards);
 // The page the home scene opens on its next entry.
 void setHomeLayer(int layer);
+// A touch blocker, then the window's layout on it; false when the layout cannot be read.
+bool addBlockedLayout(QX_ResWindow* window, const char* layout);
+// Once only (`left` marks it): the window leaves the battle, then the home
+// scene's next page is set (none for 0). The window is held while it leaves.
+void leaveOnce(QX_ResWindow* window, bool& left, int homeLayer);
 
 }  // namespace QX_ResultSupport

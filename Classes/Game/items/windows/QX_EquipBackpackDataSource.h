@@ -1,9 +1,6 @@
 // The backpack's equipment page: the equipment list as item cells of kind 1.
 //
-// Rows: the list's count at each call. A row reuses a dequeued table cell
-// (emptied) or makes one and puts the cell at half the item cell's size; a
-// row at or past the count (a reply shrank the list under the loaded table)
-// or of a missing record stays empty.
+// Rows as QX_BackpackRows makes them.
 #pragma once
 
 #include "kite/base/Object.h"

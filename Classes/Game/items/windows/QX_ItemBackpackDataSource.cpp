@@ -1,35 +1,18 @@
 #include "QX_ItemBackpackDataSource.h"
 
-#include "QX_ItemData.h"
+#include "QX_BackpackRows.h"
 #include "QX_ItemMgr.h"
 #include "QX_NodeItemUnit.h"
-#include "kite/base/ObjectArray.h"
-#include "kite/ui/TableViewCell.h"
 
 namespace {
 kite::ObjectArray* rows() { return QX_ItemMgr::getInstance()->getOtherItemArray(); }
+kite::Node* makeUnit(unsigned long long uid) { return QX_NodeItemUnit::create(3, uid, false); }
 }  // namespace
 
 kite::Size QX_ItemBackpackDataSource::cellSizeForTable(kite::TableView*) { return QX_NodeItemUnit::getUnitSize(); }
 
-unsigned int QX_ItemBackpackDataSource::numberOfCellsInTableView(kite::TableView*) {
-    kite::ObjectArray* list = rows();
-    return list != nullptr ? list->count() : 0;
-}
+unsigned int QX_ItemBackpackDataSource::numberOfCellsInTableView(kite::TableView*) { return QX_BackpackRows::count(rows()); }
 
 kite::TableViewCell* QX_ItemBackpackDataSource::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
-    if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
-    kite::ObjectArray* list = rows();
-    if (list == nullptr || idx >= list->count()) return cell;
-    QX_ItemData* item = dynamic_cast<QX_ItemData*>(list->objectAtIndex(idx));
-    if (item == nullptr) return cell;
-    if (kite::Node* unit = QX_NodeItemUnit::create(3, item->getItemUID(), false)) {
-        const kite::Size size = QX_NodeItemUnit::getUnitSize();
-        unit->setPosition(size.width / 2, size.height / 2);
-        cell->addChild(unit);
-    }
-    return cell;
+    return QX_BackpackRows::cellAt(table, rows(), idx, makeUnit);
 }

@@ -1,36 +1,18 @@
 #include "QX_ItemDebrisDataSource.h"
 
-#include "QX_ItemData.h"
+#include "QX_BackpackRows.h"
 #include "QX_ItemMgr.h"
 #include "QX_NodeItemDebris.h"
-#include "QX_NodeItemUnit.h"
-#include "kite/base/ObjectArray.h"
-#include "kite/ui/TableViewCell.h"
 
 namespace {
 kite::ObjectArray* rows() { return QX_ItemMgr::getInstance()->getDebrisArray(); }
+kite::Node* makeUnit(unsigned long long uid) { return QX_NodeItemDebris::create(uid); }
 }  // namespace
 
 kite::Size QX_ItemDebrisDataSource::cellSizeForTable(kite::TableView*) { return QX_NodeItemDebris::getSize(); }
 
-unsigned int QX_ItemDebrisDataSource::numberOfCellsInTableView(kite::TableView*) {
-    kite::ObjectArray* list = rows();
-    return list != nullptr ? list->count() : 0;
-}
+unsigned int QX_ItemDebrisDataSource::numberOfCellsInTableView(kite::TableView*) { return QX_BackpackRows::count(rows()); }
 
 kite::TableViewCell* QX_ItemDebrisDataSource::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
-    if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
-    kite::ObjectArray* list = rows();
-    if (list == nullptr || idx >= list->count()) return cell;
-    QX_ItemData* item = dynamic_cast<QX_ItemData*>(list->objectAtIndex(idx));
-    if (item == nullptr) return cell;
-    if (kite::Node* unit = QX_NodeItemDebris::create(item->getItemUID())) {
-        const kite::Size size = QX_NodeItemUnit::getUnitSize();
-        unit->setPosition(size.width / 2, size.height / 2);
-        cell->addChild(unit);
-    }
-    return cell;
+    return QX_BackpackRows::cellAt(table, rows(), idx, makeUnit);
 }

@@ -1,13 +1,13 @@
 #include "QX_LayerChooseMaterial.h"
 
 #include "NSGameHelper.h"
+#include "QX_ItemListCells.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_NodeSelect.h"
 #include "QX_RandomComposePlatformEx.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/MenuItem.h"
-#include "kite/ui/TableViewCell.h"
 
 const kite::LayoutDeclaration& QX_LayerChooseMaterial::declaration() {
     typedef QX_LayerChooseMaterial C;
@@ -74,17 +74,7 @@ void QX_LayerChooseMaterial::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerChooseMaterial::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
-    if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
-    if (idx >= candidates_.size()) return cell;
-    if (QX_NodeSelect* row = QX_NodeSelect::create(kind_, candidates_[idx], false)) {
-        const float x = node_list != nullptr ? node_list->contentSize().width / 2 : 0;
-        row->setPosition(x, cellSize_.height / 2);
-        cell->addChild(row);
-    }
-    return cell;
+    return QX_ItemListCells::selectRowAt(table, candidates_, idx, kind_, node_list, cellSize_);
 }
 
 void QX_LayerChooseMaterial::onNodeSelected(unsigned long long uid, unsigned short kind) {

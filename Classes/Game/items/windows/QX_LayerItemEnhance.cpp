@@ -317,14 +317,8 @@ void QX_LayerItemEnhance::onResetWnd() {
             m_pCard->addChild(card);
         }
     }
+    setText(m_pOwerLabel, QX_LayerItemUpdate::wearerLine(wearerUid_).c_str());
     char text[256];
-    const std::string wearer = QX_LayerItemUpdate::wearerName(wearerUid_);
-    if (!wearer.empty()) {
-        std::snprintf(text, sizeof(text), "该装备已被%s装备", wearer.c_str());
-        setText(m_pOwerLabel, text);
-    } else {
-        setText(m_pOwerLabel, "未被装备");
-    }
     const unsigned long long materialUid = costUid_ != 0 ? costUid_ : autoPick(mainUid_);
     QX_ItemData* material = materialUid != 0 ? items->getItemDataByUID(materialUid) : nullptr;
     setShown(m_pButtonCommit, true);

@@ -111,6 +111,12 @@ std::string QX_LayerItemUpdate::wearerName(unsigned long long petUid) {
     return tmpl->getPetName(NSGameHelper::getShapeTypeByRank(pet->getPetQuallity()));
 }
 
+std::string QX_LayerItemUpdate::wearerLine(unsigned long long petUid) {
+    const std::string wearer = wearerName(petUid);
+    if (wearer.empty()) return "未被装备";
+    return "该装备已被" + wearer + "装备";
+}
+
 QX_NodeItem* QX_LayerItemUpdate::buildWearerIcons(kite::Node* const holders[6], unsigned long long wearerUid,
                                                   unsigned long long itemUid, QX_NodeItemDelegate* delegate) {
     std::vector<unsigned long long> list;
@@ -172,15 +178,7 @@ void QX_LayerItemUpdate::onResetWnd() {
         std::snprintf(text, sizeof(text), "%d", static_cast<int>(item->getItemLevel()) - pending);
         level->setString(text);
     }
-    if (m_pOwerLabel != nullptr) {
-        const std::string wearer = wearerName(wearerUid_);
-        if (!wearer.empty()) {
-            std::snprintf(text, sizeof(text), "该装备已被%s装备", wearer.c_str());
-            m_pOwerLabel->setString(text);
-        } else {
-            m_pOwerLabel->setString("未被装备");
-        }
-    }
+    if (m_pOwerLabel != nullptr) m_pOwerLabel->setString(wearerLine(wearerUid_).c_str());
     NSGameHelper::LabelFormatNumber(m_pTTFCoin, role->getCoin(), false, "");
     for (int i = 0; i < 2; ++i)
         if (attributeLine(i) != nullptr) attributeLine(i)->setVisible(false);

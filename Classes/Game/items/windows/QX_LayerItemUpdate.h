@@ -56,6 +56,8 @@ public:
                                          unsigned long long itemUid, QX_NodeItemDelegate* delegate);
     // The wearer's stage name ("" when the pet is unknown).
     static std::string wearerName(unsigned long long petUid);
+    // The owner line under the item: who wears it, or that nobody does.
+    static std::string wearerLine(unsigned long long petUid);
 
     void resetItemUID(unsigned long long uid);
     unsigned long long getItemUID() const { return uid_; }

@@ -1,6 +1,7 @@
 #include "QX_LayerListEquipChange.h"
 
 #include "NSGameHelper.h"
+#include "QX_ItemListCells.h"
 #include "OCandCppHelper.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -35,13 +36,7 @@ const kite::LayoutDeclaration& QX_LayerListEquipChange::cellSizeDeclaration() {
 const kite::LayoutDeclaration* QX_LayerListEquipChange::layoutDeclaration() const { return reading_ ? reading_ : &declaration(); }
 
 kite::Size QX_LayerListEquipChange::readCellSize() {
-    reading_ = &cellSizeDeclaration();
-    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
-    reading_ = nullptr;
-    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
-    cellSizeNode_ = nullptr;  // the layout is not kept
-    (void)cells;
-    return size;
+    return QX_ItemListCells::readCellSize(this, reading_, cellSizeDeclaration(), cellSizeNode_);
 }
 
 unsigned char QX_LayerListEquipChange::itemTypeOfPosition(unsigned char position) {
@@ -113,17 +108,11 @@ void QX_LayerListEquipChange::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerListEquipChange::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
+    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
     if (idx >= candidates_.size()) return cell;
     const bool tutorial = QX_TutorialMgr::getInstance()->getCellIndex() != -1;
-    if (QX_NodeItemUnit* unit = QX_NodeItemUnit::create(kind_, candidates_[idx], tutorial)) {
-        const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
-        unit->setPosition((cellSize_.width - unitSize.width) / 2, (cellSize_.height - unitSize.height) / 2);
-        cell->addChild(unit);
-    }
+    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(kind_, candidates_[idx], tutorial), cellSize_);
     return cell;
 }
 

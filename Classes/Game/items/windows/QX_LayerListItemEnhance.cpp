@@ -1,6 +1,7 @@
 #include "QX_LayerListItemEnhance.h"
 
 #include "NSGameHelper.h"
+#include "QX_ItemListCells.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_Log.h"
 #include "QX_NodeItemUnit.h"
@@ -29,13 +30,7 @@ const kite::LayoutDeclaration& QX_LayerListItemEnhance::cellSizeDeclaration() {
 const kite::LayoutDeclaration* QX_LayerListItemEnhance::layoutDeclaration() const { return reading_ ? reading_ : &declaration(); }
 
 kite::Size QX_LayerListItemEnhance::readCellSize() {
-    reading_ = &cellSizeDeclaration();
-    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
-    reading_ = nullptr;
-    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
-    cellSizeNode_ = nullptr;  // the layout is not kept
-    (void)cells;
-    return size;
+    return QX_ItemListCells::readCellSize(this, reading_, cellSizeDeclaration(), cellSizeNode_);
 }
 
 QX_LayerListItemEnhance* QX_LayerListItemEnhance::create(unsigned long long mainUid) {
@@ -69,16 +64,10 @@ void QX_LayerListItemEnhance::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerListItemEnhance::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
+    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
     if (idx >= materials_.size()) return cell;
-    if (QX_NodeItemUnit* unit = QX_NodeItemUnit::create(11, materials_[idx], false)) {
-        const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
-        unit->setPosition((cellSize_.width - unitSize.width) / 2, (cellSize_.height - unitSize.height) / 2);
-        cell->addChild(unit);
-    }
+    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(11, materials_[idx], false), cellSize_);
     return cell;
 }
 

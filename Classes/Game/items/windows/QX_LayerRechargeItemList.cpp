@@ -1,6 +1,7 @@
 #include "QX_LayerRechargeItemList.h"
 
 #include "NSGameHelper.h"
+#include "QX_ItemListCells.h"
 #include "QX_ItemMgr.h"
 #include "QX_Message.h"
 #include "QX_NodeItemUnit.h"
@@ -36,13 +37,7 @@ const kite::LayoutDeclaration& QX_LayerRechargeItemList::cellSizeDeclaration() {
 const kite::LayoutDeclaration* QX_LayerRechargeItemList::layoutDeclaration() const { return reading_ ? reading_ : &QX_LayerItemList::declaration(); }
 
 kite::Size QX_LayerRechargeItemList::readCellSize() {
-    reading_ = &cellSizeDeclaration();
-    kite::Node* cells = loadResource(QX_NodeItemUnit::kLayoutFile);
-    reading_ = nullptr;
-    kite::Size size = cellSizeNode_ != nullptr ? cellSizeNode_->contentSize() : kite::Size();
-    cellSizeNode_ = nullptr;  // the layout is not kept
-    (void)cells;
-    return size;
+    return QX_ItemListCells::readCellSize(this, reading_, cellSizeDeclaration(), cellSizeNode_);
 }
 
 void QX_LayerRechargeItemList::onResetWnd() {
@@ -54,18 +49,12 @@ unsigned int QX_LayerRechargeItemList::numberOfCellsInTableView(kite::TableView*
 }
 
 kite::TableViewCell* QX_LayerRechargeItemList::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
+    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
     if (idx >= uids_.size()) return cell;
     const unsigned long long uid = uids_[idx];
     if (QX_ItemMgr::getInstance()->getItemDataByUID(uid) == nullptr) return cell;  // an empty row
-    if (QX_NodeItemUnit* unit = QX_NodeItemUnit::create(3, uid, false)) {
-        const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
-        unit->setPosition((cellSize_.width - unitSize.width) / 2, (cellSize_.height - unitSize.height) / 2);
-        cell->addChild(unit);
-    }
+    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(3, uid, false), cellSize_);
     return cell;
 }
 

@@ -1,10 +1,10 @@
 #include "QX_LayerSelectMaterial.h"
 
 #include "NSGameHelper.h"
+#include "QX_ItemListCells.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_NodeSelect.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/ui/TableViewCell.h"
 
 const kite::LayoutDeclaration& QX_LayerSelectMaterial::declaration() {
     typedef QX_LayerSelectMaterial S;
@@ -82,17 +82,7 @@ void QX_LayerSelectMaterial::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerSelectMaterial::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell == nullptr) cell = kite::TableViewCell::create();
-    if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
-    if (idx >= candidates_.size()) return cell;
-    if (QX_NodeSelect* row = QX_NodeSelect::create(kind_, candidates_[idx], false)) {
-        const float x = node_list != nullptr ? node_list->contentSize().width / 2 : 0;
-        row->setPosition(x, cellSize_.height / 2);
-        cell->addChild(row);
-    }
-    return cell;
+    return QX_ItemListCells::selectRowAt(table, candidates_, idx, kind_, node_list, cellSize_);
 }
 
 void QX_LayerSelectMaterial::onNodeSelected(unsigned long long uid, unsigned short kind) {
