@@ -10,6 +10,10 @@
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
 #include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetRestore.h"
+#include "QX_LayerPetSell.h"
+#include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_NodePetList.h"
 #include "QX_PetData.h"
@@ -150,3 +154,23 @@ QX_REPLY_FUZZ_ROW(10405, "level-up window: pet update push", [](replyfuzz::Conte
     windowOver(c, QX_LayerPetUpdate::create(2));
 });
 QX_REPLY_FUZZ_ROW(10423, "level-up window: feeding result", levelUpFeeding);
+
+// The breakthrough, restore, sale and pieces windows' own readers.
+QX_REPLY_FUZZ_ROW(10425, "breakthrough window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetEnhanceSpecial::create(2));
+});
+QX_REPLY_FUZZ_ROW(10476, "restore window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetRestore::create(2));
+});
+QX_REPLY_FUZZ_ROW(10415, "sale window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetSell* window = QX_LayerPetSell::create();
+    if (window != nullptr) window->addToSell(2);
+    windowOver(c, window);
+});
+QX_REPLY_FUZZ_ROW(10632, "pieces tab", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetUnion::create());
+});

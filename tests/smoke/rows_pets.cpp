@@ -3,9 +3,14 @@
 // and pickers, and the rank-up and level-up windows, over a few pets and
 // experience items.
 #include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerMonsterSelect.h"
 #include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetRestore.h"
+#include "QX_LayerPetSell.h"
+#include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
 #include "QX_NodeMonsterSelect.h"
@@ -270,3 +275,45 @@ QX_SMOKE_WINDOW(QX_LayerPetUpdate, "of a pet that left", [](smoke::Context& c) -
 });
 
 QX_SMOKE_WINDOW(QX_LayerGuard, "the guard placing only", [](smoke::Context&) -> kite::Node* { return QX_LayerGuard::create(0); });
+
+// ---- Breakthrough, restore, sale and the pieces tab
+
+QX_SMOKE_WINDOW(QX_LayerPetEnhanceSpecial, "at quality 9", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhanceSpecial::create(704);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetEnhanceSpecial, "without a pet", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhanceSpecial::create(0);
+}).freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 12", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(703);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 0", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(702);
+});
+
+QX_SMOKE_WINDOW(QX_LayerPetSell, "over the pets", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetSell::create();
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 6 in the sale window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_LayerPetSell::create(), 6, 702);
+}).freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_LayerPetUnion, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    RewardTables::item(23101, 20, 3, "碎片");
+    QX_ItemTemplate* piece = QX_ItemMgr::getInstance()->getItemTemplateByID(23101);
+    if (piece != nullptr) {
+        piece->setComposeNum(10);
+        piece->setComposeItemID(1001);
+    }
+    RewardTables::ownedItem(901, 23101, 0, 12);
+    QX_ItemMgr::getInstance()->sortQX_ItemDataArray();
+    return QX_LayerPetUnion::create();
+}).scene(smoke::homeScene).freshWindowPerHandler();
