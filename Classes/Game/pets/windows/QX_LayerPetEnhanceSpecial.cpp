@@ -200,7 +200,10 @@ unsigned int QX_LayerPetEnhanceSpecial::heldCount(unsigned short typeId) {
     switch (typeId) {
         case kCoinItem: return role->getCoin();
         case kReputationItem: return role->getReputation();
-        case kGemItem: return role->getGold() > 0 ? static_cast<unsigned int>(role->getGold()) : 0;
+        case kGemItem: {
+            const long long gems = static_cast<long long>(role->getGold()) + role->getGoldBoune();  // bought and given gems alike
+            return gems <= 0 ? 0u : gems >= 0xFFFFFFFFLL ? 0xFFFFFFFFu : static_cast<unsigned int>(gems);
+        }
         default: return QX_ItemMgr::getInstance()->getItemEntityCount(typeId);
     }
 }
