@@ -9,12 +9,14 @@
 
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
+#include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
+#include "QX_NodePetAttibutes.h"
 #include "QX_NodePetList.h"
 #include "QX_PetData.h"
 #include "QX_PetDetailReply.h"
@@ -173,4 +175,18 @@ QX_REPLY_FUZZ_ROW(10415, "sale window", [](replyfuzz::Context& c) {
 QX_REPLY_FUZZ_ROW(10632, "pieces tab", [](replyfuzz::Context& c) {
     managerWithPets(c);
     windowOver(c, QX_LayerPetUnion::create());
+});
+
+// The detail card waiting for pet 1's detail (a team pet), and the section.
+QX_REPLY_FUZZ_ROW(10417, "detail card", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetDetail* card = QX_LayerPetDetail::create(QX_PetMgr::getInstance()->getPetDataByUID(1), 2);
+    windowOver(c, card);
+    if (card != nullptr) card->onAttributeClicked(nullptr, 0);
+});
+QX_REPLY_FUZZ_ROW(10417, "detail section", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_NodePetAttibutes* section = QX_NodePetAttibutes::create();
+    if (section != nullptr) section->setQX_PetData(QX_PetMgr::getInstance()->getPetDataByUID(1));
+    windowOver(c, section);
 });
