@@ -12,6 +12,7 @@
 #include "QX_LayerPetAttibutes.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetProperty.h"
+#include "QX_LayerPetPropertyContainer.h"
 #include "QX_NodeDestiny.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodeRankSkills.h"
@@ -259,4 +260,19 @@ TEST_F(DetailCardTest, SkillRowCaptionsAndColours) {
     EXPECT_STREQ(QX_NodeSkillUint::caption(8), "");
     EXPECT_STREQ(QX_NodeSkillUint::caption(-1), "");
     EXPECT_STREQ(QX_NodeSkillUint::richCaption(4), "[color=ffff00][完成\"一转\"激活][/color]");
+}
+
+TEST_F(DetailCardTest, SkillMarkupAroundTheThresholdAndSlotZeroEndsTheWalk) {
+    struct Case {
+        int slot, quality;
+        const char* markup;
+    } cases[] = {
+        {4, 9, "[color=666666]n[/color]:[color=ffff00][完成\"一转\"激活][/color][color=666666]d[/color]"},
+        {4, 10, "[color=77ffff]n[/color]:[color=00fe77]d[/color]"},
+        {0, 0, "[color=77ffff]n[/color]:[color=00fe77]d[/color]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QX_LayerPetPropertyContainer::skillMarkup("n", "d", c.slot, c.quality), c.markup) << c.slot;
+    QX_PetData* pet = own(7, 0);
+    EXPECT_TRUE(QX_LayerPetPropertyContainer::installSkills(nullptr, pet, 0, 0)) << "slot 0 ends, no wrap";
+    EXPECT_FALSE(QX_LayerPetPropertyContainer::installSkills(nullptr, pet, 3, 2));
 }

@@ -7,28 +7,33 @@
 #include "QX_ItemTemplate.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerMonsterSelect.h"
+#include "QX_LayerPetAidHelp.h"
 #include "QX_LayerPetAttibutes.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetProperty.h"
+#include "QX_LayerPetPropertyContainer.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
 #include "QX_NodeDestiny.h"
+#include "QX_NodeDestinyContainer.h"
 #include "QX_NodeEnterSkills.h"
 #include "QX_NodeMonsterSelect.h"
 #include "QX_NodePet.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodePetCard.h"
 #include "QX_NodePetList.h"
+#include "QX_NodePetSkillDetail.h"
 #include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
 #include "QX_NodeRankSkills.h"
 #include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
+#include "QX_NodeSkillContainer.h"
 #include "QX_NodeSkillContainer2.h"
 #include "QX_NodeSkillUint.h"
 #include "QX_NodeSkills.h"
@@ -406,4 +411,26 @@ QX_SMOKE_WINDOW(QX_NodeSkillContainer2, "big", [](smoke::Context& c) -> kite::No
 QX_SMOKE_WINDOW(QX_NodeSkillUint, "slot 6", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_NodeSkillUint::create(skill("烈焰"), 6, false);
+});
+
+// The helpers nothing opens yet.
+QX_SMOKE_WINDOW(QX_LayerPetAidHelp, "", [](smoke::Context&) -> kite::Node* { return QX_LayerPetAidHelp::create(); });
+QX_SMOKE_WINDOW(QX_NodeDestinyContainer, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeDestinyContainer::create(QX_PetMgr::getInstance()->getPetDataByUID(701));
+});
+QX_SMOKE_WINDOW(QX_NodeSkillContainer, "with the skills of slots 0 to 6", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_NodeSkillContainer* list = QX_NodeSkillContainer::create();
+    QX_LayerPetPropertyContainer::installSkills(list, QX_PetMgr::getInstance()->getPetDataByUID(701), 0, 6);
+    if (list != nullptr) list->sort();
+    return list;
+});
+QX_SMOKE_WINDOW(QX_LayerPetPropertyContainer, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetPropertyContainer::create(QX_PetMgr::getInstance()->getPetDataByUID(701));
+});
+QX_SMOKE_WINDOW(QX_NodePetSkillDetail, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetSkillDetail::create(4, 11, 12);
 });
