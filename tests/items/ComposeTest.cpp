@@ -125,7 +125,9 @@ TEST_F(ComposeTest, PieceCellTexts) {
         EXPECT_EQ(text(cell->getCountLabel()), k.countText);
         EXPECT_EQ(cell->getEnoughMark()->isVisible(), k.enough);
         EXPECT_EQ(cell->getNeedLabel()->isVisible(), k.need_ != nullptr);
-        if (k.need_ != nullptr) EXPECT_EQ(text(cell->getNeedLabel()), k.need_);
+        if (k.need_ != nullptr) {
+            EXPECT_EQ(text(cell->getNeedLabel()), k.need_);
+        }
     }
 }
 
