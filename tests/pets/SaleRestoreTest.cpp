@@ -397,3 +397,20 @@ TEST_F(SaleRestoreTest, NoComposablePieceHidesTheBadge) {
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->getBadge()->isVisible());
 }
+
+TEST_F(SaleRestoreTest, RestoreLeftDuringTheTimelineWithoutAFeatureWindowDropsTheCards) {
+    own(0x11, 1001, 5, 4);
+    kite::RefPtr<QX_LayerPetRestore> w(onScene(QX_LayerPetRestore::create(0x11)));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(reply(10476, [](QX_MsgBuffer& b) {
+        b.writeU8(0);
+        b.writeU16(1);
+        b.writeU16(3);
+        b.writeU16(1);
+        b.writeU16(1001);
+    }));
+    ASSERT_EQ(w->getCards()->count(), 1u);
+    w->removeFromParent(true);
+    EXPECT_EQ(w->getCards()->count(), 0u) << "no feature window takes them (logged)";
+    EXPECT_EQ(w->getSubLayer(), nullptr);
+}
