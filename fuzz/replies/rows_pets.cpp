@@ -9,8 +9,14 @@
 
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
+#include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetRestore.h"
+#include "QX_LayerPetSell.h"
+#include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
+#include "QX_NodePetAttibutes.h"
 #include "QX_NodePetList.h"
 #include "QX_PetData.h"
 #include "QX_PetDetailReply.h"
@@ -150,3 +156,37 @@ QX_REPLY_FUZZ_ROW(10405, "level-up window: pet update push", [](replyfuzz::Conte
     windowOver(c, QX_LayerPetUpdate::create(2));
 });
 QX_REPLY_FUZZ_ROW(10423, "level-up window: feeding result", levelUpFeeding);
+
+// The breakthrough, restore, sale and pieces windows' own readers.
+QX_REPLY_FUZZ_ROW(10425, "breakthrough window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetEnhanceSpecial::create(2));
+});
+QX_REPLY_FUZZ_ROW(10476, "restore window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetRestore::create(2));
+});
+QX_REPLY_FUZZ_ROW(10415, "sale window", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetSell* window = QX_LayerPetSell::create();
+    if (window != nullptr) window->addToSell(2);
+    windowOver(c, window);
+});
+QX_REPLY_FUZZ_ROW(10632, "pieces tab", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetUnion::create());
+});
+
+// The detail card waiting for pet 1's detail (a team pet), and the section.
+QX_REPLY_FUZZ_ROW(10417, "detail card", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetDetail* card = QX_LayerPetDetail::create(QX_PetMgr::getInstance()->getPetDataByUID(1), 2);
+    windowOver(c, card);
+    if (card != nullptr) card->onAttributeClicked(nullptr, 0);
+});
+QX_REPLY_FUZZ_ROW(10417, "detail section", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_NodePetAttibutes* section = QX_NodePetAttibutes::create();
+    if (section != nullptr) section->setQX_PetData(QX_PetMgr::getInstance()->getPetDataByUID(1));
+    windowOver(c, section);
+});

@@ -38,7 +38,8 @@ TEST_F(ShippedTables, ScrambledTablesOpen) {
     ASSERT_NE(bgm, nullptr);
     kite::ObjectArray* sounds = kite::ObjectArray::create();
     EXPECT_TRUE(bgm->queryNodesByName("BGM|sound", sounds));
-    EXPECT_EQ(sounds->count(), 16u);
+    EXPECT_EQ(sounds->count(), 17u);
+    EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 15, "filepath"), "sound/effect_breakthrough.mp3");
     EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 11, "filepath"), "sound/effect_enhance.mp3");
     EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 12, "filepath"), "sound/effect_rankup.mp3");
 }

@@ -2,21 +2,43 @@
 // them), the pet list per layer type, its row per unit type, the select rows
 // and pickers, and the rank-up and level-up windows, over a few pets and
 // experience items.
+#include "QX_DestinyData.h"
 #include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerMonsterSelect.h"
+#include "QX_LayerPetAidHelp.h"
+#include "QX_LayerPetAttibutes.h"
+#include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetProperty.h"
+#include "QX_LayerPetPropertyContainer.h"
+#include "QX_LayerPetRestore.h"
+#include "QX_LayerPetSell.h"
+#include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
+#include "QX_NodeDestiny.h"
+#include "QX_NodeDestinyContainer.h"
+#include "QX_NodeEnterSkills.h"
 #include "QX_NodeMonsterSelect.h"
 #include "QX_NodePet.h"
+#include "QX_NodePetAttibutes.h"
 #include "QX_NodePetCard.h"
 #include "QX_NodePetList.h"
+#include "QX_NodePetSkillDetail.h"
 #include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
+#include "QX_NodeRankSkills.h"
 #include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
+#include "QX_NodeSkillContainer.h"
+#include "QX_NodeSkillContainer2.h"
+#include "QX_NodeSkillUint.h"
+#include "QX_NodeSkills.h"
 #include "QX_NodeUpdatePetList.h"
+#include "QX_SkillData.h"
 #include "QX_TeamData.h"
 #include "RewardTables.h"
 #include "SmokeTable.h"
@@ -270,3 +292,145 @@ QX_SMOKE_WINDOW(QX_LayerPetUpdate, "of a pet that left", [](smoke::Context& c) -
 });
 
 QX_SMOKE_WINDOW(QX_LayerGuard, "the guard placing only", [](smoke::Context&) -> kite::Node* { return QX_LayerGuard::create(0); });
+
+// ---- Breakthrough, restore, sale and the pieces tab
+
+QX_SMOKE_WINDOW(QX_LayerPetEnhanceSpecial, "at quality 9", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhanceSpecial::create(704);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetEnhanceSpecial, "without a pet", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetEnhanceSpecial::create(0);
+}).freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 12", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(703);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 0", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(702);
+});
+
+QX_SMOKE_WINDOW(QX_LayerPetSell, "over the pets", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetSell::create();
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_NodePetUnit, "unit type 6 in the sale window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return unitIn(c, QX_LayerPetSell::create(), 6, 702);
+}).freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_LayerPetUnion, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    RewardTables::item(23101, 20, 3, "碎片");
+    QX_ItemTemplate* piece = QX_ItemMgr::getInstance()->getItemTemplateByID(23101);
+    if (piece != nullptr) {
+        piece->setComposeNum(10);
+        piece->setComposeItemID(1001);
+    }
+    RewardTables::ownedItem(901, 23101, 0, 12);
+    QX_ItemMgr::getInstance()->sortQX_ItemDataArray();
+    return QX_LayerPetUnion::create();
+}).scene(smoke::homeScene).freshWindowPerHandler();
+
+// ---- The detail card's page, its sections and rows
+
+namespace {
+
+QX_SkillData* skill(const char* name) {
+    QX_SkillData* s = new QX_SkillData();
+    s->setSkillName(name);
+    s->setSkillDescription("造成伤害");
+    s->autorelease();
+    return s;
+}
+
+QX_DestinyData* destiny(int type, int need) {
+    QX_DestinyData* d = new QX_DestinyData();
+    d->setDestinyType(type);
+    d->setDestinyNeed1(need);
+    d->setDestinyName("羁绊");
+    d->autorelease();
+    return d;
+}
+
+// A section of pet 703 (in the formation) or 701, on a page of the card.
+template <class S>
+kite::Node* sectionOf(smoke::Context& c, unsigned long long uid) {
+    petBag(c);
+    S* s = S::create();
+    if (s != nullptr) s->setQX_PetData(QX_PetMgr::getInstance()->getPetDataByUID(uid));
+    return s;
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerPetDetail, "of a team pet", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetDetail::create(QX_PetMgr::getInstance()->getPetDataByUID(703), 1);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetDetail, "a preview that changes form", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_LayerPetDetail* card = QX_LayerPetDetail::create(1001, 1);
+    if (card != nullptr) card->setChangeState(true);
+    return card;
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetAttibutes, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetAttibutes::create(QX_PetMgr::getInstance()->getPetDataByUID(701));
+});
+QX_SMOKE_WINDOW(QX_LayerPetProperty, "mode 3", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetProperty::create(kite::Size(640, 600), QX_PetMgr::getInstance()->getPetDataByUID(701), 3);
+});
+QX_SMOKE_WINDOW(QX_LayerDeploy, "the property page", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetProperty::create(kite::Size(640, 600), QX_PetMgr::getInstance()->getPetDataByUID(703), 1);
+});
+QX_SMOKE_WINDOW(QX_NodeDeploy, "a section alone", [](smoke::Context& c) -> kite::Node* { return sectionOf<QX_NodeSkills>(c, 701); });
+QX_SMOKE_WINDOW(QX_NodePetAttibutes, "of a team pet", [](smoke::Context& c) -> kite::Node* {
+    return sectionOf<QX_NodePetAttibutes>(c, 703);
+});
+QX_SMOKE_WINDOW(QX_NodeEnterSkills, "", [](smoke::Context& c) -> kite::Node* { return sectionOf<QX_NodeEnterSkills>(c, 701); });
+QX_SMOKE_WINDOW(QX_NodeSkills, "", [](smoke::Context& c) -> kite::Node* { return sectionOf<QX_NodeSkills>(c, 701); });
+QX_SMOKE_WINDOW(QX_NodeRankSkills, "", [](smoke::Context& c) -> kite::Node* { return sectionOf<QX_NodeRankSkills>(c, 701); });
+QX_SMOKE_WINDOW(QX_NodeDestiny, "of a partner", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeDestiny::create(destiny(1, 1002), true);
+});
+QX_SMOKE_WINDOW(QX_NodeDestiny, "of an item", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeDestiny::create(destiny(2, 10001), false);
+});
+QX_SMOKE_WINDOW(QX_NodeSkillContainer2, "big", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeSkillContainer2::create(skill("火球"), 2);
+});
+QX_SMOKE_WINDOW(QX_NodeSkillUint, "slot 6", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeSkillUint::create(skill("烈焰"), 6, false);
+});
+
+// The helpers nothing opens yet.
+QX_SMOKE_WINDOW(QX_LayerPetAidHelp, "", [](smoke::Context&) -> kite::Node* { return QX_LayerPetAidHelp::create(); });
+QX_SMOKE_WINDOW(QX_NodeDestinyContainer, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeDestinyContainer::create(QX_PetMgr::getInstance()->getPetDataByUID(701));
+});
+QX_SMOKE_WINDOW(QX_NodeSkillContainer, "with the skills of slots 0 to 6", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    QX_NodeSkillContainer* list = QX_NodeSkillContainer::create();
+    QX_LayerPetPropertyContainer::installSkills(list, QX_PetMgr::getInstance()->getPetDataByUID(701), 0, 6);
+    if (list != nullptr) list->sort();
+    return list;
+});
+QX_SMOKE_WINDOW(QX_LayerPetPropertyContainer, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetPropertyContainer::create(QX_PetMgr::getInstance()->getPetDataByUID(701));
+});
+QX_SMOKE_WINDOW(QX_NodePetSkillDetail, "", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetSkillDetail::create(4, 11, 12);
+});

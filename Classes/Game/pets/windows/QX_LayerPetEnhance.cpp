@@ -8,6 +8,8 @@
 #include "NSGameHelper.h"
 #include "QX_Audio.h"
 #include "QX_GameInfo.h"
+#include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetRestore.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -446,15 +448,15 @@ void QX_LayerPetEnhance::onChangeCostClicked(kite::Object*, unsigned int) {
 }
 
 void QX_LayerPetEnhance::onGodClicked(kite::Object*, unsigned int) {
-    QX_LOG("QX_LayerPetEnhance::onGodClicked: the breakthrough window is not part of the game yet");
+    if (QX_LayerPetEnhanceSpecial* w = QX_LayerPetEnhanceSpecial::create(mainId_)) replaceLayer(w, false);
 }
 
 void QX_LayerPetEnhance::onSaintClicked(kite::Object*, unsigned int) {
-    QX_LOG("QX_LayerPetEnhance::onSaintClicked: the breakthrough window is not part of the game yet");
+    if (QX_LayerPetEnhanceSpecial* w = QX_LayerPetEnhanceSpecial::create(mainId_)) replaceLayer(w, false);
 }
 
 void QX_LayerPetEnhance::onPetRestoreClicked(kite::Object*, unsigned int) {
-    QX_LOG("QX_LayerPetEnhance::onPetRestoreClicked: the restore window is not part of the game yet");
+    if (QX_LayerPetRestore* w = QX_LayerPetRestore::create(mainId_)) replaceLayer(w, false);
 }
 
 void QX_LayerPetEnhance::onCloseClick(kite::Object*) {

@@ -6,6 +6,8 @@
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerChatMain.h"
+#include "QX_LayerPetSell.h"
+#include "QX_LayerPetUnion.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -272,9 +274,13 @@ void QX_NodePetList::onCloseClick(kite::Object*) {
     popWindow(false);
 }
 
-void QX_NodePetList::onSoldClick(kite::Object*) { QX_LOG("QX_NodePetList::onSoldClick: the sale window is not part of the game yet"); }
+void QX_NodePetList::onSoldClick(kite::Object*) {
+    if (QX_LayerPetSell* w = QX_LayerPetSell::create()) pushWindow(w, true);
+}
 
-void QX_NodePetList::OnClickUnion(kite::Object*) { QX_LOG("QX_NodePetList::OnClickUnion: the compose page is not part of the game yet"); }
+void QX_NodePetList::OnClickUnion(kite::Object*) {
+    if (QX_LayerPetUnion* w = QX_LayerPetUnion::create()) replaceLayer(w, false);
+}
 
 void QX_NodePetList::onPetPicClicked(kite::Object*, unsigned int) {
     QX_LOG("QX_NodePetList::onPetPicClicked: the picture book is not part of the game yet");

@@ -8,6 +8,7 @@
 #include "QX_LayerGuard.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
+#include "QX_LayerPetSell.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_Log.h"
 #include "QX_NodePet.h"
@@ -310,8 +311,19 @@ void QX_NodePetUnit::onChooseNoneClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onSoldClick(kite::Object*) {
-    // The sale window that keeps the marked pets is not part of the game yet: no row reaches one.
-    QX_LOG("QX_NodePetUnit::onSoldClick: no sale window above the row");
+    QX_LayerPetSell* sale = ancestor<QX_LayerPetSell>();
+    if (sale == nullptr) {
+        QX_LOG("QX_NodePetUnit::onSoldClick: no sale window above the row");
+        return;
+    }
+    if (onSoldSelect != nullptr && onSoldSelect->isVisible())
+        sale->removeFromSell(petId_);
+    else
+        sale->addToSell(petId_);
+    changeSel();
+    // The mark follows the record's flag (a pet that left, or a flag cleared by a failed sale).
+    QX_PetData* pet = QX_PetMgr::getInstance()->isPetExist(petId_) ? QX_PetMgr::getInstance()->getPetDataByUID(petId_) : nullptr;
+    if (onSoldSelect != nullptr) onSoldSelect->setVisible(pet != nullptr && pet->getReadyForSold());
 }
 
 void QX_NodePetUnit::onChooseClick(kite::Object*) {

@@ -1,0 +1,254 @@
+#include "QX_LayerPetRestore.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CCFunctionInterface.h"
+#include "NSGameHelper.h"
+#include "QX_LayerRewardMore.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_Log.h"
+#include "QX_Message.h"
+#include "QX_MsgBuffer.h"
+#include "QX_NodePetView.h"
+#include "QX_PetData.h"
+#include "QX_PetMgr.h"
+#include "QX_PetRestoreReply.h"
+#include "QX_PetTemplate.h"
+#include "SocketResponse.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/ControlButton.h"
+
+namespace {
+
+const kite::Color3B kRed(255, 0, 0);
+
+void setText(kite::TtfLabel* label, const char* pattern, long long value) {
+    if (label == nullptr) return;
+    char text[64];
+    std::snprintf(text, sizeof(text), pattern, value);
+    label->setString(text);
+}
+
+void setName(kite::TtfLabel* label, const char* name, int plus, unsigned char star) {
+    if (label == nullptr) return;
+    char text[256];
+    std::snprintf(text, sizeof(text), "%s+%d", name, plus);
+    label->setString(text);
+    NSGameHelper::setColorByStar(label, star);
+}
+
+}  // namespace
+
+const kite::LayoutDeclaration& QX_LayerPetRestore::declaration() {
+    typedef QX_LayerPetRestore W;
+    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
+                                                    .member("m_pPetCard", &W::m_pPetCard)
+                                                    .member("m_pPetNameSrc", &W::m_pPetNameSrc)
+                                                    .member("m_pTextLevelSrc", &W::m_pTextLevelSrc)
+                                                    .member("m_pTextAttackSrc", &W::m_pTextAttackSrc)
+                                                    .member("m_pTextLifeSrc", &W::m_pTextLifeSrc)
+                                                    .member("m_pPetNameDes", &W::m_pPetNameDes)
+                                                    .member("m_pTextLevelDes", &W::m_pTextLevelDes)
+                                                    .member("m_pTextAttackDes", &W::m_pTextAttackDes)
+                                                    .member("m_pTextLifeDes", &W::m_pTextLifeDes)
+                                                    .member("m_pStar1", &W::m_pStar1)
+                                                    .member("m_pStar2", &W::m_pStar2)
+                                                    .member("m_pStar3", &W::m_pStar3)
+                                                    .member("m_pStar4", &W::m_pStar4)
+                                                    .member("m_pStar5", &W::m_pStar5)
+                                                    .member("m_pStar6", &W::m_pStar6)
+                                                    .member("m_pStar7", &W::m_pStar7)
+                                                    .member("m_pNodeCommit", &W::m_pNodeCommit)
+                                                    .member("m_pButtonCommit", &W::m_pButtonCommit)
+                                                    .on("onCommitClicked")
+                                                    .member("m_pTextCostName", &W::m_pTextCostName)
+                                                    .member("m_pReward", &W::m_pReward)
+                                                    .controlHandler("onCommitClicked", &W::onCommitClicked)
+                                                    .menuHandler("onCloseClick", &W::onCloseClick)
+                                                    .timeline(kRestoreTimeline, 0.5f)
+                                                    .build();
+    return decl;
+}
+
+QX_LayerPetRestore::QX_LayerPetRestore() : cards_(kite::ObjectArray::create()) {}
+
+QX_LayerPetRestore* QX_LayerPetRestore::create(unsigned long long petId) {
+    QX_LayerPetRestore* w = kite::createAutoreleased<QX_LayerPetRestore>();
+    if (w != nullptr) w->setUid(petId);
+    return w;
+}
+
+bool QX_LayerPetRestore::init() {
+    if (!QX_ResWindow::init()) return false;
+    QX_PetMgr::getInstance();
+    replies_.start();
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
+    if (root == nullptr) return false;
+    timelines_ = reader->timelineManager();
+    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
+    addChild(root);
+    starPlaces_.clear();
+    for (int i = 0; i < kStars; ++i) starPlaces_.push_back(star(i) != nullptr ? star(i)->position() : kite::Point());
+    return true;
+}
+
+kite::Sprite* QX_LayerPetRestore::star(int i) const {
+    kite::Sprite* const stars[kStars] = {m_pStar1, m_pStar2, m_pStar3, m_pStar4, m_pStar5, m_pStar6, m_pStar7};
+    return i >= 0 && i < kStars ? stars[i] : nullptr;
+}
+
+kite::TtfLabel* QX_LayerPetRestore::label(const char* member) const {
+    const std::pair<const char*, kite::TtfLabel*> labels[] = {
+        {"m_pPetNameSrc", m_pPetNameSrc},     {"m_pTextLevelSrc", m_pTextLevelSrc}, {"m_pTextAttackSrc", m_pTextAttackSrc},
+        {"m_pTextLifeSrc", m_pTextLifeSrc},   {"m_pPetNameDes", m_pPetNameDes},     {"m_pTextLevelDes", m_pTextLevelDes},
+        {"m_pTextAttackDes", m_pTextAttackDes}, {"m_pTextLifeDes", m_pTextLifeDes}, {"m_pTextCostName", m_pTextCostName}};
+    for (const auto& l : labels)
+        if (std::strcmp(l.first, member) == 0) return l.second;
+    return nullptr;
+}
+
+void QX_LayerPetRestore::setUid(unsigned long long id) {
+    petId_ = id;
+    onResetWnd();
+}
+
+void QX_LayerPetRestore::setStars(unsigned char shown) {
+    std::vector<kite::Sprite*> stars;
+    for (int i = 0; i < kStars; ++i) {
+        stars.push_back(star(i));
+        if (star(i) != nullptr && i < static_cast<int>(starPlaces_.size())) star(i)->setPosition(starPlaces_[static_cast<size_t>(i)]);
+    }
+    NSGameHelper::centerStars(stars, kStars, shown);
+}
+
+void QX_LayerPetRestore::onResetWnd() {
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    QX_PetData* pet = petId_ != 0 && mgr->isPetExist(petId_) ? mgr->getPetDataByUID(petId_) : nullptr;
+    QX_PetTemplate* tmpl = pet != nullptr && mgr->hasPetTemplate(pet->getPetTypeID()) ? mgr->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
+    if (pet == nullptr || tmpl == nullptr) {
+        if (m_pTextCostName != nullptr) {
+            m_pTextCostName->setString("当前你不拥有该精灵");
+            m_pTextCostName->setColor(kRed);
+        }
+        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(false);
+        setStars(0);
+        return;
+    }
+    if (m_pReward != nullptr) m_pReward->removeAllChildren();
+    if (m_pPetCard != nullptr) m_pPetCard->removeAllChildren();
+    const int q = pet->getPetQuallity();
+    const unsigned short level = pet->getPetLevel();
+    const unsigned char starCount = tmpl->getPetStar();
+    const unsigned int attack = tmpl->getPetAttack();
+    const unsigned int hp = tmpl->getPetHpMax();
+    setText(m_pTextLevelSrc, "等级:%lld", level);
+    setText(m_pTextLevelDes, "等级:%lld", level);
+    if (q > 0) {
+        const unsigned short down = static_cast<unsigned short>(q - 1);
+        setText(m_pTextAttackSrc, "攻击:%lld", QX_PetMgr::calPetAttack(attack, level, static_cast<unsigned short>(q)));
+        setText(m_pTextAttackDes, "攻击:%lld", QX_PetMgr::calPetAttack(attack, level, down));
+        setText(m_pTextLifeSrc, "生命:%lld", QX_PetMgr::calPetHP(hp, level, static_cast<unsigned short>(q)));
+        setText(m_pTextLifeDes, "生命:%lld", QX_PetMgr::calPetHP(hp, level, down));
+        setName(m_pPetNameSrc, tmpl->getPetName(q / 10 + 1), q % 10, starCount);
+        setName(m_pPetNameDes, tmpl->getPetName(down / 10 + 1), down % 10, starCount);
+        if (m_pReward != nullptr)
+            if (QX_NodePetView* view = QX_NodePetView::create(pet->getPetTypeID(), 1, 0)) m_pReward->addChild(view);
+        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(true);
+    } else {
+        if (m_pTextCostName != nullptr) {
+            m_pTextCostName->setString("已经退化到最小品阶，无法继续退化");
+            m_pTextCostName->setColor(kRed);
+        }
+        const long long a = QX_PetMgr::calPetAttack(attack, level, 0);
+        const long long h = QX_PetMgr::calPetHP(hp, level, 0);
+        setText(m_pTextAttackSrc, "攻击:%lld", a);
+        setText(m_pTextAttackDes, "攻击:%lld", a);
+        setText(m_pTextLifeSrc, "生命:%lld", h);
+        setText(m_pTextLifeDes, "生命:%lld", h);
+        setName(m_pPetNameSrc, tmpl->getPetName(), 0, starCount);
+        setName(m_pPetNameDes, tmpl->getPetName(), 0, starCount);
+        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(false);
+    }
+    setStars(starCount);
+    if (m_pPetCard != nullptr) {
+        kite::Sprite* card = kite::Sprite::create();
+        if (card != nullptr) {
+            NSGameHelper::setMonsterCardDetailByTid(pet->getPetTypeID(), static_cast<unsigned short>(q), card, nullptr, nullptr, nullptr);
+            m_pPetCard->addChild(card);
+        }
+    }
+}
+
+bool QX_LayerPetRestore::sendpet_down_rank(unsigned long long id) { return QX_PetMgr::sendpet_restore(id); }
+
+void QX_LayerPetRestore::onCommitClicked(kite::Object*, unsigned int) {
+    if (petId_ == 0 || !canClose_) return;  // the cards of a running restore are not shown yet
+    QX_Message::sharedQX_Message()->showMessage("", kCommitWaitSeconds);
+    sendpet_down_rank(petId_);
+}
+
+void QX_LayerPetRestore::onCloseClick(kite::Object*) {
+    if (canClose_) popWindow(false);
+}
+
+void QX_LayerPetRestore::onMsgRecv(kite::Object*, SocketResponse* response) {
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    if (response == nullptr || response->getMsgBuffer() == nullptr) return;
+    QX_MsgBuffer* b = response->getMsgBuffer();
+    unsigned short id = 0;
+    if (!b->readReplyId(id) || id != QX_PetMgr::kPetRestore.replyId) return;
+    recvpet_down_rank(b);
+}
+
+void QX_LayerPetRestore::recvpet_down_rank(QX_MsgBuffer* b) {
+    unsigned char code = 0;
+    kite::RefPtr<kite::ObjectArray> cards(kite::ObjectArray::create());
+    if (!QX_PetRestoreReply::read(b, &code, cards.get())) {
+        QX_LOG("QX_LayerPetRestore: the restore reply has no code");
+        return;
+    }
+    if (code != 0) {
+        if (const char* text = QX_PetRestoreReply::failureText(code)) QX_Message::sharedQX_Message()->showMessage(text);
+        return;
+    }
+    cards_ = cards;
+    canClose_ = false;
+    if (timelines_) {
+        timelines_->setCompletionCallback(this, KITE_CALL(QX_LayerPetRestore::onAnimationFinished));
+        if (!timelines_->runSequence(kRestoreTimeline)) onAnimationFinished();
+    } else {
+        onAnimationFinished();
+    }
+}
+
+void QX_LayerPetRestore::onAnimationFinished() {
+    if (cards_->count() > 0) {
+        if (QX_LayerRewardMore* popup = QX_LayerRewardMore::create(cards_.get())) {
+            popup->setShowRoleInfoPanel(false);
+            pushWindow(popup, false);
+        }
+        cards_ = kite::ObjectArray::create();
+    }
+    if (timelines_) timelines_->clearCompletionCallback();
+    canClose_ = true;
+    onResetWnd();
+}
+
+void QX_LayerPetRestore::onExit() {
+    QX_ResWindow::onExit();
+    if (timelines_) timelines_->clearCompletionCallback();
+    if (cards_->count() == 0) return;
+    kite::RefPtr<kite::ObjectArray> cards = cards_;
+    cards_ = kite::ObjectArray::create();
+    QX_ResWindow* feature = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd();
+    if (feature == nullptr || feature == this) {
+        QX_LOG("QX_LayerPetRestore: no feature window for the cards given back; dropped");
+        return;
+    }
+    if (QX_LayerRewardMore* popup = QX_LayerRewardMore::create(cards.get())) feature->pushWindow(popup, false);
+}
