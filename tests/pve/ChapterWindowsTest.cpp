@@ -291,3 +291,93 @@ TEST_F(ChapterWindowsTest, PerfectPanelStatesAndClaim) {
     EXPECT_EQ(server.frameCount(), quiet);
     EXPECT_EQ(orphan->parent(), nullptr);
 }
+
+namespace {
+
+void writeU64(QX_MsgBuffer& b, unsigned long long v) {
+    b.writeU32(static_cast<unsigned int>(v >> 32));
+    b.writeU32(static_cast<unsigned int>(v));
+}
+
+// A won chapter battle: two fighters, one step, result 1; a reward block of 40
+// experience and 150 coins; `stars`.
+void writeWonFight(QX_MsgBuffer& b, unsigned char stars) {
+    b.writeU8(1);
+    b.writeU16(0);
+    b.writeU16(2);
+    for (int side : {1, -1}) {
+        writeU64(b, side > 0 ? 1 : 2);
+        b.writeU16(1001);
+        b.writeU8(static_cast<unsigned char>(static_cast<signed char>(side)));
+        writeU64(b, 500);
+        writeU64(b, 500);
+        b.writeU32(0);
+        b.writeU8(0);
+    }
+    b.writeU16(1);
+    b.writeU8(1);
+    b.writeU8(1);
+    b.writeU16(1);
+    b.writeU8(static_cast<unsigned char>(-1));
+    b.writeU8(0);
+    b.writeU32(static_cast<unsigned int>(-500));
+    b.writeU8(0x10);
+    b.writeU8(1);  // result
+    b.writeU16(1);
+    b.writeU32(0);
+    b.writeU32(40);
+    b.writeU16(0);
+    b.writeU32(150);
+    b.writeU16(0);
+    b.writeU16(0);
+    b.writeU32(0);
+    b.writeU8(stars);
+}
+
+}  // namespace
+
+TEST_F(ChapterWindowsTest, LastStageAtThreeStarsQueuesStoryPanelAndBoxOnce) {
+    ASSERT_TRUE(progress({{1, 1045, 5}}, {}));
+    QX_ChapterInterface* five = nullptr;
+    config()->queryChapterInterface(1, 1, 5, &five);
+    five->requestBattleInfo();
+    ASSERT_TRUE(reply(10204, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.writeU16(5);
+        b.writeU8(0);
+        b.writeU16(4);
+        for (unsigned short id : {1041, 1042, 1043, 1044}) {
+            b.writeU16(id);
+            b.writeU16(1);
+            b.writeU8(3);
+        }
+        b.writeU16(5);
+    }));
+    kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
+    ASSERT_TRUE(window);
+    scene()->addChild(window.get());
+    qxtest::GameTestHooks::addStageStory(1045, 2, {"after"});
+    QX_TutorialMgr::getInstance()->setSkipTutorial(false);  // the tutorial runs: one button
+    setRole(30, 0);
+    window->onBattleClicked(window->stages()[4].get());
+    ASSERT_TRUE(reply(10207, [](QX_MsgBuffer& b) { writeWonFight(b, 3); }));
+    QX_GlobelModalDlgMsgQueue* queue = QX_GlobelModalDlgMsgQueue::getInstance();
+    ASSERT_EQ(queue->msgCount(), 3u);
+    EXPECT_NE(dynamic_cast<QX_LayerStoryPlayer*>(queue->msgAtIndex(0)), nullptr);
+    EXPECT_NE(dynamic_cast<QX_NodePerfectReward*>(queue->msgAtIndex(1)), nullptr);
+    auto* box = dynamic_cast<QX_MessageBox2*>(queue->msgAtIndex(2));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->getTitleLabel()->string()), QX_LayerChapterWnd::kReportTitle);
+    EXPECT_EQ(std::string(box->getTextLabel()->string()), "训练师你已经成功通关了\"五\".\n可以开始下一章节");
+    EXPECT_FALSE(box->getCancelButton()->isVisible());
+    EXPECT_TRUE(window->isChapterComplete());
+    EXPECT_TRUE(chapters()->isDungeonPerfect(5));
+    QX_TutorialMgr::getInstance()->setSkipTutorial(true);
+
+    // Again: no first clear, no second box; the panel again (not claimed).
+    queue->clearMsg();
+    window->onBattleClicked(window->stages()[4].get());
+    ASSERT_TRUE(reply(10207, [](QX_MsgBuffer& b) { writeWonFight(b, 3); }));
+    ASSERT_EQ(queue->msgCount(), 1u);
+    EXPECT_NE(dynamic_cast<QX_NodePerfectReward*>(queue->msgAtIndex(0)), nullptr);
+}
