@@ -48,6 +48,7 @@ namespace {
 constexpr int kStoryZ = 20;
 constexpr int kRewardSound = 17;
 constexpr int kSceneWindowTag = 101;
+constexpr int kCellTag = 1;
 
 void copyStage(const QX_DungeonData& from, QX_DungeonData* to) {
     to->setID(from.getID());
@@ -265,14 +266,23 @@ kite::TableViewCell* QX_LayerChapterWnd::tableCellAtIndex(kite::TableView* table
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
     if (cell == nullptr) cell = kite::TableViewCell::create();
     if (cell == nullptr) return nullptr;
-    cell->removeAllChildren();
-    if (idx >= stages_.size()) return cell;
+    if (idx >= stages_.size()) {
+        cell->removeAllChildren();
+        return cell;
+    }
     const size_t index = stages_.size() - 1 - idx;  // the first stage at the top
     const bool tutorial = static_cast<int>(index) == QX_TutorialMgr::getInstance()->getCellIndex();
-    if (QX_NodeDungeonUnit* unit = QX_NodeDungeonUnit::create(stages_[index].get(), 0, tutorial)) {
-        const kite::Size size = unit->contentSize();
-        unit->setPosition((cellSize_.width - size.width) / 2, (cellSize_.height - size.height) / 2);
-        cell->addChild(unit);
+    // A reused row keeps its cell and fills it again, unless the tutorial's anchors are at stake.
+    auto* unit = dynamic_cast<QX_NodeDungeonUnit*>(cell->childByTag(kCellTag));
+    if (unit && !tutorial && !unit->getShowTutorial() && !unit->hasTutorialMembers()) {
+        unit->setStage(stages_[index].get());
+        return cell;
+    }
+    cell->removeAllChildren();
+    if (QX_NodeDungeonUnit* made = QX_NodeDungeonUnit::create(stages_[index].get(), 0, tutorial)) {
+        const kite::Size size = made->contentSize();
+        made->setPosition((cellSize_.width - size.width) / 2, (cellSize_.height - size.height) / 2);
+        cell->addChild(made, 0, kCellTag);
     }
     return cell;
 }

@@ -94,11 +94,18 @@ bool QX_NodeDungeonUnit::initWithStage(QX_DungeonData* stage, unsigned char type
     if (sprite_back) setContentSize(sprite_back->contentSize());
     if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
     if (menu) menu->setSwallowsTouches(false);
-    if (stage_ == nullptr) return true;
+    if (stage_ != nullptr) setStage(stage_);
+    return true;
+}
+
+void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
+    stage_ = stage;
+    if (stage_ == nullptr) return;
     kite::Node* icons[] = {m_pItem0, m_pItem1};
     kite::TtfLabel* names[] = {m_pItem0Name, m_pItem1Name};
     const unsigned short drops[] = {stage_->getDropItem1(), stage_->getDropItem2()};
     for (int i = 0; i < 2; ++i) {
+        if (icons[i]) icons[i]->removeAllChildren();
         QX_ItemTemplate* item = QX_ItemMgr::getInstance()->getItemTemplateByID(drops[i]);
         if (item == nullptr) {
             setText(names[i], " ");
@@ -111,13 +118,15 @@ bool QX_NodeDungeonUnit::initWithStage(QX_DungeonData* stage, unsigned char type
         if (names[i]) NSGameHelper::setColorByStar(names[i], item->getItemStar());
     }
     const unsigned short boss = static_cast<unsigned short>(stage_->getDungeon_icon());
-    if (m_pNodePet && QX_PetMgr::getInstance()->getPetTemplateByID(boss)) {
-        if (QX_NodePet* pet = QX_NodePet::create(boss, 0, 0, true)) m_pNodePet->addChild(pet);
+    if (m_pNodePet) {
+        m_pNodePet->removeAllChildren();
+        if (QX_PetMgr::getInstance()->getPetTemplateByID(boss)) {
+            if (QX_NodePet* pet = QX_NodePet::create(boss, 0, 0, true)) m_pNodePet->addChild(pet);
+        }
     }
     setText(m_pMoney, number(kMoney));
     setText(m_pExp, number(stage_->getExpRole()));
     onResetWnd();
-    return true;
 }
 
 kite::Size QX_NodeDungeonUnit::getCellSize() {

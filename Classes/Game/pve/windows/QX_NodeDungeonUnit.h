@@ -30,6 +30,9 @@ public:
     static const kite::LayoutDeclaration& declaration();
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
     void onResetWnd() override;
+    // Fills the cell again for another stage (a reused table row): drops,
+    // portrait, figures, then the redraw.
+    void setStage(QX_DungeonData* stage);
     // Measured once from a cell without a stage.
     static kite::Size getCellSize();
 
