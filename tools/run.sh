@@ -3,8 +3,8 @@
 # the account and notice server stand-in (tools/account_server) and the
 # game-server stand-in (tools/game_server): a new account through the SDK (demo
 # fight, role creation, partner, loading, home), a returning one (loading,
-# home), a typed account (registered and logged in through the account window,
-# then loading and home) and a guest (loading and home). The last two need a
+# home, then a chapter battle and back home), a typed account (registered and
+# logged in through the account window, then loading and home) and a guest (loading and home). The last two need a
 # build of the account login: the host takes that source type as a setting
 # (host_source_type=0; the shipped library keeps its own). Exits with the
 # host's code: 0 when every road reaches the home scene, 1 naming the step that
@@ -13,7 +13,7 @@
 #   bash tools/run.sh                  builds build/host (Release) and plays the four roads
 #   bash tools/run.sh --build-dir DIR  uses the host and servers of an existing build tree
 #   bash tools/run.sh --road NAME      plays one road (new_account, returning, typed_account, guest)
-#                                      or a scenario name
+#                                      or a scenario name (its "# steps: NAME" line names its road)
 #   bash tools/run.sh --paced          plays at 60 frames a second
 # Other arguments go to the host (see build/host/Classes/qx_host --help).
 set -euo pipefail
@@ -67,7 +67,11 @@ code=0
 for road in "${roads[@]}"; do
   scenario="tools/game_server/scenarios/$road.txt"
   steps="tools/roads/$road.steps"
-  [ -f "$steps" ] || steps="tools/roads/new_account.steps"
+  if [ ! -f "$steps" ]; then
+    # A scenario without a road of its own plays the one its "# steps: NAME" line names (new_account by default).
+    named=$(sed -n 's/^# steps: *\([a-z_]*\).*/\1/p' "$scenario" | head -1)
+    steps="tools/roads/${named:-new_account}.steps"
+  fi
   dir="$work/$road"
   mkdir -p "$dir/writable"
   "$game_server" --scenario "$scenario" --idle-seconds 120 >"$dir/game.log" 2>&1 &

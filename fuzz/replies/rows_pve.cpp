@@ -6,11 +6,14 @@
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterInterface.h"
 #include "QX_FunctionTrainerTroveInterface.h"
+#include "QX_LayerChapterWnd.h"
+#include "QX_NodePerfectReward.h"
 #include "QX_ResWindow.h"
 #include "QX_RewardView.h"
 #include "ReplyTable.h"
 #include "RewardTables.h"
 #include "RewardTempleteValue.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/scene/Scene.h"
 
 QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view in a window", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
@@ -56,6 +59,31 @@ void entrance(replyfuzz::Context& c) {
     if (auto* entry = NSGameFunction::buildEntry<QX_AbsolvedEntranceWnd>(chapters(c))) c.scene()->addChild(entry);
 }
 
+// The chapter window of chapter 1 after a fight on its first stage was asked for.
+QX_LayerChapterWnd* chapterWindow(replyfuzz::Context& c) {
+    chapters(c);
+    QX_ChapterInterface* chapter = c.hold(new QX_ChapterInterface(1, 1, 1));
+    chapter->release();
+    auto* window = dynamic_cast<QX_LayerChapterWnd*>(chapter->createFunctionDialog());
+    if (window == nullptr) return nullptr;
+    c.scene()->addChild(window);
+    return window;
+}
+
+void fightingChapterWindow(replyfuzz::Context& c) {
+    if (QX_LayerChapterWnd* window = chapterWindow(c)) window->sendbattle_challenge(1, 1001);
+}
+
+void claimingChapterWindow(replyfuzz::Context& c) {
+    QX_LayerChapterWnd* window = chapterWindow(c);
+    if (window == nullptr) return;
+    if (QX_NodePerfectReward* panel = QX_NodePerfectReward::create(kite::ObjectArray::create(), 2)) {
+        panel->setOwner(window);
+        c.scene()->addChild(panel);
+    }
+    window->sendbattle_perfect_reward();
+}
+
 void troveInterface(replyfuzz::Context& c) { trove(c); }
 
 void troveWindow(replyfuzz::Context& c) {
@@ -77,6 +105,8 @@ QX_REPLY_FUZZ_ROW(10218, "trove window", troveWindow);
 QX_REPLY_FUZZ_ROW(10218, "trove banner", troveBanner);
 QX_REPLY_FUZZ_ROW(10220, "trove fight", troveInterface);
 QX_REPLY_FUZZ_ROW(10220, "trove window", troveWindow);
+QX_REPLY_FUZZ_ROW(10207, "chapter window's fight", fightingChapterWindow);
+QX_REPLY_FUZZ_ROW(10209, "chapter window and perfect panel", claimingChapterWindow);
 QX_REPLY_FUZZ_ROW(10106, "chapter entrance", entrance);
 QX_REPLY_FUZZ_ROW(10107, "chapter entrance", entrance);
 QX_REPLY_FUZZ_ROW(10114, "chapter entrance", entrance);

@@ -191,6 +191,9 @@ QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler, in
         // while the item's menu is put in front of the others for the press
         // (the touch still goes through the dispatch and the menu's own test).
         kite::Menu* menu = dynamic_cast<kite::Menu*>(widget->parent());
+        // The handler may close the window the item is in: both stay alive until the press ends.
+        kite::RefPtr<kite::Node> widgetHold(widget);
+        kite::RefPtr<kite::Menu> menuHold(menu);
         const bool raise = menu != nullptr && attempt >= kAttemptsBeforeRaise;
         const int priority = menu ? menu->touchPriority() : 0;
         if (raise) menu->setTouchPriority(kFrontPriority);

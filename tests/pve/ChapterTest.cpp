@@ -163,7 +163,7 @@ TEST_F(PveTest, LockedChapterSendsNothingAndAnOpenOneAsksOnce) {
     ASSERT_TRUE(five->hasRequestedData());
     EXPECT_EQ(five->getBattleInfo()->getDungeonInfoList().size(), 2u);
     EXPECT_EQ(five->getBattleInfo()->getTotalDungeon(), 5);
-    EXPECT_EQ(toastText(), QX_ChapterInterface::kNotOpenText);  // no chapter window yet
+    EXPECT_NE(toastText(), QX_ChapterInterface::kNotOpenText);  // the chapter window is built
     // Later entries need no request.
     const size_t after = server.frameCount();
     five->onEntryClicked(nullptr);

@@ -1,4 +1,5 @@
-// Smoke rows of activities and events: the tutorial's layers.
+// Smoke rows of activities and events: the tutorial's layers and the story player.
+#include "QX_LayerStoryPlayer.h"
 #include "QX_LayerTutorial.h"
 #include "QX_LayerTutorialDialog.h"
 #include "SmokeTable.h"
@@ -14,4 +15,8 @@ QX_SMOKE_WINDOW(QX_LayerTutorial, "", [](smoke::Context& c) -> kite::Node* {
 
 QX_SMOKE_WINDOW(QX_LayerTutorialDialog, "", [](smoke::Context&) -> kite::Node* {
     return QX_LayerTutorialDialog::create();
+});
+
+QX_SMOKE_WINDOW(QX_LayerStoryPlayer, "", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerStoryPlayer::create({"第一句", "第二句"});
 });

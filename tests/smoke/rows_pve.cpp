@@ -1,10 +1,26 @@
-// Smoke rows of the PvE modes: the trainer trove's window and banner, each as
-// its interface in the feature registry builds it.
+// Smoke rows of the PvE modes: the trainer trove's window and banner, the
+// chapter page window and its entry, the chapter window and its stage cells
+// (plain, experience, sweep) and the perfect-clear panel in its three states,
+// each as its interface or window builds it.
 #include "CCFunctionInterface.h"
+#include "QX_AbsolvedConfigure.h"
+#include "QX_ChapterInterface.h"
+#include "QX_DungeonData.h"
+#include "QX_ExpDungeonData.h"
 #include "QX_FunctionMgr.h"
+#include "QX_GlobelModalDlgMsgQueue.h"
+#include "QX_LayerAbsolvedPage.h"
+#include "QX_LayerChapterWnd.h"
 #include "QX_LayerTrainerTrove.h"
+#include "QX_NodeChapterEntry.h"
+#include "QX_NodeDungeonUnit.h"
+#include "QX_NodePerfectReward.h"
 #include "QX_NodeTrainerTroveEnter.h"
+#include "QX_RoleData.h"
+#include "RewardTempleteValue.h"
 #include "SmokeTable.h"
+#include "kite/base/ObjectArray.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 
@@ -13,6 +29,45 @@ NSGameFunction::CCFunctionInterface* trove(smoke::Context& c) {
     NSGameFunction::CCFunctionInterface* function = nullptr;
     QX_FunctionMgr::getInstance()->queryFunctionByType(408, &function);
     return function;
+}
+
+NSGameFunction::CCFunctionInterface* chapters(smoke::Context& c) {
+    c.useFixture("config/functions.xml");
+    c.useFixture("config/chapter/chapter_group1.xml");
+    c.useFixture("config/chapter/chapter_5.xml");
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    QX_FunctionMgr::getInstance()->queryFunctionByType(303, &function);
+    return function;
+}
+
+QX_ChapterInterface* chapterFive(smoke::Context& c) {
+    if (chapters(c) == nullptr) return nullptr;
+    QX_ChapterInterface* chapter = nullptr;
+    return QX_AbsolvedConfigure::getInstance()->queryChapterInterface(1, 1, 5, &chapter) ? chapter : nullptr;
+}
+
+// A stage record for a lone cell (held by the row).
+QX_DungeonData* stage(smoke::Context& c, QX_DungeonData* made, unsigned char best) {
+    c.hold(made);
+    made->release();
+    made->setID(1031);
+    made->name = "一";
+    made->setMaxTimes(5);
+    made->setLeftTime(3);
+    made->setDropItem1(30007);
+    made->setBestScore(best);
+    made->setIsCanTouch(true);
+    return made;
+}
+
+kite::Node* panel(int state) {
+    kite::ObjectArray* rewards = kite::ObjectArray::create();
+    RewardTempleteValue* value = RewardTempleteValue::create();
+    value->setType(1);
+    value->setValueID(30007);
+    value->setNumber(5);
+    rewards->addObject(value);
+    return QX_NodePerfectReward::create(rewards, state);
 }
 
 }  // namespace
@@ -25,3 +80,34 @@ QX_SMOKE_WINDOW(QX_NodeTrainerTroveEnter, "", [](smoke::Context& c) -> kite::Nod
     NSGameFunction::CCFunctionInterface* function = trove(c);
     return function ? function->createEntryDialog() : nullptr;
 });
+
+QX_SMOKE_WINDOW(QX_LayerAbsolvedPage, "", [](smoke::Context& c) -> kite::Node* {
+    NSGameFunction::CCFunctionInterface* function = chapters(c);
+    return function ? function->createFunctionDialog() : nullptr;
+}).hidden({"onTurnleftClicked", "onTurnRightClicked"});  // no progress: one page
+QX_SMOKE_WINDOW(QX_NodeChapterEntry, "", [](smoke::Context& c) -> kite::Node* {
+    QX_ChapterInterface* chapter = chapterFive(c);
+    return chapter ? chapter->createEntryDialog() : nullptr;
+});
+QX_SMOKE_WINDOW(QX_LayerChapterWnd, "", [](smoke::Context& c) -> kite::Node* {
+    QX_ChapterInterface* chapter = chapterFive(c);
+    return chapter ? chapter->createFunctionDialog() : nullptr;
+}).scene([](smoke::Context& c) {
+    // The command bar the queued popups (the perfect box's panel) show in.
+    c.scene()->addChild(kite::Node::create(), 0, QX_GlobelModalDlgMsgQueue::kCommandBarTag);
+}).freshWindowPerHandler();  // the panel covers the window
+QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "", [](smoke::Context& c) -> kite::Node* {
+    return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 0), 0, false);
+});
+QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "experience stage", [](smoke::Context& c) -> kite::Node* {
+    return QX_NodeDungeonUnit::create(stage(c, new QX_ExpDungeonData(), 1), 0, false);
+});
+QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite::Node* {
+    QX_RoleData::getInstance()->setRoleSweepLimit(0);
+    return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
+});
+QX_SMOKE_WINDOW(QX_NodePerfectReward, "not at three stars", [](smoke::Context&) -> kite::Node* { return panel(1); })
+    .hidden({"onCommitClicked"});
+QX_SMOKE_WINDOW(QX_NodePerfectReward, "", [](smoke::Context&) -> kite::Node* { return panel(2); });
+QX_SMOKE_WINDOW(QX_NodePerfectReward, "claimed", [](smoke::Context&) -> kite::Node* { return panel(3); })
+    .hidden({"onCommitClicked"});

@@ -19,8 +19,19 @@ struct TokenOfBattlePlots {
 };
 template struct PrivateMember<TokenOfBattlePlots, &QX_SynopsisConfig::battlePlots_>;
 
+struct TokenOfStageStories {
+    typedef std::map<std::pair<int, int>, std::vector<std::string>> QX_SynopsisConfig::*type;
+    friend type privateMember(TokenOfStageStories);
+};
+template struct PrivateMember<TokenOfStageStories, &QX_SynopsisConfig::stageStories_>;
+
 void GameTestHooks::addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker) {
     (QX_SynopsisConfig::getInstance()->*privateMember(TokenOfBattlePlots()))[id] = std::move(maker);
+}
+
+void GameTestHooks::addStageStory(int dungeonId, int condition, std::vector<std::string> lines) {
+    (QX_SynopsisConfig::getInstance()->*privateMember(TokenOfStageStories()))[std::make_pair(dungeonId, condition)] =
+        std::move(lines);
 }
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "QX_SynopsisConfig.h"
 
@@ -17,6 +18,8 @@ public:
     static void destroyAppDelegate();
     // Gives the story configuration a battle plot of that id (until the singleton ends).
     static void addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker);
+    // Gives a stage story lines for a condition (until the singleton ends).
+    static void addStageStory(int dungeonId, int condition, std::vector<std::string> lines);
 };
 
 }  // namespace qxtest

@@ -60,6 +60,7 @@ LayoutDocument LayoutDeclaration::toDocument() const {
         // A nested layout cannot be built from a name alone: a plain node stands in.
         const LayoutNodeKind k = m.kind == LayoutNodeKind::NestedLayout ? LayoutNodeKind::Node : m.kind;
         LayoutNodeDesc d = LayoutNodeDesc::make(k, m.name);
+        if (m.size.width > 0 || m.size.height > 0) d.contentSize = m.size;
         if (k == LayoutNodeKind::MenuItem || k == LayoutNodeKind::ControlButton) {
             place(&d);
             d.handlerName = m.handler;

@@ -23,7 +23,8 @@
 // kind (menu items inside one menu at the root's corner), the handler a member
 // names with on() set on its item or button (a menu member that names one holds
 // an item calling it), an item or button for every handler no member names, and
-// the declared timelines. Items and buttons get a
+// the declared timelines. A member declared with size() gets that content
+// size (others none). Items and buttons get a
 // size of 80 x 40 and their own places in a row (x = 100 i + 50, y = 50) so
 // that a tap finds each one.
 #pragma once
@@ -113,6 +114,7 @@ public:
         LayoutNodeKind kind;
         std::function<bool(Object* owner, Node* node)> bind;
         std::string handler;  // the handler the member's item or button calls (declared layouts)
+        Size size{};          // the member's content size in a declared layout (none: zero)
     };
     struct Handler {
         std::string name;
@@ -196,6 +198,12 @@ public:
     // declared layout; for a menu, an item inside it).
     Builder& on(const char* handlerName) {
         if (!decl_.members_.empty()) decl_.members_.back().handler = handlerName;
+        return *this;
+    }
+    // Gives the member declared last a content size in a declared layout (a
+    // list area, a cell's background); layouts read from files keep their own.
+    Builder& size(float width, float height) {
+        if (!decl_.members_.empty()) decl_.members_.back().size = Size(width, height);
         return *this;
     }
     // A timeline of the declared layout.

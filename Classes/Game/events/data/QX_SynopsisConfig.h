@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
@@ -26,9 +29,14 @@ public:
     kite::Node* createBattlePlotByID(int id, kite::Object* target, kite::CallHandler selector);
 
     typedef std::function<kite::Node*(kite::Object* target, kite::CallHandler selector)> PlotMaker;
+    // The story lines of a stage (condition 1 before its first fight, 2 after
+    // its first clear) into `lines`; false when it has none (the story table is
+    // not read yet, so no stage has any until one is configured).
+    bool querySynopsisItem(int dungeonId, int condition, std::vector<std::string>* lines) const;
 
 private:
     friend class kite::Singleton<QX_SynopsisConfig>;
     QX_SynopsisConfig() = default;
     std::map<int, PlotMaker> battlePlots_;
+    std::map<std::pair<int, int>, std::vector<std::string>> stageStories_;
 };

@@ -5,6 +5,7 @@
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_ClientSocket.h"
 #include "QX_FunctionMgr.h"
+#include "QX_LayerAbsolvedPage.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -144,4 +145,8 @@ int QX_AbsolvedInterface::getPageEntryStar(int type, int chapterId) const {
     if (!isChapterOpen(type, chapterId)) return 0;
     if (chapterId >= 0 && chapterId <= 0xFFFF && isDungeonPerfect(static_cast<unsigned short>(chapterId))) return 3;
     return isChapterComplete(type, chapterId) ? 2 : 1;
+}
+
+QX_ResWindow* QX_AbsolvedInterface::createFunctionDialog() {
+    return NSGameFunction::buildEntry<QX_LayerAbsolvedPage>(this);
 }

@@ -43,8 +43,8 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    // The page window is not built yet: null.
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    // The chapter page window (QX_LayerAbsolvedPage); null when it cannot be built.
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onLoadingScene() override;
     void onMsgRecv(kite::Object* node, SocketResponse* response) override;

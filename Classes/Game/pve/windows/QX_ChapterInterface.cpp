@@ -1,12 +1,15 @@
 #include "QX_ChapterInterface.h"
 
+#include "FunctionEntryBuild.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ClientSocket.h"
 #include "QX_DEMgr.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
+#include "QX_LayerChapterWnd.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
+#include "QX_NodeChapterEntry.h"
 #include "QX_ResWindow.h"
 #include "p_reward.h"
 
@@ -99,6 +102,15 @@ void QX_ChapterInterface::enterChapter() {
     }
     replaceMainSceneSubLayer(window.get());
     removeUnusedResource();
+    QX_LayerChapterWnd::goMessageShow();
+}
+
+NSGameFunction::CCFunctionWnd* QX_ChapterInterface::createEntryDialog() {
+    return NSGameFunction::buildEntry<QX_NodeChapterEntry>(this);
+}
+
+QX_ResWindow* QX_ChapterInterface::createFunctionDialog() {
+    return NSGameFunction::buildEntry<QX_LayerChapterWnd>(this);
 }
 
 QX_ChapterInterface::FightOutcome QX_ChapterInterface::applyFightOutcome(

@@ -30,9 +30,10 @@ public:
     QX_ChapterInterface(int type, int chapterId, int pageId);
 
     bool allowShow() override { return true; }
-    // The chapter's page entry and the chapter window are not built yet: null.
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    // The chapter's page entry (QX_NodeChapterEntry) and the chapter window
+    // (QX_LayerChapterWnd); null when they cannot be built.
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override;
     // Locked (above the type's progress chapter, or no progress): nothing. With
     // the battle info: enterChapter. Else the waiting layer (15 s), 10204
     // registered and 10203 sent.
@@ -57,7 +58,8 @@ public:
     // Below the type's progress chapter.
     bool complated() const;
     // Empties the modal-window queue, then the chapter window as the home's
-    // sub-layer, or the toast "尚未开启该章节" when it cannot be built.
+    // sub-layer and its first queued popup, or the toast "尚未开启该章节" when
+    // it cannot be built.
     void enterChapter();
     void recvbattle_info(QX_MsgBuffer* buffer);
     // The first entry's request: the waiting layer (15 s), 10204 registered, 10203 sent.

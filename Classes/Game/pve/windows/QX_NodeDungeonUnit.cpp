@@ -1,0 +1,230 @@
+#include "QX_NodeDungeonUnit.h"
+
+#include <cstdio>
+#include <string>
+
+#include "NSGameHelper.h"
+#include "QX_ExpDungeonData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_LayerChapterWnd.h"
+#include "QX_Log.h"
+#include "QX_NodeItem.h"
+#include "QX_NodePet.h"
+#include "QX_PetMgr.h"
+#include "QX_RoleData.h"
+#include "QX_TeamData.h"
+#include "QX_TutorialMgr.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
+
+namespace {
+
+void setText(kite::TtfLabel* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+const kite::LayoutDeclaration& QX_NodeDungeonUnit::declaration() {
+    typedef QX_NodeDungeonUnit L;
+    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
+                                                 .member("level_name", &L::level_name)
+                                                 .member("lefttimes", &L::lefttimes)
+                                                 .member("costEnergy", &L::costEnergy)
+                                                 .member("star1", &L::star1)
+                                                 .member("star2", &L::star2)
+                                                 .member("star3", &L::star3)
+                                                 .member("sprite_back", &L::sprite_back)
+                                                 .size(600, 160)
+                                                 .member("m_pItem0", &L::m_pItem0)
+                                                 .member("m_pItem1", &L::m_pItem1)
+                                                 .member("m_pItem0Name", &L::m_pItem0Name)
+                                                 .member("m_pItem1Name", &L::m_pItem1Name)
+                                                 .member("m_pNodePet", &L::m_pNodePet)
+                                                 .member("m_MenuItem", &L::m_MenuItem)
+                                                 .on("onBattleClick")
+                                                 .member("m_pExp", &L::m_pExp)
+                                                 .member("m_pMoney", &L::m_pMoney)
+                                                 .member("m_pNodeButton", &L::m_pNodeButton)
+                                                 .member("m_pNodeBattleWarn", &L::m_pNodeBattleWarn)
+                                                 .member("m_pNodeStar", &L::m_pNodeStar)
+                                                 .member("m_pNodeHpBar", &L::m_pNodeHpBar)
+                                                 .member("m_pSpritePercent", &L::m_pSpritePercent)
+                                                 .member("m_pLabelPercent", &L::m_pLabelPercent)
+                                                 .member("m_pNodeSweep", &L::m_pNodeSweep)
+                                                 .member("menu", &L::menu)
+                                                 .on("onSweepClick")
+                                                 .menuHandler("onBattleClick", &L::onBattleClick)
+                                                 .menuHandler("onSweepClick", &L::onSweepClick)
+                                                 .build();
+    return d;
+}
+
+QX_NodeDungeonUnit* QX_NodeDungeonUnit::create(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
+    auto* cell = new QX_NodeDungeonUnit();
+    if (!cell->initWithStage(stage, type, showTutorial)) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool QX_NodeDungeonUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    // The tutorial's anchors only on the cell of a fightable stage never passed, or the tutorial's cell.
+    const bool anchors = showTutorial_ || (stage_ && stage_->getIsCanTouch() && stage_->getBestScore() == 0);
+    return anchors && QX_ResWindow::onAssignMember(target, memberName, node);
+}
+
+bool QX_NodeDungeonUnit::initWithStage(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
+    if (type == kNoCellType) return false;
+    if (!QX_ResWindow::init()) return false;
+    stage_ = stage;
+    type_ = type;
+    showTutorial_ = showTutorial;
+    kite::Node* root = loadResource(kLayout);
+    if (root == nullptr) return false;
+    addChild(root);
+    if (sprite_back) setContentSize(sprite_back->contentSize());
+    if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+    if (menu) menu->setSwallowsTouches(false);
+    if (stage_ != nullptr) setStage(stage_);
+    return true;
+}
+
+void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
+    stage_ = stage;
+    if (stage_ == nullptr) return;
+    kite::Node* icons[] = {m_pItem0, m_pItem1};
+    kite::TtfLabel* names[] = {m_pItem0Name, m_pItem1Name};
+    const unsigned short drops[] = {stage_->getDropItem1(), stage_->getDropItem2()};
+    for (int i = 0; i < 2; ++i) {
+        if (icons[i]) icons[i]->removeAllChildren();
+        QX_ItemTemplate* item = QX_ItemMgr::getInstance()->getItemTemplateByID(drops[i]);
+        if (item == nullptr) {
+            setText(names[i], " ");
+            continue;
+        }
+        if (icons[i]) {
+            if (QX_NodeItem* icon = QX_NodeItem::create(drops[i], false)) icons[i]->addChild(icon);
+        }
+        setText(names[i], item->getItemName());
+        if (names[i]) NSGameHelper::setColorByStar(names[i], item->getItemStar());
+    }
+    const unsigned short boss = static_cast<unsigned short>(stage_->getDungeon_icon());
+    if (m_pNodePet) {
+        m_pNodePet->removeAllChildren();
+        if (QX_PetMgr::getInstance()->getPetTemplateByID(boss)) {
+            if (QX_NodePet* pet = QX_NodePet::create(boss, 0, 0, true)) m_pNodePet->addChild(pet);
+        }
+    }
+    setText(m_pMoney, number(kMoney));
+    setText(m_pExp, number(stage_->getExpRole()));
+    onResetWnd();
+}
+
+kite::Size QX_NodeDungeonUnit::getCellSize() {
+    static kite::Size size(-1, -1);
+    if (size.width < 0) {
+        kite::RefPtr<QX_NodeDungeonUnit> probe(create(nullptr, 0, false));
+        size = probe ? probe->contentSize() : kite::Size();
+    }
+    return size;
+}
+
+void QX_NodeDungeonUnit::onResetWnd() {
+    if (stage_ == nullptr) return;
+    char text[32];
+    setText(level_name, stage_->name);
+    std::snprintf(text, sizeof text, "%d/%d", stage_->getLeftTime(), stage_->getMaxTimes());
+    setText(lefttimes, text);
+    setText(costEnergy, number(stage_->getCostEnergy()));
+    if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage_)) {
+        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(true);
+        std::snprintf(text, sizeof text, "%d%%", 100 - exp->getState());
+        setText(m_pLabelPercent, text);
+        if (m_pSpritePercent) m_pSpritePercent->setScaleX(1.0f - exp->getState() * 0.01f);
+        if (m_pNodeStar) m_pNodeStar->setVisible(false);
+        setText(lefttimes, "无限");
+        if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+    } else {
+        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(false);
+        QX_RoleData* role = QX_RoleData::getInstance();
+        if (role->getLevel() >= role->getRoleSweepLimit() && stage_->getBestScore() == 3) {
+            if (m_pNodeSweep) m_pNodeSweep->setVisible(true);
+        } else {
+            if (m_pNodeStar) m_pNodeStar->setVisible(true);
+            if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+            kite::Sprite* stars[] = {star1, star2, star3};
+            for (int i = 0; i < 3; ++i)
+                if (stars[i]) stars[i]->setVisible(i + 1 <= stage_->getBestScore());
+        }
+    }
+    if (m_pNodeBattleWarn) m_pNodeBattleWarn->setVisible(false);
+    if (!stage_->getIsCanTouch()) {
+        if (m_MenuItem) m_MenuItem->setEnabled(false);
+        return;
+    }
+    if (stage_->getBestScore() == 0 && m_pNodeBattleWarn) {
+        m_pNodeBattleWarn->removeAllChildren();
+        m_pNodeBattleWarn->setVisible(true);
+        kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
+        if (kite::Node* light = reader ? reader->readNodeGraphFromFile(kHighlightLayout) : nullptr)
+            m_pNodeBattleWarn->addChild(light);
+    }
+    if (m_MenuItem) {
+        m_MenuItem->setEnabled(true);
+        m_MenuItem->setVisible(true);
+    }
+}
+
+kite::TtfLabel* QX_NodeDungeonUnit::label(const char* name) const {
+    const std::string n(name);
+    if (n == "level_name") return level_name;
+    if (n == "lefttimes") return lefttimes;
+    if (n == "costEnergy") return costEnergy;
+    if (n == "m_pItem0Name") return m_pItem0Name;
+    if (n == "m_pItem1Name") return m_pItem1Name;
+    if (n == "m_pExp") return m_pExp;
+    if (n == "m_pMoney") return m_pMoney;
+    if (n == "m_pLabelPercent") return m_pLabelPercent;
+    return nullptr;
+}
+
+kite::Node* QX_NodeDungeonUnit::node(const char* name) const {
+    const std::string n(name);
+    if (n == "m_pNodeSweep") return m_pNodeSweep;
+    if (n == "m_pNodeStar") return m_pNodeStar;
+    if (n == "m_pNodeHpBar") return m_pNodeHpBar;
+    if (n == "m_pNodeBattleWarn") return m_pNodeBattleWarn;
+    if (n == "star1") return star1;
+    if (n == "star2") return star2;
+    if (n == "star3") return star3;
+    if (n == "m_MenuItem") return m_MenuItem;
+    return nullptr;
+}
+
+void QX_NodeDungeonUnit::onBattleClick(kite::Object*) {
+    if (stage_ == nullptr) return;
+    if (QX_TeamData::getInstance()->isTeamNone()) return;  // it shows its own box
+    QX_TutorialMgr::getInstance()->SetModelDilogState("battle_challenge", true);
+    if (QX_TutorialMgr::getInstance()->getHasTutorialDilog()) QX_TutorialMgr::getInstance()->trigpetComplete();
+    for (kite::Node* up = parent(); up != nullptr; up = up->parent()) {
+        if (auto* window = dynamic_cast<QX_LayerChapterWnd*>(up)) {
+            kite::RefPtr<QX_LayerChapterWnd> hold(window);
+            window->onBattleClicked(stage_);
+            return;
+        }
+    }
+    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its fight is not sent", stage_->getID());
+}
+
+void QX_NodeDungeonUnit::onSweepClick(kite::Object*) {
+    QX_LOG("QX_NodeDungeonUnit: the sweep of stage %u is not offered yet", stage_ ? stage_->getID() : 0u);
+}
