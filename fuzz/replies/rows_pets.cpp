@@ -14,6 +14,7 @@
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
+#include "QX_LayerPetTeam.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_NodePetAttibutes.h"
@@ -189,4 +190,21 @@ QX_REPLY_FUZZ_ROW(10417, "detail section", [](replyfuzz::Context& c) {
     QX_NodePetAttibutes* section = QX_NodePetAttibutes::create();
     if (section != nullptr) section->setQX_PetData(QX_PetMgr::getInstance()->getPetDataByUID(1));
     windowOver(c, section);
+});
+
+// The team page's own readers: the swap result with a drag in flight (pet 1
+// from position 1 onto position 3), and the two fight-power refreshes.
+QX_REPLY_FUZZ_ROW(10410, "team page: swap result", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_LayerPetTeam* page = QX_LayerPetTeam::create(1);
+    windowOver(c, page);
+    if (page != nullptr) page->sendpet_move_pos(1, 3);
+});
+QX_REPLY_FUZZ_ROW(10440, "team page: fight powers", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetTeam::create(1));
+});
+QX_REPLY_FUZZ_ROW(10405, "team page: pet update push", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    windowOver(c, QX_LayerPetTeam::create(1));
 });

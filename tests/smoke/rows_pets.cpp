@@ -13,10 +13,12 @@
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetEquipment.h"
 #include "QX_LayerPetProperty.h"
 #include "QX_LayerPetPropertyContainer.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
+#include "QX_LayerPetTeam.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
@@ -442,4 +444,12 @@ QX_SMOKE_WINDOW(QX_LayerPetPropertyContainer, "", [](smoke::Context& c) -> kite:
 QX_SMOKE_WINDOW(QX_NodePetSkillDetail, "", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_NodePetSkillDetail::create(4, 11, 12);
+});
+
+QX_SMOKE_WINDOW(QX_LayerPetTeam, "team page", [](smoke::Context&) -> kite::Node* { return QX_LayerPetTeam::create(1); });
+QX_SMOKE_WINDOW(QX_LayerPetTeam, "team page, no dragging", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerPetTeam::create(0);
+});
+QX_SMOKE_WINDOW(QX_LayerPetEquipment, "equipment page, no member", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerPetEquipment::create(0);
 });
