@@ -15,6 +15,7 @@
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetTeam.h"
+#include "QX_NodePetAid.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_NodePetAttibutes.h"
@@ -125,6 +126,19 @@ QX_REPLY_FUZZ_ROW(10449, "guard re-roll, guards held", guardsHeld);
 QX_REPLY_READER_FUZZ_ROW(0xFF04, "pet detail attributes", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
     managerWithPets(c);
     QX_PetDetailReply::read(payload, 2);
+});
+// The slot node reads 10457 but never registers for it: a 10457 reaching the
+// team page that holds an unlock slot finds no owner and changes nothing.
+QX_REPLY_FUZZ_ROW(10457, "slot unlock result, not registered", [](replyfuzz::Context& c) {
+    QX_LayerPetTeam* page = c.hold(QX_LayerPetTeam::create(1));
+    if (page == nullptr) return;
+    c.scene()->addChild(page);
+    page->addChild(QX_NodePetAid::create(300, 10, false));
+});
+// The slot node's unlock result read directly.
+QX_REPLY_READER_FUZZ_ROW(0xFF07, "slot unlock result", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
+    kite::RefPtr<QX_NodePetAid> node(QX_NodePetAid::create(300, 10, false));
+    if (node) node->recvUnlock(payload);
 });
 QX_REPLY_READER_FUZZ_ROW(0xFF05, "pet restore cards", [](replyfuzz::Context&, QX_MsgBuffer* payload) {
     unsigned char code = 0;

@@ -31,6 +31,8 @@
 #include "QX_NodePetCard.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetSkillDetail.h"
+#include "QX_NodePetAid.h"
+#include "QX_NodePetDesc.h"
 #include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
 #include "QX_NodeRankSkills.h"
@@ -117,6 +119,13 @@ QX_NodePetUnit* iconAside(QX_NodePetUnit* row) {
 // Pets 701 and 702 (type 1001, star 3), 703 (type 1002, quality 12, in the
 // formation's first slot), 704 (type 1001, quality 9); experience items 801
 // and 802 (type 39).
+void petBag(smoke::Context&);
+
+kite::Node* petHead(smoke::Context& c, unsigned char kind) {
+    petBag(c);
+    return QX_NodePetAid::createType(QX_PetMgr::getInstance()->getPetDataByUID(703), kind);
+}
+
 void petBag(smoke::Context&) {
     RewardTables::standard();
     RewardTables::ownedPet(701, 1001, 5, 0);
@@ -449,6 +458,34 @@ QX_SMOKE_WINDOW(QX_NodePetSkillDetail, "", [](smoke::Context& c) -> kite::Node* 
 QX_SMOKE_WINDOW(QX_LayerPetTeam, "team page", [](smoke::Context&) -> kite::Node* { return QX_LayerPetTeam::create(1); });
 QX_SMOKE_WINDOW(QX_LayerPetTeam, "team page, no dragging", [](smoke::Context&) -> kite::Node* {
     return QX_LayerPetTeam::create(0);
+});
+QX_SMOKE_WINDOW(QX_NodePetAid, "pet head in the equipment strip", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetAid::create(703, 0, false);
+});
+QX_SMOKE_WINDOW(QX_NodePetAid, "empty head", [](smoke::Context&) -> kite::Node* { return QX_NodePetAid::create(0, 2, true); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "add", [](smoke::Context&) -> kite::Node* { return QX_NodePetAid::create(0, 1, false); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "locked", [](smoke::Context&) -> kite::Node* { return QX_NodePetAid::create(20, 3, false); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "assistant add", [](smoke::Context&) -> kite::Node* { return QX_NodePetAid::create(0, 4, false); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "unlock for berries", [](smoke::Context&) -> kite::Node* {
+    return QX_NodePetAid::create(500, 5, false);
+});
+QX_SMOKE_WINDOW(QX_NodePetAid, "guard head", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetAid::create(703, 6, false);
+});
+QX_SMOKE_WINDOW(QX_NodePetAid, "opening the equipment page", [](smoke::Context& c) -> kite::Node* { return petHead(c, 7); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "head only", [](smoke::Context& c) -> kite::Node* { return petHead(c, 8); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "opening the pet list", [](smoke::Context& c) -> kite::Node* { return petHead(c, 9); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "unlock head", [](smoke::Context& c) -> kite::Node* { return petHead(c, 10); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "comparison head", [](smoke::Context& c) -> kite::Node* { return petHead(c, 11); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "comparison head, second kind", [](smoke::Context& c) -> kite::Node* { return petHead(c, 12); });
+QX_SMOKE_WINDOW(QX_NodePetAid, "equipment icon of a template", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodePetAid::createType(static_cast<unsigned short>(1001));
+});
+QX_SMOKE_WINDOW(QX_NodePetDesc, "with a text", [](smoke::Context&) -> kite::Node* {
+    return QX_NodePetDesc::create("desc");
 });
 QX_SMOKE_WINDOW(QX_LayerPetEquipment, "equipment page, no member", [](smoke::Context&) -> kite::Node* {
     return QX_LayerPetEquipment::create(0);

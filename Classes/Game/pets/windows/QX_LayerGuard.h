@@ -19,6 +19,9 @@ public:
     // request for the slot's position (slot + 1); else a log line.
     void setPetGuard(unsigned long long petId);
     int getSlot() const { return slot_; }
+    // The guard picked in the window's strip (kept; its pages are still to come).
+    void setSelectPetID(int id) { selectPetId_ = id; }
+    int getSelectPetID() const { return selectPetId_; }
 
 protected:
     QX_LayerGuard() = default;
@@ -27,4 +30,5 @@ protected:
 
 private:
     int slot_ = 0;
+    int selectPetId_ = -1;
 };

@@ -11,6 +11,9 @@ public:
     using QX_ResWindow::init;
     virtual bool init(unsigned long long petUid);
     unsigned long long getPetUid() const { return petUid_; }
+    // Shows the team member at a strip position (kept; the pager is still to come).
+    void moveToIndex(int index) { index_ = index; }
+    int getIndex() const { return index_; }
 
 protected:
     QX_LayerPetEquipment() = default;
@@ -19,4 +22,5 @@ protected:
 
 private:
     unsigned long long petUid_ = 0;
+    int index_ = 0;
 };
