@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchBattleRoot.h"
 #include "BenchRatio.h"
 #include "QX_ActionData.h"
 #include "QX_MsgBuffer.h"
@@ -40,7 +41,6 @@ constexpr int kTimedSteps = 60;
 constexpr int kLongFight = 5900;  // the mid-fight step's record: it never ends while measured
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFightType = 2;
-constexpr const char* kEffect = "res/eff_node_hit.ccbi";
 
 float pauseOf(int a, int b) { return 0.3f + 0.1f * static_cast<float>((a + b) % 5); }
 
@@ -48,30 +48,7 @@ float pauseOf(int a, int b) { return 0.3f + 0.1f * static_cast<float>((a + b) % 
 struct Resources {
     std::string base;
     Resources() {
-        kite::setLogSilenced(true);
-        char tmpl[] = "/tmp/qx_bench_battle_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) std::abort();
-        base = std::string(made) + "/";
-        kite::FileSystem::createDirectory(base + "config/action");
-        kite::FileSystem::createDirectory(base + "res");
-        std::ofstream table(base + QX_ActionData::kTable);
-        table << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n";
-        for (int id = 1; id <= 9; ++id)
-            table << "  <action actionID=\"" << id << "\" actionName=\"attack\" actionFlipName=\"\" actionType=\"" << id
-                  << "\" actionTime=\"0.3\" moveTime=\"0.2\" moveType=\"1\">\n"
-                  << "    <effect effectName=\"eff_node_hit.ccbi\" effectStartTime=\"0.1\" effectTime=\"0.2\""
-                     " effectType=\"2\" sound=\"\" flipType=\"0\" actionturnmove=\"0\"/>\n  </action>\n";
-        table << "</actions>\n";
-        table.close();
-        std::ofstream effect(base + kEffect);
-        effect << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<layout>\n"
-                  "  <timeline name=\"Default Timeline\" duration=\"0.5\"/>\n"
-                  "  <node kind=\"Node\" size=\"120,120\" anchor=\"0.5,0.5\">\n";
-        for (int i = 0; i < 6; ++i)
-            effect << "    <node kind=\"Sprite\" position=\"" << 20 * i << ",60\" anchor=\"0.5,0.5\" scale=\"1.5\"/>\n";
-        effect << "  </node>\n</layout>\n";
-        effect.close();
+        base = qxbench::makeBattleRoot("/tmp/qx_bench_battle_XXXXXX");
         std::ofstream pauses(base + "config/actiontime.xml");
         pauses << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actiontimes>\n";
         for (int a = 1; a <= 9; ++a)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchBattleRoot.h"
 #include "BenchRatio.h"
 #include "QX_ActionData.h"
 #include "QX_ActionMgr.h"
@@ -37,7 +38,7 @@ constexpr size_t kStepBytes = 1 + 1 + 2 + 1 + 1 + 4 + 1;  // one target
 constexpr size_t kFrameBody = 65535 - 5;
 constexpr int kFrameLimitSteps = static_cast<int>((kFrameBody - 2 - kFighters * kFighterBytes - 2 - 1) / kStepBytes);
 constexpr int kEffects = 1000;
-constexpr const char* kEffect = "res/eff_node_hit.ccbi";
+constexpr const char* kEffect = qxbench::kBattleEffect;
 
 const std::string kFrameLimitName = "/" + std::to_string(kFrameLimitSteps);
 
@@ -45,30 +46,7 @@ const std::string kFrameLimitName = "/" + std::to_string(kFrameLimitSteps);
 struct Resources {
     std::string base;
     Resources() {
-        kite::setLogSilenced(true);
-        char tmpl[] = "/tmp/qx_bench_fight_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) std::abort();
-        base = std::string(made) + "/";
-        kite::FileSystem::createDirectory(base + "config/action");
-        kite::FileSystem::createDirectory(base + "res");
-        std::ofstream table(base + QX_ActionData::kTable);
-        table << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n";
-        for (int id = 1; id <= 9; ++id)
-            table << "  <action actionID=\"" << id << "\" actionName=\"attack\" actionFlipName=\"\" actionType=\"" << id
-                  << "\" actionTime=\"0.3\" moveTime=\"0.2\" moveType=\"1\">\n"
-                  << "    <effect effectName=\"eff_node_hit.ccbi\" effectStartTime=\"0.1\" effectTime=\"0.2\""
-                     " effectType=\"2\" sound=\"\" flipType=\"0\" actionturnmove=\"0\"/>\n  </action>\n";
-        table << "</actions>\n";
-        table.close();
-        std::ofstream effect(base + kEffect);
-        effect << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<layout>\n"
-                  "  <timeline name=\"Default Timeline\" duration=\"0.5\"/>\n"
-                  "  <node kind=\"Node\" size=\"120,120\" anchor=\"0.5,0.5\">\n";
-        for (int i = 0; i < 6; ++i)
-            effect << "    <node kind=\"Sprite\" position=\"" << 20 * i << ",60\" anchor=\"0.5,0.5\" scale=\"1.5\"/>\n";
-        effect << "  </node>\n</layout>\n";
-        effect.close();
+        base = qxbench::makeBattleRoot("/tmp/qx_bench_fight_XXXXXX");
         kite::FileSystem::getInstance()->setSearchPaths({});
         kite::FileSystem::getInstance()->setResourceRoot(base);
         kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
