@@ -143,7 +143,7 @@ protected:
     // handler pressed, frames, and everything the row added removed.
     void runRow(const smoke::Row& row) {
         smoke::Context ctx(home_.get(), &server_, dirs_.get());
-        const std::vector<kite::Node*> untouched = home_->children();
+        const std::vector<kite::WeakRef<kite::Node>> untouched = weakChildren();
         if (row.prepare) row.prepare(ctx);
 
         size_t requestsBefore = requests_;
@@ -194,7 +194,7 @@ protected:
         std::vector<kite::LayoutDeclaration::Handler> handlers;
         for (const kite::LayoutDeclaration* decl : source->layoutDeclarations())
             handlers.insert(handlers.end(), decl->handlers().begin(), decl->handlers().end());
-        const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
+        const std::vector<kite::WeakRef<kite::Node>> prepared = sceneChildrenBefore(window.get());
         for (const kite::LayoutDeclaration::Handler& h : handlers) {
             // A window built anew is answered with the press that follows.
             const size_t requestsBefore = requests_;
@@ -270,13 +270,17 @@ protected:
     }
 
     // The scene's children without the window's own branch (what the row prepared).
-    std::vector<kite::Node*> sceneChildrenBefore(kite::Node* window) const {
-        std::vector<kite::Node*> out;
+    // Weak, as a child removed meanwhile may be freed and its address given to a new popup, which a plain
+    // pointer would then take for the one kept.
+    std::vector<kite::WeakRef<kite::Node>> sceneChildrenBefore(kite::Node* window) const {
+        std::vector<kite::WeakRef<kite::Node>> out;
         kite::Node* top = topOf(window);
         for (kite::Node* c : home_.get()->children())
-            if (c != top) out.push_back(c);
+            if (c != top) out.push_back(kite::WeakRef<kite::Node>(c));
         return out;
     }
+
+    std::vector<kite::WeakRef<kite::Node>> weakChildren() const { return sceneChildrenBefore(nullptr); }
 
     // The window's ancestor that is a child of the running scene.
     kite::Node* topOf(kite::Node* node) const {
@@ -285,11 +289,14 @@ protected:
     }
 
     // Removes every child of the running scene that is not in `keep` and not the window's branch.
-    void removeAddedExcept(const std::vector<kite::Node*>& keep, kite::Node* window) {
+    void removeAddedExcept(const std::vector<kite::WeakRef<kite::Node>>& keep, kite::Node* window) {
         kite::Node* top = topOf(window);
         std::vector<kite::Node*> remove;
-        for (kite::Node* c : home_.get()->children())
-            if (c != top && std::find(keep.begin(), keep.end(), c) == keep.end()) remove.push_back(c);
+        for (kite::Node* c : home_.get()->children()) {
+            const bool kept = std::any_of(keep.begin(), keep.end(),
+                                          [c](const kite::WeakRef<kite::Node>& k) { return k.get() == c; });
+            if (c != top && !kept) remove.push_back(c);
+        }
         for (kite::Node* c : remove) c->removeFromParent(true);
     }
 
