@@ -11,6 +11,7 @@
 #include "PetsFixture.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GuardInterface.h"
+#include "QX_LayerFunctionRule.h"
 #include "QX_LayerGuard.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
@@ -425,4 +426,24 @@ TEST_F(GuardWindowTest, PlacingAGuardAndThePetRow) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getLayerType(), 8);
     EXPECT_EQ(list->getExcludedPetID(), 2u);
+}
+
+TEST_F(GuardWindowTest, RuleWindowAndClose) {
+    useTable("config/rules.xml");
+    team(1);
+    QX_ResWindow* below = QX_ResWindow::create();
+    scene()->addChild(below);
+    QX_LayerGuard* w = QX_LayerGuard::create(0);
+    ASSERT_NE(w, nullptr);
+    below->pushWindow(w, false);
+    ASSERT_TRUE(press(w, "onRuleClicked"));
+    auto* rule = dynamic_cast<QX_LayerFunctionRule*>(w->getSubLayer());
+    ASSERT_NE(rule, nullptr);
+    EXPECT_FALSE(rule->getRuleHolder()->children().empty()) << "the guard's rule text";
+    w->removeChild(rule);
+    kite::RefPtr<QX_LayerGuard> hold(w);
+    ASSERT_TRUE(press(w, "onCloseClick"));
+    step();
+    EXPECT_EQ(w->parent(), nullptr);
+    EXPECT_EQ(below->getSubLayer(), nullptr);
 }
