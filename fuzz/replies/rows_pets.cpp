@@ -3,21 +3,23 @@
 // and a type without one, pet 1 in the team), so that pushes naming those ids
 // reach the records and the sort meets a missing template. Then the guard
 // manager's three ids, on a manager without guards and on one with guards at
-// positions 1 and 4 (the re-roll aimed at 4), and the readers of the detail and
-// restore replies, which only the windows register.
+// positions 1 and 4 (the re-roll aimed at 4), and the guard window over the
+// latter; then the readers of the detail and restore replies, which only the
+// windows register.
 #include <array>
 
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
+#include "QX_LayerGuard.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetTeam.h"
-#include "QX_NodePetAid.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
+#include "QX_NodePetAid.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodePetList.h"
 #include "QX_PetData.h"
@@ -78,6 +80,11 @@ void windowOver(replyfuzz::Context& c, W* window) {
     if (window != nullptr) c.scene()->addChild(c.hold(window));
 }
 
+void guardWindow(replyfuzz::Context& c) {
+    guardsHeld(c);
+    windowOver(c, QX_LayerGuard::create(0));
+}
+
 // The level-up window of pet 2 with an item chosen and a feeding in flight.
 void levelUpFeeding(replyfuzz::Context& c) {
     managerWithPets(c);
@@ -122,6 +129,11 @@ QX_REPLY_FUZZ_ROW(10447, "guard placed", guards);
 QX_REPLY_FUZZ_ROW(10447, "guard placed, guards held", guardsHeld);
 QX_REPLY_FUZZ_ROW(10449, "guard re-roll", guards);
 QX_REPLY_FUZZ_ROW(10449, "guard re-roll, guards held", guardsHeld);
+// The guard window over the guards held (pet 1 in the first slot, guarded at
+// position 1): it redraws after the manager applied each reply.
+QX_REPLY_FUZZ_ROW(10445, "guard window: guard list", guardWindow);
+QX_REPLY_FUZZ_ROW(10447, "guard window: guard placed", guardWindow);
+QX_REPLY_FUZZ_ROW(10449, "guard window: re-roll", guardWindow);
 
 QX_REPLY_READER_FUZZ_ROW(0xFF04, "pet detail attributes", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
     managerWithPets(c);

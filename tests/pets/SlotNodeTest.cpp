@@ -107,10 +107,13 @@ TEST_F(SlotNodeTest, AClickReachesThePageAboveByKind) {
         }
     }
     {  // kind 6: the guard window selects the node's own tag
+        QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(5);
+        QX_TeamData::getInstance()->getTeamSlot(2)->pet = pets()->getPetDataByUID(5);
         QX_LayerGuard* guard = QX_LayerGuard::create(0);
         scene()->addChild(guard);
-        hang(guard, QX_NodePetAid::create(5, 6, false), 2, 8)->onIconClick(nullptr);
-        EXPECT_EQ(guard->getSelectPetID(), 8);
+        hang(guard, QX_NodePetAid::create(5, 6, false), 2, 1)->onIconClick(nullptr);
+        EXPECT_EQ(guard->getSelectPetID(), 1);
+        QX_TeamData::getInstance()->getTeamSlot(2)->pet = nullptr;
         scene()->removeChild(guard);
     }
     {  // kind 7: the formation window opens the equipment page of the slot's pet

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FunctionRule, TheFirstRuleOfATypeCountsAndTheFlagReadsTrueInAnyCase) {
     QX_FunctionRule* rules = QX_FunctionRule::getInstance();
-    EXPECT_EQ(rules->getRules()->count(), 5u);
+    EXPECT_EQ(rules->getRules()->count(), 6u);
     struct Case {
         int type;
         bool rich;
@@ -41,6 +41,7 @@ TEST_F(FunctionRule, TheFirstRuleOfATypeCountsAndTheFlagReadsTrueInAnyCase) {
         {402, false, "[color=FF0000]plain[/color]"},
         {405, false, "[br]no flag"},
         {407, true, "[link=00FF00:07]go[/link]"},
+        {701, true, "[color=FF8000]守护[/color][br]守护宠物可为队伍提供额外加成。"},
     };
     for (const Case& c : cases) {
         QX_RuleData* rule = rules->getRuleByType(c.type);

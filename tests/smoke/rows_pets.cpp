@@ -4,6 +4,7 @@
 // experience items.
 
 #include "QX_DestinyData.h"
+#include "QX_GuardInterface.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerGuard.h"
@@ -22,17 +23,18 @@
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_LayerShapeShow.h"
+#include "QX_MsgBuffer.h"
 #include "QX_NodeDestiny.h"
 #include "QX_NodeDestinyContainer.h"
 #include "QX_NodeEnterSkills.h"
 #include "QX_NodeMonsterSelect.h"
 #include "QX_NodePet.h"
+#include "QX_NodePetAid.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodePetCard.h"
+#include "QX_NodePetDesc.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetSkillDetail.h"
-#include "QX_NodePetAid.h"
-#include "QX_NodePetDesc.h"
 #include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
 #include "QX_NodeRankSkills.h"
@@ -43,6 +45,7 @@
 #include "QX_NodeSkillUint.h"
 #include "QX_NodeSkills.h"
 #include "QX_NodeUpdatePetList.h"
+#include "QX_PetGuardData.h"
 #include "QX_SkillData.h"
 #include "QX_TeamData.h"
 #include "RewardTables.h"
@@ -303,7 +306,38 @@ QX_SMOKE_WINDOW(QX_LayerPetUpdate, "of a pet that left", [](smoke::Context& c) -
     return QX_LayerPetUpdate::create(799);
 });
 
-QX_SMOKE_WINDOW(QX_LayerGuard, "the guard placing only", [](smoke::Context&) -> kite::Node* { return QX_LayerGuard::create(0); });
+QX_SMOKE_WINDOW(QX_LayerGuard, "an empty formation", [](smoke::Context&) -> kite::Node* { return QX_LayerGuard::create(0); });
+// Pet 703 in the first slot guarded by 701, with two base and three high
+// attributes (one type outside the labels), under the fixture's guard rules.
+QX_SMOKE_WINDOW(QX_LayerGuard, "a guard with attributes", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("config/partner.xml");
+    c.useFixture("config/rules.xml");
+    petBag(c);
+    QX_GuardInterface::setGuardPet(701, true);
+    QX_PetGuardData* guard = QX_GuardInterface::getInstance()->getPetGuardDataByPos(1);
+    if (guard == nullptr) return nullptr;
+    QX_MsgBuffer base;
+    base.writeU16(2);
+    base.writeU8(1);
+    base.writeU32(50);
+    base.writeU8(17);
+    base.writeU32(1234);
+    guard->setBaseAttr(&base);
+    QX_MsgBuffer high;
+    high.writeU16(3);
+    high.writeU8(1);
+    high.writeU32(900);
+    high.writeU8(9);
+    high.writeU32(250);
+    high.writeU8(25);
+    high.writeU32(1);
+    guard->setHightAttr(&high);
+    return QX_LayerGuard::create(0);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerGuard, "an index outside the row", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerGuard::create(9);
+});
 
 // ---- Breakthrough, restore, sale and the pieces tab
 
