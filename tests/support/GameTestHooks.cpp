@@ -4,6 +4,7 @@
 #include "JniEntryState.h"
 #include "PrivateAccess.h"
 #include "QX_GVMgr.h"
+#include "QX_TrainerRoadLayerMain.h"
 
 namespace qxtest {
 
@@ -33,6 +34,14 @@ void GameTestHooks::addStageStory(int dungeonId, int condition, std::vector<std:
     (QX_SynopsisConfig::getInstance()->*privateMember(TokenOfStageStories()))[std::make_pair(dungeonId, condition)] =
         std::move(lines);
 }
+
+struct LastExtIdOfRoad {
+    typedef int* type;
+    friend type privateMember(LastExtIdOfRoad);
+};
+template struct PrivateMember<LastExtIdOfRoad, &QX_TrainerRoadLayerMain::lastExtId_>;
+
+void GameTestHooks::resetRunWideValues() { *privateMember(LastExtIdOfRoad()) = -1; }
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }
 
