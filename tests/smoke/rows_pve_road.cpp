@@ -1,9 +1,10 @@
-// Smoke rows of the trainer road: its main window and map as the interface
+// Smoke rows of the trainer road (its main window and map as the interface
 // builds them, the stage node in each look, the box node in each status and
-// the banner.
+// the banner) and of the big world map that lists the road's banner.
 #include "CCFunctionInterface.h"
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionTrainerRoad.h"
+#include "QX_LayerWorld.h"
 #include "QX_TrainerRoadConfigure.h"
 #include "QX_TrainerRoadLayerMain.h"
 #include "QX_TrainerRoadLayerMap.h"
@@ -62,3 +63,8 @@ QX_SMOKE_WINDOW(QX_TrainerRoadNodePass, "box taken", [](smoke::Context& c) { ret
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "ready", [](smoke::Context& c) { return box(c, 0); });
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "not yet", [](smoke::Context& c) { return box(c, 1); });
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "taken", [](smoke::Context& c) { return box(c, 2); });
+
+QX_SMOKE_WINDOW(QX_LayerWorld, "", [](smoke::Context& c) -> kite::Node* {
+    road(c);
+    return QX_LayerWorld::create();
+});

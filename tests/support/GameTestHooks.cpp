@@ -4,7 +4,9 @@
 #include "JniEntryState.h"
 #include "PrivateAccess.h"
 #include "QX_GVMgr.h"
+#include "QX_LayerWorld.h"
 #include "QX_TrainerRoadLayerMain.h"
+#include "QX_TutorialMgr.h"
 
 namespace qxtest {
 
@@ -41,7 +43,33 @@ struct LastExtIdOfRoad {
 };
 template struct PrivateMember<LastExtIdOfRoad, &QX_TrainerRoadLayerMain::lastExtId_>;
 
-void GameTestHooks::resetRunWideValues() { *privateMember(LastExtIdOfRoad()) = -1; }
+struct OffsetOfWorld {
+    typedef float* type;
+    friend type privateMember(OffsetOfWorld);
+};
+template struct PrivateMember<OffsetOfWorld, &QX_LayerWorld::lastOffset_>;
+
+struct LevelOfWorld {
+    typedef int* type;
+    friend type privateMember(LevelOfWorld);
+};
+template struct PrivateMember<LevelOfWorld, &QX_LayerWorld::seenLevel_>;
+
+struct FunctionOfTutorial {
+    typedef int QX_TutorialMgr::*type;
+    friend type privateMember(FunctionOfTutorial);
+};
+template struct PrivateMember<FunctionOfTutorial, &QX_TutorialMgr::funId_>;
+
+void GameTestHooks::resetRunWideValues() {
+    *privateMember(LastExtIdOfRoad()) = -1;
+    *privateMember(OffsetOfWorld()) = QX_LayerWorld::kStartOffset;
+    *privateMember(LevelOfWorld()) = -1;
+}
+
+void GameTestHooks::setTutorialFunction(int type) {
+    QX_TutorialMgr::getInstance()->*privateMember(FunctionOfTutorial()) = type;
+}
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }
 

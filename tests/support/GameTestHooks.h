@@ -23,6 +23,8 @@ public:
     // Forgets what the trainer road's windows and the big world map keep for the
     // whole run (the extra stage seen last, the map's offset and level).
     static void resetRunWideValues();
+    // Makes the tutorial's current step name a function type (0: none).
+    static void setTutorialFunction(int type);
 };
 
 }  // namespace qxtest
