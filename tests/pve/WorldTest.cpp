@@ -69,8 +69,11 @@ TEST_F(WorldTest, StationsByLevelTopFirst) {
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(bottom->tag(), 409);
     // The trove's banner stands in its row.
-    for (kite::TableViewCell* cell : table->cells())
-        if (cell->tag() == 408) EXPECT_FALSE(cell->children().empty());
+    for (kite::TableViewCell* cell : table->cells()) {
+        if (cell->tag() == 408) {
+            EXPECT_FALSE(cell->children().empty());
+        }
+    }
 }
 
 TEST_F(WorldTest, BelowEveryStationTheListIsEmptyButForTheUnlistedOne) {
