@@ -4,6 +4,9 @@
 #include "JniEntryState.h"
 #include "PrivateAccess.h"
 #include "QX_GVMgr.h"
+#include "QX_LayerWorld.h"
+#include "QX_TrainerRoadLayerMain.h"
+#include "QX_TutorialMgr.h"
 
 namespace qxtest {
 
@@ -32,6 +35,40 @@ void GameTestHooks::addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker) {
 void GameTestHooks::addStageStory(int dungeonId, int condition, std::vector<std::string> lines) {
     (QX_SynopsisConfig::getInstance()->*privateMember(TokenOfStageStories()))[std::make_pair(dungeonId, condition)] =
         std::move(lines);
+}
+
+struct LastExtIdOfRoad {
+    typedef int* type;
+    friend type privateMember(LastExtIdOfRoad);
+};
+template struct PrivateMember<LastExtIdOfRoad, &QX_TrainerRoadLayerMain::lastExtId_>;
+
+struct OffsetOfWorld {
+    typedef float* type;
+    friend type privateMember(OffsetOfWorld);
+};
+template struct PrivateMember<OffsetOfWorld, &QX_LayerWorld::lastOffset_>;
+
+struct LevelOfWorld {
+    typedef int* type;
+    friend type privateMember(LevelOfWorld);
+};
+template struct PrivateMember<LevelOfWorld, &QX_LayerWorld::seenLevel_>;
+
+struct FunctionOfTutorial {
+    typedef int QX_TutorialMgr::*type;
+    friend type privateMember(FunctionOfTutorial);
+};
+template struct PrivateMember<FunctionOfTutorial, &QX_TutorialMgr::funId_>;
+
+void GameTestHooks::resetRunWideValues() {
+    *privateMember(LastExtIdOfRoad()) = -1;
+    *privateMember(OffsetOfWorld()) = QX_LayerWorld::kStartOffset;
+    *privateMember(LevelOfWorld()) = -1;
+}
+
+void GameTestHooks::setTutorialFunction(int type) {
+    QX_TutorialMgr::getInstance()->*privateMember(FunctionOfTutorial()) = type;
 }
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }

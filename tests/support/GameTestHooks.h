@@ -20,6 +20,11 @@ public:
     static void addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker);
     // Gives a stage story lines for a condition (until the singleton ends).
     static void addStageStory(int dungeonId, int condition, std::vector<std::string> lines);
+    // Forgets what the trainer road's windows and the big world map keep for the
+    // whole run (the extra stage seen last, the map's offset and level).
+    static void resetRunWideValues();
+    // Makes the tutorial's current step name a function type (0: none).
+    static void setTutorialFunction(int type);
 };
 
 }  // namespace qxtest

@@ -41,6 +41,8 @@ public:
     int getCurStepID() const { return 0; }
     // The list-cell index the current step points at (0 when unset).
     int getCellIndex() const { return 0; }
+    // The function type the current step points at (0 when none).
+    int getFunID() const { return funId_; }
     // The template of a step, or null.
     const QX_TutorialTemplete* getTempleteByID(int id) const;
     // True once the tutorial is finished or skipped (true until a tutorial is loaded).
@@ -62,5 +64,6 @@ private:
     QX_TutorialMgr() = default;
     bool hasTutorialDialog_ = false;
     bool skipTutorial_ = true;
+    int funId_ = 0;  // no tutorial is loaded: no step names a function
     std::map<std::string, bool> modelDialogs_;
 };

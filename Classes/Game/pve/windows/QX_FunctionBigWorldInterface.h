@@ -1,8 +1,8 @@
-// The feature interface of the big world map (function type 305).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the big world map (function type 305), the hub of
+// the other modes: its entrance is the home screen's big-world entrance, its
+// window the station map, which an entry click puts into the home scene's
+// main layer (the entrance applies the level gate). It sends nothing while
+// the loading scene runs and listens to no reply.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -14,7 +14,9 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    // A new map window, or null.
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
-    void onLoadingScene() override;
+    void onLoadingScene() override {}
+    void onEntryClicked(kite::Object* sender) override;
 };

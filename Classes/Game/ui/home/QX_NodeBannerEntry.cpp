@@ -25,6 +25,7 @@ bool g_unitSizeReset = false;
 const kite::LayoutDeclaration& QX_NodeBannerEntry::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeBannerEntry>()
                                                     .member("m_pNodeSize", &QX_NodeBannerEntry::m_pNodeSize)
+                                                    .size(600.0f, 180.0f)
                                                     .member("scroller", &QX_NodeBannerEntry::scroller)
                                                     .member("m_pMenuItemImage", &QX_NodeBannerEntry::m_pMenuItemImage)
                                                     .on("onChapterClicked")
