@@ -1,6 +1,6 @@
 // Smoke rows of the PvE modes: the trainer trove's window and banner, the
 // chapter page window and its entry, the chapter window and its stage cells
-// (plain, experience, sweep) and the perfect-clear panel in its three states,
+// (plain, experience, sweep), the sweep window and the perfect-clear panel in its three states,
 // each as its interface or window builds it.
 #include "CCFunctionInterface.h"
 #include "QX_AbsolvedConfigure.h"
@@ -11,6 +11,7 @@
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_LayerChapterWnd.h"
+#include "QX_LayerSweep.h"
 #include "QX_LayerTrainerTrove.h"
 #include "QX_NodeChapterEntry.h"
 #include "QX_NodeDungeonUnit.h"
@@ -60,6 +61,25 @@ QX_DungeonData* stage(smoke::Context& c, QX_DungeonData* made, unsigned char bes
     return made;
 }
 
+// Two battles: coins, experience and one item drop each.
+kite::Node* sweep() {
+    std::vector<kite::RefPtr<p_reward>> battles;
+    for (int i = 0; i < 2; ++i) {
+        kite::RefPtr<p_reward> battle(p_reward::create());
+        battle->coins = 100;
+        battle->experience = 20;
+        p_item_view view;
+        view.templateId = 30007;
+        view.count = 1;
+        battle->views.push_back(view);
+        battles.push_back(battle);
+    }
+    QX_LayerSweep::strCurDungeonName = "一";
+    QX_LayerSweep* window = QX_LayerSweep::create(battles, 2);
+    if (window) window->setBeforeSweepRoleInfo(1, 0, 10);
+    return window;
+}
+
 kite::Node* panel(int state) {
     kite::ObjectArray* rewards = kite::ObjectArray::create();
     RewardTempleteValue* value = RewardTempleteValue::create();
@@ -106,6 +126,7 @@ QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite
     QX_RoleData::getInstance()->setRoleSweepLimit(0);
     return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
 });
+QX_SMOKE_WINDOW(QX_LayerSweep, "", [](smoke::Context&) -> kite::Node* { return sweep(); });
 QX_SMOKE_WINDOW(QX_NodePerfectReward, "not at three stars", [](smoke::Context&) -> kite::Node* { return panel(1); })
     .hidden({"onCommitClicked"});
 QX_SMOKE_WINDOW(QX_NodePerfectReward, "", [](smoke::Context&) -> kite::Node* { return panel(2); });
