@@ -1,7 +1,8 @@
 // Smoke rows of the PvE modes: the trainer trove's window and banner, the
 // chapter page window and its entry, the chapter window and its stage cells
-// (plain, experience, sweep), the sweep window and the perfect-clear panel in its three states,
-// each as its interface or window builds it.
+// (plain, experience, sweep), the sweep window, the rank board and its row, and
+// the perfect-clear panel in its three states, each as its interface or window
+// builds it.
 #include "CCFunctionInterface.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
@@ -10,10 +11,13 @@
 #include "QX_FunctionMgr.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
+#include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerSweep.h"
 #include "QX_LayerTrainerTrove.h"
+#include "QX_MsgBuffer.h"
 #include "QX_NodeChapterEntry.h"
+#include "QX_NodeChapterRankUint.h"
 #include "QX_NodeDungeonUnit.h"
 #include "QX_NodePerfectReward.h"
 #include "QX_NodeTrainerTroveEnter.h"
@@ -80,6 +84,24 @@ kite::Node* sweep() {
     return window;
 }
 
+// A rank row of another player at place 4 (held by the row).
+QX_ChapterRankData* rankRow(smoke::Context& c) {
+    QX_MsgBuffer b;
+    b.writeU8(4);
+    b.writeU32(2000001);
+    b.writeU16(30);
+    b.Write("名字", 6);
+    b.writeU32(0);
+    b.writeU8(1);
+    b.writeU8(1);
+    b.Write("第一关", 9);
+    auto* row = new QX_ChapterRankData();
+    c.hold(row);
+    row->release();
+    row->read(&b);
+    return row;
+}
+
 kite::Node* panel(int state) {
     kite::ObjectArray* rewards = kite::ObjectArray::create();
     RewardTempleteValue* value = RewardTempleteValue::create();
@@ -127,6 +149,13 @@ QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite
     return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
 });
 QX_SMOKE_WINDOW(QX_LayerSweep, "", [](smoke::Context&) -> kite::Node* { return sweep(); });
+QX_SMOKE_WINDOW(QX_LayerChapterRank, "", [](smoke::Context& c) -> kite::Node* {
+    chapters(c);
+    return QX_LayerChapterRank::create();
+});
+QX_SMOKE_WINDOW(QX_NodeChapterRankUint, "", [](smoke::Context& c) -> kite::Node* {
+    return QX_NodeChapterRankUint::create(rankRow(c));
+});
 QX_SMOKE_WINDOW(QX_NodePerfectReward, "not at three stars", [](smoke::Context&) -> kite::Node* { return panel(1); })
     .hidden({"onCommitClicked"});
 QX_SMOKE_WINDOW(QX_NodePerfectReward, "", [](smoke::Context&) -> kite::Node* { return panel(2); });
