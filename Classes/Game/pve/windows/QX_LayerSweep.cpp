@@ -81,7 +81,7 @@ bool QX_LayerSweep::init(const std::vector<kite::RefPtr<p_reward>>& battles, uns
     schedule(KITE_TICK(QX_LayerSweep::showOver), 1.0f, static_cast<unsigned int>(count_), 1.0f);
     for (const auto& battle : battles_)
         for (const p_item_view& view : battle->views)
-            vqGetItem(view.isPet() ? 2 : 1, view.templateId, view.count, dropReason_);
+            vqGetItem(view.rewardType(), view.templateId, static_cast<int>(view.rewardNumber()), dropReason_);
     return true;
 }
 
@@ -103,7 +103,7 @@ void QX_LayerSweep::addBattleDrops(const p_reward& battle) {
         RewardTempleteValue* value = RewardTempleteValue::create();
         value->setType(view.isPet() ? 2 : 1);
         value->setValueID(view.templateId);
-        value->setNumber(static_cast<unsigned int>(static_cast<int>(view.count)));
+        value->setNumber(view.rewardNumber());  // one for a pet (whose view has no count)
         addReward(value);
     }
 }
