@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "QX_ResWindow.h"
@@ -94,6 +95,7 @@ protected:
     int coinTotal_ = 0;
     int expTotal_ = 0;
     std::vector<kite::RefPtr<RewardTempleteValue>> drops_;
+    std::unordered_map<unsigned short, size_t> mergeable_;  // value id -> the drop a new one adds to
     int beforeLevel_ = 0;
     int beforeDiscoveryTimes_ = 0;
     int beforeEnergy_ = 0;
