@@ -9,7 +9,8 @@
 // While it exists the role header's menu is off under "QX_LayerSweep".
 //
 // The tower's sweep window derives from it and replaces showOver and
-// checkSweepLevelUp; what they use is protected.
+// checkSweepLevelUp; what they use is protected. The drops change only
+// through addReward, which keeps their index.
 #pragma once
 
 #include <string>
