@@ -41,6 +41,8 @@ public:
     int getCurStepID() const { return 0; }
     // The list-cell index the current step points at (0 when unset).
     int getCellIndex() const { return 0; }
+    // The function type the current step points at (0: none).
+    int getFunID() const { return 0; }
     // The template of a step, or null.
     const QX_TutorialTemplete* getTempleteByID(int id) const;
     // True once the tutorial is finished or skipped (true until a tutorial is loaded).
