@@ -4,6 +4,8 @@
 #include "JniEntryState.h"
 #include "PrivateAccess.h"
 #include "QX_GVMgr.h"
+#include "QX_LayerRuningCool.h"
+#include "QX_RoleData.h"
 
 namespace qxtest {
 
@@ -32,6 +34,34 @@ void GameTestHooks::addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker) {
 void GameTestHooks::addStageStory(int dungeonId, int condition, std::vector<std::string> lines) {
     (QX_SynopsisConfig::getInstance()->*privateMember(TokenOfStageStories()))[std::make_pair(dungeonId, condition)] =
         std::move(lines);
+}
+
+struct TokenOfRunnerJumpTime {
+    typedef unsigned int* type;
+    friend type privateMember(TokenOfRunnerJumpTime);
+};
+template struct PrivateMember<TokenOfRunnerJumpTime, &QX_LayerRuningCool::s_lastJumpTime>;
+
+struct TokenOfAdventureTimes {
+    typedef unsigned char QX_RoleData::*type;
+    friend type privateMember(TokenOfAdventureTimes);
+};
+template struct PrivateMember<TokenOfAdventureTimes, &QX_RoleData::m_DiscoveryTimes>;
+
+struct TokenOfPreAdventureTimes {
+    typedef unsigned char QX_RoleData::*type;
+    friend type privateMember(TokenOfPreAdventureTimes);
+};
+template struct PrivateMember<TokenOfPreAdventureTimes, &QX_RoleData::m_PreDisTimes>;
+
+void GameTestHooks::resetRunnerJumpTime() { *privateMember(TokenOfRunnerJumpTime()) = 0; }
+
+unsigned int GameTestHooks::runnerJumpTime() { return *privateMember(TokenOfRunnerJumpTime()); }
+
+void GameTestHooks::setAdventureTimes(unsigned char times) {
+    QX_RoleData* role = QX_RoleData::getInstance();
+    role->*privateMember(TokenOfPreAdventureTimes()) = role->*privateMember(TokenOfAdventureTimes());
+    role->*privateMember(TokenOfAdventureTimes()) = times;
 }
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }

@@ -20,6 +20,11 @@ public:
     static void addBattlePlot(int id, QX_SynopsisConfig::PlotMaker maker);
     // Gives a stage story lines for a condition (until the singleton ends).
     static void addStageStory(int dungeonId, int condition, std::vector<std::string> lines);
+    // Forgets the adventure runner's last jump (the run-wide time every runner window shares).
+    static void resetRunnerJumpTime();
+    static unsigned int runnerJumpTime();
+    // Sets the player record's adventure times as a push of them would (the previous value kept as such).
+    static void setAdventureTimes(unsigned char times);
 };
 
 }  // namespace qxtest
