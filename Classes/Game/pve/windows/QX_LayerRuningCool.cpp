@@ -227,8 +227,8 @@ void QX_LayerRuningCool::onCloseClick(kite::Object* sender) { QX_FunctionMgr::ge
 
 void QX_LayerRuningCool::scroll(kite::Node* layer, Kind kind, float dx) {
     if (layer == nullptr) return;
-    const std::vector<kite::Node*> pieces = layer->children();
-    for (kite::Node* piece : pieces) {
+    // Nothing here changes the layer's children: the recycling runs on the next frame.
+    for (kite::Node* piece : layer->children()) {
         piece->setPositionX(piece->positionX() - dx);
         if (piece->tag() == kRecyclingTag || piece->positionX() >= -piece->contentSize().width) continue;
         piece->setTag(kRecyclingTag);
