@@ -386,3 +386,24 @@ TEST_F(RunnerTest, RecyclingKeepsThePiecesAndPlacesTheNewOnesAtTheEnd) {
             EXPECT_NEAR(row[i]->positionX(), row[i - 1]->positionX() + row[i - 1]->contentSize().width - overlap, 0.01f);
     }
 }
+
+TEST_F(RunnerTest, LeavingInAutoModeGivesTheChatButtonBackAndACharacterBackInTheTreeStillRecovers) {
+    QX_LayerRuningCool* runner = open();
+    ASSERT_NE(runner, nullptr);
+    runner->onAotuFishingClicked(nullptr);  // VIP 0 reaches the level 0 of no reply
+    ASSERT_TRUE(runner->isAuto());
+    EXPECT_FALSE(QX_LayerChatMain::getChatMainWish(QX_LayerRuningCool::kKey));
+    runner->removeFromParent(true);
+    EXPECT_TRUE(QX_LayerChatMain::getChatMainWish(QX_LayerRuningCool::kKey));
+
+    kite::RefPtr<QX_NodeRolePKQ> role(QX_NodeRolePKQ::create());
+    ASSERT_TRUE(role);
+    scene()->addChild(role.get());
+    role->removeFromParent(true);
+    scene()->addChild(role.get());
+    role->jump();
+    EXPECT_FALSE(role->canJump());
+    advance(1.2f);
+    EXPECT_TRUE(role->canJump());
+    role->removeFromParent(true);
+}
