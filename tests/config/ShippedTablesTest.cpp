@@ -38,7 +38,9 @@ TEST_F(ShippedTables, ScrambledTablesOpen) {
     ASSERT_NE(bgm, nullptr);
     kite::ObjectArray* sounds = kite::ObjectArray::create();
     EXPECT_TRUE(bgm->queryNodesByName("BGM|sound", sounds));
-    EXPECT_EQ(sounds->count(), 17u);
+    EXPECT_EQ(sounds->count(), 18u);
+    EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 16, "filepath"), "sound/music_running.mp3");
+    EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 17, "filepath"), "sound/effect_reward.mp3");
     EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 15, "filepath"), "sound/effect_breakthrough.mp3");
     EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 11, "filepath"), "sound/effect_enhance.mp3");
     EXPECT_EQ(QX_GameInfo::GetConfigValue("BGM.xml", 12, "filepath"), "sound/effect_rankup.mp3");

@@ -4,7 +4,9 @@
 #include "JniEntryState.h"
 #include "PrivateAccess.h"
 #include "QX_GVMgr.h"
+#include "QX_LayerRuningCool.h"
 #include "QX_LayerWorld.h"
+#include "QX_RoleData.h"
 #include "QX_TrainerRoadLayerMain.h"
 #include "QX_TutorialMgr.h"
 
@@ -69,6 +71,34 @@ void GameTestHooks::resetRunWideValues() {
 
 void GameTestHooks::setTutorialFunction(int type) {
     QX_TutorialMgr::getInstance()->*privateMember(FunctionOfTutorial()) = type;
+}
+
+struct TokenOfRunnerJumpTime {
+    typedef unsigned int* type;
+    friend type privateMember(TokenOfRunnerJumpTime);
+};
+template struct PrivateMember<TokenOfRunnerJumpTime, &QX_LayerRuningCool::s_lastJumpTime>;
+
+struct TokenOfAdventureTimes {
+    typedef unsigned char QX_RoleData::*type;
+    friend type privateMember(TokenOfAdventureTimes);
+};
+template struct PrivateMember<TokenOfAdventureTimes, &QX_RoleData::m_DiscoveryTimes>;
+
+struct TokenOfPreAdventureTimes {
+    typedef unsigned char QX_RoleData::*type;
+    friend type privateMember(TokenOfPreAdventureTimes);
+};
+template struct PrivateMember<TokenOfPreAdventureTimes, &QX_RoleData::m_PreDisTimes>;
+
+void GameTestHooks::resetRunnerJumpTime() { *privateMember(TokenOfRunnerJumpTime()) = 0; }
+
+unsigned int GameTestHooks::runnerJumpTime() { return *privateMember(TokenOfRunnerJumpTime()); }
+
+void GameTestHooks::setAdventureTimes(unsigned char times) {
+    QX_RoleData* role = QX_RoleData::getInstance();
+    role->*privateMember(TokenOfPreAdventureTimes()) = role->*privateMember(TokenOfAdventureTimes());
+    role->*privateMember(TokenOfAdventureTimes()) = times;
 }
 
 std::string GameTestHooks::sdkToken() { return QX_GVMgr::getInstance()->*privateMember(TokenOfGVMgr()); }

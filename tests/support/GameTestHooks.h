@@ -25,6 +25,11 @@ public:
     static void resetRunWideValues();
     // Makes the tutorial's current step name a function type (0: none).
     static void setTutorialFunction(int type);
+    // Forgets the adventure runner's last jump (the run-wide time every runner window shares).
+    static void resetRunnerJumpTime();
+    static unsigned int runnerJumpTime();
+    // Sets the player record's adventure times as a push of them would (the previous value kept as such).
+    static void setAdventureTimes(unsigned char times);
 };
 
 }  // namespace qxtest
