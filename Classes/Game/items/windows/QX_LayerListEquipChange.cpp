@@ -1,9 +1,9 @@
 #include "QX_LayerListEquipChange.h"
 
 #include "NSGameHelper.h"
-#include "QX_ItemListCells.h"
 #include "OCandCppHelper.h"
 #include "QX_ItemData.h"
+#include "QX_ItemListCells.h"
 #include "QX_ItemMgr.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
