@@ -1,4 +1,5 @@
-// Smoke rows of the PvE modes: the trainer trove's window and banner, the
+// Smoke rows of the PvE modes: the crystal tower's window (open, closed, all
+// floors passed), the trainer trove's window and banner, the
 // chapter page window and its entry, the chapter window and its stage cells
 // (plain, experience, sweep) and the perfect-clear panel in its three states,
 // each as its interface or window builds it.
@@ -7,9 +8,11 @@
 #include "QX_ChapterInterface.h"
 #include "QX_DungeonData.h"
 #include "QX_ExpDungeonData.h"
+#include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
+#include "QX_LayerBudokan.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerTrainerTrove.h"
 #include "QX_NodeChapterEntry.h"
@@ -70,7 +73,33 @@ kite::Node* panel(int state) {
     return QX_NodePerfectReward::create(rewards, state);
 }
 
+// The crystal tower's window over a tower of its own (the fixture floor table):
+// open with tries on floor 101, closed, or past its last floor.
+enum class TowerState { kOpen, kClosed, kPassed };
+
+kite::Node* towerWindow(smoke::Context& c, TowerState state) {
+    c.useFixture("config/functions.xml");
+    c.useFixture("config/Budokan_dungeon.xml");
+    QX_FunctionBudokanInterface* tower = c.hold(new QX_FunctionBudokanInterface());
+    tower->release();
+    QX_BudokanData* record = tower->getBudokanData();
+    record->setFloorNumber(3);
+    record->setFloorID(state == TowerState::kPassed ? 999 : 101);
+    record->setChallengeTimes(3);
+    record->setOpen(state == TowerState::kClosed ? 0 : 1);
+    record->setChangeTime(4000000000u);
+    record->setHighestFloor(2);
+    return tower->createFunctionDialog();
+}
+
 }  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerBudokan, "", [](smoke::Context& c) { return towerWindow(c, TowerState::kOpen); });
+QX_SMOKE_WINDOW(QX_LayerBudokan, "closed", [](smoke::Context& c) { return towerWindow(c, TowerState::kClosed); })
+    .hidden({"onGoldInspirationClicked", "onMoneyInspirationClicked"});
+QX_SMOKE_WINDOW(QX_LayerBudokan, "all floors passed", [](smoke::Context& c) {
+    return towerWindow(c, TowerState::kPassed);
+}).hidden({"onFightClicked", "onAutoFightClicked"});
 
 QX_SMOKE_WINDOW(QX_LayerTrainerTrove, "", [](smoke::Context& c) -> kite::Node* {
     NSGameFunction::CCFunctionInterface* function = trove(c);
