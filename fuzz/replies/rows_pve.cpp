@@ -5,8 +5,10 @@
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterInterface.h"
+#include "QX_DungeonData.h"
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionTrainerTroveInterface.h"
+#include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_NodePerfectReward.h"
 #include "QX_ResWindow.h"
@@ -32,8 +34,9 @@ QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view without a window", [](replyfuzz::C
 // Reply rows of the chapter battles, the crystal tower and the trainer trove:
 // the tower's interface and window on its four replies; the chapter
 // interface (progress, the ignored stage states, rank rows), a chapter waiting
-// for its stage states, the chapter entrance's role pushes, and the trove's
-// interface, window and banner on both 10218 layouts and the fight reply.
+// for its stage states, the chapter window after a sweep was asked for, the
+// rank board, the chapter entrance's role pushes, and the trove's interface,
+// window and banner on both 10218 layouts and the fight reply.
 namespace {
 
 QX_AbsolvedInterface* chapters(replyfuzz::Context& c) {
@@ -86,6 +89,22 @@ void claimingChapterWindow(replyfuzz::Context& c) {
     window->sendbattle_perfect_reward();
 }
 
+// The chapter window of chapter 1 after a sweep of its first stage was asked for.
+void sweepingChapterWindow(replyfuzz::Context& c) {
+    QX_LayerChapterWnd* window = chapterWindow(c);
+    if (window == nullptr) return;
+    auto* stage = new QX_DungeonData();
+    c.hold(stage);
+    stage->release();
+    stage->setID(1001);
+    window->onSweepClicked(stage);
+}
+
+void rankBoard(replyfuzz::Context& c) {
+    chapters(c);
+    if (QX_LayerChapterRank* board = QX_LayerChapterRank::create()) c.scene()->addChild(board);
+}
+
 void troveInterface(replyfuzz::Context& c) { trove(c); }
 
 void troveWindow(replyfuzz::Context& c) {
@@ -125,7 +144,9 @@ QX_REPLY_FUZZ_ROW(11308, "crystal tower window and its raid", towerWindow);
 QX_REPLY_FUZZ_ROW(10202, "chapter progress", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter interface, stage states ignored", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter waiting for its stage states", pendingChapter);
+QX_REPLY_FUZZ_ROW(10215, "chapter window after a sweep", sweepingChapterWindow);
 QX_REPLY_FUZZ_ROW(10218, "chapter rank list", chapterInterface);
+QX_REPLY_FUZZ_ROW(10218, "chapter rank board", rankBoard);
 QX_REPLY_FUZZ_ROW(10218, "trove record", troveInterface);
 QX_REPLY_FUZZ_ROW(10218, "trove window", troveWindow);
 QX_REPLY_FUZZ_ROW(10218, "trove banner", troveBanner);

@@ -1,8 +1,9 @@
 // Smoke rows of the PvE modes: the crystal tower's window (open, closed, all
 // floors passed), the trainer trove's window and banner, the
 // chapter page window and its entry, the chapter window and its stage cells
-// (plain, experience, sweep) and the perfect-clear panel in its three states,
-// each as its interface or window builds it.
+// (plain, experience, sweep), the sweep window, the rank board and its row, and
+// the perfect-clear panel in its three states, each as its interface or window
+// builds it.
 #include "CCFunctionInterface.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
@@ -13,9 +14,13 @@
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_LayerBudokan.h"
+#include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
+#include "QX_LayerSweep.h"
 #include "QX_LayerTrainerTrove.h"
+#include "QX_MsgBuffer.h"
 #include "QX_NodeChapterEntry.h"
+#include "QX_NodeChapterRankUint.h"
 #include "QX_NodeDungeonUnit.h"
 #include "QX_NodePerfectReward.h"
 #include "QX_NodeTrainerTroveEnter.h"
@@ -61,6 +66,43 @@ QX_DungeonData* stage(smoke::Context& c, QX_DungeonData* made, unsigned char bes
     made->setBestScore(best);
     made->setIsCanTouch(true);
     return made;
+}
+
+// Two battles: coins, experience and one item drop each.
+kite::Node* sweep() {
+    std::vector<kite::RefPtr<p_reward>> battles;
+    for (int i = 0; i < 2; ++i) {
+        kite::RefPtr<p_reward> battle(p_reward::create());
+        battle->coins = 100;
+        battle->experience = 20;
+        p_item_view view;
+        view.templateId = 30007;
+        view.count = 1;
+        battle->views.push_back(view);
+        battles.push_back(battle);
+    }
+    QX_LayerSweep::strCurDungeonName = "一";
+    QX_LayerSweep* window = QX_LayerSweep::create(battles, 2);
+    if (window) window->setBeforeSweepRoleInfo(1, 0, 10);
+    return window;
+}
+
+// A rank row of another player at place 4 (held by the row).
+QX_ChapterRankData* rankRow(smoke::Context& c) {
+    QX_MsgBuffer b;
+    b.writeU8(4);
+    b.writeU32(2000001);
+    b.writeU16(30);
+    b.Write("名字", 6);
+    b.writeU32(0);
+    b.writeU8(1);
+    b.writeU8(1);
+    b.Write("第一关", 9);
+    auto* row = new QX_ChapterRankData();
+    c.hold(row);
+    row->release();
+    row->read(&b);
+    return row;
 }
 
 kite::Node* panel(int state) {
@@ -134,6 +176,14 @@ QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "experience stage", [](smoke::Context& c) ->
 QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite::Node* {
     QX_RoleData::getInstance()->setRoleSweepLimit(0);
     return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
+});
+QX_SMOKE_WINDOW(QX_LayerSweep, "", [](smoke::Context&) -> kite::Node* { return sweep(); });
+QX_SMOKE_WINDOW(QX_LayerChapterRank, "", [](smoke::Context& c) -> kite::Node* {
+    chapters(c);
+    return QX_LayerChapterRank::create();
+});
+QX_SMOKE_WINDOW(QX_NodeChapterRankUint, "", [](smoke::Context& c) -> kite::Node* {
+    return QX_NodeChapterRankUint::create(rankRow(c));
 });
 QX_SMOKE_WINDOW(QX_NodePerfectReward, "not at three stars", [](smoke::Context&) -> kite::Node* { return panel(1); })
     .hidden({"onCommitClicked"});

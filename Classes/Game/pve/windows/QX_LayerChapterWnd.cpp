@@ -16,8 +16,10 @@
 #include "QX_GameInfo.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
+#include "QX_LayerChapterRank.h"
 #include "QX_LayerRewardMore.h"
 #include "QX_LayerStoryPlayer.h"
+#include "QX_LayerSweep.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -370,6 +372,76 @@ void QX_LayerChapterWnd::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {
         recvbattle_challenge(buffer);
     else if (messageId == kPerfectReward.replyId)
         recvbattlt_perfect_reward(buffer);
+    else if (messageId == kSweep.replyId)
+        recvbattle_dungeon_raids(buffer);
+}
+
+void QX_LayerChapterWnd::onSweepClicked(kite::Object* sender) {
+    auto* stage = dynamic_cast<QX_DungeonData*>(sender);
+    if (stage == nullptr) {
+        QX_LOG("%s", kSweepDataText);
+        return;
+    }
+    currentDungeon_ = stage->getID();
+    takeContext(stage);
+    QX_RoleData* role = QX_RoleData::getInstance();
+    sweep_.level = role->getLevel();
+    sweep_.discoveryTimes = role->getDiscoveryTimes();
+    sweep_.energy = role->getEnergy();
+    QX_Message::getInstance()->showMessage("", kSweepWaitSeconds);
+    sweepReplies_.start();
+    const unsigned short stageId = stage->getID();
+    QX_Request::send(kSweep, [stageId](QX_MsgBuffer& b) { b.writeU16(stageId); });
+}
+
+bool QX_LayerChapterWnd::onSetReward(p_reward* block, QX_MsgBuffer* buffer) {
+    return QX_NetStructFight::recvfight_reward_body(buffer, block);
+}
+
+void QX_LayerChapterWnd::recvbattle_dungeon_raids(QX_MsgBuffer* buffer) {
+    sweepReplies_.stop();
+    QX_Message* msg = QX_Message::getInstance();
+    msg->removeALLMessage();
+    unsigned char code = 0;
+    if (buffer == nullptr || !buffer->readU8(&code)) {
+        QX_LOG("QX_LayerChapterWnd: the sweep reply is cut");
+        return;
+    }
+    switch (code) {
+        case 1: break;
+        case 2: msg->showMessage("精力不足"); return;
+        case 3: msg->showMessage("远征次数不足"); return;
+        case 4: msg->showMessage("该关卡没完成3星通过"); return;
+        case 5: msg->showMessage("该关卡未解锁"); return;
+        case 6: msg->showMessage("等级不足，需要角色到达15级"); return;
+        case 7: msg->showMessage("vip等级不足，需要vip等级3级"); return;
+        default: return;
+    }
+    unsigned char times = 0;
+    unsigned short n = 0;
+    if (!buffer->readU8(&times) || !buffer->readU16(&n)) {
+        QX_LOG("QX_LayerChapterWnd: the sweep reply is cut before its battles");
+        return;
+    }
+    // The window counts the blocks read whole, however many the reply announced.
+    std::vector<kite::RefPtr<p_reward>> battles;
+    for (unsigned int i = 0; i < n; ++i) {
+        kite::RefPtr<p_reward> block(p_reward::create());
+        if (!block || !onSetReward(block.get(), buffer)) {
+            QX_LOG("QX_LayerChapterWnd: the sweep's battles end after %u of %u", i, static_cast<unsigned int>(n));
+            break;
+        }
+        battles.push_back(block);
+    }
+    if (QX_ChapterInterface* source = chapter()) {
+        kite::RefPtr<QX_ChapterInterface> holdSource(source);
+        source->applySweepOutcome(currentDungeon_, queryDungeonDataById(currentDungeon_), times);
+    }
+    onResetWnd();
+    QX_LayerSweep* window = QX_LayerSweep::create(battles, static_cast<unsigned short>(battles.size()));
+    if (window == nullptr) return;
+    window->setBeforeSweepRoleInfo(sweep_.level, sweep_.discoveryTimes, sweep_.energy);
+    if (kite::Scene* scene = kite::Director::getInstance()->runningScene()) scene->addChild(window, kPopupZ);
 }
 
 void QX_LayerChapterWnd::recvbattle_challenge(QX_MsgBuffer* buffer) {
@@ -480,7 +552,9 @@ void QX_LayerChapterWnd::onCloseClicked(kite::Object*) {
 }
 
 void QX_LayerChapterWnd::onRankClicked(kite::Object*) {
-    QX_LOG("QX_LayerChapterWnd: the chapter rank board is not offered yet");
+    QX_LayerChapterRank* board = QX_LayerChapterRank::create();
+    kite::Scene* scene = kite::Director::getInstance()->runningScene();
+    if (board != nullptr && scene != nullptr) scene->addChild(board, kPopupZ);
 }
 
 kite::ObjectArray* QX_LayerChapterWnd::panelRewards() const {

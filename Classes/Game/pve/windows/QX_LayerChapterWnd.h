@@ -11,6 +11,12 @@
 // unlock tips of a level gained; a one-shot action shows the first once this
 // window runs again. Queued popups keep this window weakly: one whose window
 // is gone only closes.
+//
+// A sweep: the waiting layer (15 s), 10215 registered for this request only
+// and 10214 sent. Reply 10215 ends the registration (so does the window's
+// end), applies the tries used and, on success, opens the sweep window over
+// the running scene with the blocks read whole. The rank button opens the
+// chapter rank board over the running scene.
 #pragma once
 
 #include <vector>
@@ -35,6 +41,10 @@ class QX_LayerChapterWnd : public QX_FunctionMainWnd,
 public:
     static constexpr const char* kLayout = "res/gui_main_chapterlist.ccbi";
     static constexpr QX_RequestIds kPerfectReward{10208, 10209};
+    static constexpr QX_RequestIds kSweep{10214, 10215};
+    static constexpr float kSweepWaitSeconds = 15.0f;
+    static constexpr int kPopupZ = 5;  // the sweep window and the rank board
+    static constexpr const char* kSweepDataText = "无法进行扫荡，数据有误";
     static constexpr float kFightWaitSeconds = 20.0f;
     static constexpr float kClaimWaitSeconds = 15.0f;
     static constexpr const char* kReportTitle = "战报";
@@ -49,6 +59,12 @@ public:
         int discoveryTimes = 0;
         unsigned short stage = 0;
         int bestScore = 0;
+    };
+    // The role before the sweep last asked for.
+    struct SweepContext {
+        int level = 0;
+        int discoveryTimes = 0;
+        int energy = 0;
     };
 
     QX_LayerChapterWnd();
@@ -75,6 +91,14 @@ public:
     kite::Node* tryCreateStoryPlayer(unsigned short dungeonId, int condition, kite::CallHandler end);
     void recvbattle_challenge(QX_MsgBuffer* buffer);
     void onNextClick(kite::Object* sender);
+
+    // The sweep of a stage (the sender); anything else is logged and nothing is sent.
+    void onSweepClicked(kite::Object* sender);
+    // One battle's block (without its present flag) into `block`; false when cut.
+    bool onSetReward(p_reward* block, QX_MsgBuffer* buffer);
+    void recvbattle_dungeon_raids(QX_MsgBuffer* buffer);
+    bool isSweepPending() const { return sweepReplies_.isStarted(); }
+    const SweepContext& sweepContext() const { return sweep_; }
 
     void onCloseClicked(kite::Object* sender);
     void onPerfectBoxClicked(kite::Object* sender);
@@ -117,6 +141,7 @@ private:
     std::vector<kite::RefPtr<QX_DungeonData>> stages_;
     int rememberedLevel_ = 0;
     FightContext context_;
+    SweepContext sweep_;
     unsigned short currentDungeon_ = 0;
     bool rewardClaimed_ = false;
     bool complete_ = false;
@@ -128,4 +153,6 @@ private:
     kite::TtfLabel* m_pTTFNextEnergyTime = nullptr;
     kite::TtfLabel* m_pTTFEnergy = nullptr;
     QX_ReplyRegistration replies_{this, &QX_LayerChapterWnd::onMsgRecv, {10207, kPerfectReward.replyId}};
+    // Only while a sweep request waits for its reply.
+    QX_ReplyRegistration sweepReplies_{this, &QX_LayerChapterWnd::onMsgRecv, {kSweep.replyId}};
 };

@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <string>
 
+#include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
 #include "QX_ExpDungeonData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerChapterWnd.h"
+#include "QX_LayerSweep.h"
 #include "QX_Log.h"
+#include "QX_Message.h"
 #include "QX_NodeItem.h"
 #include "QX_NodePet.h"
 #include "QX_PetMgr.h"
+#include "QX_RechargeSystem.h"
 #include "QX_RoleData.h"
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
@@ -226,5 +230,58 @@ void QX_NodeDungeonUnit::onBattleClick(kite::Object*) {
 }
 
 void QX_NodeDungeonUnit::onSweepClick(kite::Object*) {
-    QX_LOG("QX_NodeDungeonUnit: the sweep of stage %u is not offered yet", stage_ ? stage_->getID() : 0u);
+    if (stage_ == nullptr) return;
+    QX_LayerSweep::strCurDungeonName = level_name ? level_name->string() : "";
+    QX_RoleData* role = QX_RoleData::getInstance();
+    QX_Message* msg = QX_Message::getInstance();
+    char text[256];
+    if (role->getVipLevel() < role->getRoleSweepVip()) {
+        std::snprintf(text, sizeof text, kSweepVipText, static_cast<int>(role->getRoleSweepVip()));
+        msg->showMessage(kSweepVipTitle, text, "充值", "取消", role, KITE_OBJECT_CALL(QX_RoleData::goCharge), nullptr);
+        return;
+    }
+    if (role->getLevel() <= kSweepLevelBelow) {
+        msg->showMessage(kSweepLevelText);
+        return;
+    }
+    if (role->getEnergy() == 0) {
+        if (QX_RechargeSystem::getInstance()->showRechargeWndByType(
+                1, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()))
+            return;
+        const int price = role->getNeedGold();
+        const int left = role->getNowBuyLimit(kBuyTimes_Energy) - static_cast<int>(role->getEnergyBuyTimes());
+        if (left > 0) {
+            std::snprintf(text, sizeof text, kBuyEnergyText, price, left);
+            msg->showMessage(kBuyEnergyTitle, text, "确定", "取消", role, KITE_OBJECT_CALL(QX_RoleData::goBuyEnergy),
+                             nullptr);
+        } else if (role->getVipLevel() <= kTopVip) {
+            msg->showMessage(kBuyEnergyTitle, kRechargeEnergyText, "充值", "取消", role,
+                             KITE_OBJECT_CALL(QX_RoleData::goCharge), nullptr);
+        } else {
+            msg->showMessage(kEnergyLimitText);
+        }
+        return;
+    }
+    if (role->getEnergy() < stage_->getCostEnergy()) {
+        msg->showMessage(kLowEnergyText);
+        return;
+    }
+    if (stage_->getLeftTime() == 0) {
+        msg->showMessage(kNoTriesText);
+        return;
+    }
+    msg->showMessage(kSweepTitle, kSweepConfirmText, "确定", "取消", this,
+                     KITE_OBJECT_CALL(QX_NodeDungeonUnit::onGoSweepClick), nullptr);
+}
+
+void QX_NodeDungeonUnit::onGoSweepClick(kite::Object*) {
+    if (stage_ == nullptr) return;
+    for (kite::Node* up = parent(); up != nullptr; up = up->parent()) {
+        if (auto* window = dynamic_cast<QX_LayerChapterWnd*>(up)) {
+            kite::RefPtr<QX_LayerChapterWnd> hold(window);
+            window->onSweepClicked(stage_);
+            return;
+        }
+    }
+    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its sweep is not sent", stage_->getID());
 }

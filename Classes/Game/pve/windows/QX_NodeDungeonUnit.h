@@ -24,6 +24,21 @@ public:
     static constexpr const char* kHighlightLayout = "res/pve_node_dungeon_highlight.ccbi";
     static constexpr int kMoney = 500;
     static constexpr unsigned char kNoCellType = 12;
+    static constexpr int kSweepLevelBelow = 14;  // this level and below cannot sweep
+    static constexpr int kTopVip = 24;           // at or below, the recharge box offers more purchases
+    static constexpr const char* kSweepVipTitle = "VIP等级不足";
+    static constexpr const char* kSweepVipText = "训练师扫荡功能需要VIP%d级才可以使用, VIP等级不足可以进行充值";
+    static constexpr const char* kSweepLevelText = "15级才可以扫荡";
+    static constexpr const char* kBuyEnergyTitle = "购买精力";
+    static constexpr const char* kBuyEnergyText =
+        "训练师, 您的精力不足了, 您可以消耗%d宝石, 来补充20点精力, 您今天还可以购买 %d次。";
+    static constexpr const char* kRechargeEnergyText =
+        "训练师, 您的精力不足了, 并且今日的精力回复次数已经使用完毕, 充值成为更高级的VIP, 可以立马增加回复次数";
+    static constexpr const char* kEnergyLimitText = "您的精力不足了, 今日精力购买次数已达上限";
+    static constexpr const char* kLowEnergyText = "训练师, 您的精力不足了";
+    static constexpr const char* kNoTriesText = "此关卡已到达今日远征上限";
+    static constexpr const char* kSweepTitle = "扫荡";
+    static constexpr const char* kSweepConfirmText = "训练师是否要对当前关卡进行扫荡";
 
     static QX_NodeDungeonUnit* create(QX_DungeonData* stage, unsigned char type, bool showTutorial);
     bool initWithStage(QX_DungeonData* stage, unsigned char type, bool showTutorial);
@@ -37,7 +52,11 @@ public:
     static kite::Size getCellSize();
 
     void onBattleClick(kite::Object* sender);
+    // The sweep's checks, in order: VIP, level, energy (refill items, purchase
+    // or recharge), the stage's cost, tries; then the confirm box.
     void onSweepClick(kite::Object* sender);
+    // The confirm box's ok: the sweep through the chapter window among the ancestors.
+    void onGoSweepClick(kite::Object* sender);
 
     QX_DungeonData* getStage() const { return stage_; }
     unsigned char gettype() const { return type_; }
