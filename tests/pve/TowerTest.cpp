@@ -4,8 +4,12 @@
 #include "QX_BudokanConfig.h"
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_LayerBudokan.h"
+#include "QX_LayerBudokanSweep.h"
 #include "QX_RoleData.h"
 #include "QX_SceneGame.h"
+#include "RewardTempleteValue.h"
+#include "kite/render/CharMapLabel.h"
+#include "kite/render/Sprite.h"
 #include "kite/scene/Director.h"
 #include "kite/ui/ControlButton.h"
 
@@ -64,7 +68,37 @@ protected:
         return n;
     }
 
-    static std::string text(kite::TtfLabel* label) { return label ? label->string() : "-"; }
+    static std::string text(kite::TextLabel* label) { return label ? label->string() : "-"; }
+
+    // One raid block without its present flag: first amount (coins), no entries,
+    // `items` item drops of template 20001 x 1, one pet 1001 when asked, last amount (berries).
+    static void writeBlock(QX_MsgBuffer& b, unsigned int coins, unsigned int berries, int items, bool pet) {
+        b.writeU32(coins);
+        b.writeU32(7);  // experience: not shown by a raid
+        b.writeU16(0);
+        b.writeU32(1);
+        b.writeU16(static_cast<unsigned short>(items));
+        for (int i = 0; i < items; ++i) {
+            b.writeU16(20001);
+            b.writeU8(1);
+            b.writeU8(0);
+            b.writeU16(1);
+        }
+        b.writeU16(pet ? 1 : 0);
+        if (pet) {
+            b.writeU16(1);
+            b.writeU16(1);
+            b.writeU16(1001);
+        }
+        b.writeU32(berries);
+    }
+
+    // The raid window on the running scene, or null.
+    QX_LayerBudokanSweep* raidWindow() const {
+        for (kite::Node* child : scene()->children())
+            if (auto* raid = dynamic_cast<QX_LayerBudokanSweep*>(child)) return raid;
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -400,4 +434,93 @@ TEST_F(TowerTest, RaidRefusalsShowTheirTextsAndCode0MovesToTheFloorAboveTheHighe
     EXPECT_EQ(record()->getFloorID(), 103);
     EXPECT_EQ(record()->getFloorNumber(), 6);
     EXPECT_EQ(text(w->m_pTTFName), "结晶塔6号");
+}
+
+TEST_F(TowerTest, ARaidOfThreeShowsOneBlockASecondAndEndsWithTheThird) {
+    dirs_->writeResource("config/description/config.xml", "<config><file path=\"currency.xml\"/></config>");
+    dirs_->writeResource("config/description/currency.xml",
+                         readFile(std::string(QX_TEST_FIXTURES "/config/config/description/currency.xml")));
+    standard();
+    record()->setHighestFloor(7);
+    QX_LayerBudokan* w = window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(reply(11308, [](QX_MsgBuffer& b) {
+        b.writeU8(0);
+        b.writeU16(103);
+        b.writeU16(3);
+        writeBlock(b, 100, 5, 1, false);
+        writeBlock(b, 200, 6, 2, true);
+        writeBlock(b, 300, 7, 0, false);
+    }));
+    EXPECT_EQ(record()->getFloorNumber(), 8);
+    QX_LayerBudokanSweep* raid = raidWindow();
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->zOrder(), QX_LayerBudokan::kRaidZ);
+    EXPECT_EQ(raid->getBattleCount(), 3);
+    EXPECT_EQ(text(raid->getCounter()), "0/3");
+    EXPECT_EQ(text(raid->getRewardLabel()), "获得浆果");
+    EXPECT_FLOAT_EQ(raid->getRewardSprite()->scale(), 0.8f);
+    EXPECT_EQ(text(raid->getCoinLabel()), "0");
+    EXPECT_EQ(text(raid->getExpLabel()), "0");
+    EXPECT_FALSE(raid->getEndNode()->isVisible());
+    EXPECT_FALSE(raid->getOverLabel()->isVisible());
+
+    struct Step {
+        const char* counter;
+        const char* coins;
+        const char* berries;
+        size_t drops;
+        bool end;
+    };
+    const Step steps[] = {{"1/3", "100", "5", 1, false}, {"2/3", "300", "11", 2, false}, {"3/3", "600", "18", 2, true}};
+    advance(0.5f);
+    for (const Step& k : steps) {
+        advance(1.0f);
+        EXPECT_EQ(text(raid->getCounter()), k.counter);
+        EXPECT_EQ(text(raid->getCoinLabel()), k.coins) << k.counter;
+        EXPECT_EQ(text(raid->getExpLabel()), k.berries) << k.counter;
+        EXPECT_EQ(raid->getDrops().size(), k.drops) << k.counter;
+        EXPECT_EQ(raid->getEndNode()->isVisible(), k.end) << k.counter;
+    }
+    EXPECT_EQ(raid->getDrops()[0]->getNumber(), 3u);  // three of item 20001 merged
+    EXPECT_FALSE(raid->getOverLabel()->isVisible());   // a raid has no summary line
+    // A raid raises no level: closing adds no popup.
+    const size_t children = scene()->childCount();
+    raid->onCloseClick(nullptr);
+    runFrames(2);
+    EXPECT_EQ(raidWindow(), nullptr);
+    EXPECT_LE(scene()->childCount(), children);
+}
+
+TEST_F(TowerTest, ARaidCountsTheBlocksReadWhole) {
+    standard();
+    ASSERT_NE(window(), nullptr);
+    // 300 blocks: every one counted (not the 44 of an 8-bit count).
+    ASSERT_TRUE(reply(11308, [](QX_MsgBuffer& b) {
+        b.writeU8(0);
+        b.writeU16(103);
+        b.writeU16(300);
+        for (int i = 0; i < 300; ++i) writeBlock(b, 1, 1, 0, false);
+    }));
+    QX_LayerBudokanSweep* raid = raidWindow();
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->getBattleCount(), 300);
+    EXPECT_EQ(text(raid->getCounter()), "0/300");
+    raid->removeFromParent(true);
+    runFrames(2);
+
+    // Five announced, two whole: the list ends at the cut one.
+    ASSERT_TRUE(reply(11308, [](QX_MsgBuffer& b) {
+        b.writeU8(0);
+        b.writeU16(103);
+        b.writeU16(5);
+        writeBlock(b, 1, 1, 1, false);
+        writeBlock(b, 1, 1, 0, true);
+        b.writeU32(1);
+        b.writeU32(1);
+    }));
+    raid = raidWindow();
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->getBattleCount(), 2);
+    EXPECT_EQ(text(raid->getCounter()), "0/2");
 }

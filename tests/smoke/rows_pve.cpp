@@ -1,9 +1,9 @@
 // Smoke rows of the PvE modes: the crystal tower's window (open, closed, all
-// floors passed), the trainer trove's window and banner, the
-// chapter page window and its entry, the chapter window and its stage cells
-// (plain, experience, sweep), the sweep window, the rank board and its row, and
-// the perfect-clear panel in its three states, each as its interface or window
-// builds it.
+// floors passed) and its raid window, the trainer trove's window and banner,
+// the chapter page window and its entry, the chapter window and its stage
+// cells (plain, experience, sweep), the sweep window, the rank board and its
+// row, and the perfect-clear panel in its three states, each as its interface
+// or window builds it.
 #include "CCFunctionInterface.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
@@ -14,6 +14,7 @@
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_LayerBudokan.h"
+#include "QX_LayerBudokanSweep.h"
 #include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerSweep.h"
@@ -85,6 +86,22 @@ kite::Node* sweep() {
     QX_LayerSweep* window = QX_LayerSweep::create(battles, 2);
     if (window) window->setBeforeSweepRoleInfo(1, 0, 10);
     return window;
+}
+
+// A raid of two floors: coins and berries, an item and a pet dropped.
+kite::Node* raid() {
+    std::vector<kite::RefPtr<p_reward>> blocks;
+    for (int i = 0; i < 2; ++i) {
+        kite::RefPtr<p_reward> block(p_reward::create());
+        block->firstAmount = 100;
+        block->lastAmount = 5;
+        p_item_view view;
+        view.templateId = i == 0 ? 30007 : 1001;
+        view.count = i == 0 ? 1 : -1;
+        block->views.push_back(view);
+        blocks.push_back(block);
+    }
+    return QX_LayerBudokanSweep::create(blocks, 2);
 }
 
 // A rank row of another player at place 4 (held by the row).
@@ -178,6 +195,11 @@ QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite
     return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
 });
 QX_SMOKE_WINDOW(QX_LayerSweep, "", [](smoke::Context&) -> kite::Node* { return sweep(); });
+QX_SMOKE_WINDOW(QX_LayerBudokanSweep, "", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("config/description/config.xml");
+    c.useFixture("config/description/currency.xml");
+    return raid();
+});
 QX_SMOKE_WINDOW(QX_LayerChapterRank, "", [](smoke::Context& c) -> kite::Node* {
     chapters(c);
     return QX_LayerChapterRank::create();

@@ -1,10 +1,12 @@
 #include "QX_LayerBudokan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "NSGameHelper.h"
 #include "QX_FunctionMgr.h"
+#include "QX_LayerBudokanSweep.h"
 #include "QX_LayerFunctionRule.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -187,7 +189,11 @@ void QX_LayerBudokan::recvbudokan_raids(QX_MsgBuffer* buffer) {
 }
 
 void QX_LayerBudokan::showRaid(const std::vector<kite::RefPtr<p_reward>>& blocks) {
-    QX_LOG("QX_LayerBudokan: a raid of %u blocks", static_cast<unsigned int>(blocks.size()));
+    kite::Scene* scene = kite::Director::getInstance()->runningScene();
+    if (scene == nullptr) return;
+    // Every block read is shown and counted: the count is the blocks held, never cut to 8 bits.
+    const unsigned short count = static_cast<unsigned short>(std::min<size_t>(blocks.size(), 0xFFFF));
+    if (QX_LayerBudokanSweep* raid = QX_LayerBudokanSweep::create(blocks, count)) scene->addChild(raid, kRaidZ);
 }
 
 void QX_LayerBudokan::wait(float seconds) { QX_Message::sharedQX_Message()->showMessage("", seconds); }
