@@ -141,13 +141,18 @@ void QX_LayerSweep::showSummary() {
 
 void QX_LayerSweep::addReward(RewardTempleteValue* value) {
     if (value == nullptr) return;
-    // Merged by value id alone: an item and a pet of the same id add up.
-    for (const auto& drop : drops_) {
-        if (drop->getValueID() == value->getValueID() && drop->getNumber() != 0) {
-            drop->setNumber(drop->getNumber() + value->getNumber());
-            return;
-        }
+    // Merged by value id alone: an item and a pet of the same id add up. At
+    // most one drop of an id has a number that is not 0 (a second one would
+    // have been merged into it), so the index names the one a search in order
+    // would find.
+    auto found = mergeable_.find(value->getValueID());
+    if (found != mergeable_.end()) {
+        RewardTempleteValue* drop = drops_[found->second].get();
+        drop->setNumber(drop->getNumber() + value->getNumber());
+        if (drop->getNumber() == 0) mergeable_.erase(found);  // wrapped round: no longer merged into
+        return;
     }
+    if (value->getNumber() != 0) mergeable_.emplace(value->getValueID(), drops_.size());
     drops_.emplace_back(value);
 }
 

@@ -9,10 +9,12 @@
 // While it exists the role header's menu is off under "QX_LayerSweep".
 //
 // The tower's sweep window derives from it and replaces showOver and
-// checkSweepLevelUp; what they use is protected.
+// checkSweepLevelUp; what they use is protected. The drops change only
+// through addReward, which keeps their index.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "QX_ResWindow.h"
@@ -94,6 +96,7 @@ protected:
     int coinTotal_ = 0;
     int expTotal_ = 0;
     std::vector<kite::RefPtr<RewardTempleteValue>> drops_;
+    std::unordered_map<unsigned short, size_t> mergeable_;  // value id -> the drop a new one adds to
     int beforeLevel_ = 0;
     int beforeDiscoveryTimes_ = 0;
     int beforeEnergy_ = 0;

@@ -11,19 +11,24 @@
 
 namespace {
 
-void setNumber(kite::Node* holder, int value) {
+// The holder shows one number label: the one it already holds gets the new
+// text, anything else is replaced by a new label.
+void setNumber(kite::Node* holder, kite::RefPtr<kite::CharMapLabel>& label, int value) {
     if (holder == nullptr) return;
-    holder->removeAllChildren();
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    kite::CharMapLabel* label = kite::CharMapLabel::create(text, QX_NodeChapterRankUint::kLevelFont,
-                                                           QX_NodeChapterRankUint::kGlyphWidth,
-                                                           QX_NodeChapterRankUint::kGlyphHeight, '0');
-    if (label == nullptr) return;
+    if (label && label->parent() == holder && holder->children().size() == 1) {
+        label->setString(text);
+        return;
+    }
+    holder->removeAllChildren();
+    label = kite::CharMapLabel::create(text, QX_NodeChapterRankUint::kLevelFont, QX_NodeChapterRankUint::kGlyphWidth,
+                                       QX_NodeChapterRankUint::kGlyphHeight, '0');
+    if (!label) return;
     label->setAnchor(kite::Point(0.5f, 0.5f));
     const kite::Size size = holder->contentSize();
     label->setPosition(size.width / 2, size.height / 2);
-    holder->addChild(label);
+    holder->addChild(label.get());
 }
 
 }  // namespace
@@ -92,13 +97,13 @@ int QX_NodeChapterRankUint::backgroundOf(int rank) {
 void QX_NodeChapterRankUint::onResetWnd() {
     if (!row_) return;
     if (m_pTTFName) m_pTTFName->setString(row_->getName());
-    setNumber(m_pNodeLv, row_->getLv());
+    setNumber(m_pNodeLv, levelLabel_, row_->getLv());
     if (m_pSpriteHead) NSGameHelper::setRoleIcon(m_pSpriteHead, row_->getIsMale() != 0, row_->getHead(), row_->getTitle());
     if (m_pTTFChapter) m_pTTFChapter->setString(row_->getDungeonName());
     const int chosen = backgroundOf(row_->getRank());
     for (int i = 1; i <= kBackgrounds; ++i)
         if (kite::Node* bg = getBackground(i)) bg->setVisible(i == chosen || layoutShown_[i - 1]);
-    setNumber(m_pNodeRankNum, row_->getRank());
+    setNumber(m_pNodeRankNum, rankLabel_, row_->getRank());
 }
 
 kite::Size QX_NodeChapterRankUint::getSize() {

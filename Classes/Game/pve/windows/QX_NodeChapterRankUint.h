@@ -11,6 +11,7 @@
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
+class CharMapLabel;
 class Sprite;
 class TtfLabel;
 }  // namespace kite
@@ -47,6 +48,8 @@ public:
 
 private:
     kite::RefPtr<QX_ChapterRankData> row_;
+    kite::RefPtr<kite::CharMapLabel> levelLabel_;
+    kite::RefPtr<kite::CharMapLabel> rankLabel_;
     bool layoutShown_[kBackgrounds] = {};  // each background's visibility as laid out
     kite::Sprite* m_pSpriteFrame = nullptr;
     kite::Sprite* m_pSpriteHead = nullptr;

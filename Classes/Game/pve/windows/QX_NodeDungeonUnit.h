@@ -4,7 +4,8 @@
 // role's sweep level; an experience stage shows its bar and "无限" tries. A
 // fightable stage never passed gets the first-fight highlight. The battle
 // button hands the stage to the chapter window among the cell's ancestors (a
-// cell without one logs and does nothing). Type 12 builds no cell.
+// cell without one logs and does nothing); so does the sweep group's confirm
+// box, after the sweep button's checks. Type 12 builds no cell.
 #pragma once
 
 #include "QX_DungeonData.h"
