@@ -177,15 +177,23 @@ void QX_LayerBudokan::recvbudokan_raids(QX_MsgBuffer* buffer) {
         return;
     }
     std::vector<kite::RefPtr<p_reward>> blocks;
+    readRaidBlocks(buffer, count, &blocks);
+    showRaid(blocks);
+}
+
+size_t QX_LayerBudokan::readRaidBlocks(QX_MsgBuffer* buffer, unsigned short count,
+                                       std::vector<kite::RefPtr<p_reward>>* out) {
+    if (buffer == nullptr || out == nullptr) return 0;
+    const size_t before = out->size();
     for (unsigned int i = 0; i < count; ++i) {
         kite::RefPtr<p_reward> block(p_reward::create());
         if (!QX_NetStructFight::recvfight_reward_body(buffer, block.get())) {
             QX_LOG("QX_LayerBudokan: raid block %u of %u is cut", i + 1, static_cast<unsigned int>(count));
             break;
         }
-        blocks.push_back(block);
+        out->push_back(std::move(block));
     }
-    showRaid(blocks);
+    return out->size() - before;
 }
 
 void QX_LayerBudokan::showRaid(const std::vector<kite::RefPtr<p_reward>>& blocks) {

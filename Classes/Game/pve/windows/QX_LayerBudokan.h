@@ -16,6 +16,7 @@
 // (logged).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "QX_FunctionBudokanInterface.h"
@@ -60,6 +61,9 @@ public:
 
     // The raid reply: code 0 opens the raid window, others show their text.
     void recvbudokan_raids(QX_MsgBuffer* buffer);
+    // Up to `count` raid blocks (without their present flag) appended to `out`,
+    // ending at the first that is not whole (logged); the number appended.
+    static size_t readRaidBlocks(QX_MsgBuffer* buffer, unsigned short count, std::vector<kite::RefPtr<p_reward>>* out);
 
     kite::TtfLabel* m_pTTFName = nullptr;
     kite::TtfLabel* m_pTTFName1 = nullptr;
