@@ -230,7 +230,9 @@ TEST_F(TowerTest, TheWindowRedrawsFloorsHighestAndButtons) {
         EXPECT_EQ(text(w->m_pTTFName1), c.name) << c.what;
         EXPECT_EQ(text(w->m_pTTFMaxDungeon), c.highestText) << c.what;
         EXPECT_EQ(w->m_pTTFMaxDungeon->color() == kite::Color3B(255, 0, 0), c.red) << c.what;
-        if (!c.red) EXPECT_EQ(w->m_pTTFMaxDungeon->color(), laidOut) << c.what;
+        if (!c.red) {
+            EXPECT_EQ(w->m_pTTFMaxDungeon->color(), laidOut) << c.what;
+        }
         EXPECT_EQ(w->m_NodePassed->isVisible(), c.passed) << c.what;
         EXPECT_EQ(w->m_pNodeOpen->isVisible(), c.open != 0) << c.what;
         EXPECT_EQ(w->m_pNodeColse->isVisible(), c.open == 0) << c.what;
