@@ -1,7 +1,9 @@
 // The crystal tower: its floor table, the open state with its info throttle,
 // the window's redraw, the bonus, fight and raid replies and the raid window.
+#include "JavaCallArgs.h"
 #include "PveFixture.h"
 #include "QX_BudokanConfig.h"
+#include "QX_DEMgr.h"
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_LayerBudokan.h"
 #include "QX_LayerBudokanSweep.h"
@@ -446,6 +448,7 @@ TEST_F(TowerTest, ARaidOfThreeShowsOneBlockASecondAndEndsWithTheThird) {
     record()->setHighestFloor(7);
     QX_LayerBudokan* w = window();
     ASSERT_NE(w, nullptr);
+    kite::FakeJavaBridge* java = kite::FakeJavaBridge::installNew();
     ASSERT_TRUE(reply(11308, [](QX_MsgBuffer& b) {
         b.writeU8(0);
         b.writeU16(103);
@@ -460,6 +463,12 @@ TEST_F(TowerTest, ARaidOfThreeShowsOneBlockASecondAndEndsWithTheThird) {
     EXPECT_EQ(raid->zOrder(), QX_LayerBudokan::kRaidZ);
     EXPECT_EQ(raid->getBattleCount(), 3);
     EXPECT_EQ(text(raid->getCounter()), "0/3");
+    // Every drop of every block reported at once, under the tower's reason.
+    const std::vector<std::string> gained = qxtest::javaCallArgs(*java, QX_DEMgr::kClassPath, "getItem");
+    ASSERT_EQ(gained.size(), 4u);
+    EXPECT_EQ(gained[0].substr(0, 6), "20001,");
+    EXPECT_EQ(gained[3].substr(0, 9), "1001,pet,");
+    for (const std::string& line : gained) EXPECT_NE(line.find(",1,结晶塔扫荡掉落"), std::string::npos) << line;
     EXPECT_EQ(text(raid->getRewardLabel()), "获得浆果");
     EXPECT_FLOAT_EQ(raid->getRewardSprite()->scale(), 0.8f);
     EXPECT_EQ(text(raid->getCoinLabel()), "0");
