@@ -6,6 +6,7 @@
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterInterface.h"
 #include "QX_DungeonData.h"
+#include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionTrainerTroveInterface.h"
 #include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
@@ -30,7 +31,8 @@ QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view without a window", [](replyfuzz::C
     QX_RewardView::showRewardMoreWithSerbuffer(payload, nullptr);
 });
 
-// Reply rows of the chapter battles and the trainer trove: the chapter
+// Reply rows of the chapter battles, the crystal tower and the trainer trove:
+// the tower's interface and window on its four replies; the chapter
 // interface (progress, the ignored stage states, rank rows), a chapter waiting
 // for its stage states, the chapter window after a sweep was asked for, the
 // rank board, the chapter entrance's role pushes, and the trove's interface,
@@ -113,8 +115,32 @@ void troveBanner(replyfuzz::Context& c) {
     if (auto* banner = trove(c)->createEntryDialog()) c.scene()->addChild(banner);
 }
 
+// The crystal tower's interface (the fixture floor table), alone or under its
+// window, standing on floor 101 with tries left.
+QX_FunctionBudokanInterface* tower(replyfuzz::Context& c) {
+    QX_FunctionBudokanInterface* function = c.hold(new QX_FunctionBudokanInterface());
+    function->release();
+    function->getBudokanData()->setFloorID(101);
+    function->getBudokanData()->setChallengeTimes(2);
+    return function;
+}
+
+void towerInterface(replyfuzz::Context& c) { tower(c); }
+
+void towerWindow(replyfuzz::Context& c) {
+    if (QX_ResWindow* window = tower(c)->createFunctionDialog()) c.scene()->addChild(window);
+}
+
 }  // namespace
 
+QX_REPLY_FUZZ_ROW(11302, "crystal tower record", towerInterface);
+QX_REPLY_FUZZ_ROW(11302, "crystal tower window", towerWindow);
+QX_REPLY_FUZZ_ROW(11304, "crystal tower bonus", towerInterface);
+QX_REPLY_FUZZ_ROW(11304, "crystal tower window", towerWindow);
+QX_REPLY_FUZZ_ROW(11306, "crystal tower fight", towerInterface);
+QX_REPLY_FUZZ_ROW(11306, "crystal tower window", towerWindow);
+QX_REPLY_FUZZ_ROW(11308, "crystal tower raid", towerInterface);
+QX_REPLY_FUZZ_ROW(11308, "crystal tower window and its raid", towerWindow);
 QX_REPLY_FUZZ_ROW(10202, "chapter progress", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter interface, stage states ignored", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter waiting for its stage states", pendingChapter);

@@ -533,11 +533,18 @@ TEST_F(EntranceTest, TheTowerBannerPlaysItsActivityTimelineWhileTheTowerIsOpen) 
     kite::TimelineManager* timelines = banner->getTimelines();
     EXPECT_EQ(running(timelines), "normal");
     tower->open = true;
+    tower->getBudokanData()->setChallengeTimes(1);
     ASSERT_TRUE(server.push(LoopbackGameServer::frame(11302, {})));
     ASSERT_TRUE(runFramesUntil([&] { return running(timelines) == "Default Timeline"; }));
     tower->open = false;
     ASSERT_TRUE(server.push(LoopbackGameServer::frame(11302, {})));
     ASSERT_TRUE(runFramesUntil([&] { return running(timelines) == "normal"; }));
+    // Open without tries left: no activity either.
+    tower->open = true;
+    tower->getBudokanData()->setChallengeTimes(0);
+    ASSERT_TRUE(server.push(LoopbackGameServer::frame(11302, {})));
+    runFrames(10);
+    EXPECT_EQ(running(timelines), "normal");
 }
 
 TEST_F(EntranceTest, TheActivityIconCallsAttentionWhileActivitiesAreListedAndOpensTheHub) {

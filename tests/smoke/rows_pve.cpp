@@ -1,16 +1,20 @@
-// Smoke rows of the PvE modes: the trainer trove's window and banner, the
-// chapter page window and its entry, the chapter window and its stage cells
-// (plain, experience, sweep), the sweep window, the rank board and its row, and
-// the perfect-clear panel in its three states, each as its interface or window
-// builds it.
+// Smoke rows of the PvE modes: the crystal tower's window (open, closed, all
+// floors passed) and its raid window, the trainer trove's window and banner,
+// the chapter page window and its entry, the chapter window and its stage
+// cells (plain, experience, sweep), the sweep window, the rank board and its
+// row, and the perfect-clear panel in its three states, each as its interface
+// or window builds it.
 #include "CCFunctionInterface.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
 #include "QX_DungeonData.h"
 #include "QX_ExpDungeonData.h"
+#include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
+#include "QX_LayerBudokan.h"
+#include "QX_LayerBudokanSweep.h"
 #include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerSweep.h"
@@ -84,6 +88,22 @@ kite::Node* sweep() {
     return window;
 }
 
+// A raid of two floors: coins and berries, an item and a pet dropped.
+kite::Node* raid() {
+    std::vector<kite::RefPtr<p_reward>> blocks;
+    for (int i = 0; i < 2; ++i) {
+        kite::RefPtr<p_reward> block(p_reward::create());
+        block->firstAmount = 100;
+        block->lastAmount = 5;
+        p_item_view view;
+        view.templateId = i == 0 ? 30007 : 1001;
+        view.count = i == 0 ? 1 : -1;
+        block->views.push_back(view);
+        blocks.push_back(block);
+    }
+    return QX_LayerBudokanSweep::create(blocks, 2);
+}
+
 // A rank row of another player at place 4 (held by the row).
 QX_ChapterRankData* rankRow(smoke::Context& c) {
     QX_MsgBuffer b;
@@ -112,7 +132,33 @@ kite::Node* panel(int state) {
     return QX_NodePerfectReward::create(rewards, state);
 }
 
+// The crystal tower's window over a tower of its own (the fixture floor table):
+// open with tries on floor 101, closed, or past its last floor.
+enum class TowerState { kOpen, kClosed, kPassed };
+
+kite::Node* towerWindow(smoke::Context& c, TowerState state) {
+    c.useFixture("config/functions.xml");
+    c.useFixture("config/Budokan_dungeon.xml");
+    QX_FunctionBudokanInterface* tower = c.hold(new QX_FunctionBudokanInterface());
+    tower->release();
+    QX_BudokanData* record = tower->getBudokanData();
+    record->setFloorNumber(3);
+    record->setFloorID(state == TowerState::kPassed ? 999 : 101);
+    record->setChallengeTimes(3);
+    record->setOpen(state == TowerState::kClosed ? 0 : 1);
+    record->setChangeTime(4000000000u);
+    record->setHighestFloor(2);
+    return tower->createFunctionDialog();
+}
+
 }  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerBudokan, "", [](smoke::Context& c) { return towerWindow(c, TowerState::kOpen); });
+QX_SMOKE_WINDOW(QX_LayerBudokan, "closed", [](smoke::Context& c) { return towerWindow(c, TowerState::kClosed); })
+    .hidden({"onGoldInspirationClicked", "onMoneyInspirationClicked"});
+QX_SMOKE_WINDOW(QX_LayerBudokan, "all floors passed", [](smoke::Context& c) {
+    return towerWindow(c, TowerState::kPassed);
+}).hidden({"onFightClicked", "onAutoFightClicked"});
 
 QX_SMOKE_WINDOW(QX_LayerTrainerTrove, "", [](smoke::Context& c) -> kite::Node* {
     NSGameFunction::CCFunctionInterface* function = trove(c);
@@ -149,6 +195,11 @@ QX_SMOKE_WINDOW(QX_NodeDungeonUnit, "sweep group", [](smoke::Context& c) -> kite
     return QX_NodeDungeonUnit::create(stage(c, new QX_DungeonData(), 3), 0, false);
 });
 QX_SMOKE_WINDOW(QX_LayerSweep, "", [](smoke::Context&) -> kite::Node* { return sweep(); });
+QX_SMOKE_WINDOW(QX_LayerBudokanSweep, "", [](smoke::Context& c) -> kite::Node* {
+    c.useFixture("config/description/config.xml");
+    c.useFixture("config/description/currency.xml");
+    return raid();
+});
 QX_SMOKE_WINDOW(QX_LayerChapterRank, "", [](smoke::Context& c) -> kite::Node* {
     chapters(c);
     return QX_LayerChapterRank::create();

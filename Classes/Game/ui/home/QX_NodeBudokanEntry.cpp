@@ -8,12 +8,11 @@ QX_NodeBudokanEntry* QX_NodeBudokanEntry::create() { return make<QX_NodeBudokanE
 QX_NodeBudokanEntry::QX_NodeBudokanEntry() { replies_.start(); }
 
 bool QX_NodeBudokanEntry::activitiesOn() const {
-    // The tower keeps no challenge record yet: open is all it can tell.
     if (!QX_FunctionMgr::isAlive()) return false;
     NSGameFunction::CCFunctionInterface* function = nullptr;
     if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return false;
     QX_FunctionBudokanInterface* tower = dynamic_cast<QX_FunctionBudokanInterface*>(function);
-    return tower != nullptr && tower->getIsOpen();
+    return tower != nullptr && tower->getIsOpen() && tower->getBudokanData()->getChallengeTimes() > 0;
 }
 
 void QX_NodeBudokanEntry::onResetWnd() {
