@@ -7,6 +7,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerDressedEquip.h"
+#include "QX_LayerEqCompare.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerMonsterSelect.h"
 #include "QX_LayerPetAidHelp.h"
@@ -50,6 +51,7 @@
 #include "RewardTables.h"
 #include "SmokeTable.h"
 #include "TeamDataStruct.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/scene/Scene.h"
 
 using qxtest::RewardTables;
@@ -534,6 +536,30 @@ QX_SMOKE_WINDOW(QX_LayerPetCommand, "formation, team page", [](smoke::Context& c
 QX_SMOKE_WINDOW(QX_LayerDressedEquip, "of a team slot wearing a sword", [](smoke::Context& c) -> kite::Node* {
     equipTeam(c);
     return QX_LayerDressedEquip::create(QX_TeamData::getInstance()->getTeamSlot(1));
+});
+namespace {
+
+// Another player's team: pets 701, 703 and 704 in slots 0, 2 and 5, 703
+// wearing a perfect sword; the view copies them.
+QX_LayerEqCompare* compareView(smoke::Context& c, int start) {
+    equipTeam(c);
+    TeamDataStruct slots[6];
+    const int at[] = {0, 2, 5};
+    const unsigned long long uids[] = {701, 703, 704};
+    for (int i = 0; i < 3; ++i) slots[at[i]].pet = QX_PetMgr::getInstance()->getPetDataByUID(uids[i]);
+    slots[2].items[1] = RewardTables::ownedItem(811, 10001, 3, 1, 10);
+    TeamDataStruct* ptrs[6];
+    for (int i = 0; i < 6; ++i) ptrs[i] = &slots[i];
+    return QX_LayerEqCompare::create(ptrs, kite::ObjectArray::create(), start, "对手", 1234, 500);
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerEqCompare, "another team of three", [](smoke::Context& c) -> kite::Node* {
+    return compareView(c, 1);
+});
+QX_SMOKE_WINDOW(QX_LayerEqCompare, "a start index past the members", [](smoke::Context& c) -> kite::Node* {
+    return compareView(c, 9);
 });
 QX_SMOKE_WINDOW(QX_LayerDressedEquip, "of an empty slot outside the team", [](smoke::Context&) -> kite::Node* {
     TeamDataStruct slot;
