@@ -12,6 +12,7 @@
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
+#include "QX_LayerDressedEquip.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerListEquipChange.h"
 #include "QX_LayerPetCommand.h"
@@ -389,4 +390,27 @@ TEST_F(EquipmentPageTest, TheGuardAndTeamButtonsReachTheirWindows) {
     ASSERT_TRUE(server_->push(LoopbackGameServer::message(10641, [](QX_MsgBuffer& b) { b.writeU8(1); })));
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(toast(), nullptr) << "no page left to answer";
+}
+
+TEST_F(EquipmentPageTest, TheWornItemsListFollowsItsTeamSlot) {
+    setLevel(30);
+    team({0});
+    wear(0, 4, 9004, 5404);
+    wear(0, 1, 9001, 5401);
+    QX_ItemData* beyond = new QX_ItemData(9008, 5401, 8);
+    QX_TeamData::getInstance()->getTeamSlot(0)->items[8] = beyond;  // not listed: positions 1 to 6 only
+    beyond->release();
+    QX_LayerDressedEquip* w = QX_LayerDressedEquip::create(QX_TeamData::getInstance()->getTeamSlot(0));
+    ASSERT_NE(w, nullptr);
+    scene()->addChild(w);
+    EXPECT_STREQ(w->getTitle()->string(), "装备提升");
+    ASSERT_EQ(w->getItems()->count(), 2u);
+    EXPECT_EQ(static_cast<QX_ItemData*>(w->getItems()->objectAtIndex(0))->getItemUID(), 9001u);
+    EXPECT_EQ(static_cast<QX_ItemData*>(w->getItems()->objectAtIndex(1))->getItemUID(), 9004u);
+    QX_TeamData::getInstance()->getTeamSlot(0)->items[4] = nullptr;
+    w->onResetWnd();
+    EXPECT_EQ(w->getItems()->count(), 1u) << "read again from the team data";
+    QX_LayerDressedEquip* empty = QX_LayerDressedEquip::create(nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getItems()->count(), 0u);
 }
