@@ -143,7 +143,7 @@ protected:
     // handler pressed, frames, and everything the row added removed.
     void runRow(const smoke::Row& row) {
         smoke::Context ctx(home_.get(), &server_, dirs_.get());
-        const std::vector<kite::Node*> untouched = home_->children();
+        const Kept untouched = kept(home_->children());
         if (row.prepare) row.prepare(ctx);
 
         size_t requestsBefore = requests_;
@@ -194,7 +194,7 @@ protected:
         std::vector<kite::LayoutDeclaration::Handler> handlers;
         for (const kite::LayoutDeclaration* decl : source->layoutDeclarations())
             handlers.insert(handlers.end(), decl->handlers().begin(), decl->handlers().end());
-        const std::vector<kite::Node*> prepared = sceneChildrenBefore(window.get());
+        const Kept prepared = sceneChildrenBefore(window.get());
         for (const kite::LayoutDeclaration::Handler& h : handlers) {
             // A window built anew is answered with the press that follows.
             const size_t requestsBefore = requests_;
@@ -269,13 +269,22 @@ protected:
         kite::AutoreleasePool::drain();
     }
 
+    // Nodes to keep on the scene, held weakly: a kept node that died must not
+    // stand for a new node that happens to be made at its address.
+    typedef std::vector<kite::WeakRef<kite::Node>> Kept;
+    static Kept kept(const std::vector<kite::Node*>& nodes) {
+        Kept out;
+        for (kite::Node* n : nodes) out.push_back(kite::WeakRef<kite::Node>(n));
+        return out;
+    }
+
     // The scene's children without the window's own branch (what the row prepared).
-    std::vector<kite::Node*> sceneChildrenBefore(kite::Node* window) const {
+    Kept sceneChildrenBefore(kite::Node* window) const {
         std::vector<kite::Node*> out;
         kite::Node* top = topOf(window);
         for (kite::Node* c : home_.get()->children())
             if (c != top) out.push_back(c);
-        return out;
+        return kept(out);
     }
 
     // The window's ancestor that is a child of the running scene.
@@ -285,11 +294,14 @@ protected:
     }
 
     // Removes every child of the running scene that is not in `keep` and not the window's branch.
-    void removeAddedExcept(const std::vector<kite::Node*>& keep, kite::Node* window) {
+    void removeAddedExcept(const Kept& keep, kite::Node* window) {
         kite::Node* top = topOf(window);
         std::vector<kite::Node*> remove;
-        for (kite::Node* c : home_.get()->children())
-            if (c != top && std::find(keep.begin(), keep.end(), c) == keep.end()) remove.push_back(c);
+        for (kite::Node* c : home_.get()->children()) {
+            const bool isKept =
+                std::any_of(keep.begin(), keep.end(), [c](const kite::WeakRef<kite::Node>& k) { return k.get() == c; });
+            if (c != top && !isKept) remove.push_back(c);
+        }
         for (kite::Node* c : remove) c->removeFromParent(true);
     }
 

@@ -386,15 +386,7 @@ kite::Node* sectionOf(smoke::Context& c, unsigned long long uid) {
 QX_SMOKE_WINDOW(QX_LayerPetDetail, "of a team pet", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_LayerPetDetail::create(QX_PetMgr::getInstance()->getPetDataByUID(703), 1);
-})
-    .freshWindowPerHandler()
-#if !defined(__clang__)
-    // Known fault, still open: in the g++ build something swallows every touch on a team pet's card by the
-    // time its attribute button is pressed (the button is enabled and visible, wherever it stands); the
-    // clang build presses it. Listed here so the row stays and the other handlers keep being pressed.
-    .hidden({"onAttributeClicked"})
-#endif
-    ;
+}).freshWindowPerHandler();
 QX_SMOKE_WINDOW(QX_LayerPetDetail, "a preview that changes form", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     QX_LayerPetDetail* card = QX_LayerPetDetail::create(1001, 1);
