@@ -14,6 +14,7 @@
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
+#include "QX_LayerPetEquipment.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetTeam.h"
@@ -233,4 +234,16 @@ QX_REPLY_FUZZ_ROW(10440, "team page: fight powers", [](replyfuzz::Context& c) {
 QX_REPLY_FUZZ_ROW(10405, "team page: pet update push", [](replyfuzz::Context& c) {
     managerWithPets(c);
     windowOver(c, QX_LayerPetTeam::create(1));
+});
+
+// The equipment page's equip-all result, with pet 1 shown (an item on it) and
+// the request sent.
+QX_REPLY_FUZZ_ROW(10641, "equipment page: equip-all result", [](replyfuzz::Context& c) {
+    managerWithPets(c);
+    QX_ItemData* sword = new QX_ItemData(40, 10001, 1);
+    QX_TeamData::getInstance()->getTeamSlot(0)->items[1] = sword;
+    sword->release();
+    QX_LayerPetEquipment* page = QX_LayerPetEquipment::create(1);
+    windowOver(c, page);
+    QX_TeamData::senditem_up_all_equip(1);
 });

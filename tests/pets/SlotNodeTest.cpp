@@ -79,7 +79,9 @@ protected:
 
 TEST_F(SlotNodeTest, AClickReachesThePageAboveByKind) {
     addPet(5);
-    {  // kinds 0 and 2: the equipment page moves to the holder's tag
+    {  // kinds 0 and 2: the equipment page (of four members) moves to the holder's tag
+        for (int slot = 0; slot < 4; ++slot)
+            QX_TeamData::getInstance()->getTeamSlot(slot)->pet = addPet(static_cast<unsigned long long>(20 + slot));
         for (unsigned char kind : {0, 2}) {
             QX_LayerPetEquipment* page = QX_LayerPetEquipment::create(5);
             scene()->addChild(page);
@@ -87,6 +89,7 @@ TEST_F(SlotNodeTest, AClickReachesThePageAboveByKind) {
             EXPECT_EQ(page->getIndex(), 3) << int(kind);
             scene()->removeChild(page);
         }
+        for (int slot = 0; slot < 4; ++slot) QX_TeamData::getInstance()->getTeamSlot(slot)->pet = nullptr;
     }
     {  // kinds 1 and 4: the pet list 7 for the slot's index, sub 0 or 2, in the page's place
         const struct { unsigned char kind; int sub; } rows[] = {{1, 0}, {4, 2}};

@@ -7,10 +7,13 @@
 #include "QX_GuardInterface.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
+#include "QX_LayerDressedEquip.h"
+#include "QX_LayerEqCompare.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerMonsterSelect.h"
 #include "QX_LayerPetAidHelp.h"
 #include "QX_LayerPetAttibutes.h"
+#include "QX_LayerPetCommand.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
@@ -51,6 +54,7 @@
 #include "RewardTables.h"
 #include "SmokeTable.h"
 #include "TeamDataStruct.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/scene/Scene.h"
 
 using qxtest::RewardTables;
@@ -416,8 +420,7 @@ kite::Node* sectionOf(smoke::Context& c, unsigned long long uid) {
 QX_SMOKE_WINDOW(QX_LayerPetDetail, "of a team pet", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_LayerPetDetail::create(QX_PetMgr::getInstance()->getPetDataByUID(703), 1);
-})
-    .freshWindowPerHandler();
+}).freshWindowPerHandler();
 QX_SMOKE_WINDOW(QX_LayerPetDetail, "a preview that changes form", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     QX_LayerPetDetail* card = QX_LayerPetDetail::create(1001, 1);
@@ -516,4 +519,75 @@ QX_SMOKE_WINDOW(QX_NodePetDesc, "with a text", [](smoke::Context&) -> kite::Node
 });
 QX_SMOKE_WINDOW(QX_LayerPetEquipment, "equipment page, no member", [](smoke::Context&) -> kite::Node* {
     return QX_LayerPetEquipment::create(0);
+});
+
+namespace {
+
+// The pet bag with four members (703, 701, 702, 704 in slots 0, 1, 2, 4) and
+// a sword (10001) worn by 701 at position 1.
+void equipTeam(smoke::Context& c) {
+    petBag(c);
+    QX_TeamData* team = QX_TeamData::getInstance();
+    const int slots[] = {1, 2, 4};
+    const unsigned long long uids[] = {701, 702, 704};
+    for (int i = 0; i < 3; ++i) team->getTeamSlot(slots[i])->pet = QX_PetMgr::getInstance()->getPetDataByUID(uids[i]);
+    team->getTeamSlot(1)->items[1] = RewardTables::ownedItem(811, 10001, 3, 1, 10);
+}
+
+// The page with its strip and pager out of the buttons' way.
+QX_LayerPetEquipment* equipPage(unsigned long long uid) {
+    QX_LayerPetEquipment* page = QX_LayerPetEquipment::create(uid);
+    if (page == nullptr) return nullptr;
+    if (page->getHeadLayer() != nullptr && page->getHeadLayer()->parent() != nullptr)
+        page->getHeadLayer()->parent()->setPosition(kAside);
+    if (page->getPager() != nullptr && page->getPager()->parent() != nullptr)
+        page->getPager()->parent()->setPosition(kAside);
+    return page;
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerPetEquipment, "equipment page, four members, one wearing a sword", [](smoke::Context& c) -> kite::Node* {
+    equipTeam(c);
+    return equipPage(701);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetEquipment, "equipment page of a member that is not in the team", [](smoke::Context& c) -> kite::Node* {
+    equipTeam(c);
+    return equipPage(999);
+}).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerPetCommand, "formation, team page", [](smoke::Context& c) -> kite::Node* {
+    equipTeam(c);
+    return QX_LayerPetCommand::create(QX_LayerPetCommand::kTeamPage);
+});
+QX_SMOKE_WINDOW(QX_LayerDressedEquip, "of a team slot wearing a sword", [](smoke::Context& c) -> kite::Node* {
+    equipTeam(c);
+    return QX_LayerDressedEquip::create(QX_TeamData::getInstance()->getTeamSlot(1));
+});
+namespace {
+
+// Another player's team: pets 701, 703 and 704 in slots 0, 2 and 5, 703
+// wearing a perfect sword; the view copies them.
+QX_LayerEqCompare* compareView(smoke::Context& c, int start) {
+    equipTeam(c);
+    TeamDataStruct slots[6];
+    const int at[] = {0, 2, 5};
+    const unsigned long long uids[] = {701, 703, 704};
+    for (int i = 0; i < 3; ++i) slots[at[i]].pet = QX_PetMgr::getInstance()->getPetDataByUID(uids[i]);
+    slots[2].items[1] = RewardTables::ownedItem(811, 10001, 3, 1, 10);
+    TeamDataStruct* ptrs[6];
+    for (int i = 0; i < 6; ++i) ptrs[i] = &slots[i];
+    return QX_LayerEqCompare::create(ptrs, kite::ObjectArray::create(), start, "对手", 1234, 500);
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerEqCompare, "another team of three", [](smoke::Context& c) -> kite::Node* {
+    return compareView(c, 1);
+});
+QX_SMOKE_WINDOW(QX_LayerEqCompare, "a start index past the members", [](smoke::Context& c) -> kite::Node* {
+    return compareView(c, 9);
+});
+QX_SMOKE_WINDOW(QX_LayerDressedEquip, "of an empty slot outside the team", [](smoke::Context&) -> kite::Node* {
+    TeamDataStruct slot;
+    return QX_LayerDressedEquip::create(&slot);
 });

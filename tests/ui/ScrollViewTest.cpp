@@ -1,6 +1,7 @@
 #include "kite/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "UiSceneFixture.h"
 #include "kite/render/Sprite.h"
@@ -54,6 +55,34 @@ TEST_F(ScrollViewTest, OffsetsLimitsDelegateAndSwallowing) {
     EXPECT_EQ(sink->began, 1);
     TouchDriver::tap(Point(500, 500));  // outside the view: the view claims nothing
     EXPECT_EQ(sink->began, 2);
+}
+
+TEST_F(ScrollViewTest, TheReleaseTellsTheDelegateOnceMoreWithTheLastStep) {
+    struct Watch : ScrollViewDelegate {
+        std::vector<bool> dragging;
+        void scrollViewDidScroll(ScrollView* v) override { dragging.push_back(v->isDragging()); }
+        void scrollViewDidZoom(ScrollView*) override {}
+    } watch;
+    ScrollView* v = ScrollView::create(Size(200, 100));
+    v->setDirection(ScrollDirection::Horizontal);
+    v->setContentSize(Size(600, 100));
+    v->setDelegate(&watch);
+    scene->addChild(v);
+    TouchDriver::begin(Point(150, 50));
+    TouchDriver::move(Point(120, 50));
+    EXPECT_EQ(v->lastStep(), Point(-30, 0));
+    TouchDriver::move(Point(120, 50));  // the finger rests
+    EXPECT_EQ(v->lastStep(), Point(0, 0));
+    TouchDriver::end(Point(120, 50));
+    ASSERT_EQ(watch.dragging.size(), 2u);
+    EXPECT_TRUE(watch.dragging[0]);
+    EXPECT_FALSE(watch.dragging[1]) << "the release";
+    TouchDriver::tap(Point(500, 500));  // outside: no drag, no word
+    EXPECT_EQ(watch.dragging.size(), 2u);
+    TouchDriver::begin(Point(150, 50));
+    EXPECT_EQ(v->lastStep(), Point(0, 0)) << "a new touch starts at rest";
+    TouchDriver::cancel(Point(150, 50));
+    EXPECT_EQ(watch.dragging.size(), 3u);
 }
 
 TEST_F(ScrollViewTest, TheDirectorPurgesUnusedFramesAndTextures) {

@@ -82,6 +82,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     if (!visibleRect().containsPoint(touch->location())) return false;
     dragging_ = true;
     movedFar_ = false;
+    lastStep_ = Point();
     touchStart_ = touch->location();
     return true;
 }
@@ -99,11 +100,19 @@ void ScrollView::touchMoved(Touch* touch) {
     // Content smaller than the view: min is above max, and the content keeps to min.
     p.x = lo.x > hi.x ? lo.x : std::min(std::max(p.x, lo.x), hi.x);
     p.y = lo.y > hi.y ? lo.y : std::min(std::max(p.y, lo.y), hi.y);
+    lastStep_ = p - contentOffset();
     if (p != contentOffset()) setContentOffset(p);
 }
 
-void ScrollView::touchEnded(Touch*) { dragging_ = false; }
+void ScrollView::endDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    RefPtr<ScrollView> hold(this);
+    if (auto d = delegate_.call()) d->scrollViewDidScroll(this);
+}
 
-void ScrollView::touchCancelled(Touch*) { dragging_ = false; }
+void ScrollView::touchEnded(Touch*) { endDrag(); }
+
+void ScrollView::touchCancelled(Touch*) { endDrag(); }
 
 }  // namespace kite

@@ -10,6 +10,11 @@
 //    content at the top of the view. setContentOffset() does not clamp (callers
 //    may place the container anywhere); dragging clamps to min..max.
 //  - Every offset change, set or dragged, tells the delegate (did-scroll) at once.
+//    The finger's release (or a cancel) tells it once more, no longer dragging,
+//    so a pager can settle on a page. lastStep() is the offset change of the
+//    latest move of the finger (zero when that move changed nothing, and zero
+//    from the touch's begin): a finger that rested before its release
+//    answers a step below one point.
 //  - visibleRect() is the view's rectangle in world space.
 //  - The view retains its container: clearing the view's children (which takes
 //    the container out) leaves a container that still answers offsets.
@@ -61,6 +66,7 @@ public:
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* delegate() const { return delegate_.get(); }
     bool isDragging() const { return dragging_; }
+    Point lastStep() const { return lastStep_; }
 
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
@@ -73,6 +79,8 @@ protected:
     bool touchMovedFar() const { return movedFar_; }
 
 private:
+    // The drag ends: the delegate hears of it once.
+    void endDrag();
     RefPtr<Node> container_;  // a child, held also when someone clears the view's children
     ScrollDirection direction_ = ScrollDirection::Both;
     Size viewSize_;
@@ -80,6 +88,7 @@ private:
     bool dragging_ = false;
     bool movedFar_ = false;
     Point touchStart_;
+    Point lastStep_;
 };
 
 }  // namespace kite

@@ -85,3 +85,24 @@ unsigned char QX_ItemData::getTemplateStar() const {
     QX_ItemTemplate* tmpl = getTemplate();
     return tmpl ? tmpl->getItemStar() : 0;
 }
+
+QX_ItemData* QX_ItemData::copy() const {
+    QX_ItemData* c = new QX_ItemData();
+    c->uid_ = uid_;
+    c->itemId_ = itemId_;
+    c->level_ = level_;
+    c->rank_ = rank_;
+    c->number_ = number_;
+    c->petId_ = petId_;
+    c->pos_ = pos_;
+    c->rankOverTime_ = rankOverTime_;
+    c->readyForSell_ = readyForSell_;
+    c->type_ = type_;
+    c->exp_ = exp_;
+    c->used_ = used_;
+    c->usedSet_ = usedSet_;
+    c->template_ = template_;
+    c->templateGeneration_ = templateGeneration_;
+    c->autorelease();
+    return c;
+}

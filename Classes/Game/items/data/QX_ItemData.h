@@ -25,6 +25,10 @@ public:
     QX_ItemData(unsigned long long uid, unsigned short itemId, unsigned char pos)
         : uid_(uid), itemId_(itemId), level_(1), number_(1), pos_(pos) {}
 
+    // A new record (autoreleased) with every value of this one: a window that
+    // shows items it must not share with the manager keeps copies.
+    QX_ItemData* copy() const;
+
     // The bag record.
     bool read(QX_MsgBuffer* buffer) override;
     // The equipment record.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "QX_LayerEqCompare.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerPetCommand.h"
 #include "QX_LayerPetEquipment.h"
@@ -233,8 +234,13 @@ void QX_NodePetAid::onIconClick(kite::Object*) {
             if (auto* team = nearest<QX_LayerPetTeam>(parent())) team->onEnterNodePetList(1, index_, 2);
             else QX_LOG("QX_NodePetAid kind 9: no team page above");
             break;
+        case 11:
+        case 12:
+            if (auto* view = nearest<QX_LayerEqCompare>(parent())) view->moveToIndex(static_cast<unsigned char>(parentTag));
+            else QX_LOG("QX_NodePetAid kind %d: no comparison view above", type_);
+            break;
         default:
-            // 3 and 8 do nothing; 11 and 12 belong to the team comparison view, still to come.
+            // 3 and 8 do nothing.
             break;
     }
 }

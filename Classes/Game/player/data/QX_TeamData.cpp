@@ -216,13 +216,18 @@ int QX_TeamData::IsUnLockDestiny(QX_DestinyData* destiny, int slot) const {
 
 bool QX_TeamData::checkSuitActivate(QX_ItemData* item, int slot) const {
     if (item == nullptr || !indexValid(slot)) return false;
+    return checkSuitActivate(item, slots_[slot]);
+}
+
+bool QX_TeamData::checkSuitActivate(QX_ItemData* item, const TeamDataStruct& slot) {
+    if (item == nullptr) return false;
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(item->getItemID());
     if (tmpl == nullptr || tmpl->getSuitID() == 0) return false;
     QX_SuitTemplate* suit = QX_SuitEquipmentMgr::getInstance()->getSuitTemplateBy(tmpl->getSuitID());
     if (suit == nullptr) return false;
     int parts = 0;
     for (int pos = 1; pos <= TeamDataStruct::kPositions; ++pos) {
-        const QX_ItemData* worn = slots_[slot].items[pos].get();
+        const QX_ItemData* worn = slot.items[pos].get();
         if (worn && worn->isSuitPart(tmpl->getSuitID())) ++parts;
     }
     kite::RefPtr<kite::ObjectArray> options = kite::ObjectArray::create();

@@ -84,6 +84,8 @@ public:
     bool IsFindInItem(unsigned short itemId, int slot) const;
     int IsUnLockDestiny(QX_DestinyData* destiny, int slot) const;
     bool checkSuitActivate(QX_ItemData* item, int slot) const;
+    // The same test over any slot's items (another player's team too).
+    static bool checkSuitActivate(QX_ItemData* item, const TeamDataStruct& slot);
     int getFightPowerToAddByFightPower(int power) const;
     kite::ObjectArray* getFightDataCoverArray() const { return bonusRows_.get(); }
 
