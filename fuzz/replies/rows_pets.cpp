@@ -4,9 +4,11 @@
 // reach the records and the sort meets a missing template. Then the guard
 // manager's three ids, on a manager without guards and on one with guards at
 // positions 1 and 4 (the re-roll aimed at 4), and the readers of the detail and
-// restore replies, which only the windows register.
+// restore replies, which only the windows register. Last, the picture book's two
+// ids, on an empty book and on one that holds configured and collected entries.
 #include <array>
 
+#include "QX_DataShowPic.h"
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
 #include "QX_LayerPetDetail.h"
@@ -15,9 +17,9 @@
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetTeam.h"
-#include "QX_NodePetAid.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
+#include "QX_NodePetAid.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodePetList.h"
 #include "QX_PetData.h"
@@ -222,3 +224,25 @@ QX_REPLY_FUZZ_ROW(10405, "team page: pet update push", [](replyfuzz::Context& c)
     managerWithPets(c);
     windowOver(c, QX_LayerPetTeam::create(1));
 });
+
+// ---- The picture book
+namespace {
+
+void book(replyfuzz::Context&) { QX_DataShowPic::getInstance(); }  // registers 11602 and 11603
+
+void bookHeld(replyfuzz::Context&) {
+    QX_DataShowPic* b = QX_DataShowPic::getInstance();
+    b->getConfigPets()->addObject(QX_PicShow::create(1001, 2));
+    b->getConfigEquipments()->addObject(QX_PicShow::create(10001, 1));
+    b->getConfigTreasures()->addObject(QX_PicShow::create(10101, 1));
+    b->getCollectedPets()->addObject(QX_PicShow::create(1001, 1));
+    b->getCollectedTreasures()->addObject(QX_PicShow::create(10101, 1));
+    b->getCollectedEquipments()->addObject(QX_PicShow::create(10001, 1));
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(11602, "picture book list", book);
+QX_REPLY_FUZZ_ROW(11602, "picture book list, entries held", bookHeld);
+QX_REPLY_FUZZ_ROW(11603, "picture book push", book);
+QX_REPLY_FUZZ_ROW(11603, "picture book push, entries held", bookHeld);
