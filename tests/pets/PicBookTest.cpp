@@ -177,6 +177,8 @@ protected:
             if (auto* icon = dynamic_cast<QX_NodePicIcon*>(n)) out.push_back(icon);
         return out;
     }
+    // What a touch on a section's title does (declared titles have no size, so their buttons overlap).
+    static void tapTitle(kite::Node* section) { static_cast<QX_NodeDeploy*>(section)->onClick(nullptr); }
     QX_LayerPetDetail* detailOnScene() const {
         for (kite::Node* n : scene()->children())
             if (auto* d = dynamic_cast<QX_LayerPetDetail*>(n)) return d->zOrder() == 4 ? d : nullptr;
@@ -238,11 +240,12 @@ TEST_F(PicBookWindowsTest, SectionsOpenOneAtATimeWithStarSevenOnTop) {
     EXPECT_FLOAT_EQ(topY, sum);
     EXPECT_EQ(static_cast<QX_NodeDeploy*>(deploy->section(5))->getTitle()->string(), std::string("5星精灵"));
 
-    deploy->onClickNode(5);
+    // Section 5's title: it opens and 7 closes; again: none is open.
+    tapTitle(deploy->section(5));
     EXPECT_EQ(deploy->getOpenTag(), 5);
     EXPECT_TRUE(static_cast<QX_NodeDeploy*>(deploy->section(5))->isOpen());
     EXPECT_FALSE(static_cast<QX_NodeDeploy*>(deploy->section(7))->isOpen());
-    deploy->onClickNode(5);
+    tapTitle(deploy->section(5));
     EXPECT_EQ(deploy->getOpenTag(), -1);
     for (int star = 2; star <= 7; ++star) EXPECT_FALSE(static_cast<QX_NodeDeploy*>(deploy->section(star))->isOpen());
 }
@@ -278,6 +281,20 @@ TEST_F(PicBookWindowsTest, APetSectionShowsFormsByTheirOwnCollection) {
     EXPECT_EQ(detail->getPetData()->getPetLevel(), 1);
     EXPECT_EQ(detail->getPetData()->getPetID(), 0u);
     EXPECT_TRUE(detail->getChangeState());
+}
+
+TEST_F(PicBookWindowsTest, TheNewMarkShowsForANewEntryAndTheLayoutsStateStaysOtherwise) {
+    for (bool isNew : {true, false}) {
+        kite::RefPtr<QX_NodePicIcon> icon(QX_NodePicIcon::create());
+        ASSERT_TRUE(icon);
+        icon->getNewMark()->setVisible(false);
+        QX_PicShow* entry = QX_PicShow::create(2002, 3);
+        entry->setIsNew(isNew);
+        icon->setData(entry, QX_NodePicIcon::kPet);
+        EXPECT_EQ(icon->getNewMark()->isVisible(), isNew);
+        EXPECT_EQ(icon->tag(), 20023);
+        EXPECT_EQ(icon->getNameLabel()->string(), std::string("虎3"));
+    }
 }
 
 TEST_F(PicBookWindowsTest, ADragBegunOnAnIconScrolls) {
