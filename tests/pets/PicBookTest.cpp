@@ -12,6 +12,7 @@
 #include "QX_LayerShowPic.h"
 #include "QX_NodeDeploy.h"
 #include "QX_NodePetDeploy.h"
+#include "QX_NodePetList.h"
 #include "QX_NodePicIcon.h"
 #include "QX_PicShow.h"
 #include "RewardTables.h"
@@ -23,6 +24,7 @@
 #include "kite/scene/Scene.h"
 #include "kite/testing/TouchDriver.h"
 #include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/Menu.h"
 #include "kite/ui/SpriteMenuItem.h"
 #include "kite/ui/TableViewCell.h"
@@ -331,4 +333,25 @@ TEST_F(PicBookWindowsTest, PagesSwitchByTheirButtonsAndAnUnknownPageShowsNothing
     ASSERT_NE(odd, nullptr);
     EXPECT_TRUE(log.has("unkown type: 7"));
     EXPECT_TRUE(odd->getContainer()->children().empty());
+}
+
+TEST_F(PicBookWindowsTest, ThePetListsPictureButtonPutsTheBookInItsPlace) {
+    QX_NodePetList* list = QX_NodePetList::create(0, 0, 1);
+    ASSERT_NE(list, nullptr);
+    scene()->addChild(list);
+    kite::RefPtr<QX_NodePetList> held(list);
+    const kite::LayoutDeclaration::Handler* pic = nullptr;
+    for (const auto& h : QX_NodePetList::declaration().handlers())
+        if (h.name == "onPetPicClicked") pic = &h;
+    ASSERT_NE(pic, nullptr);
+    auto* button = dynamic_cast<kite::ControlButton*>(kite::UiTestDriver::widgetFor(list, list, *pic, true));
+    ASSERT_NE(button, nullptr);
+    kite::UiTestDriver::pressButton(button);
+    QX_LayerShowPic* book = nullptr;
+    for (kite::Node* n : scene()->children())
+        if (auto* b = dynamic_cast<QX_LayerShowPic*>(n)) book = b;
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->getPage(), QX_LayerShowPic::kPets);
+    EXPECT_EQ(list->parent(), nullptr);
+    EXPECT_EQ(book->getLogicParent(), list);
 }
