@@ -5,9 +5,11 @@
 // manager's three ids, on a manager without guards and on one with guards at
 // positions 1 and 4 (the re-roll aimed at 4), and the guard window over the
 // latter; then the readers of the detail and restore replies, which only the
-// windows register.
+// windows register. Last, the picture book's two ids, on an empty book and on
+// one that holds configured and collected entries.
 #include <array>
 
+#include "QX_DataShowPic.h"
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
 #include "QX_LayerGuard.h"
@@ -247,3 +249,25 @@ QX_REPLY_FUZZ_ROW(10641, "equipment page: equip-all result", [](replyfuzz::Conte
     windowOver(c, page);
     QX_TeamData::senditem_up_all_equip(1);
 });
+
+// ---- The picture book
+namespace {
+
+void book(replyfuzz::Context&) { QX_DataShowPic::getInstance(); }  // registers 11602 and 11603
+
+void bookHeld(replyfuzz::Context&) {
+    QX_DataShowPic* b = QX_DataShowPic::getInstance();
+    b->getConfigPets()->addObject(QX_PicShow::create(1001, 2));
+    b->getConfigEquipments()->addObject(QX_PicShow::create(10001, 1));
+    b->getConfigTreasures()->addObject(QX_PicShow::create(10101, 1));
+    b->getCollectedPets()->addObject(QX_PicShow::create(1001, 1));
+    b->getCollectedTreasures()->addObject(QX_PicShow::create(10101, 1));
+    b->getCollectedEquipments()->addObject(QX_PicShow::create(10001, 1));
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(11602, "picture book list", book);
+QX_REPLY_FUZZ_ROW(11602, "picture book list, entries held", bookHeld);
+QX_REPLY_FUZZ_ROW(11603, "picture book push", book);
+QX_REPLY_FUZZ_ROW(11603, "picture book push, entries held", bookHeld);

@@ -3,6 +3,7 @@
 // and pickers, and the rank-up and level-up windows, over a few pets and
 // experience items.
 
+#include "QX_DataShowPic.h"
 #include "QX_DestinyData.h"
 #include "QX_GuardInterface.h"
 #include "QX_ItemMgr.h"
@@ -25,21 +26,26 @@
 #include "QX_LayerPetTeam.h"
 #include "QX_LayerPetUnion.h"
 #include "QX_LayerPetUpdate.h"
+#include "QX_LayerPicDeploy.h"
 #include "QX_LayerShapeShow.h"
+#include "QX_LayerShowPic.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodeDestiny.h"
 #include "QX_NodeDestinyContainer.h"
 #include "QX_NodeEnterSkills.h"
+#include "QX_NodeEquipDeploy.h"
 #include "QX_NodeMonsterSelect.h"
 #include "QX_NodePet.h"
 #include "QX_NodePetAid.h"
 #include "QX_NodePetAttibutes.h"
 #include "QX_NodePetCard.h"
+#include "QX_NodePetDeploy.h"
 #include "QX_NodePetDesc.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetSkillDetail.h"
 #include "QX_NodePetTeam.h"
 #include "QX_NodePetUnit.h"
+#include "QX_NodePicIcon.h"
 #include "QX_NodeRankSkills.h"
 #include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
@@ -49,6 +55,7 @@
 #include "QX_NodeSkills.h"
 #include "QX_NodeUpdatePetList.h"
 #include "QX_PetGuardData.h"
+#include "QX_PicShow.h"
 #include "QX_SkillData.h"
 #include "QX_TeamData.h"
 #include "RewardTables.h"
@@ -591,3 +598,106 @@ QX_SMOKE_WINDOW(QX_LayerDressedEquip, "of an empty slot outside the team", [](sm
     TeamDataStruct slot;
     return QX_LayerDressedEquip::create(&slot);
 });
+
+// ---- The picture book: its data put in by hand (the row's resource root holds no book table), a
+// pet of star 5 in forms 1 and 2 (form 1 collected), one of star 7 (the section open first), one of
+// star 3 hidden until collected, equipment of stars 4 and 7 and two treasures (one collected).
+namespace {
+
+QX_DataShowPic* pictureBook(smoke::Context&) {
+    RewardTables::standard();
+    RewardTables::item(10101, 33, 4, "宝珠");
+    RewardTables::item(10102, 34, 7, "宝镜");
+    RewardTables::item(10006, 1, 7, "神剑");
+    RewardTables::pet(1077, 7, "凤");
+    QX_DataShowPic* book = QX_DataShowPic::getInstance();
+    if (book->getConfigPets()->count() != 0) return book;
+    book->getConfigPets()->addObject(QX_PicShow::create(1002, 1));
+    book->getConfigPets()->addObject(QX_PicShow::create(1002, 2));
+    book->getConfigPets()->addObject(QX_PicShow::create(1077, 1));
+    QX_PicShow* hidden = QX_PicShow::create(1001, 1);
+    book->getConfigPets()->addObject(hidden);
+    for (kite::Object* o : book->getConfigPets()->items()) static_cast<QX_PicShow*>(o)->setActivata(o == hidden);
+    book->getCollectedPets()->addObject(QX_PicShow::create(1002, 1));
+    for (unsigned short id : {10001, 10006}) {
+        QX_PicShow* equipment = QX_PicShow::create(id, 1);
+        equipment->setActivata(false);
+        book->getConfigEquipments()->addObject(equipment);
+    }
+    for (unsigned short id : {10101, 10102}) {
+        QX_PicShow* treasure = QX_PicShow::create(id, 1);
+        treasure->setActivata(false);
+        treasure->setIsNew(id == 10102);
+        book->getConfigTreasures()->addObject(treasure);
+    }
+    book->getCollectedTreasures()->addObject(QX_PicShow::create(10101, 1));
+    return book;
+}
+
+QX_PicShow* entry(unsigned short id, unsigned short shape, bool collected, bool isNew) {
+    QX_PicShow* pic = QX_PicShow::create(id, shape);
+    pic->setActivata(collected);
+    pic->setIsNew(isNew);
+    return pic;
+}
+
+}  // namespace
+
+// The current page's button is off.
+QX_SMOKE_WINDOW(QX_LayerShowPic, "pets page", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerShowPic::create(0);
+}).hidden({"onPetClicked"});
+QX_SMOKE_WINDOW(QX_LayerShowPic, "equipment page", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerShowPic::create(1);
+});
+QX_SMOKE_WINDOW(QX_LayerShowPic, "treasure page", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerShowPic::create(2);
+});
+QX_SMOKE_WINDOW(QX_LayerShowPic, "over the home scene, from the pet list", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerShowPic::create(0);
+}).scene(smoke::homeScene).hidden({"onPetClicked"});
+QX_SMOKE_WINDOW(QX_LayerPicDeploy, "pets", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerPicDeploy::create(kite::Size(600, 700), 1);
+});
+QX_SMOKE_WINDOW(QX_LayerPicDeploy, "equipment", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    return QX_LayerPicDeploy::create(kite::Size(600, 700), 2);
+});
+// Closed, and without a page above it to open it (the page rows open theirs).
+QX_SMOKE_WINDOW(QX_NodePetDeploy, "star 5", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodePetDeploy* section = QX_NodePetDeploy::create();
+    if (section != nullptr) {
+        section->setTag(5);
+        section->setData(5);
+    }
+    return section;
+});
+// Closed, and without a page above it to open it (the page rows open theirs).
+QX_SMOKE_WINDOW(QX_NodeEquipDeploy, "star 4", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodeEquipDeploy* section = QX_NodeEquipDeploy::create();
+    if (section != nullptr) {
+        section->setTag(4);
+        section->setData(4);
+    }
+    return section;
+});
+QX_SMOKE_WINDOW(QX_NodePicIcon, "a collected pet form", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodePicIcon* icon = QX_NodePicIcon::create();
+    if (icon != nullptr) icon->setData(entry(1002, 2, true, false), QX_NodePicIcon::kPet);
+    return icon;
+});
+QX_SMOKE_WINDOW(QX_NodePicIcon, "an item not collected, new", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodePicIcon* icon = QX_NodePicIcon::create();
+    if (icon != nullptr) icon->setData(entry(10101, 1, false, true), QX_NodePicIcon::kItem);
+    return icon;
+});
+QX_SMOKE_WINDOW(QX_NodePicIcon, "without data", [](smoke::Context&) -> kite::Node* { return QX_NodePicIcon::create(); });

@@ -8,6 +8,7 @@
 #include "QX_LayerChatMain.h"
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetUnion.h"
+#include "QX_LayerShowPic.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -283,7 +284,7 @@ void QX_NodePetList::OnClickUnion(kite::Object*) {
 }
 
 void QX_NodePetList::onPetPicClicked(kite::Object*, unsigned int) {
-    QX_LOG("QX_NodePetList::onPetPicClicked: the picture book is not part of the game yet");
+    if (QX_LayerShowPic* book = QX_LayerShowPic::create(QX_LayerShowPic::kPets)) pushWindow(book, true);
 }
 
 void QX_NodePetList::onLevelUpClicked(kite::Object*) {}

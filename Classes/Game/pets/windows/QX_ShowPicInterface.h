@@ -1,8 +1,10 @@
 // The feature interface of the picture book (function type 106).
 //
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// Its window is the picture book on the pet page (QX_LayerShowPic::create(0));
+// its entrance opens that window as the home scene's sub-layer without the
+// level check of the other features. It registers no reply id, allowShow() is
+// true, and its loading request sends nothing: the loading scene asks for the
+// book's lists itself.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -14,7 +16,8 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onLoadingScene() override;
+    void onEntryClicked(kite::Object* sender) override;
 };

@@ -1,8 +1,8 @@
-// The feature interface of the sprite room (the pet list) (function type 204).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the sprite room (function type 204): its window is
+// the pet list of the pet room (layer type 0, position 0, Type 1), opened
+// through the framework's entrance click (level gate, then the home scene's
+// sub-layer). It registers no reply id, allowShow() is true, and its loading
+// request sends nothing.
 #pragma once
 
 #include "CCFunctionInterface.h"
@@ -14,7 +14,7 @@ public:
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override;
     bool allowShow() override { return true; }
     void onLoadingScene() override;
 };
