@@ -372,7 +372,7 @@ TEST_F(EquipmentPageTest, TheGuardAndTeamButtonsReachTheirWindows) {
     press(p, "onGuardClicked");
     auto* guard = shown<QX_LayerGuard>();
     ASSERT_NE(guard, nullptr);
-    EXPECT_EQ(guard->getSlot(), 1) << "the member's index";
+    EXPECT_EQ(guard->getSlot(), 2) << "the slot of the member's index (1): the second member stands in slot 2";
     guard->removeFromParent();
     step();
 
