@@ -21,6 +21,7 @@
 #include "QX_TeamData.h"
 #include "TeamDataStruct.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/layout/LayoutRegistry.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Scene.h"
 
@@ -207,4 +208,32 @@ TEST_F(SlotNodeTest, AnUnlockResultOfOneMakesAnAddSlot) {
     QX_MsgBuffer empty;
     node->recvUnlock(&empty);
     EXPECT_EQ(node->getType(), 10);
+}
+
+// The head layout's tutorial anchor binds only on the node made with the base-binding flag (the
+// equipment page sets it on the current member's head alone).
+TEST_F(SlotNodeTest, TutorialMembersBindOnlyWithTheBaseBindingFlag) {
+    addPet(5);
+    using kite::LayoutNodeDesc;
+    using kite::LayoutNodeKind;
+    LayoutNodeDesc root = LayoutNodeDesc::make(LayoutNodeKind::Layer);
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "sprite_face"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "sprite_quality"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Menu, "m_pmenu"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Node, "m_pNodActive"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::TtfLabel, "m_pInfo"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Node, "m_pNodeSelect"));
+    root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "tutorial_equip"));
+    kite::LayoutDocument doc;
+    doc.root = root;
+    kite::LayoutRegistry::getInstance()->registerLayout(QX_NodePetAid::kHeadLayout, doc);
+    QX_NodePetAid* current = QX_NodePetAid::create(5, 0, true);
+    QX_NodePetAid* other = QX_NodePetAid::create(5, 0, false);
+    kite::LayoutRegistry::getInstance()->unregisterLayout(QX_NodePetAid::kHeadLayout);
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(current->hasTutorialMembers());
+    EXPECT_EQ(current->tutorialMembers().size(), 1u);
+    EXPECT_FALSE(other->hasTutorialMembers());
+    EXPECT_NE(other->getFaceSprite(), nullptr) << "its own members still bind";
 }

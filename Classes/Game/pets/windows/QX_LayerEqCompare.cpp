@@ -23,8 +23,6 @@
 #include "kite/actions/CallNodeAction.h"
 #include "kite/actions/MoveToAction.h"
 #include "kite/actions/SequenceAction.h"
-#include "kite/layout/LayoutReader.h"
-#include "kite/layout/TimelineManager.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/Menu.h"
 
@@ -340,13 +338,8 @@ void QX_LayerEqCompare::onResetShow() {
         m_pPetName->setString(pets->getPetRealName(pet->getPetTypeID(), pet->getPetQuallity()).c_str());
         NSGameHelper::setColorByStar(m_pPetName, star);
     }
+    QX_LayerPetEquipment::showPetNumbers(pet, m_pAttack, m_pLife, m_pFightPower);
     char text[64];
-    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetAttack()));
-    if (m_pAttack != nullptr) m_pAttack->setString(text);
-    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetHpMax()));
-    if (m_pLife != nullptr) m_pLife->setString(text);
-    std::snprintf(text, sizeof(text), "%llu", pet->getPetFightPower());
-    if (m_pFightPower != nullptr) m_pFightPower->setString(text);
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetLevel()));
     if (m_pLevel != nullptr) m_pLevel->setString(text);
     for (int i = 0; i < 7; ++i)
@@ -397,14 +390,7 @@ void QX_LayerEqCompare::setItemShow(QX_ItemData* item, int index) {
         NSGameHelper::setQualityColor(name, tmpl != nullptr ? tmpl->getItemStar() : 0);
     }
     const TeamDataStruct& slot = shown_[static_cast<size_t>(index_)];
-    if (holder != nullptr && QX_TeamData::checkSuitActivate(item, slot)) {
-        kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-        kite::Node* effect = reader ? reader->readNodeGraphFromFile(kSuitEffectFile) : nullptr;
-        if (effect != nullptr) {
-            if (kite::TimelineManager* t = reader->timelineManager()) t->runSequence(kDefaultTimeline);
-            holder->addChild(effect);
-        }
-    }
+    if (holder != nullptr && QX_TeamData::checkSuitActivate(item, slot)) QX_LayerPetEquipment::addSuitEffect(holder);
 }
 
 void QX_LayerEqCompare::onBackClicked(kite::Object*) {

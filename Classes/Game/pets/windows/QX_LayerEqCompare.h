@@ -31,8 +31,6 @@ class QX_LayerEqCompare : public QX_ResWindow,
                           public kite::DeclaredLayout<QX_LayerEqCompare> {
 public:
     static constexpr const char* kLayoutFile = "res/formation_layer_compare2.ccbi";
-    static constexpr const char* kSuitEffectFile = "res/eff_node_suit.ccbi";
-    static constexpr const char* kDefaultTimeline = "Default Timeline";
     static constexpr const char* kHeaderSwitch = "QX_LayerEqCompare";
     static constexpr int kSlots = 6;
     static constexpr int kPositions = 6;

@@ -446,13 +446,8 @@ void QX_LayerPetEquipment::onResetMain() {
         const float shift = static_cast<float>(7 - star) * 0.5f / 7.0f * m_pNodeStar->contentSize().width;
         m_pNodeStar->setPositionX(starX_ + shift);
     }
+    showPetNumbers(pet, m_pAttack.get(), m_pLife.get(), m_pFightPower.get());
     char text[64];
-    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetAttack()));
-    if (m_pAttack) m_pAttack->setString(text);
-    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetHpMax()));
-    if (m_pLife) m_pLife->setString(text);
-    std::snprintf(text, sizeof(text), "%llu", pet->getPetFightPower());
-    if (m_pFightPower) m_pFightPower->setString(text);
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetLevel()));
     if (level_) level_->setString(text);
     const int slotIndex = memberSlot(index_);
@@ -511,14 +506,26 @@ void QX_LayerPetEquipment::setItemShow(QX_ItemData* item, int index) {
         NSGameHelper::setQualityColor(name, tmpl != nullptr ? tmpl->getItemStar() : 0);
     }
     TeamDataStruct* slot = currentSlot();
-    if (holder != nullptr && slot != nullptr && QX_TeamData::checkSuitActivate(item, *slot)) {
-        kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-        kite::Node* effect = reader ? reader->readNodeGraphFromFile(kSuitEffectFile) : nullptr;
-        if (effect != nullptr) {
-            if (kite::TimelineManager* t = reader->timelineManager()) t->runSequence(kDefaultTimeline);
-            holder->addChild(effect);
-        }
-    }
+    if (holder != nullptr && slot != nullptr && QX_TeamData::checkSuitActivate(item, *slot)) addSuitEffect(holder);
+}
+
+void QX_LayerPetEquipment::showPetNumbers(const QX_PetData* pet, kite::TtfLabel* attack, kite::TtfLabel* life,
+                                          kite::TtfLabel* fightPower) {
+    char text[64];
+    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetAttack()));
+    if (attack) attack->setString(text);
+    std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetHpMax()));
+    if (life) life->setString(text);
+    std::snprintf(text, sizeof(text), "%llu", pet->getPetFightPower());
+    if (fightPower) fightPower->setString(text);
+}
+
+void QX_LayerPetEquipment::addSuitEffect(kite::Node* holder) {
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    kite::Node* effect = reader ? reader->readNodeGraphFromFile(kSuitEffectFile) : nullptr;
+    if (effect == nullptr) return;
+    if (kite::TimelineManager* t = reader->timelineManager()) t->runSequence(kDefaultTimeline);
+    holder->addChild(effect);
 }
 
 void QX_LayerPetEquipment::setAddAtk(unsigned short) {

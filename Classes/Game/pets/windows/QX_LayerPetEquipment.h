@@ -27,6 +27,7 @@
 
 class QX_ItemData;
 class QX_MsgBuffer;
+class QX_PetData;
 class SocketResponse;
 struct TeamDataStruct;
 namespace kite {
@@ -75,6 +76,12 @@ public:
     static int snapIndex(float x, float w, int c, bool stopped, int count);
     // The caption of an empty position (index 0..5).
     static const char* positionCaption(int index);
+    // A member's attack, hit points and fight power in their labels (any may be missing); the
+    // comparison view shows them the same way.
+    static void showPetNumbers(const QX_PetData* pet, kite::TtfLabel* attack, kite::TtfLabel* life,
+                               kite::TtfLabel* fightPower);
+    // The suit effect over an item's holder, its default timeline running (nothing when the layout is missing).
+    static void addSuitEffect(kite::Node* holder);
 
     void onResetWnd() override;
     void scrollViewDidScroll(kite::ScrollView* view) override;

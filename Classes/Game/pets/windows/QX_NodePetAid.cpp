@@ -50,6 +50,10 @@ const kite::LayoutDeclaration& QX_NodePetAid::declaration() {
     return decl;
 }
 
+bool QX_NodePetAid::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    return baseBinding_ && QX_ResWindow::onAssignMember(target, memberName, node);
+}
+
 QX_NodePetAid* QX_NodePetAid::create(unsigned long long data, unsigned char type, bool baseBinding) {
     // The layout follows the kind, so the values are in place before init.
     QX_NodePetAid* node = new QX_NodePetAid();

@@ -54,6 +54,9 @@ public:
     virtual void setIndex(unsigned char index) { index_ = index; }
     unsigned long long getData() const { return data_; }
     bool isBaseBinding() const { return baseBinding_; }
+    // The layout's tutorial members bind only with the base-binding flag (the
+    // equipment page sets it on the current member's head alone).
+    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
 
     void setMenuTouch(bool on);
     void setActive(bool show);
