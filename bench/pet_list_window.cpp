@@ -1,8 +1,12 @@
-// The pet list window over 1 000 pets: the rank-up material list (layer type
-// 4) over 1 000 pets of one star, ordered by its exchange passes, against the
-// same list opened for type id 0, which keeps the pool's order (a template of
-// that star is added under id 0, so the same 1 000 pets pass the filter).
-// Declared-layout mode: every layout is built from its window's declaration.
+// The pet list window over 1 000 pets. The pet room's list (layer type 0)
+// opened and scrolled through a row per step, against a table of the same
+// 1 000 rows, view and row size, each cell one plain node, scrolled the same
+// way. The rank-up material list (layer type 4) over 1 000 pets of one star,
+// ordered by its exchange passes, against the same list opened for type id 0,
+// which keeps the pool's order (a template of that star is added under id 0,
+// so the same 1 000 pets pass the filter). Declared-layout mode: every layout
+// is built from its window's declaration, the list's table area and the row's
+// size node given sizes so that rows show.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fstream>
@@ -13,13 +17,17 @@
 #include "BenchRatio.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
+#include "QX_NodePetUnit.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "SizedLayouts.h"
 #include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/services/FileSystem.h"
 #include "kite/testing/HeadlessScreen.h"
+#include "kite/ui/TableView.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -49,6 +57,11 @@ struct Pets {
         kite::FileSystem::getInstance()->setResourceRoot(base);
         kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
+        const qxbench::MemberSizes area = {{"scrollsize", kite::Size(600, 700)}};
+        qxbench::registerSizedLayout(QX_NodePetList::kListLayout, QX_NodePetList::declaration(), area);
+        qxbench::registerSizedLayout(QX_NodePetList::kChangeLayout, QX_NodePetList::declaration(), area);
+        qxbench::registerSizedLayout(QX_NodePetUnit::kLayoutFile, QX_NodePetUnit::declaration(),
+                                     {{"size", kite::Size(600, 130)}});
         kite::HeadlessScreen::start();
         QX_PetMgr* mgr = QX_PetMgr::getInstance();
         auto unsorted = kite::RefPtr<QX_PetTemplate>::adopt(new QX_PetTemplate());
@@ -83,6 +96,86 @@ bool havePets(benchmark::State& state) {
     return true;
 }
 
+// From the top to the bottom of the table, one row height per step.
+int scrollThrough(kite::TableView* table, float rowHeight) {
+    const float min = table->minContainerOffset().y;
+    int steps = 0;
+    for (float y = min; y < 0; y += rowHeight, ++steps) table->setContentOffset(kite::Point(0, y));
+    table->setContentOffset(kite::Point(0, 0));
+    return steps + 1;
+}
+
+// The pet room's list: every pet a row.
+void BM_PetList1000(benchmark::State& state) {
+    if (!havePets(state)) return;
+    unsigned int rows = 0;
+    size_t live = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
+        kite::TableView* table = list ? list->getTable() : nullptr;
+        if (table == nullptr || list->getRowSize().height <= 0) {
+            state.SkipWithError("the list has no table or its rows no size");
+            return;
+        }
+        rows = list->getRowCount();
+        steps = scrollThrough(table, list->getRowSize().height);
+        live = table->cells().size();
+        list = nullptr;
+        kite::AutoreleasePool::drain();
+    }
+    if (rows != kPets) state.SkipWithError("not every pet is a row");
+    state.counters["steps"] = steps;
+    state.counters["live_rows"] = static_cast<double>(live);
+}
+BENCHMARK(BM_PetList1000)->Unit(benchmark::kMillisecond);
+
+// The baseline: the list's view and row size, 1 000 rows of one plain node each.
+class PlainRows : public kite::Object, public kite::TableViewDataSource {
+public:
+    kite::Size cellSizeForTable(kite::TableView*) override { return size; }
+    kite::TableViewCell* tableCellAtIndex(kite::TableView* table, unsigned int) override {
+        kite::TableViewCell* cell = table->dequeueCell();
+        if (cell == nullptr) cell = kite::TableViewCell::create();
+        cell->removeAllChildren();
+        kite::Node* node = kite::Node::create();
+        node->setContentSize(size);
+        cell->addChild(node);
+        return cell;
+    }
+    unsigned int numberOfCellsInTableView(kite::TableView*) override { return kPets; }
+    kite::Size size;
+};
+
+void BM_PlainRows1000(benchmark::State& state) {
+    if (!havePets(state)) return;
+    kite::Size view;
+    auto rows = kite::RefPtr<PlainRows>::adopt(new PlainRows());
+    {
+        kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
+        if (!list || list->getTable() == nullptr) {
+            state.SkipWithError("the list has no table");
+            return;
+        }
+        view = list->getTable()->viewSize();
+        rows->size = list->getRowSize();
+        list = nullptr;
+        kite::AutoreleasePool::drain();
+    }
+    int steps = 0;
+    for (auto _ : state) {
+        kite::RefPtr<kite::TableView> table(kite::TableView::create(rows.get(), view));
+        table->setDirection(kite::ScrollDirection::Vertical);
+        table->setVerticalFillOrder(kite::TableFillOrder::TopDown);
+        table->reloadData();
+        steps = scrollThrough(table.get(), rows->size.height);
+        table = nullptr;
+        kite::AutoreleasePool::drain();
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_PlainRows1000)->Unit(benchmark::kMillisecond);
+
 // The rank-up material list: 1 000 same-star pets, ordered against the main pet's type id.
 void openMaterials(benchmark::State& state, unsigned short typeId) {
     if (!havePets(state)) return;
@@ -105,5 +198,7 @@ BENCHMARK(BM_MaterialListUnsorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+QX_BENCH_RATIO("pet list of 1 000 pets opened, scrolled a row per step / 1 000 plain rows", "BM_PetList1000",
+               "BM_PlainRows1000", 0);
 QX_BENCH_RATIO("material list of 1 000 same-star pets / without the sort", "BM_MaterialListSorted",
                "BM_MaterialListUnsorted", 0);
