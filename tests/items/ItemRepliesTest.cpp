@@ -69,6 +69,64 @@ TEST_F(ItemsTest, ANewItemOfAHeldUidRaisesTheHeldStackOnly) {
     EXPECT_EQ(item(7)->getItemNumber(), 65535);
 }
 
+// Each step changes the all-items list or a record's uid, through the manager
+// or around it; the lookups after it (each uid twice: the first lookup after a
+// change searches, the later ones read the index) must answer as a search of
+// the list in order would.
+TEST_F(ItemsTest, UidLookupsAnswerAsASearchOfTheListInOrderAfterEveryChange) {
+    connect();
+    auto made = [](unsigned long long uid) {
+        auto* r = new QX_ItemData(uid, 10001, 0);
+        r->autorelease();
+        return r;
+    };
+    kite::ObjectArray* list = mgr()->getItemArray();
+    auto expect = [&](const char* step) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (unsigned long long uid : {1ull, 2ull, 3ull, 4ull, 9ull}) {
+                QX_ItemData* want = nullptr;
+                for (unsigned int i = 0; i < list->count() && want == nullptr; ++i)
+                    if (static_cast<QX_ItemData*>(list->objectAtIndex(i))->getItemUID() == uid)
+                        want = static_cast<QX_ItemData*>(list->objectAtIndex(i));
+                EXPECT_EQ(mgr()->getItemDataByUID(uid), want) << step << ", uid " << uid << ", pass " << pass;
+            }
+        }
+    };
+    ASSERT_TRUE(bag({{1, 10001, 1, 0, 1}, {2, 10001, 1, 0, 1}}));
+    expect("the bag");
+    QX_ItemData* one = item(1);
+    QX_ItemData* three = made(3);
+    mgr()->addItemData(three, false);
+    expect("a seam's add");
+    QX_ItemData* dup = made(2);
+    list->addObject(dup);
+    expect("a second record of uid 2 added to the list directly");
+    list->removeObject(item(2));
+    ASSERT_EQ(item(2), dup);
+    expect("the first of uid 2 removed directly: the second answers");
+    list->adoptObject(new QX_ItemData(4, 10001, 0));
+    expect("a record adopted by the list");
+    one->setItemUID(9);
+    expect("an indexed record's uid changed");
+    QX_ItemData* late = made(7);
+    list->insertObject(late, 0);
+    late->setItemUID(3);
+    expect("a record put first, its uid changed before any lookup");
+    list->exchangeObjectAtIndex(0, list->count() - 1);
+    expect("the order changed directly");
+    ASSERT_TRUE(reply(10619, [](QX_MsgBuffer& b) {
+        b.writeU16(2);
+        b.WriteUINT64(3);
+        b.WriteUINT64(9);
+    }));
+    expect("deleted by the server");
+    ASSERT_TRUE(reply(10613, [](QX_MsgBuffer& b) { writeBag(b, {{1, 10001, 1, 0, 2}, {2, 10001, 1, 0, 5}}); }));
+    expect("new items, one of a held uid");
+    EXPECT_EQ(item(2)->getItemNumber(), 6) << "the held stack of uid 2 grew";
+    list->removeAllObjects();
+    expect("the list emptied directly");
+}
+
 TEST_F(ItemsTest, TheBagReplacesEverythingAndMoreItemsSortOnceAtTheEmptyReply) {
     connect();
     ASSERT_TRUE(bag({{1, 10001, 1, 0, 1}, {2, 22000, 1, 0, 4}}));

@@ -213,6 +213,54 @@ TEST_F(PetsTest, LookupsAnswerAsASearchOfTheListInOrder) {
     EXPECT_EQ(reward->getNumber(), 1u);
 }
 
+// Each step changes the list or a record's id, through the manager or around
+// it; the lookups after it (each id twice: the first lookup after a change
+// searches, the later ones read the index) must answer as a search of the
+// list in order would.
+TEST_F(PetsTest, LookupsStayThoseOfASearchAfterEveryChangeToTheList) {
+    kite::ObjectArray* list = pets()->getPetDataArray();
+    auto expect = [&](const char* step) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (unsigned long long uid : {1ull, 2ull, 3ull, 4ull, 9ull}) {
+                QX_PetData* want = nullptr;
+                for (unsigned int i = 0; i < list->count() && want == nullptr; ++i)
+                    if (static_cast<QX_PetData*>(list->objectAtIndex(i))->getPetID() == uid)
+                        want = static_cast<QX_PetData*>(list->objectAtIndex(i));
+                EXPECT_EQ(pets()->find(uid), want) << step << ", id " << uid << ", pass " << pass;
+                EXPECT_EQ(NSGameHelper::checkIsExperienceCard(uid), want != nullptr && want->getPetTypeID() == 3)
+                    << step << ", id " << uid;
+            }
+        }
+    };
+    QX_PetData* one = addPet(1, 1001);
+    addPet(2, 3);
+    expect("added through the manager");
+    QX_PetData* dup = addPet(2, 1001);
+    expect("a second record of id 2");
+    ASSERT_TRUE(pets()->removePetByUID(2));
+    ASSERT_EQ(pets()->find(2), dup);
+    expect("the first of id 2 removed: the second answers");
+    auto* adopted = new QX_PetData();
+    adopted->setPetID(4);
+    adopted->setPetTypeID(3);
+    list->adoptObject(adopted);
+    expect("a record adopted by the list directly");
+    one->setPetID(9);
+    expect("an indexed record's id changed");
+    auto* late = new QX_PetData();
+    late->setPetTypeID(3);
+    list->insertObject(late, 0);
+    late->release();
+    late->setPetID(2);
+    expect("a record put first, its id set before any lookup");
+    list->exchangeObjectAtIndex(0, list->count() - 1);
+    expect("the order changed directly");
+    list->removeObject(dup);
+    expect("removed directly");
+    list->removeAllObjects();
+    expect("the list emptied directly");
+}
+
 TEST_F(PetsTest, CountsOfATypeAndTheSaleFlags) {
     addPet(1, 1001, 0, 9);
     addPet(2, 1001, 0, 10);

@@ -86,6 +86,12 @@ unsigned char QX_ItemData::getTemplateStar() const {
     return tmpl ? tmpl->getItemStar() : 0;
 }
 
+void QX_ItemData::setItemUID(unsigned long long v) {
+    if (v == uid_) return;
+    uid_ = v;
+    if (indexed_) ++uidRevision_;
+}
+
 QX_ItemData* QX_ItemData::copy() const {
     QX_ItemData* c = new QX_ItemData();
     c->uid_ = uid_;

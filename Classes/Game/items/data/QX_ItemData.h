@@ -35,7 +35,7 @@ public:
     bool readEquip(QX_MsgBuffer* buffer);
 
     virtual unsigned long long getItemUID() const { return uid_; }
-    virtual void setItemUID(unsigned long long v) { uid_ = v; }
+    virtual void setItemUID(unsigned long long v);
     virtual unsigned short getItemID() const { return itemId_; }
     virtual void setItemID(unsigned short v);
     virtual unsigned char getItemLevel() const { return level_; }
@@ -78,7 +78,13 @@ public:
     // The template, or null.
     QX_ItemTemplate* getTemplate() const;
 
+    // Changes each time the uid of a record the manager's index holds changes:
+    // the manager builds its index by uid again when it did.
+    static unsigned long uidRevision() { return uidRevision_; }
+
 private:
+    friend class QX_ItemMgr;
+
     unsigned long long uid_ = 0;
     unsigned short itemId_ = 0;
     unsigned char level_ = 0;
@@ -95,4 +101,6 @@ private:
     // The template found for the item id, while the manager's templates stay as they were.
     mutable kite::RefPtr<QX_ItemTemplate> template_;
     mutable unsigned long templateGeneration_ = 0;
+    bool indexed_ = false;  // set once the manager's index by uid has held it
+    static inline unsigned long uidRevision_ = 0;
 };

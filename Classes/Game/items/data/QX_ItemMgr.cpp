@@ -864,9 +864,29 @@ QX_ItemTemplate* QX_ItemMgr::getItemTemplateByID(unsigned short id) const {
 }
 
 QX_ItemData* QX_ItemMgr::findItem(unsigned long long uid) const {
-    for (unsigned int i = 0; i < items_->count(); ++i)
-        if (itemAt(items_.get(), i)->getItemUID() == uid) return itemAt(items_.get(), i);
-    return nullptr;
+    const unsigned int n = items_->count();
+    const IndexStamp now{items_->revision(), n, QX_ItemData::uidRevision()};
+    if (!(now == indexStamp_)) {
+        // Changed since the last lookup: search, and build the index if the next lookup finds nothing changed.
+        indexStamp_ = now;
+        if (indexed_) index_.clear();
+        indexed_ = false;
+        for (unsigned int i = 0; i < n; ++i)
+            if (itemAt(items_.get(), i)->getItemUID() == uid) return itemAt(items_.get(), i);
+        return nullptr;
+    }
+    if (!indexed_) {
+        // The pointers are records the list holds; any removal changes its revision, so none dangles.
+        index_.reserve(n);
+        for (unsigned int i = 0; i < n; ++i) {
+            QX_ItemData* item = itemAt(items_.get(), i);
+            item->indexed_ = true;
+            index_.emplace(item->getItemUID(), item);  // the first of a uid stays
+        }
+        indexed_ = true;
+    }
+    auto it = index_.find(uid);
+    return it == index_.end() ? nullptr : it->second;
 }
 
 QX_ItemData* QX_ItemMgr::getItemDataByUID(unsigned long long uid) const {

@@ -18,6 +18,12 @@
 //    the all-items list only (logged once per template id).
 //  - The four orders are the exchange sort of QX_SortArray.h (not stable).
 //  - Texts copied into callers' buffers are cut at a UTF-8 boundary to fit.
+//  - Lookups by uid answer as a search of the all-items list in order would
+//    (the first record of a uid). An index keyed by uid answers while the list
+//    (its revision and count) and the uid of every record it holds are as
+//    they were when it was built. The first lookup after any change searches
+//    the list; a second one with nothing changed in between builds the index,
+//    so a change followed by one lookup costs no more than the search.
 //
 // Test seams (the add... operations and setRenameCardCount) fill the lists
 // directly; the next regrouping rebuilds every list but the all-items list.
@@ -27,6 +33,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -297,6 +304,13 @@ private:
     void addBagRecord(QX_ItemData* record, std::unordered_set<unsigned long long>& held);
     // The record with that uid in the all-items list, or null (no log).
     QX_ItemData* findItem(unsigned long long uid) const;
+    // What the index by uid depends on: the all-items list and the records' uids.
+    struct IndexStamp {
+        unsigned long list = 0;
+        unsigned int count = 0;
+        unsigned long uids = 0;
+        bool operator==(const IndexStamp& o) const { return list == o.list && count == o.count && uids == o.uids; }
+    };
     // Takes a worn record off its wearer's formation slot (when the wearer stands in one).
     static void takeOffFormation(QX_ItemData* item);
     // Removes a record that is spent (off its formation slot first).
@@ -333,6 +347,10 @@ private:
     std::set<unsigned short> missingTemplates_;  // logged once each
     int useResets_ = 0;
     int renameCardOverride_ = -1;
+    // The first record of each uid in the all-items list, built at `indexStamp_` when `indexed_`.
+    mutable std::unordered_map<unsigned long long, QX_ItemData*> index_;
+    mutable IndexStamp indexStamp_;
+    mutable bool indexed_ = false;
 
     // The replies, registered in this order when the manager is made.
     QX_ReplyRegistration replies_{this,

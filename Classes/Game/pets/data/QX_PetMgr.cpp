@@ -102,16 +102,25 @@ void QX_PetMgr::addPetData(QX_PetData* pet) {
 }
 
 QX_PetData* QX_PetMgr::find(unsigned long long uid) const {
-    if (!indexed_ || indexedList_ != pets_->revision() || indexedIds_ != QX_PetData::idRevision()) {
+    const unsigned int n = pets_->count();
+    if (indexedList_ != pets_->revision() || indexedCount_ != n || indexedIds_ != QX_PetData::idRevision()) {
+        // Changed since the last lookup: search, and build the index if the next lookup finds nothing changed.
+        indexedList_ = pets_->revision();
+        indexedCount_ = n;
+        indexedIds_ = QX_PetData::idRevision();
+        if (indexed_) index_.clear();
+        indexed_ = false;
+        for (unsigned int i = 0; i < n; ++i)
+            if (petAt(pets_.get(), i)->getPetID() == uid) return petAt(pets_.get(), i);
+        return nullptr;
+    }
+    if (!indexed_) {
         // The pointers are records the list holds; any removal changes its revision, so none dangles.
-        index_.clear();
-        const unsigned int n = pets_->count();
+        index_.reserve(n);
         for (unsigned int i = 0; i < n; ++i) {
             QX_PetData* pet = petAt(pets_.get(), i);
             index_.emplace(pet->getPetID(), pet);  // the first of an id stays
         }
-        indexedList_ = pets_->revision();
-        indexedIds_ = QX_PetData::idRevision();
         indexed_ = true;
     }
     auto it = index_.find(uid);

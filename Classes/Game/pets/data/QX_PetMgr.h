@@ -20,8 +20,11 @@
 //    the formula from the template's base values, whatever attack was sent.
 //  - No list is sized by a count from the wire; loops end at the first failed read.
 //  - Lookups by pet id answer as a search of the list in order would (the
-//    first record of an id); an index keyed by id speeds them and is rebuilt
-//    whenever the list or any record's id changed.
+//    first record of an id). An index keyed by id answers while neither the
+//    list (its revision and count) nor any record's id changed since it was
+//    built. The first lookup after a change searches the list; a second one
+//    with nothing changed in between builds the index, so a change followed
+//    by one lookup costs no more than the search.
 //  - Growth and sale (sendpet_sell, sendpet_eat, sendpet_up_rank and their
 //    replies 10415, 10423, 10425): the manager shows the failure texts, removes
 //    sold and spent pets and reports what a rank-up or breakthrough consumed to
@@ -121,6 +124,8 @@ public:
     void addPetData(QX_PetData* pet);
     // The record, or null after a log line.
     QX_PetData* getPetDataByUID(unsigned long long uid) const;
+    // The first record of the id, or null (no log line).
+    QX_PetData* find(unsigned long long uid) const;
     // The record's template (may be null), or null after the same log line.
     QX_PetTemplate* getPetTemplateByUID(unsigned long long uid) const;
     bool isPetExist(unsigned long long uid) const;
@@ -187,8 +192,6 @@ private:
     QX_PetMgr();
     ~QX_PetMgr() override;
 
-    // The first record of the id, or null (no log line).
-    QX_PetData* find(unsigned long long uid) const;
     // Reads `n` records onto the end of the list; the number appended.
     unsigned int appendRecords(QX_MsgBuffer* b, unsigned int n);
     // Reads one record (one reference for the caller), or null when it is cut (logged).
@@ -208,10 +211,11 @@ private:
     kite::RefPtr<kite::ObjectArray> godCosts_;
     kite::RefPtr<kite::ObjectArray> eatMaterials_;
 
-    // The index by id: the first record of each id, valid while neither the
-    // list nor any record's id changed since it was built.
+    // The index by id: the first record of each id, built (when `indexed_`)
+    // while the list had this revision and count and the ids this revision.
     mutable std::unordered_map<unsigned long long, QX_PetData*> index_;
     mutable unsigned long indexedList_ = 0;
+    mutable unsigned int indexedCount_ = 0;
     mutable unsigned long indexedIds_ = 0;
     mutable bool indexed_ = false;
 

@@ -82,15 +82,7 @@ std::string withRankSuffix(const char* name, int rank) {
 }
 
 // Owned pets without a log line for a missing one.
-QX_PetData* findPet(unsigned long long uid) {
-    kite::ObjectArray* pets = QX_PetMgr::getInstance()->getPetDataArray();
-    if (pets == nullptr) return nullptr;
-    for (kite::Object* o : pets->items()) {
-        QX_PetData* pet = static_cast<QX_PetData*>(o);
-        if (pet->getPetID() == uid) return pet;
-    }
-    return nullptr;
-}
+QX_PetData* findPet(unsigned long long uid) { return QX_PetMgr::getInstance()->find(uid); }
 
 QX_PetTemplate* findPetTemplate(unsigned short tid) {
     QX_PetMgr* mgr = QX_PetMgr::getInstance();
