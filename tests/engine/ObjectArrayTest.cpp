@@ -61,8 +61,10 @@ TEST_F(ObjectArrayTest, HoldsOneReferencePerSlotAndReleasesOnEveryRemoval) {
     EXPECT_EQ(a->count(), 0u);
     // Adopting takes the caller's reference over: the array holds the only one.
     Item* y = new Item(0, 2);
+    const unsigned long before = a->revision();
     EXPECT_TRUE(a->adoptObject(y));
     EXPECT_EQ(y->retainCount(), 1u);
+    EXPECT_NE(a->revision(), before) << "an adopted element changes the elements like an added one";
     EXPECT_FALSE(a->adoptObject(nullptr));
     a->reserve(16);
     EXPECT_GE(a->capacity(), 16u);

@@ -41,6 +41,7 @@ bool ObjectArray::adoptObject(Object* object) {
         return false;
     }
     items_.push_back(RefPtr<Object>::adopt(object));
+    ++revision_;
     return true;
 }
 
