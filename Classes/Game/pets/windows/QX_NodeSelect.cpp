@@ -1,6 +1,7 @@
 #include "QX_NodeSelect.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "NSGameHelper.h"
 #include "QX_ItemData.h"
@@ -32,6 +33,23 @@ kite::Size QX_NodeSelect::getUintSize(unsigned short type) {
     if (type != kItemRow && type != kPetRow) return kite::Size();
     kite::RefPtr<QX_NodeSelect> probe(create(type, 0, false));
     return probe ? probe->getNodeSize() : kite::Size();
+}
+
+bool QX_NodeSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    return QX_ResWindow::onAssignMember(target, memberName, node);
+}
+
+bool QX_NodeSelect::loadRow(const char* layoutFile, unsigned long long uid, unsigned short type) {
+    kite::Node* root = loadResource(layoutFile);
+    if (root == nullptr) return false;
+    uid_ = uid;
+    type_ = type;
+    if (size_ != nullptr) nodeSize_ = size_->contentSize();
+    size_ = nullptr;  // only its size is kept
+    addChild(root);
+    onResetWnd();
+    return true;
 }
 
 void QX_NodeSelect::onResetWnd() {
