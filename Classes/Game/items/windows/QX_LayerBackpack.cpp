@@ -3,11 +3,9 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
 #include "QX_BackpackInterface.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -249,6 +247,5 @@ void QX_LayerBackpack::recvbox_item(QX_MsgBuffer* b) {
         vqConsumeItem(1, box, count, kOpenReason);
         vqGetItem(rewards, kOpenReason);
     }
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kOpenSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kOpenSound);
 }

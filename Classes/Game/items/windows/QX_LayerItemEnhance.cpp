@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -472,6 +470,5 @@ void QX_LayerItemEnhance::onMsgRecv(kite::Object*, SocketResponse* response) {
     onResetWnd();
     QX_Message::sharedQX_Message()->removeALLMessage();
     if (timelines_) timelines_->runSequence(kRankUpTimeline);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }

@@ -6,8 +6,6 @@
 
 #include "DescriptionCommonUnit.h"
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -285,8 +283,7 @@ void QX_LayerItemUpdate::playStep(float) {
     showMarker(std::max(1, std::min(gain, kMarkers)));
     shownLevel_ += gain;
     if (QX_NodeItem* icon = selected_.get()) icon->setLevelNum(shownLevel_);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kStepSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kStepSound);
     ++step_;
     onResetWnd();
 }

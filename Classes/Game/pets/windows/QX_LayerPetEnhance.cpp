@@ -6,8 +6,6 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_LayerUnTouchable.h"
@@ -484,6 +482,5 @@ void QX_LayerPetEnhance::recvpet_up_rank(QX_MsgBuffer* b) {
     costId_ = 0;
     dirty();
     if (timelines_) timelines_->runSequence(kRankUpTimeline);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemDetail.h"
@@ -359,8 +357,7 @@ void QX_LayerPetEnhanceSpecial::recvpet_up_rank(QX_MsgBuffer* b) {
         timelines_->setCompletionCallback(this, KITE_CALL(QX_LayerPetEnhanceSpecial::OnAnimationOver));
         timelines_->runSequence(kRankUpTimeline);
     }
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }
 
 void QX_LayerPetEnhanceSpecial::OnAnimationOver() {

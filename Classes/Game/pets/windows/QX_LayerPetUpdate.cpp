@@ -7,10 +7,8 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerRoleInfoHeader.h"
@@ -523,8 +521,7 @@ void QX_LayerPetUpdate::changeLevel() {
     const int top = p != nullptr ? boundedLevel(p->getPetLevel()) : shownLevel_;
     shownLevel_ = std::min(shownLevel_ + 1, top);
     setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kLevelSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kLevelSound);
 }
 
 void QX_LayerPetUpdate::onEnter() {
