@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DrawCardData.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
@@ -144,11 +145,9 @@ void QX_DrawEquip::onClicked(kite::Object*) {
         if (detail != nullptr) scene->addChild(detail, kDetailZ);
         return;
     }
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_LayerToyShopMain* shop = dynamic_cast<QX_LayerToyShopMain*>(n)) {
-            shop->onChooseEquip(tag());
-            return;
-        }
+    if (QX_LayerToyShopMain* shop = NSGameHelper::findAncestor<QX_LayerToyShopMain>(this)) {
+        shop->onChooseEquip(tag());
+        return;
     }
     QX_LOG("QX_DrawEquip::onClicked: no toy shop above the card");
 }

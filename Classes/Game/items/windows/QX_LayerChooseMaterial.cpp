@@ -1,6 +1,7 @@
 #include "QX_LayerChooseMaterial.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerUnTouchable.h"
@@ -78,13 +79,10 @@ kite::TableViewCell* QX_LayerChooseMaterial::tableCellAtIndex(kite::TableView* t
 }
 
 void QX_LayerChooseMaterial::onNodeSelected(unsigned long long uid, unsigned short kind) {
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_RandomComposePlatformEx* page = dynamic_cast<QX_RandomComposePlatformEx*>(n)) {
-            kite::RefPtr<QX_LayerChooseMaterial> hold(this);  // the page's redraw may touch what holds this chooser
-            page->onNodeSelected(uid, kind);
-            popWindow(false);
-            return;
-        }
+    if (QX_RandomComposePlatformEx* page = NSGameHelper::findAncestor<QX_RandomComposePlatformEx>(this)) {
+        kite::RefPtr<QX_LayerChooseMaterial> hold(this);  // the page's redraw may touch what holds this chooser
+        page->onNodeSelected(uid, kind);
+        popWindow(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -96,14 +97,12 @@ void QX_NodeSelect::onResetWnd() {
 
 void QX_NodeSelect::reportSelected() {
     if (QX_TutorialMgr::getInstance()->getHasTutorialDilog()) QX_TutorialMgr::getInstance()->trigpetComplete();
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_NodeSelectDelegate* picker = dynamic_cast<QX_NodeSelectDelegate*>(n)) {
-            if (inputed_)
-                picker->onInputedNodeSelected(uid_, type_);
-            else
-                picker->onNodeSelected(uid_, type_);
-            return;
-        }
+    if (QX_NodeSelectDelegate* picker = NSGameHelper::findAncestor<QX_NodeSelectDelegate>(this)) {
+        if (inputed_)
+            picker->onInputedNodeSelected(uid_, type_);
+        else
+            picker->onNodeSelected(uid_, type_);
+        return;
     }
     QX_LOG("QX_NodeSelect: no picker above the row");
 }

@@ -1,6 +1,7 @@
 #include "QX_NodeUpdatePetList.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerPetUpdate.h"
@@ -105,8 +106,7 @@ void QX_NodeUpdatePetList::setShowNode(unsigned long long itemUid) {
 }
 
 void QX_NodeUpdatePetList::close() {
-    QX_LayerPetUpdate* update = nullptr;
-    for (kite::Node* n = parent(); n != nullptr && update == nullptr; n = n->parent()) update = dynamic_cast<QX_LayerPetUpdate*>(n);
+    QX_LayerPetUpdate* update = NSGameHelper::findAncestor<QX_LayerPetUpdate>(this);
     if (update == nullptr) {
         QX_LOG("QX_NodeUpdatePetList: no level-up window below the picker");
         return;
