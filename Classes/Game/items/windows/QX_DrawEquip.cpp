@@ -16,7 +16,6 @@
 #include "QX_PetMgr.h"
 #include "QX_ToyShopInterface.h"
 #include "RewardTempleteValue.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -41,11 +40,7 @@ QX_DrawEquip* QX_DrawEquip::create(QX_DrawCardData* card) { return kite::createA
 bool QX_DrawEquip::init(QX_DrawCardData* card) {
     if (!QX_ResWindow::init()) return false;
     card_ = card;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     onResetWnd();
     return true;
 }

@@ -28,7 +28,6 @@
 #include "QX_TutorialMgr.h"
 #include "kite/actions/CallAction.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -104,11 +103,7 @@ bool QX_NodeItemUnit::init(int kind, unsigned long long itemUid, bool bindTutori
     kind_ = kind;
     uid_ = itemUid;
     bindTutorial_ = bindTutorial;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     if (cellSize != nullptr) unitSize_ = cellSize->contentSize();
     if (scrollmenu != nullptr) scrollmenu->setSwallowsTouches(false);
     if (equip_attribute_board != nullptr) {

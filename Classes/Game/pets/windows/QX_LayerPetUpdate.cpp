@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemData.h"
@@ -29,7 +30,6 @@
 #include "kite/actions/CallAction.h"
 #include "kite/actions/SequenceAction.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/ProgressFromToAction.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/Sprite.h"
@@ -148,11 +148,7 @@ bool QX_LayerPetUpdate::init(unsigned long long petId) {
 bool QX_LayerPetUpdate::build(unsigned long long petId) {
     if (petId == 0) return false;
     petId_ = petId;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     bar_ = NSGameHelper::makeProgressBar(m_pExpBar);
     m_pExpBar = nullptr;  // the timer holds the sprite now
     setPetUid(petId);

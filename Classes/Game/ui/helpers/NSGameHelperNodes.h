@@ -1,7 +1,12 @@
-// Node-tree questions of the windows' shared helpers.
+// Node-tree and layout helpers of the windows' shared helpers.
 #pragma once
 
 #include "kite/scene/Node.h"
+
+class QX_ResWindow;
+namespace kite {
+class TimelineManager;
+}  // namespace kite
 
 namespace NSGameHelper {
 
@@ -13,5 +18,13 @@ T* findAncestor(const kite::Node* node) {
         if (T* t = dynamic_cast<T*>(n)) return t;
     return nullptr;
 }
+
+// Reads the layout with the window as owner of its members and handlers and
+// keeps the layout's timeline manager in `timelines`; then adds a touch blocker
+// (createDisableTouchLayer1) when withBlocker, and the root, to the window. The
+// root, or null (nothing added, `timelines` untouched) when the window is null
+// or the layout cannot be read.
+kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+                                   bool withBlocker);
 
 }  // namespace NSGameHelper

@@ -1,0 +1,25 @@
+#include "NSGameHelperNodes.h"
+
+#include "NSGameHelper.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_ResWindow.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/layout/TimelineManager.h"
+
+namespace NSGameHelper {
+
+kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+                                   bool withBlocker) {
+    if (window == nullptr) return nullptr;
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    kite::Node* root = reader ? reader->readNodeGraphFromFile(file, window) : nullptr;
+    if (root == nullptr) return nullptr;
+    timelines = reader->timelineManager();
+    if (withBlocker) {
+        if (QX_LayerUnTouchable* blocker = createDisableTouchLayer1()) window->addChild(blocker);
+    }
+    window->addChild(root);
+    return root;
+}
+
+}  // namespace NSGameHelper
