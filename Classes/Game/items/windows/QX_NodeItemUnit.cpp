@@ -118,7 +118,7 @@ bool QX_NodeItemUnit::init(int kind, unsigned long long itemUid, bool bindTutori
 }
 
 bool QX_NodeItemUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 

@@ -1,7 +1,6 @@
 #include "QX_NodePetUnit.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
@@ -71,7 +70,7 @@ QX_NodePetUnit* QX_NodePetUnit::create(unsigned long long petId, bool inTeam) {
 }
 
 bool QX_NodePetUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (inTeam_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    if (inTeam_ && NSGameHelper::isTutorialMember(memberName)) return false;
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 

@@ -1,7 +1,6 @@
 #include "QX_NodeSelect.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
@@ -37,7 +36,7 @@ kite::Size QX_NodeSelect::getUintSize(unsigned short type) {
 }
 
 bool QX_NodeSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 

@@ -1,5 +1,7 @@
 #include "NSGameHelperNodes.h"
 
+#include <cstring>
+
 #include "NSGameHelper.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_ResWindow.h"
@@ -7,6 +9,14 @@
 #include "kite/layout/TimelineManager.h"
 
 namespace NSGameHelper {
+
+namespace {
+const char kTutorialPrefix[] = "tutorial";
+}  // namespace
+
+bool isTutorialMember(const char* memberName) {
+    return memberName != nullptr && std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) == 0;
+}
 
 kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
                                    bool withBlocker) {

@@ -19,6 +19,10 @@ T* findAncestor(const kite::Node* node) {
     return nullptr;
 }
 
+// Whether a layout member's name makes it a tutorial member (it begins with
+// "tutorial"); false for null.
+bool isTutorialMember(const char* memberName);
+
 // Reads the layout with the window as owner of its members and handlers and
 // keeps the layout's timeline manager in `timelines`; then adds a touch blocker
 // (createDisableTouchLayer1) when withBlocker, and the root, to the window. The
