@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_BackpackInterface.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
@@ -62,13 +63,7 @@ bool QX_LayerBackpack::init() {
         setDataSource(found);
     if (m_pScrollsize != nullptr) {
         QX_BackpackInterface* source = backpack();
-        table_ = kite::TableView::create(source != nullptr ? source->equipSource() : nullptr,
-                                         m_pScrollsize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            m_pScrollsize->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(m_pScrollsize, source != nullptr ? source->equipSource() : nullptr);
     }
     choosePage(kEquipPage);
     return true;

@@ -45,12 +45,7 @@ bool QX_LayerChooseMaterial::init(unsigned short kind) {
     if (node_list != nullptr) {
         node_list->removeAllChildren();
         NSGameHelper::adjustScrollNode(node_list);
-        table_ = kite::TableView::create(this, node_list->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            node_list->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(node_list, this);
     }
     onResetWnd();
     return true;

@@ -52,14 +52,8 @@ bool QX_NodeUpdatePetList::init(kite::ObjectArray* chosen, unsigned long long pe
     rowCount_ = items_->count();
     if (m_pListSize != nullptr) {
         NSGameHelper::adjustScrollNode(m_pListSize);
-        table_ = kite::TableView::create(this, m_pListSize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            m_pListSize->addChild(table_.get());
-            table_->reloadData();
-        }
+        table_ = NSGameHelper::addVerticalTable(m_pListSize, this, this);
+        if (table_) table_->reloadData();
     } else {
         QX_LOG("QX_NodeUpdatePetList: the layout has no \"m_pListSize\", no table");
     }

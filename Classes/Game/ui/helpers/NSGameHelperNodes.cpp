@@ -7,6 +7,7 @@
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/ui/TableView.h"
 
 namespace NSGameHelper {
 
@@ -30,6 +31,18 @@ kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite:
     }
     window->addChild(root);
     return root;
+}
+
+
+kite::TableView* addVerticalTable(kite::Node* holder, kite::TableViewDataSource* source, kite::TableViewDelegate* delegate) {
+    if (holder == nullptr) return nullptr;
+    kite::TableView* table = kite::TableView::create(source, holder->contentSize());
+    if (table == nullptr) return nullptr;
+    table->setDirection(kite::ScrollDirection::Vertical);
+    table->setVerticalFillOrder(kite::TableFillOrder::TopDown);
+    if (delegate != nullptr) table->setTableDelegate(delegate);
+    holder->addChild(table);
+    return table;
 }
 
 }  // namespace NSGameHelper

@@ -5,6 +5,9 @@
 
 class QX_ResWindow;
 namespace kite {
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 class TimelineManager;
 }  // namespace kite
 
@@ -30,5 +33,12 @@ bool isTutorialMember(const char* memberName);
 // or the layout cannot be read.
 kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
                                    bool withBlocker);
+
+
+// A table of the holder's size, vertical and filled from the top, with the
+// delegate when not null, added to the holder; null (nothing added) for a null
+// holder or when the table cannot be made.
+kite::TableView* addVerticalTable(kite::Node* holder, kite::TableViewDataSource* source,
+                                  kite::TableViewDelegate* delegate = nullptr);
 
 }  // namespace NSGameHelper
