@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DrawCardData.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
@@ -15,7 +16,6 @@
 #include "QX_PetMgr.h"
 #include "QX_ToyShopInterface.h"
 #include "RewardTempleteValue.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -40,11 +40,7 @@ QX_DrawEquip* QX_DrawEquip::create(QX_DrawCardData* card) { return kite::createA
 bool QX_DrawEquip::init(QX_DrawCardData* card) {
     if (!QX_ResWindow::init()) return false;
     card_ = card;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     onResetWnd();
     return true;
 }
@@ -144,11 +140,9 @@ void QX_DrawEquip::onClicked(kite::Object*) {
         if (detail != nullptr) scene->addChild(detail, kDetailZ);
         return;
     }
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_LayerToyShopMain* shop = dynamic_cast<QX_LayerToyShopMain*>(n)) {
-            shop->onChooseEquip(tag());
-            return;
-        }
+    if (QX_LayerToyShopMain* shop = NSGameHelper::findAncestor<QX_LayerToyShopMain>(this)) {
+        shop->onChooseEquip(tag());
+        return;
     }
     QX_LOG("QX_DrawEquip::onClicked: no toy shop above the card");
 }

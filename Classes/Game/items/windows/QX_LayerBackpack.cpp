@@ -3,11 +3,10 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
+#include "NSGameHelperNodes.h"
 #include "QX_BackpackInterface.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -64,13 +63,7 @@ bool QX_LayerBackpack::init() {
         setDataSource(found);
     if (m_pScrollsize != nullptr) {
         QX_BackpackInterface* source = backpack();
-        table_ = kite::TableView::create(source != nullptr ? source->equipSource() : nullptr,
-                                         m_pScrollsize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            m_pScrollsize->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(m_pScrollsize, source != nullptr ? source->equipSource() : nullptr);
     }
     choosePage(kEquipPage);
     return true;
@@ -249,6 +242,5 @@ void QX_LayerBackpack::recvbox_item(QX_MsgBuffer* b) {
         vqConsumeItem(1, box, count, kOpenReason);
         vqGetItem(rewards, kOpenReason);
     }
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kOpenSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kOpenSound);
 }

@@ -1,6 +1,7 @@
 #include "QX_LayerChooseMaterial.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerUnTouchable.h"
@@ -44,12 +45,7 @@ bool QX_LayerChooseMaterial::init(unsigned short kind) {
     if (node_list != nullptr) {
         node_list->removeAllChildren();
         NSGameHelper::adjustScrollNode(node_list);
-        table_ = kite::TableView::create(this, node_list->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            node_list->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(node_list, this);
     }
     onResetWnd();
     return true;
@@ -78,13 +74,10 @@ kite::TableViewCell* QX_LayerChooseMaterial::tableCellAtIndex(kite::TableView* t
 }
 
 void QX_LayerChooseMaterial::onNodeSelected(unsigned long long uid, unsigned short kind) {
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_RandomComposePlatformEx* page = dynamic_cast<QX_RandomComposePlatformEx*>(n)) {
-            kite::RefPtr<QX_LayerChooseMaterial> hold(this);  // the page's redraw may touch what holds this chooser
-            page->onNodeSelected(uid, kind);
-            popWindow(false);
-            return;
-        }
+    if (QX_RandomComposePlatformEx* page = NSGameHelper::findAncestor<QX_RandomComposePlatformEx>(this)) {
+        kite::RefPtr<QX_LayerChooseMaterial> hold(this);  // the page's redraw may touch what holds this chooser
+        page->onNodeSelected(uid, kind);
+        popWindow(false);
     }
 }
 

@@ -6,11 +6,9 @@
 #include <tuple>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
 #include "QX_DEHelpers.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -606,8 +604,7 @@ void QX_LayerComposePlatform::startEffect() {
     } else {
         onComposeEffectEnd();
     }
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kComposeSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kComposeSound);
 }
 
 void QX_LayerComposePlatform::onComposeEffectEnd() {

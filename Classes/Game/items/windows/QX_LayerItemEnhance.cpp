@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -14,7 +13,6 @@
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemUpdate.h"
 #include "QX_LayerListItemEnhance.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -23,7 +21,6 @@
 #include "QX_RoleData.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -100,12 +97,7 @@ QX_LayerItemEnhance* QX_LayerItemEnhance::create(unsigned long long mainUid) {
 
 bool QX_LayerItemEnhance::init(unsigned long long mainUid) {
     if (!QX_ResWindow::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
     QX_ItemMgr::getInstance();  // its refine handler runs first
     replies_.start();
     for (kite::Sprite* star : stars()) starPlaces_.push_back(star != nullptr ? star->position() : kite::Point());
@@ -472,6 +464,5 @@ void QX_LayerItemEnhance::onMsgRecv(kite::Object*, SocketResponse* response) {
     onResetWnd();
     QX_Message::sharedQX_Message()->removeALLMessage();
     if (timelines_) timelines_->runSequence(kRankUpTimeline);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }

@@ -6,13 +6,11 @@
 
 #include "DescriptionCommonUnit.h"
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Message.h"
 #include "QX_NodeItem.h"
 #include "QX_PetData.h"
@@ -23,7 +21,6 @@
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
 #include "TeamDataStruct.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -68,12 +65,7 @@ QX_LayerItemUpdate* QX_LayerItemUpdate::create(unsigned long long itemUid) {
 
 bool QX_LayerItemUpdate::init(unsigned long long itemUid) {
     if (!QX_ResWindow::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
     QX_ItemMgr* items = QX_ItemMgr::getInstance();  // its level-up handlers run first
     replies_.start();
     if (PositionSign != nullptr) {
@@ -285,8 +277,7 @@ void QX_LayerItemUpdate::playStep(float) {
     showMarker(std::max(1, std::min(gain, kMarkers)));
     shownLevel_ += gain;
     if (QX_NodeItem* icon = selected_.get()) icon->setLevelNum(shownLevel_);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kStepSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kStepSound);
     ++step_;
     onResetWnd();
 }

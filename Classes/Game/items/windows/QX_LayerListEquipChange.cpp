@@ -1,6 +1,7 @@
 #include "QX_LayerListEquipChange.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "OCandCppHelper.h"
 #include "QX_ItemData.h"
 #include "QX_ItemListCells.h"
@@ -97,12 +98,8 @@ void QX_LayerListEquipChange::onResetWnd() {
     if (!table_) {
         kite::Node* area = getListArea();
         if (area == nullptr) return;
-        table_ = kite::TableView::create(this, area->contentSize());
+        table_ = NSGameHelper::addVerticalTable(area, this, this);
         if (!table_) return;
-        table_->setDirection(kite::ScrollDirection::Vertical);
-        table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-        table_->setTableDelegate(this);
-        area->addChild(table_.get());
     }
     table_->reloadData();
 }

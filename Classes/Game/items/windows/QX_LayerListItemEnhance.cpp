@@ -1,6 +1,7 @@
 #include "QX_LayerListItemEnhance.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_Log.h"
@@ -46,13 +47,7 @@ bool QX_LayerListItemEnhance::init(unsigned long long mainUid) {
     addChild(root);
     if (node_list != nullptr) {
         NSGameHelper::adjustScrollNode(node_list);
-        table_ = kite::TableView::create(this, node_list->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            node_list->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(node_list, this, this);
     }
     onResetWnd();
     return true;

@@ -1,6 +1,7 @@
 #include "QX_LayerSelectMaterial.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_NodeSelect.h"
@@ -47,12 +48,7 @@ bool QX_LayerSelectMaterial::init(const std::vector<unsigned long long>& candida
                 size.height += h;
                 node_list->setContentSize(size);
             }
-            table_ = kite::TableView::create(this, node_list->contentSize());
-            if (table_) {
-                table_->setDirection(kite::ScrollDirection::Vertical);
-                table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-                node_list->addChild(table_.get());
-            }
+            table_ = NSGameHelper::addVerticalTable(node_list, this);
         }
     }
     onResetWnd();

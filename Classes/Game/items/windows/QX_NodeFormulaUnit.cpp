@@ -1,6 +1,7 @@
 #include "QX_NodeFormulaUnit.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
 #include "QX_ItemMgr.h"
@@ -64,10 +65,5 @@ void QX_NodeFormulaUnit::onResetWnd() {
 }
 
 void QX_NodeFormulaUnit::onFormulaClicked(kite::Object*) {
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_LayerComposeMain* hub = dynamic_cast<QX_LayerComposeMain*>(n)) {
-            hub->onFormulaClicked(this);
-            return;
-        }
-    }
+    if (QX_LayerComposeMain* hub = NSGameHelper::findAncestor<QX_LayerComposeMain>(this)) hub->onFormulaClicked(this);
 }

@@ -7,6 +7,7 @@
 
 #include "DescriptionCommonUnit.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -27,7 +28,6 @@
 #include "QX_TutorialMgr.h"
 #include "kite/actions/CallAction.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -103,11 +103,7 @@ bool QX_NodeItemUnit::init(int kind, unsigned long long itemUid, bool bindTutori
     kind_ = kind;
     uid_ = itemUid;
     bindTutorial_ = bindTutorial;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     if (cellSize != nullptr) unitSize_ = cellSize->contentSize();
     if (scrollmenu != nullptr) scrollmenu->setSwallowsTouches(false);
     if (equip_attribute_board != nullptr) {
@@ -122,7 +118,7 @@ bool QX_NodeItemUnit::init(int kind, unsigned long long itemUid, bool bindTutori
 }
 
 bool QX_NodeItemUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
@@ -158,13 +154,6 @@ kite::TtfLabel* QX_NodeItemUnit::slotLabel(int i) const {
 kite::Sprite* QX_NodeItemUnit::slotIcon(int i) const {
     kite::Sprite* const icons[kSlots] = {EffetType1, EffetType2, EffetType3, EffetType4};
     return i >= 0 && i < kSlots ? icons[i] : nullptr;
-}
-
-template <class T>
-T* QX_NodeItemUnit::ancestor() const {
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent())
-        if (T* t = dynamic_cast<T*>(n)) return t;
-    return nullptr;
 }
 
 // ---- Redraw
@@ -295,8 +284,8 @@ void QX_NodeItemUnit::fillSlots(QX_ItemData* item) {
 // ---- Buttons
 
 QX_ResWindow* QX_NodeItemUnit::host() const {
-    if (QX_LayerListEquipChange* list = ancestor<QX_LayerListEquipChange>()) return list;
-    return ancestor<QX_LayerBackpack>();
+    if (QX_LayerListEquipChange* list = NSGameHelper::findAncestor<QX_LayerListEquipChange>(this)) return list;
+    return NSGameHelper::findAncestor<QX_LayerBackpack>(this);
 }
 
 void QX_NodeItemUnit::onEnhanceClicked(kite::Object*) {
@@ -369,7 +358,7 @@ void QX_NodeItemUnit::onUseClicked(kite::Object*) {
         }
     }
     kite::RefPtr<QX_ItemData> hold(item);  // the list may drop the row first
-    if (QX_LayerItemList* list = ancestor<QX_LayerItemList>()) list->onItemUsed(item);
+    if (QX_LayerItemList* list = NSGameHelper::findAncestor<QX_LayerItemList>(this)) list->onItemUsed(item);
     messages->showMessage(kUseBlockSeconds);
     QX_ItemMgr::senditem_use(uid_, 1);
 }
@@ -389,7 +378,7 @@ void QX_NodeItemUnit::onOpenMoreClicked(kite::Object*, unsigned int) {
 }
 
 void QX_NodeItemUnit::onChangeClicked(kite::Object*) {
-    QX_LayerListEquipChange* list = ancestor<QX_LayerListEquipChange>();
+    QX_LayerListEquipChange* list = NSGameHelper::findAncestor<QX_LayerListEquipChange>(this);
     QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid_);
     if (list == nullptr || item == nullptr) {
         QX_LOG("QX_NodeItemUnit::onChangeClicked: no change list above the cell or no item %llu", uid_);
@@ -400,7 +389,7 @@ void QX_NodeItemUnit::onChangeClicked(kite::Object*) {
 }
 
 void QX_NodeItemUnit::onChooseClicked(kite::Object*) {
-    QX_LayerListItemEnhance* list = ancestor<QX_LayerListItemEnhance>();
+    QX_LayerListItemEnhance* list = NSGameHelper::findAncestor<QX_LayerListItemEnhance>(this);
     if (list == nullptr) {
         QX_LOG("QX_NodeItemUnit::onChooseClicked: no material list above the cell");
         return;
@@ -409,7 +398,7 @@ void QX_NodeItemUnit::onChooseClicked(kite::Object*) {
 }
 
 void QX_NodeItemUnit::onTreChooseClicked(kite::Object*) {
-    QX_NodeUpdatePetList* picker = ancestor<QX_NodeUpdatePetList>();
+    QX_NodeUpdatePetList* picker = NSGameHelper::findAncestor<QX_NodeUpdatePetList>(this);
     kite::ObjectArray* picked = picker != nullptr ? picker->getSoldList() : nullptr;
     if (picked == nullptr) {
         QX_LOG("QX_NodeItemUnit::onTreChooseClicked: no material picker above the cell");

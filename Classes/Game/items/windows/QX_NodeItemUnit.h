@@ -101,9 +101,6 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
-    // The nearest ancestor of that class, or null.
-    template <class T>
-    T* ancestor() const;
     void hideAll();
     void fillSlots(QX_ItemData* item);
     // The refine and level-up windows go on the change list, else the backpack.

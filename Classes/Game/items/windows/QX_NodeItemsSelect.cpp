@@ -1,7 +1,6 @@
 #include "QX_NodeItemsSelect.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "DescriptionCommonUnit.h"
 #include "QX_ItemData.h"
@@ -14,7 +13,7 @@
 const kite::LayoutDeclaration& QX_NodeItemsSelect::declaration() {
     typedef QX_NodeItemsSelect S;
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<S>()
-                                                    .member("size", &S::size_)
+                                                    .member<kite::Node>("size", &S::size_)
                                                     .member<kite::ControlButton>("btn_1", &S::button_)
                                                     .on("onTreChooseClicked")
                                                     .member<kite::TtfLabel>("name", &S::name_)
@@ -48,21 +47,8 @@ QX_NodeItemsSelect* QX_NodeItemsSelect::create(unsigned long long itemUid, unsig
 
 bool QX_NodeItemsSelect::init(unsigned long long itemUid, unsigned short type, bool bindTutorial) {
     if (!QX_ResWindow::init()) return false;
-    type_ = type;
     bindTutorial_ = bindTutorial;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    uid_ = itemUid;
-    if (size_ != nullptr) nodeSize_ = size_->contentSize();
-    size_ = nullptr;  // only its size is kept
-    addChild(root);
-    onResetWnd();
-    return true;
-}
-
-bool QX_NodeItemsSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
-    return QX_ResWindow::onAssignMember(target, memberName, node);
+    return loadRow(kLayoutFile, itemUid, type);
 }
 
 void QX_NodeItemsSelect::showPair(int i, bool shown) {

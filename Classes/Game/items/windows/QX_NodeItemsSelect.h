@@ -26,7 +26,6 @@ public:
     // in ascending order, each in the next free pair; unused pairs hidden.
     void onResetWnd() override;
     void onTreChooseClicked(kite::Object* sender, unsigned int events);
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
 
     kite::Sprite* pairIcon(int i) const {
         kite::Sprite* const icons[kPairs] = {pair1Icon_, pair2Icon_, pair3Icon_, pair4Icon_};
@@ -45,8 +44,6 @@ protected:
 private:
     void showPair(int i, bool shown);
 
-    bool bindTutorial_ = false;
-    kite::Node* size_ = nullptr;
     kite::Sprite* pair1Icon_ = nullptr;
     kite::Sprite* pair2Icon_ = nullptr;
     kite::Sprite* pair3Icon_ = nullptr;

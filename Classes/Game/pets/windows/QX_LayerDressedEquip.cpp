@@ -1,6 +1,7 @@
 #include "QX_LayerDressedEquip.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerUnTouchable.h"
@@ -56,12 +57,7 @@ bool QX_LayerDressedEquip::init() {
     if (chapterText1 != nullptr) chapterText1->setString(kTitle);
     if (SubItemPositionSign2 != nullptr) {
         NSGameHelper::adjustScrollNode(SubItemPositionSign2);
-        table_ = kite::TableView::create(this, SubItemPositionSign2->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            SubItemPositionSign2->addChild(table_.get());
-        }
+        table_ = NSGameHelper::addVerticalTable(SubItemPositionSign2, this);
     }
     onResetWnd();
     return true;

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -27,7 +25,6 @@
 #include "QX_TeamData.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -129,12 +126,7 @@ bool QX_LayerPetEnhance::init(PetEnhanceEntr entry, unsigned long long petId) {
     replies_.start();
     entry_ = entry;
     mainId_ = petId;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
     starPlaces_.clear();
     for (int i = 0; i < kStars; ++i) starPlaces_.push_back(getStar(i) != nullptr ? getStar(i)->position() : kite::Point());
     onResetWnd();
@@ -484,6 +476,5 @@ void QX_LayerPetEnhance::recvpet_up_rank(QX_MsgBuffer* b) {
     costId_ = 0;
     dirty();
     if (timelines_) timelines_->runSequence(kRankUpTimeline);
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }

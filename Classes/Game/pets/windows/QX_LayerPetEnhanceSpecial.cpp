@@ -5,14 +5,12 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetRestore.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -27,7 +25,6 @@
 #include "QX_RoleSoundSystem.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -130,12 +127,7 @@ bool QX_LayerPetEnhanceSpecial::init(unsigned long long petId) {
     QX_PetMgr::getInstance();  // the manager's handler of 10425 runs first
     replies_.start();
     petId_ = petId;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
     if (m_pExpBar != nullptr) {
         barStep_ = static_cast<int>(m_pExpBar->contentSize().width) / 9;
         barHeight_ = m_pExpBar->contentSize().height;
@@ -359,8 +351,7 @@ void QX_LayerPetEnhanceSpecial::recvpet_up_rank(QX_MsgBuffer* b) {
         timelines_->setCompletionCallback(this, KITE_CALL(QX_LayerPetEnhanceSpecial::OnAnimationOver));
         timelines_->runSequence(kRankUpTimeline);
     }
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kRankUpSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kRankUpSound);
 }
 
 void QX_LayerPetEnhanceSpecial::OnAnimationOver() {

@@ -6,8 +6,8 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRewardMore.h"
-#include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -17,7 +17,6 @@
 #include "QX_PetRestoreReply.h"
 #include "QX_PetTemplate.h"
 #include "SocketResponse.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -86,12 +85,7 @@ bool QX_LayerPetRestore::init() {
     if (!QX_ResWindow::init()) return false;
     QX_PetMgr::getInstance();
     replies_.start();
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer1()) addChild(blocker);
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
     starPlaces_.clear();
     for (int i = 0; i < kStars; ++i) starPlaces_.push_back(star(i) != nullptr ? star(i)->position() : kite::Point());
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRewardMore.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -58,14 +59,8 @@ bool QX_LayerPetSell::init() {
     if (m_pText_pet != nullptr) m_pText_pet->setString("0");
     reloadArray();
     if (scrollsize != nullptr) {
-        table_ = kite::TableView::create(this, scrollsize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            scrollsize->addChild(table_.get());
-            table_->reloadData();
-        }
+        table_ = NSGameHelper::addVerticalTable(scrollsize, this, this);
+        if (table_) table_->reloadData();
     } else {
         QX_LOG("QX_LayerPetSell: the layout has no \"scrollsize\", no table");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -110,14 +111,8 @@ bool QX_LayerPetUnion::init() {
     }
     if (scrollsize2 != nullptr) {
         NSGameHelper::adjustScrollNode(scrollsize2);
-        table_ = kite::TableView::create(this, scrollsize2->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            scrollsize2->addChild(table_.get());
-            table_->reloadData();
-        }
+        table_ = NSGameHelper::addVerticalTable(scrollsize2, this, this);
+        if (table_) table_->reloadData();
     } else {
         QX_LOG("QX_LayerPetUnion: the layout has no \"scrollsize2\", no table");
     }

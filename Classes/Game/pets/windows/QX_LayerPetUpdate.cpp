@@ -7,10 +7,9 @@
 #include <string>
 
 #include "NSGameHelper.h"
-#include "QX_Audio.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DEHelpers.h"
 #include "QX_FunctionMgr.h"
-#include "QX_GameInfo.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerRoleInfoHeader.h"
@@ -31,7 +30,6 @@
 #include "kite/actions/CallAction.h"
 #include "kite/actions/SequenceAction.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/ProgressFromToAction.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/Sprite.h"
@@ -150,11 +148,7 @@ bool QX_LayerPetUpdate::init(unsigned long long petId) {
 bool QX_LayerPetUpdate::build(unsigned long long petId) {
     if (petId == 0) return false;
     petId_ = petId;
-    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
-    if (root == nullptr) return false;
-    addChild(root);
-    timelines_ = reader->timelineManager();
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
     bar_ = NSGameHelper::makeProgressBar(m_pExpBar);
     m_pExpBar = nullptr;  // the timer holds the sprite now
     setPetUid(petId);
@@ -523,8 +517,7 @@ void QX_LayerPetUpdate::changeLevel() {
     const int top = p != nullptr ? boundedLevel(p->getPetLevel()) : shownLevel_;
     shownLevel_ = std::min(shownLevel_ + 1, top);
     setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
-    const std::string sound = QX_GameInfo::GetConfigValue("BGM.xml", kLevelSound, "filepath");
-    if (!sound.empty()) QX_Audio::getInstance()->playEffect(sound.c_str(), false);
+    NSGameHelper::playSoundEntry(kLevelSound);
 }
 
 void QX_LayerPetUpdate::onEnter() {

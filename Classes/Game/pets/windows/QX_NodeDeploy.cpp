@@ -1,5 +1,6 @@
 #include "QX_NodeDeploy.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerDeploy.h"
 #include "QX_Log.h"
 #include "QX_PetData.h"
@@ -79,5 +80,5 @@ void QX_NodeDeploy::onResetWnd() {
 }
 
 void QX_NodeDeploy::onClick(kite::Object*) {
-    if (QX_LayerDeploy* host = ancestor<QX_LayerDeploy>()) host->onClickNode(tag());
+    if (QX_LayerDeploy* host = NSGameHelper::findAncestor<QX_LayerDeploy>(this)) host->onClickNode(tag());
 }

@@ -43,12 +43,6 @@ protected:
     virtual void buildContent() = 0;
     virtual const char* title() const = 0;
     void setContent(kite::Node* content);
-    template <class T>
-    T* ancestor() const {
-        for (kite::Node* n = parent(); n != nullptr; n = n->parent())
-            if (T* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
 
     kite::RefPtr<QX_PetData> pet_;
     bool open_ = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DestinyAttribute.h"
 #include "QX_DestinyData.h"
 #include "QX_ItemMgr.h"
@@ -101,8 +102,7 @@ void QX_NodeDestiny::setData(QX_DestinyData* destiny, bool active) {
 
 void QX_NodeDestiny::onIconClicked(kite::Object*) {
     if (!partner_) return;
-    QX_LayerPetDetail* card = nullptr;
-    for (kite::Node* n = parent(); n != nullptr && card == nullptr; n = n->parent()) card = dynamic_cast<QX_LayerPetDetail*>(n);
+    QX_LayerPetDetail* card = NSGameHelper::findAncestor<QX_LayerPetDetail>(this);
     if (card == nullptr) return;
     if (QX_LayerShapeShow* popup = QX_LayerShapeShow::create()) {
         popup->setTemplate(partner_.get(), name_.c_str());

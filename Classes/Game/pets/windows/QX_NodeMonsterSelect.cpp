@@ -1,7 +1,6 @@
 #include "QX_NodeMonsterSelect.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
@@ -12,7 +11,7 @@
 const kite::LayoutDeclaration& QX_NodeMonsterSelect::declaration() {
     typedef QX_NodeMonsterSelect S;
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<S>()
-                                                    .member("size", &S::size_)
+                                                    .member<kite::Node>("size", &S::size_)
                                                     .member<kite::ControlButton>("btn_1", &S::button_)
                                                     .on("onButton1Clicked")
                                                     .member<kite::Node>("node_menus", &S::menus_)
@@ -45,22 +44,9 @@ QX_NodeMonsterSelect* QX_NodeMonsterSelect::create(unsigned long long petId, uns
     return row;
 }
 
-bool QX_NodeMonsterSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
-    return QX_ResWindow::onAssignMember(target, memberName, node);
-}
-
 bool QX_NodeMonsterSelect::init(unsigned long long petId, unsigned short type) {
     if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    uid_ = petId;
-    type_ = type;
-    if (size_ != nullptr) nodeSize_ = size_->contentSize();
-    size_ = nullptr;  // only its size is kept
-    addChild(root);
-    onResetWnd();
-    return true;
+    return loadRow(kLayoutFile, petId, type);
 }
 
 void QX_NodeMonsterSelect::onResetWnd() {

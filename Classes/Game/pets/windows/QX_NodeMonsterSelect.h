@@ -20,7 +20,6 @@ public:
     using QX_ResWindow::init;
     virtual bool init(unsigned long long petId, unsigned short type);
     static const kite::LayoutDeclaration& declaration();
-    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
 
     // The base redraw, then "%d" of the maximum hit points and of the attack.
     void onResetWnd() override;
@@ -35,8 +34,6 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
-    bool bindTutorial_ = false;
-    kite::Node* size_ = nullptr;
     kite::TtfLabel* text_attack = nullptr;
     kite::TtfLabel* text_hp = nullptr;
 };

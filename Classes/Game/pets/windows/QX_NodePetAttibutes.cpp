@@ -1,5 +1,6 @@
 #include "QX_NodePetAttibutes.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerPetAttibutes.h"
 #include "QX_LayerPetProperty.h"
 #include "QX_Message.h"
@@ -39,7 +40,7 @@ void QX_NodePetAttibutes::recvpet_detail(QX_MsgBuffer* b) {
     if (!pet_ || !QX_PetDetailReply::read(b, pet_->getPetID())) return;
     if (getContent() == nullptr) setContent(QX_LayerPetAttibutes::create(pet_.get()));
     onResetWnd();
-    if (QX_LayerPetProperty* page = ancestor<QX_LayerPetProperty>()) {
+    if (QX_LayerPetProperty* page = NSGameHelper::findAncestor<QX_LayerPetProperty>(this)) {
         page->sort();
         page->resetOffset();
     }

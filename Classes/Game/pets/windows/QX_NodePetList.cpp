@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerChatMain.h"
@@ -128,14 +129,8 @@ bool QX_NodePetList::init(int layerType, int pos, int type, unsigned short typeI
     }
     if (scrollsize != nullptr) {
         NSGameHelper::adjustScrollNode(scrollsize);
-        table_ = kite::TableView::create(this, scrollsize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            scrollsize->addChild(table_.get());
-            table_->reloadData();
-        }
+        table_ = NSGameHelper::addVerticalTable(scrollsize, this, this);
+        if (table_) table_->reloadData();
     } else {
         QX_LOG("QX_NodePetList: the layout has no \"scrollsize\", no table");
     }

@@ -1,9 +1,9 @@
 #include "QX_NodePetUnit.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_GuardInterface.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerPetDetail.h"
@@ -70,7 +70,7 @@ QX_NodePetUnit* QX_NodePetUnit::create(unsigned long long petId, bool inTeam) {
 }
 
 bool QX_NodePetUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (inTeam_ && memberName != nullptr && std::strncmp(memberName, "tutorial", 8) == 0) return false;
+    if (inTeam_ && NSGameHelper::isTutorialMember(memberName)) return false;
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
@@ -232,7 +232,7 @@ void QX_NodePetUnit::onPetClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onEnhanceClick(kite::Object*) {
-    QX_NodePetList* list = ancestor<QX_NodePetList>();
+    QX_NodePetList* list = NSGameHelper::findAncestor<QX_NodePetList>(this);
     if (list == nullptr) {
         QX_LOG("QX_NodePetUnit::onEnhanceClick: no pet list above the row");
         return;
@@ -241,7 +241,7 @@ void QX_NodePetUnit::onEnhanceClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onUpdateClick(kite::Object*) {
-    QX_NodePetList* list = ancestor<QX_NodePetList>();
+    QX_NodePetList* list = NSGameHelper::findAncestor<QX_NodePetList>(this);
     if (list == nullptr) {
         QX_LOG("QX_NodePetUnit::onUpdateClick: no pet list above the row");
         return;
@@ -250,7 +250,7 @@ void QX_NodePetUnit::onUpdateClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onChangeClick(kite::Object*) {
-    QX_NodePetList* list = ancestor<QX_NodePetList>();
+    QX_NodePetList* list = NSGameHelper::findAncestor<QX_NodePetList>(this);
     if (list == nullptr) {
         QX_LOG("QX_NodePetUnit::onChangeClick: no pet list above the row");
         return;
@@ -260,7 +260,7 @@ void QX_NodePetUnit::onChangeClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onChooseNoneClick(kite::Object*) {
-    QX_NodePetList* found = ancestor<QX_NodePetList>();
+    QX_NodePetList* found = NSGameHelper::findAncestor<QX_NodePetList>(this);
     if (found == nullptr) {
         QX_LOG("QX_NodePetUnit::onChooseNoneClick: no pet list above the row");
         return;
@@ -311,7 +311,7 @@ void QX_NodePetUnit::onChooseNoneClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onSoldClick(kite::Object*) {
-    QX_LayerPetSell* sale = ancestor<QX_LayerPetSell>();
+    QX_LayerPetSell* sale = NSGameHelper::findAncestor<QX_LayerPetSell>(this);
     if (sale == nullptr) {
         QX_LOG("QX_NodePetUnit::onSoldClick: no sale window above the row");
         return;

@@ -85,12 +85,6 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
-    template <class T>
-    T* ancestor() const {
-        for (kite::Node* n = parent(); n != nullptr; n = n->parent())
-            if (T* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
     void applyCommonRules();
     void closeListAfterChoice();
 

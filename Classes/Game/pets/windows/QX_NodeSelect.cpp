@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -32,6 +33,23 @@ kite::Size QX_NodeSelect::getUintSize(unsigned short type) {
     if (type != kItemRow && type != kPetRow) return kite::Size();
     kite::RefPtr<QX_NodeSelect> probe(create(type, 0, false));
     return probe ? probe->getNodeSize() : kite::Size();
+}
+
+bool QX_NodeSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
+    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
+    return QX_ResWindow::onAssignMember(target, memberName, node);
+}
+
+bool QX_NodeSelect::loadRow(const char* layoutFile, unsigned long long uid, unsigned short type) {
+    kite::Node* root = loadResource(layoutFile);
+    if (root == nullptr) return false;
+    uid_ = uid;
+    type_ = type;
+    if (size_ != nullptr) nodeSize_ = size_->contentSize();
+    size_ = nullptr;  // only its size is kept
+    addChild(root);
+    onResetWnd();
+    return true;
 }
 
 void QX_NodeSelect::onResetWnd() {
@@ -78,14 +96,12 @@ void QX_NodeSelect::onResetWnd() {
 
 void QX_NodeSelect::reportSelected() {
     if (QX_TutorialMgr::getInstance()->getHasTutorialDilog()) QX_TutorialMgr::getInstance()->trigpetComplete();
-    for (kite::Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (QX_NodeSelectDelegate* picker = dynamic_cast<QX_NodeSelectDelegate*>(n)) {
-            if (inputed_)
-                picker->onInputedNodeSelected(uid_, type_);
-            else
-                picker->onNodeSelected(uid_, type_);
-            return;
-        }
+    if (QX_NodeSelectDelegate* picker = NSGameHelper::findAncestor<QX_NodeSelectDelegate>(this)) {
+        if (inputed_)
+            picker->onInputedNodeSelected(uid_, type_);
+        else
+            picker->onNodeSelected(uid_, type_);
+        return;
     }
     QX_LOG("QX_NodeSelect: no picker above the row");
 }

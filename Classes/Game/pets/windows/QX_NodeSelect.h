@@ -30,6 +30,9 @@ public:
     // The row size of a type (a throw-away row measures it); zero for other types.
     static kite::Size getUintSize(unsigned short type);
 
+    // The row's tutorial members are bound only when the row was made with bindTutorial.
+    bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+
     virtual unsigned long long getSelectUID() const { return uid_; }
     virtual unsigned short getType() const { return type_; }
     virtual bool getIsInputed() const { return inputed_; }
@@ -66,11 +69,17 @@ public:
 
 protected:
     QX_NodeSelect() = default;
+    // Reads the row's layout, keeps the uid and type and the content size of its
+    // "size" node (the node itself is not kept), adds the root and redraws; false
+    // when the layout cannot be read. bindTutorial_ is set before.
+    bool loadRow(const char* layoutFile, unsigned long long uid, unsigned short type);
 
     unsigned long long uid_ = 0;
     unsigned short type_ = 0;
     bool inputed_ = false;
     kite::Size nodeSize_;
+    bool bindTutorial_ = false;
+    kite::Node* size_ = nullptr;
     // Widgets the row's layout binds.
     kite::TtfLabel* name_ = nullptr;
     kite::TtfLabel* menuText_ = nullptr;

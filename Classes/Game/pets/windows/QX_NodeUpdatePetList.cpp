@@ -1,6 +1,7 @@
 #include "QX_NodeUpdatePetList.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerPetUpdate.h"
@@ -51,14 +52,8 @@ bool QX_NodeUpdatePetList::init(kite::ObjectArray* chosen, unsigned long long pe
     rowCount_ = items_->count();
     if (m_pListSize != nullptr) {
         NSGameHelper::adjustScrollNode(m_pListSize);
-        table_ = kite::TableView::create(this, m_pListSize->contentSize());
-        if (table_) {
-            table_->setDirection(kite::ScrollDirection::Vertical);
-            table_->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-            table_->setTableDelegate(this);
-            m_pListSize->addChild(table_.get());
-            table_->reloadData();
-        }
+        table_ = NSGameHelper::addVerticalTable(m_pListSize, this, this);
+        if (table_) table_->reloadData();
     } else {
         QX_LOG("QX_NodeUpdatePetList: the layout has no \"m_pListSize\", no table");
     }
@@ -105,8 +100,7 @@ void QX_NodeUpdatePetList::setShowNode(unsigned long long itemUid) {
 }
 
 void QX_NodeUpdatePetList::close() {
-    QX_LayerPetUpdate* update = nullptr;
-    for (kite::Node* n = parent(); n != nullptr && update == nullptr; n = n->parent()) update = dynamic_cast<QX_LayerPetUpdate*>(n);
+    QX_LayerPetUpdate* update = NSGameHelper::findAncestor<QX_LayerPetUpdate>(this);
     if (update == nullptr) {
         QX_LOG("QX_NodeUpdatePetList: no level-up window below the picker");
         return;

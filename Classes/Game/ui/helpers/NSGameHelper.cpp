@@ -8,10 +8,12 @@
 #include <map>
 
 #include "AppDelegate.h"
+#include "QX_Audio.h"
 #include "QX_CardProperty.h"
 #include "QX_CardPropertyMgr.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
+#include "QX_GameInfo.h"
 #include "QX_GuardInterface.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -643,6 +645,11 @@ kite::TtfLabel* createLabelText(const char* text, const kite::Size& box) {
 
 void GotoCreateRole() {
     if (AppDelegate* app = AppDelegate::current()) app->goLogin();
+}
+
+void playSoundEntry(unsigned short entry) {
+    const std::string path = QX_GameInfo::GetConfigValue("BGM.xml", entry, "filepath");
+    if (!path.empty()) QX_Audio::getInstance()->playEffect(path.c_str(), false);
 }
 
 // ---------------------------------------------------------------- Pet, item and team queries

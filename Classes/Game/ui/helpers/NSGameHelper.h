@@ -148,6 +148,8 @@ RichText* createRichBox(const char* text, const kite::Size& box, bool unused);
 // height 0 measures the wrapped text's height.
 kite::TtfLabel* createLabelText(const char* text, const kite::Size& box);
 void GotoCreateRole();
+// Plays the effect of entry `entry` of BGM.xml once (nothing for an empty path).
+void playSoundEntry(unsigned short entry);
 
 // ---- Pet, item and team queries
 bool checkIsExperienceCard(unsigned short tid);

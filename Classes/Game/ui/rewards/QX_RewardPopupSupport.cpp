@@ -1,9 +1,6 @@
 #include "QX_RewardPopupSupport.h"
 
-#include <string>
-
-#include "QX_Audio.h"
-#include "QX_GameInfo.h"
+#include "NSGameHelper.h"
 #include "QX_ResWindow.h"
 
 namespace QX_RewardPopupSupport {
@@ -16,9 +13,6 @@ bool addBlockerAndLayout(QX_ResWindow* window, kite::Node* blocker, const char* 
     return true;
 }
 
-void playSoundEntry(unsigned short entry) {
-    const std::string path = QX_GameInfo::GetConfigValue("BGM.xml", entry, "filepath");
-    if (!path.empty()) QX_Audio::getInstance()->playEffect(path.c_str(), false);
-}
+void playSoundEntry(unsigned short entry) { NSGameHelper::playSoundEntry(entry); }
 
 }  // namespace QX_RewardPopupSupport

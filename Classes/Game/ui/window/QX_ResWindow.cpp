@@ -1,8 +1,8 @@
 #include "QX_ResWindow.h"
 
-#include <cstring>
 #include <set>
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerTutorial.h"
 #include "QX_LayerTutorialDialog.h"
@@ -16,7 +16,6 @@
 namespace {
 
 const char kRootCannotReplace[] = "error: rootNode can't replace!";
-const char kTutorialPrefix[] = "tutorial";
 const int kTutorialDialogType = 2;
 
 }  // namespace
@@ -60,7 +59,7 @@ void QX_ResWindow::tick(float) {
 
 bool QX_ResWindow::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
     if (target != this || memberName == nullptr || node == nullptr) return false;
-    if (std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) != 0) return false;
+    if (!NSGameHelper::isTutorialMember(memberName)) return false;
     node->setZOrder(kTutorialMemberZ);
     tutorialMembers_.emplace_back(node);
     hasTutorialMembers_ = true;

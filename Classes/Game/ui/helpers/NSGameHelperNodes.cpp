@@ -1,0 +1,48 @@
+#include "NSGameHelperNodes.h"
+
+#include <cstring>
+
+#include "NSGameHelper.h"
+#include "QX_LayerUnTouchable.h"
+#include "QX_ResWindow.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/layout/TimelineManager.h"
+#include "kite/ui/TableView.h"
+
+namespace NSGameHelper {
+
+namespace {
+const char kTutorialPrefix[] = "tutorial";
+}  // namespace
+
+bool isTutorialMember(const char* memberName) {
+    return memberName != nullptr && std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) == 0;
+}
+
+kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+                                   bool withBlocker) {
+    if (window == nullptr) return nullptr;
+    kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
+    kite::Node* root = reader ? reader->readNodeGraphFromFile(file, window) : nullptr;
+    if (root == nullptr) return nullptr;
+    timelines = reader->timelineManager();
+    if (withBlocker) {
+        if (QX_LayerUnTouchable* blocker = createDisableTouchLayer1()) window->addChild(blocker);
+    }
+    window->addChild(root);
+    return root;
+}
+
+
+kite::TableView* addVerticalTable(kite::Node* holder, kite::TableViewDataSource* source, kite::TableViewDelegate* delegate) {
+    if (holder == nullptr) return nullptr;
+    kite::TableView* table = kite::TableView::create(source, holder->contentSize());
+    if (table == nullptr) return nullptr;
+    table->setDirection(kite::ScrollDirection::Vertical);
+    table->setVerticalFillOrder(kite::TableFillOrder::TopDown);
+    if (delegate != nullptr) table->setTableDelegate(delegate);
+    holder->addChild(table);
+    return table;
+}
+
+}  // namespace NSGameHelper
