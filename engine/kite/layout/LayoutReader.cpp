@@ -1,6 +1,7 @@
 #include "kite/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,57 @@ SpriteFrame* frameNamed(const std::string& name) {
     SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name);
     if (!f) log("LayoutReader: no sprite frame named %s", name.c_str());
     return f;
+}
+
+// Where a layout file name resolves through the search paths ("" when no file
+// is there), remembered while the file system's generation stays the same: a
+// search path or the resource root set, a file written or removed, or a patch
+// moved into place starts the lookups afresh. Windows read the same few layouts
+// again and again, most of them (declared layouts) found on no path at all.
+class LayoutFileLookups {
+public:
+    std::string resolve(const std::string& file) {
+        const unsigned long long generation = FileSystem::filesGeneration();  // before the lookup it stands for
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (generation != generation_) {
+                paths_.clear();
+                generation_ = generation;
+            }
+            auto it = paths_.find(file);
+            if (it != paths_.end()) return it->second;
+        }
+        std::string path = FileSystem::getInstance()->fullPathForFilename(file);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation == generation_) {
+            if (paths_.size() >= kMostNames) paths_.clear();
+            paths_.emplace(file, path);
+        }
+        return path;
+    }
+    void forget(const std::string& file) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        paths_.erase(file);
+    }
+
+private:
+    static constexpr size_t kMostNames = 4096;
+    std::mutex mutex_;
+    unsigned long long generation_ = 0;
+    std::unordered_map<std::string, std::string> paths_;
+};
+
+LayoutFileLookups& fileLookups() {
+    static LayoutFileLookups* lookups = new LayoutFileLookups();  // reads may come during exit
+    return *lookups;
+}
+
+// The members a model names (nested layouts not looked into), to size the record once.
+size_t memberCount(const LayoutNodeDesc& d, int depth) {
+    if (depth > kMaxDepth) return 0;
+    size_t n = d.memberName.empty() ? 0 : 1;
+    for (const LayoutNodeDesc& c : d.children) n += memberCount(c, depth + 1);
+    return n;
 }
 
 // What the reader asks of a node depends on its class alone: found once per
@@ -145,11 +197,19 @@ std::shared_ptr<const LayoutDocument> LayoutReader::findModel(const std::string&
     }
     const std::string file = LayoutRegistry::layoutFileName(name);
     if (resolvedName) *resolvedName = file;
-    const std::string path = FileSystem::getInstance()->fullPathForFilename(file);
+    std::string path = fileLookups().resolve(file);
+    std::vector<unsigned char> bytes;
+    if (!path.empty() && !FileSystem::readFile(path, bytes)) {
+        // Gone since it was found (not through the file system's own calls): look again.
+        fileLookups().forget(file);
+        path = fileLookups().resolve(file);
+        if (!path.empty() && !FileSystem::readFile(path, bytes)) {
+            *fileFound = true;
+            return nullptr;
+        }
+    }
     if (path.empty()) return nullptr;
     *fileFound = true;
-    std::vector<unsigned char> bytes;
-    if (!FileSystem::readFile(path, bytes)) return nullptr;
     if (resolvedName) *resolvedName = path;
     auto doc = std::make_shared<LayoutDocument>();
     if (!LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, doc.get())) return nullptr;
@@ -208,7 +268,7 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
     RefPtr<LayoutReader> hold(this);
     owner_ = WeakRef<Object>(owner);
     members_.clear();
-    members_.reserve(8);
+    members_.reserve(memberCount(doc.root, 0) + 1);
     menuHandlers_.clear();
     controlHandlers_.clear();
     fileStack_.assign(1, name);
