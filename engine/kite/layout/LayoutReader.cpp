@@ -1,6 +1,8 @@
 #include "kite/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
@@ -155,11 +157,30 @@ LayoutLoadListener* asLoadListener(Node* n) {
     return factsOf(n).loadListener ? dynamic_cast<LayoutLoadListener*>(n) : nullptr;
 }
 
-// A hook interface of an owner: dynamic_cast, skipped for the classes known not to have it.
+// A hook interface of an owner. Where the interface sits in an object depends
+// on the object's class alone (no class here has a virtual base), so the
+// cross cast is made once per class and then is the same address offset;
+// builds with checks compare it with the cast every time.
 template <class Hook>
 Hook* hookOf(Object* target) {
-    if (!target || !classIsA<Hook>(typeid(*target), target)) return nullptr;
-    return dynamic_cast<Hook*>(target);
+    if (!target) return nullptr;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> known;  // main thread only, as the reader
+    const std::type_info* type = &typeid(*target);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        Hook* hook = dynamic_cast<Hook*>(target);
+        const std::ptrdiff_t offset =
+            hook ? reinterpret_cast<const char*>(hook) - reinterpret_cast<const char*>(target) : kNone;
+        it = known.emplace(type, offset).first;
+    }
+    Hook* hook = it->second == kNone
+                     ? nullptr
+                     : reinterpret_cast<Hook*>(reinterpret_cast<char*>(target) + it->second);
+#ifndef NDEBUG
+    logAssert(hook == dynamic_cast<Hook*>(target), "LayoutReader: a hook interface moved within its class");
+#endif
+    return hook;
 }
 
 }  // namespace
@@ -275,7 +296,7 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
     timelines_ = TimelineManager::create();
     for (const LayoutTimeline& t : doc.timelines) timelines_->addSequence(t);
 
-    RefPtr<Node> root(build(doc.root, nullptr, 0));
+    RefPtr<Node> root = build(doc.root, nullptr, 0);
     if (!root) return nullptr;
     if (!doc.root.contentSize && (parentSize.width > 0 || parentSize.height > 0)) root->setContentSize(parentSize);
     timelines_->setRootNode(root.get());
@@ -320,7 +341,9 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 d.className.c_str(), layoutNodeKindName(d.kind));
         }
     }
-    const std::string text = d.text.value_or("");
+    // The text only labels are made with (no copy for every other node).
+    static const std::string kNoText;
+    const std::string& text = d.text ? *d.text : kNoText;
     switch (d.kind) {
         case LayoutNodeKind::Node: return Node::create();
         case LayoutNodeKind::Layer: return Layer::create();
@@ -401,9 +424,12 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 return Node::create();
             }
             fileStack_.push_back(resolved);
-            Node* n = build(nested->root, nullptr, depth + 1);
+            RefPtr<Node> n = build(nested->root, nullptr, depth + 1);
             fileStack_.pop_back();
-            return n ? n : Node::create();
+            if (!n) return Node::create();
+            n->retain();
+            n->autorelease();
+            return n.get();
         }
     }
     return Node::create();
@@ -486,7 +512,7 @@ void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) 
     }
 }
 
-Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
+RefPtr<Node> LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
     if (depth > kMaxDepth) {
         log("LayoutReader: %s: nodes nested too deep, the rest is left out", fileStack_.front().c_str());
         return nullptr;
@@ -517,12 +543,12 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
         ScrollView* scroll = asScrollView(n.get());
         Node* into = scroll && scroll->container() ? scroll->container() : n.get();
         for (const LayoutNodeDesc& c : d.children) {
-            Node* child = build(c, root, depth + 1);
+            const RefPtr<Node> child = build(c, root, depth + 1);
             if (!child) continue;
             if (c.z)
-                into->addChild(child, *c.z);
+                into->addChild(child.get(), *c.z);
             else
-                into->addChild(child);
+                into->addChild(child.get());
         }
         if (scroll && into != n.get() && !d.contentSize && !into->children().empty()) {
             Size extent;
@@ -539,9 +565,7 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
     if (!d.className.empty() && n.get() == root && d.kind != LayoutNodeKind::NestedLayout)
         if (LayoutLoadListener* l = asLoadListener(n.get()))
             if (l != listener_) l->onNodeLoaded(n.get(), this);
-    n->retain();
-    n->autorelease();
-    return n.get();
+    return n;
 }
 
 }  // namespace kite
