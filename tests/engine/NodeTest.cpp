@@ -175,6 +175,32 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningTree) {
     EXPECT_EQ(trail, (std::vector<std::string>{"a:exit", "b:exit", "a:cleanup", "b:cleanup"}));
 }
 
+// Cleanup reaches every node below plain engine nodes: an action deep down
+// stops, a node of another class hears its own cleanup, and a subtree with
+// nothing to stop is left whole.
+TEST_F(NodeTest, CleanupReachesActionsAndHooksBelowPlainNodes) {
+    std::vector<std::string> trail;
+    kite::RefPtr<Node> top(Node::create());
+    Node* middle = Node::create();
+    kite::RefPtr<kite::Layer> deep(kite::Layer::create());
+    Hooked* hooked = Hooked::make(&trail, "h");
+    top->addChild(middle);
+    middle->addChild(deep.get());
+    Node* plain = Node::create();
+    plain->addChild(Node::create());
+    middle->addChild(plain);
+    plain->children().front()->addChild(hooked);
+    scene()->addChild(top.get());
+    trail.clear();
+    deep->runAction(kite::DelayAction::create(5.0f));
+    ASSERT_EQ(deep->runningActionCount(), 1u);
+    top->removeFromParent(true);
+    EXPECT_EQ(deep->runningActionCount(), 0u);
+    EXPECT_EQ(trail, (std::vector<std::string>{"h:exit", "h:cleanup"}));
+    EXPECT_EQ(middle->children().size(), 2u);
+    EXPECT_EQ(plain->children().front()->children().size(), 1u);
+}
+
 TEST_F(NodeTest, ExitHooksThatRemoveSiblingsOrThemselvesAreSafe) {
     struct Remover : Node {
         Node* victim = nullptr;

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "TempDirs.h"
 #include "TestWindow.h"
 #include "UiSceneFixture.h"
 #include "kite/base/Log.h"
@@ -127,6 +128,42 @@ TEST_F(LayoutReaderTest, NameRuleAndSearchPaths) {
     FileSystem::getInstance()->addSearchPath("res");
     EXPECT_NE(r->readNodeGraphFromFile("eff_node_dead.ccbi"), nullptr);
     EXPECT_NE(r->readNodeGraphFromFile("test_part"), nullptr);  // a file through the search path too
+}
+
+// Lookups are remembered, but never past a change to what a name can resolve
+// to: a layout missing at first is found once it is written, once a search
+// path reaches it, and is missing again once removed; a rewritten file is read
+// afresh.
+TEST_F(LayoutReaderTest, ALayoutLookedUpBeforeFollowsTheFilesAndSearchPaths) {
+    qxtest::TempDirs dirs;
+    const auto layout = [](const char* size) {
+        return std::string("<layout><node kind=\"Node\" size=\"") + size + "\"/></layout>";
+    };
+    const auto read = [](const char* name) -> Node* {
+        LogCapture quiet;
+        return LayoutReader::create()->readNodeGraphFromFile(name, nullptr);
+    };
+    EXPECT_EQ(read("res/late"), nullptr);
+    ASSERT_TRUE(FileSystem::writeFile(dirs.root() + "late.ccbi", layout("10,10")));
+    EXPECT_EQ(read("res/late"), nullptr) << "not under res/ yet";
+    FileSystem::createDirectory(dirs.root() + "res");
+    ASSERT_TRUE(FileSystem::writeFile(dirs.root() + "res/late.ccbi", layout("10,10")));
+    Node* found = read("res/late");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->contentSize(), Size(10, 10));
+    ASSERT_TRUE(FileSystem::writeFile(dirs.root() + "res/late.ccbi", layout("20,20")));
+    found = read("res/late");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->contentSize(), Size(20, 20));
+
+    EXPECT_NE(read("late"), nullptr) << "the root's own file";
+    ASSERT_TRUE(FileSystem::removeFile(dirs.root() + "late.ccbi"));
+    EXPECT_EQ(read("late"), nullptr);
+    FileSystem::getInstance()->addSearchPath("res");
+    EXPECT_NE(read("late"), nullptr) << "through the search path now";
+    ASSERT_TRUE(FileSystem::removeFile(dirs.root() + "res/late.ccbi"));
+    EXPECT_EQ(read("late"), nullptr);
+    EXPECT_EQ(read("res/late"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, MembersNobodyTakesAreLoggedAndTheReadGoesOn) {

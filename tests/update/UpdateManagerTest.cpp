@@ -14,6 +14,8 @@
 
 #include "UpdateFixture.h"
 #include "kite/base/Log.h"
+#include "kite/layout/LayoutReader.h"
+#include "kite/scene/Node.h"
 #include "kite/services/SettingsStore.h"
 
 using kite::UpdateManager;
@@ -369,6 +371,30 @@ TEST_F(UpdateManagerTest, ClassWideSearchPathInsertAndRemove) {
     EXPECT_EQ(fs->searchPaths(), (std::vector<std::string>{"/patch/", "b/"}));
     UpdateManager::removeSearchPath("none/");
     EXPECT_EQ(fs->searchPaths().size(), 2u);
+}
+
+// A layout looked up before a patch is read from the patch once it is in
+// place: the files the patch moves in replace what lookups remembered.
+TEST_F(UpdateManagerTest, LayoutsComeFromThePatchOnceItIsInPlace) {
+    ASSERT_TRUE(kite::FileSystem::createDirectory(storage_));
+    kite::FileSystem::createDirectory(dirs_->root() + "res");
+    ASSERT_TRUE(kite::FileSystem::writeFile(dirs_->root() + "res/patched.ccbi",
+                                            "<layout><node kind=\"Node\" size=\"10,10\"/></layout>"));
+    UpdateManager::insertSearchPath(storage_);
+    const auto sizeOf = [](const char* name) {
+        kite::LogCapture quiet;
+        kite::Node* n = kite::LayoutReader::create()->readNodeGraphFromFile(name, nullptr);
+        return n ? n->contentSize() : kite::Size(-1, -1);
+    };
+    EXPECT_EQ(sizeOf("res/patched"), kite::Size(10, 10));
+    EXPECT_EQ(sizeOf("res/new_in_patch"), kite::Size(-1, -1));
+    const std::string bytes =
+        qxtest::zipBytes({{"res/patched.ccbi", "<layout><node kind=\"Node\" size=\"20,20\"/></layout>"},
+                          {"res/new_in_patch.ccbi", "<layout><node kind=\"Node\" size=\"30,30\"/></layout>"}});
+    ASSERT_EQ(UpdateManager::unpackBuffer(bytes.data(), bytes.size(), storage_, UpdateManager::Limits()),
+              UpdateManager::kDone);
+    EXPECT_EQ(sizeOf("res/patched"), kite::Size(20, 20));
+    EXPECT_EQ(sizeOf("res/new_in_patch"), kite::Size(30, 30));
 }
 
 // A name with a NUL in it, and entries whose data is shorter or longer than

@@ -47,6 +47,8 @@ public:
     // The running actions of a node, in the order they were run (for tests and tools).
     std::vector<Action*> actionsOf(Node* target) const;
     size_t runningActionCount(Node* target) const;
+    // Whether the node has anything here at all (removeAllActionsFromTarget has work).
+    bool holdsTarget(Node* target) const { return findEntry(target) != nullptr; }
     Action* actionByTag(int tag, Node* target) const;
 
     // One tick of `dt` ticks (the director calls it once per frame).

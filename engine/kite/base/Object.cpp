@@ -95,6 +95,14 @@ void AutoreleasePool::drain() {
         batch.swap(p.objects);
     }
     for (Object* o : batch) o->release();
+    // The next frame's objects reuse the room (releases may have queued new ones
+    // meanwhile); the room of a rare huge frame is given back.
+    constexpr size_t kKeptRoom = 64 * 1024;
+    if (batch.capacity() > kKeptRoom) return;
+    batch.clear();
+    Pool& p = pool();
+    std::lock_guard<PoolLock> lock(p.mutex);
+    if (p.objects.empty() && p.objects.capacity() < batch.capacity()) batch.swap(p.objects);
 }
 
 size_t AutoreleasePool::pending() {

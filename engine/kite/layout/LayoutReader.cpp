@@ -1,6 +1,9 @@
 #include "kite/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +36,57 @@ SpriteFrame* frameNamed(const std::string& name) {
     SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name);
     if (!f) log("LayoutReader: no sprite frame named %s", name.c_str());
     return f;
+}
+
+// Where a layout file name resolves through the search paths ("" when no file
+// is there), remembered while the file system's generation stays the same: a
+// search path or the resource root set, a file written or removed, or a patch
+// moved into place starts the lookups afresh. Windows read the same few layouts
+// again and again, most of them (declared layouts) found on no path at all.
+class LayoutFileLookups {
+public:
+    std::string resolve(const std::string& file) {
+        const unsigned long long generation = FileSystem::filesGeneration();  // before the lookup it stands for
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (generation != generation_) {
+                paths_.clear();
+                generation_ = generation;
+            }
+            auto it = paths_.find(file);
+            if (it != paths_.end()) return it->second;
+        }
+        std::string path = FileSystem::getInstance()->fullPathForFilename(file);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation == generation_) {
+            if (paths_.size() >= kMostNames) paths_.clear();
+            paths_.emplace(file, path);
+        }
+        return path;
+    }
+    void forget(const std::string& file) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        paths_.erase(file);
+    }
+
+private:
+    static constexpr size_t kMostNames = 4096;
+    std::mutex mutex_;
+    unsigned long long generation_ = 0;
+    std::unordered_map<std::string, std::string> paths_;
+};
+
+LayoutFileLookups& fileLookups() {
+    static LayoutFileLookups* lookups = new LayoutFileLookups();  // reads may come during exit
+    return *lookups;
+}
+
+// The members a model names (nested layouts not looked into), to size the record once.
+size_t memberCount(const LayoutNodeDesc& d, int depth) {
+    if (depth > kMaxDepth) return 0;
+    size_t n = d.memberName.empty() ? 0 : 1;
+    for (const LayoutNodeDesc& c : d.children) n += memberCount(c, depth + 1);
+    return n;
 }
 
 // What the reader asks of a node depends on its class alone: found once per
@@ -103,11 +157,30 @@ LayoutLoadListener* asLoadListener(Node* n) {
     return factsOf(n).loadListener ? dynamic_cast<LayoutLoadListener*>(n) : nullptr;
 }
 
-// A hook interface of an owner: dynamic_cast, skipped for the classes known not to have it.
+// A hook interface of an owner. Where the interface sits in an object depends
+// on the object's class alone (no class here has a virtual base), so the
+// cross cast is made once per class and then is the same address offset;
+// builds with checks compare it with the cast every time.
 template <class Hook>
 Hook* hookOf(Object* target) {
-    if (!target || !classIsA<Hook>(typeid(*target), target)) return nullptr;
-    return dynamic_cast<Hook*>(target);
+    if (!target) return nullptr;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> known;  // main thread only, as the reader
+    const std::type_info* type = &typeid(*target);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        Hook* hook = dynamic_cast<Hook*>(target);
+        const std::ptrdiff_t offset =
+            hook ? reinterpret_cast<const char*>(hook) - reinterpret_cast<const char*>(target) : kNone;
+        it = known.emplace(type, offset).first;
+    }
+    Hook* hook = it->second == kNone
+                     ? nullptr
+                     : reinterpret_cast<Hook*>(reinterpret_cast<char*>(target) + it->second);
+#ifndef NDEBUG
+    logAssert(hook == dynamic_cast<Hook*>(target), "LayoutReader: a hook interface moved within its class");
+#endif
+    return hook;
 }
 
 }  // namespace
@@ -145,11 +218,19 @@ std::shared_ptr<const LayoutDocument> LayoutReader::findModel(const std::string&
     }
     const std::string file = LayoutRegistry::layoutFileName(name);
     if (resolvedName) *resolvedName = file;
-    const std::string path = FileSystem::getInstance()->fullPathForFilename(file);
+    std::string path = fileLookups().resolve(file);
+    std::vector<unsigned char> bytes;
+    if (!path.empty() && !FileSystem::readFile(path, bytes)) {
+        // Gone since it was found (not through the file system's own calls): look again.
+        fileLookups().forget(file);
+        path = fileLookups().resolve(file);
+        if (!path.empty() && !FileSystem::readFile(path, bytes)) {
+            *fileFound = true;
+            return nullptr;
+        }
+    }
     if (path.empty()) return nullptr;
     *fileFound = true;
-    std::vector<unsigned char> bytes;
-    if (!FileSystem::readFile(path, bytes)) return nullptr;
     if (resolvedName) *resolvedName = path;
     auto doc = std::make_shared<LayoutDocument>();
     if (!LayoutXml::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), file, doc.get())) return nullptr;
@@ -208,14 +289,14 @@ Node* LayoutReader::readTop(const LayoutDocument& doc, Object* owner, const std:
     RefPtr<LayoutReader> hold(this);
     owner_ = WeakRef<Object>(owner);
     members_.clear();
-    members_.reserve(8);
+    members_.reserve(memberCount(doc.root, 0) + 1);
     menuHandlers_.clear();
     controlHandlers_.clear();
     fileStack_.assign(1, name);
     timelines_ = TimelineManager::create();
     for (const LayoutTimeline& t : doc.timelines) timelines_->addSequence(t);
 
-    RefPtr<Node> root(build(doc.root, nullptr, 0));
+    RefPtr<Node> root = build(doc.root, nullptr, 0);
     if (!root) return nullptr;
     if (!doc.root.contentSize && (parentSize.width > 0 || parentSize.height > 0)) root->setContentSize(parentSize);
     timelines_->setRootNode(root.get());
@@ -260,7 +341,9 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 d.className.c_str(), layoutNodeKindName(d.kind));
         }
     }
-    const std::string text = d.text.value_or("");
+    // The text only labels are made with (no copy for every other node).
+    static const std::string kNoText;
+    const std::string& text = d.text ? *d.text : kNoText;
     switch (d.kind) {
         case LayoutNodeKind::Node: return Node::create();
         case LayoutNodeKind::Layer: return Layer::create();
@@ -341,9 +424,12 @@ Node* LayoutReader::makeNode(const LayoutNodeDesc& d, int depth) {
                 return Node::create();
             }
             fileStack_.push_back(resolved);
-            Node* n = build(nested->root, nullptr, depth + 1);
+            RefPtr<Node> n = build(nested->root, nullptr, depth + 1);
             fileStack_.pop_back();
-            return n ? n : Node::create();
+            if (!n) return Node::create();
+            n->retain();
+            n->autorelease();
+            return n.get();
         }
     }
     return Node::create();
@@ -426,7 +512,7 @@ void LayoutReader::resolveHandler(const LayoutNodeDesc& d, Node* n, Node* root) 
     }
 }
 
-Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
+RefPtr<Node> LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
     if (depth > kMaxDepth) {
         log("LayoutReader: %s: nodes nested too deep, the rest is left out", fileStack_.front().c_str());
         return nullptr;
@@ -457,12 +543,12 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
         ScrollView* scroll = asScrollView(n.get());
         Node* into = scroll && scroll->container() ? scroll->container() : n.get();
         for (const LayoutNodeDesc& c : d.children) {
-            Node* child = build(c, root, depth + 1);
+            const RefPtr<Node> child = build(c, root, depth + 1);
             if (!child) continue;
             if (c.z)
-                into->addChild(child, *c.z);
+                into->addChild(child.get(), *c.z);
             else
-                into->addChild(child);
+                into->addChild(child.get());
         }
         if (scroll && into != n.get() && !d.contentSize && !into->children().empty()) {
             Size extent;
@@ -479,9 +565,7 @@ Node* LayoutReader::build(const LayoutNodeDesc& d, Node* root, int depth) {
     if (!d.className.empty() && n.get() == root && d.kind != LayoutNodeKind::NestedLayout)
         if (LayoutLoadListener* l = asLoadListener(n.get()))
             if (l != listener_) l->onNodeLoaded(n.get(), this);
-    n->retain();
-    n->autorelease();
-    return n.get();
+    return n;
 }
 
 }  // namespace kite

@@ -9,6 +9,8 @@
 //   3. in declared-layout mode only (off by default; the host program and the
 //      smoke tests switch it on), the owner's declaration (LayoutDeclaration).
 //   Found nowhere: null and the log line "LayoutReader: layout <name> not found".
+//   Where a file name resolved (or that it resolved nowhere) is remembered
+//   until FileSystem::filesGeneration() changes.
 //
 // Reading, node by node: the node is made (by the loader library for a class
 // name, else by its kind), its properties are set, its member is bound, its
@@ -106,7 +108,8 @@ private:
     static std::shared_ptr<const LayoutDocument> findModel(const std::string& name, std::string* resolved,
                                                            bool* fileFound);
     Node* readTop(const LayoutDocument& doc, Object* owner, const std::string& name, const Size& parentSize);
-    Node* build(const LayoutNodeDesc& d, Node* root, int depth);
+    // The node and all under it, held by the result only (null when left out).
+    RefPtr<Node> build(const LayoutNodeDesc& d, Node* root, int depth);
     Node* makeNode(const LayoutNodeDesc& d, int depth);
     void applyProperties(const LayoutNodeDesc& d, Node* n);
     void bindMember(const LayoutNodeDesc& d, Node* n, Node* root);

@@ -3,15 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
 #include "kite/base/Log.h"
 #include "kite/base/SmallVector.h"
 #include "kite/input/Touch.h"
+#include "kite/render/CharMapLabel.h"
+#include "kite/render/NineSliceSprite.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TtfLabel.h"
+#include "kite/scene/ColorLayer.h"
 #include "kite/scene/Director.h"
+#include "kite/scene/Layer.h"
 #include "kite/scene/RenderContext.h"
 #include "kite/scene/Scheduler.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/Menu.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 namespace kite {
 
@@ -423,9 +433,37 @@ void Node::onExit() {
     running_ = false;
 }
 
+namespace {
+// Engine classes that keep Node's own onCleanup (none of them overrides it):
+// cleaning one up only stops its actions and schedules, then its children's.
+// A class that comes to override onCleanup must leave this list.
+bool cleansUpAsANode(const Node* n) {
+    // By address: a class seen through another type_info object only takes the long way.
+    const std::type_info* t = &typeid(*n);
+    return t == &typeid(Node) || t == &typeid(Sprite) || t == &typeid(TtfLabel) || t == &typeid(Menu) ||
+           t == &typeid(SpriteMenuItem) || t == &typeid(ControlButton) || t == &typeid(NineSliceSprite) ||
+           t == &typeid(CharMapLabel) || t == &typeid(Layer) || t == &typeid(ColorLayer);
+}
+
+// Whether cleaning up the children of a node would do anything: a child of
+// another class (its own onCleanup may), or an action or a schedule somewhere
+// below. It only reads, so nothing can change the tree meanwhile.
+bool childrenNeedCleanup(Node* node, ActionManager* actions, Scheduler* scheduler) {
+    for (Node* child : node->children()) {
+        if (!cleansUpAsANode(child) || actions->holdsTarget(child) || scheduler->holdsTarget(child)) return true;
+        if (childrenNeedCleanup(child, actions, scheduler)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void Node::onCleanup() {
     stopAllActions();
     unscheduleAll();
+    // Children with nothing to stop (most rows and cells leaving a list) are
+    // left as they are: no snapshot of them is held.
+    Director* director = Director::existing();
+    if (director && !childrenNeedCleanup(this, director->actionManager(), director->scheduler())) return;
     ensureOrder();
     const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)

@@ -78,6 +78,8 @@ public:
     bool isScheduled(Object* target, TickHandler handler) const;
     // Number of live schedules of a target (0 when it has none).
     size_t scheduleCount(Object* target) const;
+    // Whether the node has an entry here at all (unscheduleAll has work).
+    bool holdsTarget(Node* target) const { return findEntry(target) != nullptr; }
 
     void pauseTarget(Object* target);
     void resumeTarget(Object* target);

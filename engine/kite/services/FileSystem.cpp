@@ -1,6 +1,7 @@
 #include "kite/services/FileSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,14 @@ namespace kite {
 
 namespace {
 
+// Never goes back, not even when the instance is made anew.
+std::atomic<unsigned long long> g_filesGeneration{1};
+
+// Marks a change once the function that holds it has returned (its work done).
+struct NoteChangeOnExit {
+    ~NoteChangeOnExit() { FileSystem::noteFilesChanged(); }
+};
+
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 bool makeOneDirectory(const std::string& path) {
@@ -26,7 +35,12 @@ bool makeOneDirectory(const std::string& path) {
 
 }  // namespace
 
+unsigned long long FileSystem::filesGeneration() { return g_filesGeneration.load(std::memory_order_acquire); }
+
+void FileSystem::noteFilesChanged() { g_filesGeneration.fetch_add(1, std::memory_order_acq_rel); }
+
 FileSystem::FileSystem() {
+    noteFilesChanged();
     const char* root = std::getenv("QX_RESOURCE_ROOT");
     if (root && *root) resourceRoot_ = withSlash(root);
 }
@@ -39,11 +53,13 @@ std::string FileSystem::withSlash(const std::string& path) {
 void FileSystem::addSearchPath(const std::string& path) {
     std::string p = withSlash(path);
     if (std::find(searchPaths_.begin(), searchPaths_.end(), p) == searchPaths_.end()) searchPaths_.push_back(p);
+    noteFilesChanged();
 }
 
 void FileSystem::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const std::string& p : paths) addSearchPath(p);
+    noteFilesChanged();
 }
 
 void FileSystem::insertSearchPathFront(const std::string& path) {
@@ -51,15 +67,20 @@ void FileSystem::insertSearchPathFront(const std::string& path) {
     std::string p = withSlash(path);
     fs->searchPaths_.erase(std::remove(fs->searchPaths_.begin(), fs->searchPaths_.end(), p), fs->searchPaths_.end());
     fs->searchPaths_.insert(fs->searchPaths_.begin(), p);
+    noteFilesChanged();
 }
 
 void FileSystem::removeSearchPath(const std::string& path) {
     FileSystem* fs = getInstance();
     std::string p = withSlash(path);
     fs->searchPaths_.erase(std::remove(fs->searchPaths_.begin(), fs->searchPaths_.end(), p), fs->searchPaths_.end());
+    noteFilesChanged();
 }
 
-void FileSystem::setResourceRoot(const std::string& root) { resourceRoot_ = withSlash(root); }
+void FileSystem::setResourceRoot(const std::string& root) {
+    resourceRoot_ = withSlash(root);
+    noteFilesChanged();
+}
 
 std::string FileSystem::fullPathForFilename(const std::string& name) const {
     if (name.empty() || name.find('\0') != std::string::npos) return std::string();
@@ -127,6 +148,7 @@ bool FileSystem::createDirectory(const std::string& path) {
 }
 
 bool FileSystem::removeDirectory(const std::string& path) {
+    NoteChangeOnExit changed;
     if (path.empty()) return false;
     std::string dir = path;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -150,6 +172,7 @@ bool FileSystem::removeDirectory(const std::string& path) {
 }
 
 bool FileSystem::removeFile(const std::string& path) {
+    NoteChangeOnExit changed;
     return !path.empty() && isRegularFile(path) && ::unlink(path.c_str()) == 0;
 }
 
@@ -181,6 +204,7 @@ bool FileSystem::readFile(const std::string& path, std::vector<unsigned char>& o
 }
 
 bool FileSystem::writeFile(const std::string& path, const void* data, size_t size) {
+    NoteChangeOnExit changed;
     if (path.empty() || (size > 0 && !data)) return false;
     std::string temp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(&temp[0]);

@@ -17,6 +17,11 @@
 //    when first asked for. It defaults to QX_WRITABLE_DIR, else
 //    $HOME/.local/share/qxclient/; tests set their own.
 //  - Directories are created owner-only (0700), with their missing parents.
+//  - filesGeneration() is a number that changes whenever what a name resolves
+//    to may have changed: a search path or the resource root set, a file
+//    written or removed through these helpers, or noteFilesChanged() called
+//    (the update manager does, once a patch has moved into place). Callers
+//    that remember lookups keep them only while the number stays the same.
 //  - confinedPath(root, relative) is the safe form for names that come from
 //    outside data: it refuses absolute names, empty names, NUL bytes and any
 //    ".." component, so the result stays under root.
@@ -43,6 +48,9 @@ public:
     const std::string& resourceRoot() const { return resourceRoot_; }
 
     std::string fullPathForFilename(const std::string& name) const;
+    // Any thread.
+    static unsigned long long filesGeneration();
+    static void noteFilesChanged();
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // Reads the whole resolved file; false (out empty) when missing or unreadable.
     bool fileData(const std::string& name, std::vector<unsigned char>& out) const;

@@ -542,6 +542,11 @@ int unpackArchive(zip_t* archive, PackageBytes& bytes, const std::string& rootIn
     }
     if (cancel && cancel->load(std::memory_order_relaxed)) return UpdateManager::kUncompress;
     Journal journal;
+    // Whatever the outcome, files under the storage folder may have changed
+    // (moved in, or put back): lookups remembered before are dropped.
+    struct NoteChanges {
+        ~NoteChanges() { FileSystem::noteFilesChanged(); }
+    } changed;
     if (!moveIntoPlace(staging, root, std::string(), journal)) {
         putBack(journal);
         log("UpdateManager: the package is not applied: the storage folder is left as it was");
