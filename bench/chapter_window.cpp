@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchPlainRows.h"
 #include "BenchRatio.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
@@ -93,26 +94,13 @@ void BM_ChapterWindow200(benchmark::State& state) {
 BENCHMARK(BM_ChapterWindow200)->Unit(benchmark::kMicrosecond);
 
 // The baseline: 200 rows of the cell's size, each a plain cell holding one node.
-class PlainRows : public kite::Object, public kite::TableViewDataSource {
-public:
-    kite::Size cellSizeForTable(kite::TableView*) override { return size; }
-    kite::TableViewCell* tableCellAtIndex(kite::TableView* table, unsigned int) override {
-        kite::TableViewCell* cell = table->dequeueCell();
-        if (cell == nullptr) cell = kite::TableViewCell::create();
-        cell->removeAllChildren();
-        kite::Node* node = kite::Node::create();
-        node->setContentSize(size);
-        cell->addChild(node);
-        return cell;
-    }
-    unsigned int numberOfCellsInTableView(kite::TableView*) override { return kStages; }
-    kite::Size size;
-};
+using bench::PlainRows;
 
 void BM_PlainRows200(benchmark::State& state) {
     chapter();
     kite::RefPtr<PlainRows> rows = kite::RefPtr<PlainRows>::adopt(new PlainRows());
     rows->size = QX_NodeDungeonUnit::getCellSize();
+    rows->count = kStages;
     for (auto _ : state) {
         kite::RefPtr<kite::TableView> table(kite::TableView::create(rows.get(), kite::Size(600, 700)));
         table->setDirection(kite::ScrollDirection::Vertical);

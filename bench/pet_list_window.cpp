@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchPlainRows.h"
 #include "BenchRatio.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
@@ -131,26 +132,13 @@ void BM_PetList1000(benchmark::State& state) {
 BENCHMARK(BM_PetList1000)->Unit(benchmark::kMillisecond);
 
 // The baseline: the list's view and row size, 1 000 rows of one plain node each.
-class PlainRows : public kite::Object, public kite::TableViewDataSource {
-public:
-    kite::Size cellSizeForTable(kite::TableView*) override { return size; }
-    kite::TableViewCell* tableCellAtIndex(kite::TableView* table, unsigned int) override {
-        kite::TableViewCell* cell = table->dequeueCell();
-        if (cell == nullptr) cell = kite::TableViewCell::create();
-        cell->removeAllChildren();
-        kite::Node* node = kite::Node::create();
-        node->setContentSize(size);
-        cell->addChild(node);
-        return cell;
-    }
-    unsigned int numberOfCellsInTableView(kite::TableView*) override { return kPets; }
-    kite::Size size;
-};
+using bench::PlainRows;
 
 void BM_PlainRows1000(benchmark::State& state) {
     if (!havePets(state)) return;
     kite::Size view;
     auto rows = kite::RefPtr<PlainRows>::adopt(new PlainRows());
+    rows->count = kPets;
     {
         kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
         if (!list || list->getTable() == nullptr) {
