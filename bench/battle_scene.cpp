@@ -16,6 +16,7 @@
 
 #include "BenchBattleRoot.h"
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_ActionData.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NetStructFight.h"
@@ -57,9 +58,7 @@ struct Resources {
                        << "</actionType2><time>" << pauseOf(a, b) << "</time></actiontime>\n";
         pauses << "</actiontimes>\n";
         pauses.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
         kite::HeadlessScreen::start();
         QX_ActionData::getInstance();

@@ -11,6 +11,7 @@
 
 #include "BenchPlainRows.h"
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_ChapterInterface.h"
 #include "QX_LayerChapterWnd.h"
@@ -48,9 +49,7 @@ struct Tables {
             stages << "<Dungeon ID=\"" << 1001 + i << "\" Name=\"关" << i << "\" maxtimes=\"5\" costenergy=\"6\" exprole=\"30\"/>\n";
         stages << "</Dungeons></root>\n";
         stages.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
         kite::HeadlessScreen::start();
     }
@@ -94,7 +93,7 @@ void BM_ChapterWindow200(benchmark::State& state) {
 BENCHMARK(BM_ChapterWindow200)->Unit(benchmark::kMicrosecond);
 
 // The baseline: 200 rows of the cell's size, each a plain cell holding one node.
-using bench::PlainRows;
+using qxbench::PlainRows;
 
 void BM_PlainRows200(benchmark::State& state) {
     chapter();

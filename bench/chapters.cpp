@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_BattleInfo.h"
 #include "QX_ChapterData.h"
@@ -74,9 +75,7 @@ struct Resources {
         kite::FileSystem::createDirectory(base + "config/chapter");
         for (int type = 1; type <= QX_AbsolvedConfigure::kTypes; ++type)
             kite::FileSystem::writeFile(base + QX_AbsolvedConfigure::kGroupFiles[type - 1], groupFile(type));
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::HeadlessScreen::start();
         QX_AbsolvedConfigure::getInstance();  // the group files read once, as at start-up
     }

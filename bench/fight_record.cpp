@@ -17,6 +17,7 @@
 
 #include "BenchBattleRoot.h"
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_ActionData.h"
 #include "QX_ActionMgr.h"
 #include "QX_MsgBuffer.h"
@@ -47,9 +48,7 @@ struct Resources {
     std::string base;
     Resources() {
         base = qxbench::makeBattleRoot("/tmp/qx_bench_fight_XXXXXX");
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::HeadlessScreen::start();
         QX_ActionData::getInstance();  // the table read once, as the first fight does
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_MsgBuffer.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
@@ -48,9 +49,7 @@ struct Tables {
                  << "\" petAttack=\"" << 100 + t << "\" petHpMax=\"" << 1000 + t << "\"/>\n";
         card << "</root>\n";
         card.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base + "res/");
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base + "res/", base + "writable/");
     }
     ~Tables() {
         kite::Singletons::resetAll();

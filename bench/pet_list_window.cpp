@@ -16,6 +16,7 @@
 
 #include "BenchPlainRows.h"
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
@@ -54,9 +55,7 @@ struct Pets {
                  << static_cast<int>(kStar) << "\" petAttack=\"" << 100 + t << "\" petHpMax=\"" << 1000 + t << "\"/>\n";
         card << "</root>\n";
         card.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
         const qxbench::MemberSizes area = {{"scrollsize", kite::Size(600, 700)}};
         qxbench::registerSizedLayout(QX_NodePetList::kListLayout, QX_NodePetList::declaration(), area);
@@ -132,7 +131,7 @@ void BM_PetList1000(benchmark::State& state) {
 BENCHMARK(BM_PetList1000)->Unit(benchmark::kMillisecond);
 
 // The baseline: the list's view and row size, 1 000 rows of one plain node each.
-using bench::PlainRows;
+using qxbench::PlainRows;
 
 void BM_PlainRows1000(benchmark::State& state) {
     if (!havePets(state)) return;

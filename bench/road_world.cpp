@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionTrainerRoad.h"
 #include "QX_LayerWorld.h"
@@ -41,9 +42,7 @@ struct Tables {
                  << "\"/><box id=\"" << 201 + i << "\" location=\"0," << i * 100 + 50 << "\"/>\n";
         road << "</page></roads>\n";
         road.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
         kite::HeadlessScreen::start();
     }

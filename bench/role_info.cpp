@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchRoot.h"
 #include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
 #include "kite/base/Log.h"
@@ -74,9 +75,7 @@ struct Tables {
                 << "\" bonus=\"10\" price=\"" << kAmounts[11 - i] / 10 << "\"/>\n";
         pay << "</paylist>\n";
         pay.close();
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base + "res/");
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base + "res/", base + "writable/");
         kite::SettingsStore::getInstance()->setStringForKey("UserName", "青禾镇的林野");
     }
     ~Tables() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "BenchRoot.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerChapterRank.h"
@@ -46,9 +47,7 @@ struct Root {
         const char* made = mkdtemp(tmpl);
         if (made == nullptr) std::abort();
         base = std::string(made) + "/";
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
         kite::LayoutReader::setDeclaredLayoutMode(true);
         kite::HeadlessScreen::start();
     }

@@ -5,7 +5,7 @@
 #include "kite/base/Object.h"
 #include "kite/ui/TableView.h"
 
-namespace bench {
+namespace qxbench {
 
 class PlainRows : public kite::Object, public kite::TableViewDataSource {
 public:
@@ -24,4 +24,4 @@ public:
     unsigned int count = 0;
 };
 
-}  // namespace bench
+}  // namespace qxbench

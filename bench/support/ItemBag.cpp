@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "BenchItemBag.h"
+#include "BenchRoot.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_MsgBuffer.h"
@@ -65,9 +66,7 @@ struct EmptyRoot {
         const char* made = mkdtemp(tmpl);
         if (made == nullptr) std::abort();
         base = std::string(made) + "/";
-        kite::FileSystem::getInstance()->setSearchPaths({});
-        kite::FileSystem::getInstance()->setResourceRoot(base);
-        kite::FileSystem::getInstance()->setWritablePath(base + "writable/");
+        qxbench::useResourceRoot(base, base + "writable/");
     }
     ~EmptyRoot() { kite::FileSystem::removeDirectory(base); }
 };
