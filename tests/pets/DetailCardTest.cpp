@@ -29,15 +29,7 @@
 
 namespace {
 
-std::string hex(const pettest::Bytes& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof(b), "%02X", c);
-        out += b;
-    }
-    return out;
-}
+using pettest::hex;
 
 std::string text(const kite::TtfLabel* label) { return label != nullptr ? label->string() : "-"; }
 

@@ -36,15 +36,7 @@
 
 namespace {
 
-std::string hex(const pettest::Bytes& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof(b), "%02X", c);
-        out += b;
-    }
-    return out;
-}
+using pettest::hex;
 
 const kite::Point kAside(-3000, -3000);
 
@@ -60,16 +52,6 @@ protected:
     void TearDown() override {
         kite::LayoutReader::setDeclaredLayoutMode(false);
         PetsTest::TearDown();
-    }
-    static void setLevel(unsigned short level) {
-        QX_MsgBuffer b;
-        b.writeU32(1);
-        b.Write("a", 1);
-        b.writeU8(1);
-        b.Write("b", 1);
-        b.writeU32(0);
-        b.writeU16(level);
-        QX_RoleData::getInstance()->recvrole_info(&b);
     }
     // Pets 1..n (type 1001, star 3), pet i in slot slots[i - 1].
     void team(std::initializer_list<int> slots) {

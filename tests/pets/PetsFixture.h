@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
+#include "QX_RoleData.h"
 #include "SocketHeartBit.h"
 #include "TempDirs.h"
 #include "WaitFor.h"
@@ -64,10 +66,33 @@ inline std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// A frame's bytes in upper-case hex, for comparing what a window sent.
+inline std::string hex(const Bytes& bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof(b), "%02X", c);
+        out += b;
+    }
+    return out;
+}
+
 }  // namespace pettest
 
 class PetsTest : public qxtest::FramePumpTest {
 protected:
+    // The player's level, as the role record's reply sets it (the rest of the record left plain).
+    static void setLevel(unsigned short level) {
+        QX_MsgBuffer b;
+        b.writeU32(1);
+        b.Write("a", 1);
+        b.writeU8(1);
+        b.Write("b", 1);
+        b.writeU32(0);
+        b.writeU16(level);
+        QX_RoleData::getInstance()->recvrole_info(&b);
+    }
+
     static constexpr const char* kTables[] = {"config/card.xml",
                                               "config/card_rank.xml",
                                               "config/card_exp.xml",

@@ -30,15 +30,7 @@
 
 namespace {
 
-std::string hex(const pettest::Bytes& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof(b), "%02X", c);
-        out += b;
-    }
-    return out;
-}
+using pettest::hex;
 
 // Sets the role record's counters (its fields are the test's to set).
 struct RoleAccess : QX_RoleData {

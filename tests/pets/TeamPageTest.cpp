@@ -23,19 +23,7 @@
 #include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 
-namespace {
-
-std::string hex(const pettest::Bytes& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof(b), "%02X", c);
-        out += b;
-    }
-    return out;
-}
-
-}  // namespace
+using pettest::hex;
 
 class TeamPageTest : public PetsTest {
 protected:
@@ -47,16 +35,6 @@ protected:
     void TearDown() override {
         kite::LayoutReader::setDeclaredLayoutMode(false);
         PetsTest::TearDown();
-    }
-    static void setLevel(unsigned short level) {
-        QX_MsgBuffer b;
-        b.writeU32(1);
-        b.Write("a", 1);
-        b.writeU8(1);
-        b.Write("b", 1);
-        b.writeU32(0);
-        b.writeU16(level);
-        QX_RoleData::getInstance()->recvrole_info(&b);
     }
     // Pets 1..n with fight power 100 x uid, in slots 0..n-1.
     void team(int n) {
