@@ -74,23 +74,7 @@ protected:
     }
     // The window of chapter 5 with its stage states (1041 at 2 stars, 1042 never won).
     kite::RefPtr<QX_LayerChapterWnd> chapterFive(QX_ChapterInterface** out = nullptr) {
-        QX_ChapterInterface* five = nullptr;
-        config()->queryChapterInterface(1, 1, 5, &five);
-        five->requestBattleInfo();
-        reply(10204, [](QX_MsgBuffer& b) {
-            b.writeU8(1);
-            b.writeU16(5);
-            b.writeU8(0);
-            b.writeU16(1);
-            b.writeU16(1041);
-            b.writeU16(2);
-            b.writeU8(2);
-            b.writeU16(5);
-        });
-        if (out) *out = five;
-        kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
-        if (window) scene()->addChild(window.get());
-        return window;
+        return chapterFiveWindow(2, out);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionTrainerTroveInterface.h"
 #include "QX_GameHooks.h"
+#include "QX_LayerChapterWnd.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox3.h"
@@ -93,6 +94,27 @@ protected:
     bool reply(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
         QX_FunctionMgr::getInstance();  // the interfaces register first
         return push(LoopbackGameServer::message(id, fields));
+    }
+    // The window of chapter 5 with stage 1041 at `stars` stars and 2 of 3 tries left (its 10204 answered),
+    // added to the scene; `out` gets the chapter's interface.
+    kite::RefPtr<QX_LayerChapterWnd> chapterFiveWindow(unsigned char stars, QX_ChapterInterface** out) {
+        QX_ChapterInterface* five = nullptr;
+        config()->queryChapterInterface(1, 1, 5, &five);
+        five->requestBattleInfo();
+        reply(10204, [stars](QX_MsgBuffer& b) {
+            b.writeU8(1);
+            b.writeU16(5);
+            b.writeU8(0);
+            b.writeU16(1);
+            b.writeU16(1041);
+            b.writeU16(2);
+            b.writeU8(stars);
+            b.writeU16(5);
+        });
+        if (out) *out = five;
+        kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
+        if (window) scene()->addChild(window.get());
+        return window;
     }
     // The heart-beat's clock, set as its reply 10014 would.
     bool serverTime(unsigned int seconds) {

@@ -110,23 +110,7 @@ protected:
     // The window of chapter 5 (1041 at three stars, 2 of 3 tries left), in the scene.
     kite::RefPtr<QX_LayerChapterWnd> chapterFive(QX_ChapterInterface** out = nullptr) {
         progress({{1, 1043, 5}}, {});
-        QX_ChapterInterface* five = nullptr;
-        config()->queryChapterInterface(1, 1, 5, &five);
-        five->requestBattleInfo();
-        reply(10204, [](QX_MsgBuffer& b) {
-            b.writeU8(1);
-            b.writeU16(5);
-            b.writeU8(0);
-            b.writeU16(1);
-            b.writeU16(1041);
-            b.writeU16(2);
-            b.writeU8(3);
-            b.writeU16(5);
-        });
-        if (out) *out = five;
-        kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
-        if (window) scene()->addChild(window.get());
-        return window;
+        return chapterFiveWindow(3, out);
     }
     QX_MessageBox2* box() const { return dynamic_cast<QX_MessageBox2*>(scene()->childByTag(QX_Message::kPopupTag)); }
     QX_LayerSweep* sweepWindow() const {
