@@ -1,4 +1,4 @@
-// Folder pve/windows: the PvE feature interfaces, their entrances and the reward display.
+// Folder pve/windows/runner: the adventure runner, its entrance, character and reward window.
 //
 // The feature interface of the adventure runner (function type 304; always
 // offered). While the loading scene runs it asks for the VIP level from which

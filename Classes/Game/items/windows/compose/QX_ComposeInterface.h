@@ -1,3 +1,5 @@
+// Folder items/windows/compose: compose, its pages, slots, hub, rules and material choosers.
+//
 // The feature interface of compose (function type 201): the entrance, the
 // compose hub as its window, and the lucky compose information.
 //

@@ -1,3 +1,5 @@
+// Folder pve/windows/chapters: the chapter pages and windows, stage cells, sweep, rank board and rewards.
+//
 // The feature interface of the chapter battles (function type 303).
 //
 // It fetches the player's chapter progress while the loading scene runs

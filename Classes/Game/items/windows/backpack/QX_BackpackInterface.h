@@ -1,4 +1,4 @@
-// Folder items/windows: the item windows, cards and icons and their feature interfaces.
+// Folder items/windows/backpack: the backpack, its pages, data sources and piece cells.
 //
 // The feature interface of the backpack (function type 205): its command-bar
 // entrance, the backpack window, and the three data sources of the window's

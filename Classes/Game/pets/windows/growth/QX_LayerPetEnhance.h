@@ -1,3 +1,5 @@
+// Folder pets/windows/growth: the rank-up, breakthrough, level-up, restore and sale windows.
+//
 // The rank-up window: raises a pet's quality by devouring a second card of the
 // same star and paying coins. It shows the pet now and after, proposes the
 // cheapest material itself (QX_PetMaterialSort's order) unless one was chosen,

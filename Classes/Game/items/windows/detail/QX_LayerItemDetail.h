@@ -1,3 +1,5 @@
+// Folder items/windows/detail: the item detail, cards and icons, the equipment draw card and the suit panel.
+//
 // The item detail window: a modal panel with one item's name, stars, icon,
 // attributes and description, and for a suit part the suit panel beside it.
 // It shows an owned item (by uid) or a template alone; setting one clears the

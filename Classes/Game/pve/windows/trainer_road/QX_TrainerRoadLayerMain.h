@@ -1,3 +1,5 @@
+// Folder pve/windows/trainer_road: the trainer road's window, map, nodes and banner.
+//
 // The trainer road's main window (layout "res/road_layer_background.ccbi"):
 // the resets left, the reset and extra-stage buttons and the road's map in a
 // vertical scroll view. Accepts only the road interface; every road reply

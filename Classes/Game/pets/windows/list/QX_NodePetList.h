@@ -1,3 +1,5 @@
+// Folder pets/windows/list: the pet list, its rows, the select rows and the pickers, the pieces tab and the sprite room.
+//
 // The pet list: the one table window in which the player's pets are looked at
 // or picked. The layer type chooses layout, filter, order, the rows' buttons
 // and the way back:

@@ -1,3 +1,5 @@
+// Folder items/windows/lists: the item cell and the item lists, the select row and the level-up and refine windows.
+//
 // A small modal window with two title labels, a description and a list area
 // over a list of owned item uids (in the caller's order).
 //

@@ -1,3 +1,5 @@
+// Folder pets/windows/book: the picture book, its pages, sections, icons and entrance.
+//
 // The picture book (function type 106): three pages, 0 pets, 1 equipment and
 // 2 treasures. The pet and equipment pages are star-section columns
 // (QX_LayerPicDeploy); the treasure page is a table of rows of five icons,

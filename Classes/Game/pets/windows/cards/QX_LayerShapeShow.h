@@ -1,4 +1,4 @@
-// Folder pets/windows: the small popup of a template's three forms
+// The small popup of a template's three forms
 // ("res/card_node_smallview.ccbi" over a full-screen touch blocker): the card
 // pictures and names of forms 1 to 3 and a title. The destiny node of the pet
 // detail page opens it with the title "组合技能"; "onCloseClicked" removes it.

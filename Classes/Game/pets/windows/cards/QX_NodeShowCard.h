@@ -1,4 +1,4 @@
-// Folder pets/windows: the formation card without level, for the toy-shop page
+// The formation card without level, for the toy-shop page
 // ("res/card_node_image_3.ccbi"): the formation card's redraw, then the level
 // and its head hidden; the view's size is the size of "m_pNodeSize".
 #pragma once

@@ -1,4 +1,6 @@
-// Folder pets/windows: the large card of a pet: its form's card picture, the
+// Folder pets/windows/cards: the pet card views (large, formation and show cards, the three-forms popup).
+//
+// The large card of a pet: its form's card picture, the
 // star's card frame, the rank frame and the elite mark, for the growth windows,
 // the equipment page, the reward popups and the formation comparison.
 //

@@ -1,4 +1,4 @@
-// Folder pets/windows: the pet windows and cards and their feature interfaces and entrances.
+// Folder pets/windows/detail: the pet detail card, its property page, sections and skill and destiny rows.
 //
 // The pet detail card ("res/card_layer_info.ccbi"), laid over the running
 // scene at z 4 by its callers: one pet (owned, or a preview of a template at

@@ -1,4 +1,4 @@
-// Folder pets/windows: the card of a pet in the formation page
+// The card of a pet in the formation page
 // ("res/card_node_image_1.ccbi"): card picture, frame, name and level, and the
 // template's stars centred among the seven star places.
 //

@@ -1,3 +1,5 @@
+// Folder pets/windows/formation: the formation window, its team and equipment pages, the comparison view and the guard.
+//
 // The formation window: the container of the team page (kind 21) and the
 // equipment page (kind 22). It reads no layout of its own; the page shown is
 // its sub-layer, replaced on every switch. The pages reach it by walking up

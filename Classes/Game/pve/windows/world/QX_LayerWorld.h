@@ -1,3 +1,5 @@
+// Folder pve/windows/world: the big world map and its station modes (crystal tower, trainer trove).
+//
 // The big world map (layout "res/station_layer_main.ccbi"): a vertical list of
 // station banners, one per mode the role's level has opened, top first in the
 // order 401, 403, 402, 404, 405, 408, 406, 409 (407 is no station). A type's
