@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "QX_GameComposition.h"
+
 namespace qxbench {
 
 namespace {
@@ -158,6 +160,7 @@ bool addCounter(const std::string& label, const std::string& benchmark, const st
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    QX_GameComposition::install();  // the game composed as launch composes it
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     qxbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

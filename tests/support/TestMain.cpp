@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QX_GameComposition.h"
 #include "kite/base/Log.h"
 #include "kite/services/FileSystem.h"
 
@@ -36,6 +37,8 @@ void useOwnWritableFolder() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     useOwnWritableFolder();
+    // The game composed as launch composes it: the hooks between its layers and the feature factories.
+    QX_GameComposition::install();
     // Diagnostic lines are asserted through log captures; keep the runner's output readable.
     if (std::getenv("QX_TEST_VERBOSE") == nullptr) kite::setLogSilenced(true);
     return RUN_ALL_TESTS();

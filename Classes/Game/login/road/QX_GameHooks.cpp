@@ -2,6 +2,7 @@
 
 #include "QX_AppHooks.h"
 #include "QX_EventMgr.h"
+#include "QX_GameComposition.h"
 #include "QX_HttpSettings.h"
 #include "QX_LoginBackground.h"
 #include "QX_Message.h"
@@ -20,6 +21,7 @@ void QX_GameHooks::launch() {
 }
 
 void QX_GameHooks::install() {
+    QX_GameComposition::install();
     QX_AppHooks::setGameLoginScene([] { return QX_SceneLoginBackground::scene(); });
     QX_AppHooks::setServerFactsHook([] {
         QX_AppHooks::ServerFacts facts;

@@ -1,0 +1,14 @@
+// Folder top: the one place that composes the game's layers.
+//
+// The base knows no subsystem, data includes no window and windows never reach
+// this folder; what a lower layer asks of a higher one goes through its hooks
+// (QX_Hook), and the feature registry's factories are registered here.
+// install() puts every hook and factory in place: launch runs it (through
+// QX_GameHooks::install), the test support once per test process. Running it
+// again installs the same links again.
+#pragma once
+
+class QX_GameComposition {
+public:
+    static void install();
+};
