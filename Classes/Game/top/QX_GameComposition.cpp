@@ -1,3 +1,7 @@
 #include "QX_GameComposition.h"
 
-void QX_GameComposition::install() {}
+void QX_GameComposition::install() {
+    installBaseLinks();
+    installFeatureFactories();
+    installDataLinks();
+}

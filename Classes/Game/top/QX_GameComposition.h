@@ -11,4 +11,12 @@
 class QX_GameComposition {
 public:
     static void install();
+
+private:
+    // What the base asks of the layers above it (QX_BaseHooks and the base's own hooks).
+    static void installBaseLinks();
+    // The feature registry's factories, one per function type.
+    static void installFeatureFactories();
+    // What data readers and managers ask of windows (their hooks, installed by the windows layer).
+    static void installDataLinks();
 };

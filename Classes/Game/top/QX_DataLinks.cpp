@@ -1,0 +1,3 @@
+#include "QX_GameComposition.h"
+
+void QX_GameComposition::installDataLinks() {}
