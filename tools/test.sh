@@ -3,23 +3,29 @@
 #  - clang with AddressSanitizer and UndefinedBehaviorSanitizer: unit tests, benchmarks built, fuzz targets run;
 #  - g++ with warnings as errors: the same code must build cleanly there too, and its tests run (the
 #    real-JVM tests among them, which cannot run under AddressSanitizer);
-#  - clang with ThreadSanitizer: the suites that run real threads (socket client, heart-beat, HTTP client, update manager).
+#  - clang with ThreadSanitizer: the suites that run real threads (socket client, heart-beat, HTTP client, update manager);
+#  - a configure with no options (Release): the shipped library, checked to carry its JNI entries only, no
+#    sanitizer and no test support.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 jobs=$(nproc)
 fuzz_seconds=${QX_FUZZ_SECONDS:-20}
 
-cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
-      -DQX_WERROR=ON -DQX_TESTS=ON -DQX_SANITIZE=OFF -DQX_BENCH=ON >/dev/null
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-      -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BENCH=ON >/dev/null
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-      -DQX_WERROR=ON -DQX_SANITIZE=OFF -DQX_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
-      -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
+# The trees are CMakePresets.json's: gcc-werror (build/gcc), test-asan (build/test), test-tsan (build/tsan),
+# and release (build/release), a configure with no options, which builds what an Android application loads.
+cmake --preset gcc-werror >/dev/null
+cmake --preset test-asan >/dev/null
+cmake --preset test-tsan >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/gcc -j "$jobs"
 cmake --build build/test -j "$jobs"
 cmake --build build/tsan -j "$jobs" --target test_socket test_heartbeat test_http test_update
+cmake --build build/release -j "$jobs" --target qxgame
+
+# The shipped library of a plain Release configure: its JNI entries only, no sanitizer and no test support.
+python3 tools/check_exports.py build/release/Classes/libqxgame.so platform/src/JniExports.cpp
+echo "shipped library: $(stat -c %s build/release/Classes/libqxgame.so) bytes"
 
 ctest --test-dir build/gcc --output-on-failure -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
