@@ -4,6 +4,7 @@
 
 #include "HelperFixture.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_TitleMgr.h"
 #include "QX_TitleTemplete.h"

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperPets.h"
 #include "PetsFixture.h"
 #include "QX_TeamData.h"
 #include "kite/base/Log.h"

@@ -2,6 +2,7 @@
 // sale flags, display names and the manager's life around the loading scene.
 #include "GameScenario.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperPets.h"
 #include "PetsFixture.h"
 #include "QX_DestinyAttribute.h"
 #include "QX_TeamData.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperPets.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
 #include "QX_PetData.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_Audio.h"
 #include "QX_ChangeHead.h"
 #include "QX_DEHelpers.h"

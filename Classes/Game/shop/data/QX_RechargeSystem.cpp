@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperItems.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_ResWindow.h"

@@ -5,33 +5,16 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
 
 #include "AppDelegate.h"
 #include "QX_Audio.h"
+#include "QX_BaseHooks.h"
 #include "QX_CardProperty.h"
 #include "QX_CardPropertyMgr.h"
-#include "QX_ComposeMgr.h"
-#include "QX_ComposeTemplate.h"
 #include "QX_GameInfo.h"
-#include "QX_GuardInterface.h"
-#include "QX_ItemData.h"
-#include "QX_ItemMgr.h"
-#include "QX_ItemTemplate.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
-#include "QX_PetData.h"
-#include "QX_PetMgr.h"
-#include "QX_PetTemplate.h"
-#include "QX_RoleData.h"
-#include "QX_TeamData.h"
-#include "QX_TitleMgr.h"
-#include "QX_TitleTemplete.h"
-#include "QX_UseItemRule.h"
-#include "RewardTempleteValue.h"
 #include "RichText.h"
-#include "TeamDataStruct.h"
-#include "kite/base/ObjectArray.h"
 #include "kite/base/Singletons.h"
 #include "kite/base/Utf8.h"
 #include "kite/layout/LayoutReader.h"
@@ -48,7 +31,6 @@
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/SpriteMenuItem.h"
 #include "kite/ui/TableView.h"
-#include "sMailReward.h"
 
 namespace NSGameHelper {
 
@@ -67,65 +49,6 @@ void showFrameOrImage(kite::Sprite* sprite, const char* name) {
     kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     if (frame == nullptr) frame = createSpriteFrame(name);
     if (frame != nullptr) sprite->setDisplayFrame(frame);
-}
-
-void setLabelText(kite::TextLabel* label, const std::string& text) {
-    if (label) label->setString(text.c_str());
-}
-
-void colourLabel(kite::TextLabel* label, unsigned char star) {
-    if (label) setColorByStar(dynamic_cast<kite::Node*>(label), star);
-}
-
-std::string withRankSuffix(const char* name, int rank) {
-    std::string text = name ? name : "";
-    if (rank % 10 != 0) text += "+" + std::to_string(rank % 10);
-    return text;
-}
-
-// Owned pets without a log line for a missing one.
-QX_PetData* findPet(unsigned long long uid) { return QX_PetMgr::getInstance()->find(uid); }
-
-QX_PetTemplate* findPetTemplate(unsigned short tid) {
-    QX_PetMgr* mgr = QX_PetMgr::getInstance();
-    return mgr->hasPetTemplate(tid) ? mgr->getPetTemplateByID(tid) : nullptr;
-}
-
-bool inTeam(QX_PetData* pet) { return QX_TeamData::getInstance()->checkInTeam(pet); }
-
-// Mode 1 team members only, 2 outside the team only, -1 all, others none.
-bool modeKeeps(int mode, bool member) {
-    if (mode == -1) return true;
-    if (mode == 1) return member;
-    if (mode == 2) return !member;
-    return false;
-}
-
-// The pets of the lists: no homeland pets, no guard pets, no experience cards.
-template <class Keep>
-bool collectPets(std::vector<unsigned long long>& out, int mode, Keep keep) {
-    kite::ObjectArray* pets = QX_PetMgr::getInstance()->getPetDataArray();
-    if (pets != nullptr) {
-        for (kite::Object* o : pets->items()) {
-            QX_PetData* pet = static_cast<QX_PetData*>(o);
-            if (pet->getIsHomelandPet() || checkIsGuardPet(pet->getPetID()) ||
-                checkIsExperienceCard(pet->getPetTypeID()))
-                continue;
-            if (!keep(pet)) continue;
-            if (modeKeeps(mode, inTeam(pet))) out.push_back(pet->getPetID());
-        }
-    }
-    return !out.empty();
-}
-
-template <class Keep>
-bool collectEquipment(std::vector<unsigned long long>& out, int mode, Keep keep) {
-    for (kite::Object* o : QX_ItemMgr::getInstance()->getEquipArray()->items()) {
-        QX_ItemData* item = static_cast<QX_ItemData*>(o);
-        if (!keep(item)) continue;
-        if (modeKeeps(mode, item->getUsed())) out.push_back(item->getItemUID());
-    }
-    return !out.empty();
 }
 
 // Decimal value of the leading digits (after blanks and a sign), clamped to the int range.
@@ -317,7 +240,7 @@ bool safeContentChect(const char* text) {
 }
 
 bool getRoleNameWithLocation(std::string& out) {
-    out = QX_RoleData::getInstance()->getName();
+    out = QX_BaseHooks::roleName();
     return true;
 }
 
@@ -415,117 +338,6 @@ kite::Color3B getCorlorByShape(unsigned short shape) {
     static const kite::Color3B table[4] = {kite::Color3B(195, 200, 206), kite::Color3B(0, 249, 0),
                                            kite::Color3B(0, 249, 0), kite::Color3B(0, 249, 0)};
     return table[shape <= 3 ? shape : 0];
-}
-
-bool setMonsterCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* card, kite::TextLabel* name,
-                               kite::Sprite* quality, kite::Sprite* rankFrame) {
-    QX_PetTemplate* tmpl = findPetTemplate(tid);
-    if (tmpl == nullptr) return false;
-    int form = getShapeTypeByRank(rank);
-    unsigned char star = tmpl->getPetStar();
-    setSpriteFrame(card, tmpl->getPetCardByShape(form));
-    setQualityFrameByStar(quality, star);
-    setRankFrame(rankFrame, star, rank);
-    setLabelText(name, withRankSuffix(tmpl->getPetNameByShape(form), rank));
-    colourLabel(name, star);
-    return true;
-}
-
-bool setMonsterCardDetailByUid(unsigned long long uid, kite::Sprite* card, kite::TextLabel* name,
-                               kite::Sprite* quality, kite::Sprite* rankFrame) {
-    QX_PetData* pet = findPet(uid);
-    if (pet == nullptr) return false;
-    return setMonsterCardDetailByTid(pet->getPetTypeID(), pet->getPetQuallity(), card, name, quality, rankFrame);
-}
-
-bool setItemCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* card, kite::TextLabel* name,
-                            kite::Sprite* quality, kite::Sprite* rankFrame) {
-    QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(tid);
-    if (tmpl == nullptr) return false;
-    setSpriteFrame(card, tmpl->getItemIcon());
-    setQualityFrameByStar(quality, tmpl->getItemStar());
-    setRankFrame(rankFrame, tmpl->getItemStar(), rank);
-    setLabelText(name, tmpl->getItemName());
-    return true;
-}
-
-bool setItemCardDetailByUid(unsigned long long uid, kite::Sprite* card, kite::TextLabel* name,
-                            kite::Sprite* quality, kite::Sprite* rankFrame) {
-    QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid);
-    if (item == nullptr) return false;
-    return setItemCardDetailByTid(item->getItemID(), item->getItemRank(), card, name, quality, rankFrame);
-}
-
-bool setMonsterIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* icon, kite::TextLabel* name,
-                               kite::Sprite* frame, bool circle) {
-    QX_PetTemplate* tmpl = findPetTemplate(tid);
-    if (tmpl == nullptr) return false;
-    int form = getShapeTypeByRank(rank);
-    setSpriteFrame(icon, tmpl->getPetFaceByShape(form));
-    setLabelText(name, tmpl->getPetNameByShape(form));
-    colourLabel(name, tmpl->getPetStar());
-    if (frame) setHeadFrame(frame, tmpl->getPetStar(), 0, rank, circle);
-    return true;
-}
-
-bool setMonsterIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::TextLabel* name,
-                               kite::Sprite* frame, bool circle) {
-    QX_PetData* pet = findPet(uid);
-    if (pet == nullptr) return false;
-    int rank = pet->getPetQuallity();
-    if (!setMonsterIconDetailByTid(pet->getPetTypeID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
-        return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
-    return true;
-}
-
-bool setItemIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* icon, kite::TextLabel* name,
-                            kite::Sprite* frame, bool circle) {
-    QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(tid);
-    if (tmpl == nullptr) return false;
-    if (icon) {
-        setSpriteFrame(icon, tmpl->getItemIcon());
-        icon->removeAllChildren();
-        kite::Node* glow = QX_CardPropertyMgr::creatEffectByRank(rank);
-        if (glow) icon->addChild(glow);
-    }
-    setLabelText(name, tmpl->getItemName());
-    colourLabel(name, tmpl->getItemStar());
-    if (frame) setHeadFrame(frame, tmpl->getItemStar(), 1, rank, circle);
-    return true;
-}
-
-bool setItemIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::TextLabel* name, kite::Sprite* frame,
-                            bool circle) {
-    QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid);
-    if (item == nullptr) return false;
-    int rank = item->getItemRank();
-    if (!setItemIconDetailByTid(item->getItemID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
-        return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
-    return true;
-}
-
-bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned char titleId) {
-    if (sprite == nullptr) return false;
-    if (headId != 0) {
-        unsigned int tid = headId % 10000000u;
-        int form = static_cast<int>(headId / 10000000u);
-        // A form outside 1-3 names no pet picture: it counts as no template (not as form 1).
-        const bool knownForm = form >= 1 && form <= 3;
-        QX_PetTemplate* tmpl = knownForm && tid <= 65535u ? findPetTemplate(static_cast<unsigned short>(tid)) : nullptr;
-        if (tmpl == nullptr) {
-            QX_LOG("玩家自定义头像获取ID错误 %d", static_cast<int>(headId));
-            return false;
-        }
-        setSpriteFrame(sprite, tmpl->getPetFaceByShape(form));
-        return true;
-    }
-    QX_TitleTemplete* title = QX_TitleMgr::getInstance()->getTitleByID(titleId);
-    if (title == nullptr) return false;
-    kite::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlobalSheet);
-    showFrameOrImage(sprite, male ? title->getMCardFrame() : title->getFCardFrame());
-    return true;
 }
 
 kite::RenderTexture* creatMaskSprite(kite::Sprite* sprite, kite::Sprite* mask, bool enable) {
@@ -650,157 +462,6 @@ void GotoCreateRole() {
 void playSoundEntry(unsigned short entry) {
     const std::string path = QX_GameInfo::GetConfigValue("BGM.xml", entry, "filepath");
     if (!path.empty()) QX_Audio::getInstance()->playEffect(path.c_str(), false);
-}
-
-// ---------------------------------------------------------------- Pet, item and team queries
-
-bool checkIsExperienceCard(unsigned short tid) { return tid >= 2 && tid <= 6; }
-
-bool checkIsExperienceCard(unsigned long long petUid) {
-    QX_PetData* pet = findPet(petUid);
-    return pet != nullptr && checkIsExperienceCard(pet->getPetTypeID());
-}
-
-bool checkIsGuardPet(unsigned long long petUid) { return QX_GuardInterface::checkIsGuardPet(petUid); }
-
-bool checkIsGuardPetType(unsigned short tid) { return QX_GuardInterface::checkIsGuardPetType(tid); }
-
-bool getAllValideMonstersUidFromPetMgr(std::vector<unsigned long long>& out) {
-    kite::ObjectArray* pets = QX_PetMgr::getInstance()->getPetDataArray();
-    if (pets != nullptr) {
-        for (kite::Object* o : pets->items()) {
-            QX_PetData* pet = static_cast<QX_PetData*>(o);
-            if (!checkIsExperienceCard(pet->getPetTypeID()) && !pet->getIsHomelandPet()) out.push_back(pet->getPetID());
-        }
-    }
-    return !out.empty();
-}
-
-bool getAllMonstersUidFromPetMgr(std::vector<unsigned long long>& out, unsigned char star, int mode) {
-    return collectPets(out, mode, [star](QX_PetData* pet) { return pet->getTemplateStar() <= star; });
-}
-
-bool getMonstersFromPetMgrByStar(std::vector<unsigned long long>& out, unsigned char star, int mode) {
-    return collectPets(out, mode, [star](QX_PetData* pet) {
-        return findPetTemplate(pet->getPetTypeID()) != nullptr && pet->getTemplateStar() == star;
-    });
-}
-
-bool getMonstersFromPetMgrByTid(std::vector<unsigned long long>& out, unsigned short tid, int mode) {
-    return collectPets(out, mode, [tid](QX_PetData* pet) { return pet->getPetTypeID() == tid; });
-}
-
-bool getAllEquipItemsFromItemMgr(std::vector<unsigned long long>& out, unsigned char star, int mode) {
-    return collectEquipment(out, mode, [star](QX_ItemData* item) { return item->getTemplateStar() <= star; });
-}
-
-bool getEquipItemsFromItemMgrByStar(std::vector<unsigned long long>& out, unsigned char star, int mode) {
-    return collectEquipment(out, mode, [star](QX_ItemData* item) { return item->getTemplateStar() == star; });
-}
-
-bool getEquipItemsFromItemMgrByTid(std::vector<unsigned long long>& out, unsigned short tid, int mode) {
-    if (QX_ItemMgr::getInstance()->getEquipArray()->count() == 0) return false;
-    return collectEquipment(out, mode, [tid](QX_ItemData* item) { return item->getItemID() == tid; });
-}
-
-bool getOtherItemByTypeID(unsigned short tid, std::vector<unsigned long long>& out) {
-    for (kite::Object* o : QX_ItemMgr::getInstance()->getOtherItemArray()->items()) {
-        QX_ItemData* item = static_cast<QX_ItemData*>(o);
-        if (item->getItemID() == tid) out.push_back(item->getItemUID());
-    }
-    return !out.empty();
-}
-
-bool getItemUseByType(unsigned char useType, std::vector<unsigned long long>& out) {
-    for (kite::Object* o : QX_ItemMgr::getInstance()->getUseItemRuleArray()->items()) {
-        QX_UseItemRule* rule = static_cast<QX_UseItemRule*>(o);
-        if (rule->getType() == useType) getOtherItemByTypeID(rule->getItemTID(), out);
-    }
-    return !out.empty();
-}
-
-bool petHasEquipThisItem(unsigned long long petUid, unsigned short itemTid) {
-    TeamDataStruct* slot = QX_TeamData::getInstance()->getTeamMemberByUID(petUid);
-    if (slot == nullptr) return false;
-    for (int position = 1; position <= 6; ++position)
-        if (slot->items[position] && slot->items[position]->getItemID() == itemTid) return true;
-    return false;
-}
-
-bool getSuitItemsWithTeamDataStruct(TeamDataStruct* slot, int suitId, unsigned short maximum, unsigned short& count,
-                                    unsigned short* ids) {
-    count = 0;
-    if (slot == nullptr || ids == nullptr || maximum == 0) return false;
-    for (int position = 1; position <= 6 && count < maximum; ++position) {
-        QX_ItemData* item = slot->items[position].get();
-        if (item && item->isSuitPart(suitId)) ids[count++] = item->getItemID();
-    }
-    return count != 0;
-}
-
-bool getActivatedSuitPartsByPetPos(unsigned short* ids, unsigned short maximum, unsigned short& count,
-                                   unsigned short slotIndex, int suitId) {
-    count = 0;
-    if (maximum == 0 || ids == nullptr) return false;
-    TeamDataStruct* slot = QX_TeamData::getInstance()->getTeamSlot(slotIndex);
-    return getSuitItemsWithTeamDataStruct(slot, suitId, maximum, count, ids);
-}
-
-namespace {
-std::map<unsigned short, int> needsOf(unsigned short recipeId, bool* found) {
-    std::map<unsigned short, int> needs;
-    QX_ComposeTemplate* recipe = QX_ComposeMgr::getInstance()->getComposeTemplateByID(recipeId);
-    *found = recipe != nullptr;
-    if (recipe)
-        for (unsigned short id : recipe->getMaterialsArray()) ++needs[id];
-    return needs;
-}
-bool allCovered(const std::map<unsigned short, int>& needs) {
-    for (const auto& need : needs)
-        if (need.second > 0) return false;
-    return true;
-}
-}  // namespace
-
-bool getPetMaterialComplateStatus(unsigned short recipeId) {
-    bool found = false;
-    std::map<unsigned short, int> needs = needsOf(recipeId, &found);
-    if (!found) return false;
-    kite::ObjectArray* pets = QX_PetMgr::getInstance()->getPetDataArray();
-    if (pets != nullptr) {
-        for (kite::Object* o : pets->items()) {
-            QX_PetData* pet = static_cast<QX_PetData*>(o);
-            auto it = needs.find(pet->getPetTypeID());
-            if (it != needs.end() && it->second > 0 && !inTeam(pet)) --it->second;
-        }
-    }
-    return allCovered(needs);
-}
-
-bool getItemMaterialComplateStatus(unsigned short recipeId) {
-    bool found = false;
-    std::map<unsigned short, int> needs = needsOf(recipeId, &found);
-    if (!found) return false;
-    for (kite::Object* o : QX_ItemMgr::getInstance()->getItemArray()->items()) {
-        QX_ItemData* item = static_cast<QX_ItemData*>(o);
-        auto it = needs.find(item->getItemID());
-        if (it != needs.end() && it->second > 0 && !item->getUsed()) --it->second;
-    }
-    return allCovered(needs);
-}
-
-bool mailRewardConvert2ValueTemplateArray(const sMailReward* reward, kite::ObjectArray* list) {
-    if (reward == nullptr || list == nullptr) return false;
-    auto append = [list](unsigned char type, unsigned short id, unsigned int count) {
-        RewardTempleteValue* value = RewardTempleteValue::create();
-        value->setType(type);
-        value->setValueID(id);
-        value->setNumber(count);
-        list->addObject(value);
-    };
-    for (const auto& entry : reward->items) append(1, entry.first, entry.second);
-    for (const auto& entry : reward->pets) append(2, entry.first, entry.second);
-    return list->count() != 0;
 }
 
 }  // namespace NSGameHelper

@@ -1,8 +1,13 @@
 // Folder ui/helpers: the windows' shared helpers, the rule window and small widgets.
 //
 // Shared helpers of the game's windows: texts and numbers, pictures, frames and
-// colours by star and rank, touch blockers and layout stretches, and small
-// questions to the pet, item and team data. Main thread only.
+// colours by star and rank (the card looks of QX_CardPropertyMgr), touch
+// blockers and layout stretches. Main thread only. The same namespace holds
+// the questions to the subsystems in their own layers: the pets
+// (NSGameHelperPets.h), the items and compose recipes (NSGameHelperItems.h),
+// the team (NSGameHelperTeam.h) and the mail (NSGameHelperMail.h) in their
+// data folders, and the pet, item and head views by template in ui/rewards
+// (NSGameHelperViews.h).
 //
 // Rules kept here:
 //  - Every sprite or label argument may be null and is then skipped.
@@ -11,9 +16,6 @@
 //  - FormatNumber writes the whole text into a std::string (any prefix fits);
 //    the hundred-million count is a 64-bit number.
 //  - The integer list readers never store at or past the maximum.
-//  - Views by template show pictures by the rank's form (rank / 10 + 1); the
-//    +N suffix (N = rank mod 10) goes on pet card names and on the names of
-//    owned pets and items, never on the icon views by template.
 #pragma once
 
 #include <string>
@@ -23,12 +25,9 @@
 
 class QX_LayerUnTouchable;
 class RichText;
-struct TeamDataStruct;
-struct sMailReward;
 namespace kite {
 class Node;
 class Object;
-class ObjectArray;
 class Sprite;
 class SpriteFrame;
 class TextLabel;
@@ -75,7 +74,7 @@ bool resolvIntValueFromString(const char* text, int* values, unsigned short& cou
 bool resolvInt16ValueFromString(const char* text, short* values, unsigned short& count, unsigned short maximum);
 // True when every character may stand in a name; false for null or invalid UTF-8.
 bool safeContentChect(const char* text);
-// The player's name from the player record; true.
+// The player's name from the player record (QX_BaseHooks::roleName); true.
 bool getRoleNameWithLocation(std::string& out);
 // role id / 1000000 - 1.
 int getServerByRoleID(unsigned int roleId);
@@ -101,26 +100,6 @@ void setRankFrame(kite::Sprite* sprite, unsigned char star, int rank);
 void setHeadFrame(kite::Sprite* sprite, unsigned char star, int kind, int rank, bool circle);
 void getHeadEffectsByRank(kite::Sprite* sprite, int rank);
 kite::Color3B getCorlorByShape(unsigned short shape);
-bool setMonsterCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* card, kite::TextLabel* name,
-                               kite::Sprite* quality, kite::Sprite* rankFrame);
-bool setMonsterCardDetailByUid(unsigned long long uid, kite::Sprite* card, kite::TextLabel* name,
-                               kite::Sprite* quality, kite::Sprite* rankFrame);
-bool setItemCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* card, kite::TextLabel* name,
-                            kite::Sprite* quality, kite::Sprite* rankFrame);
-bool setItemCardDetailByUid(unsigned long long uid, kite::Sprite* card, kite::TextLabel* name,
-                            kite::Sprite* quality, kite::Sprite* rankFrame);
-bool setMonsterIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* icon, kite::TextLabel* name,
-                               kite::Sprite* frame, bool circle);
-bool setMonsterIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::TextLabel* name,
-                               kite::Sprite* frame, bool circle);
-bool setItemIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprite* icon, kite::TextLabel* name,
-                            kite::Sprite* frame, bool circle);
-bool setItemIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::TextLabel* name, kite::Sprite* frame,
-                            bool circle);
-// The player's head: a pet face (head id h: template h mod 10000000, form
-// h / 10000000) or, for head id 0, the title's card frame by sex. A head whose
-// form is outside 1-3 or whose template is unknown logs and changes nothing (false).
-bool setRoleIcon(kite::Sprite* sprite, bool male, unsigned int headId, unsigned char titleId);
 // The sprite drawn through the mask into a render texture that takes the
 // sprite's place in its parent (tag 3210, the sprite's z order); null when
 // disabled or without sprite or parent.
@@ -147,34 +126,11 @@ RichText* createRichBox(const char* text, const kite::Size& box, bool unused);
 // A label of the default font, size 26, with the box as dimensions; a box of
 // height 0 measures the wrapped text's height.
 kite::TtfLabel* createLabelText(const char* text, const kite::Size& box);
+// Back to the login scene through the application (AppDelegate::goLogin), where
+// a login without a role goes on to role creation.
 void GotoCreateRole();
 // Plays the effect of entry `entry` of BGM.xml once (nothing for an empty path).
 void playSoundEntry(unsigned short entry);
-
-// ---- Pet, item and team queries
-bool checkIsExperienceCard(unsigned short tid);
-bool checkIsExperienceCard(unsigned long long petUid);
-bool checkIsGuardPet(unsigned long long petUid);
-bool checkIsGuardPetType(unsigned short tid);
-bool getAllValideMonstersUidFromPetMgr(std::vector<unsigned long long>& out);
-// Modes: 1 team only (items: in use), 2 outside the team (not in use), -1 all, others none.
-bool getAllMonstersUidFromPetMgr(std::vector<unsigned long long>& out, unsigned char star, int mode);
-bool getMonstersFromPetMgrByStar(std::vector<unsigned long long>& out, unsigned char star, int mode);
-bool getMonstersFromPetMgrByTid(std::vector<unsigned long long>& out, unsigned short tid, int mode);
-bool getAllEquipItemsFromItemMgr(std::vector<unsigned long long>& out, unsigned char star, int mode);
-bool getEquipItemsFromItemMgrByStar(std::vector<unsigned long long>& out, unsigned char star, int mode);
-bool getEquipItemsFromItemMgrByTid(std::vector<unsigned long long>& out, unsigned short tid, int mode);
-bool getOtherItemByTypeID(unsigned short tid, std::vector<unsigned long long>& out);
-bool getItemUseByType(unsigned char useType, std::vector<unsigned long long>& out);
-bool petHasEquipThisItem(unsigned long long petUid, unsigned short itemTid);
-bool getSuitItemsWithTeamDataStruct(TeamDataStruct* slot, int suitId, unsigned short maximum, unsigned short& count,
-                                    unsigned short* ids);
-bool getActivatedSuitPartsByPetPos(unsigned short* ids, unsigned short maximum, unsigned short& count,
-                                   unsigned short slotIndex, int suitId);
-bool getPetMaterialComplateStatus(unsigned short recipeId);
-bool getItemMaterialComplateStatus(unsigned short recipeId);
-// One RewardTempleteValue per item (type 1), then per pet (type 2); true when the list is not empty.
-bool mailRewardConvert2ValueTemplateArray(const sMailReward* reward, kite::ObjectArray* list);
 
 }  // namespace NSGameHelper
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperMail.h"
 #include "QX_NodePetView.h"
 #include "QX_NodeRewardItem.h"
 #include "QX_NodeRewardPet.h"

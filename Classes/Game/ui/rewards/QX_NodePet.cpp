@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "kite/render/Sprite.h"

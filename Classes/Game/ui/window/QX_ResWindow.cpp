@@ -3,12 +3,9 @@
 #include <set>
 
 #include "NSGameHelperNodes.h"
-#include "QX_LayerRoleInfoHeader.h"
-#include "QX_LayerTutorial.h"
-#include "QX_LayerTutorialDialog.h"
+#include "QX_BaseHooks.h"
 #include "QX_Log.h"
-#include "QX_TutorialMgr.h"
-#include "QX_TutorialTemplete.h"
+#include "QX_TutorialGuide.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -16,7 +13,6 @@
 namespace {
 
 const char kRootCannotReplace[] = "error: rootNode can't replace!";
-const int kTutorialDialogType = 2;
 
 }  // namespace
 
@@ -67,11 +63,13 @@ bool QX_ResWindow::onAssignMember(kite::Object* target, const char* memberName, 
 }
 
 void QX_ResWindow::onCheckTutorial() {
+    if (tutorialMembers_.empty()) return;
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     if (scene == nullptr || scene->childByTag(kHomeLayerTag) == nullptr) return;
     kite::RefPtr<kite::Scene> holdScene(scene);
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide();
+    if (tutorial == nullptr) return;
     // A copy: raising a layer may run code that binds or drops members.
     const std::vector<kite::RefPtr<kite::Node>> members = tutorialMembers_;
     for (const kite::RefPtr<kite::Node>& member : members) {
@@ -81,14 +79,8 @@ void QX_ResWindow::onCheckTutorial() {
             for (int i = 0; i < skip; ++i) tutorial->trigpetComplete();
             continue;
         }
-        const QX_TutorialTemplete* step = tutorial->getTempleteByID(tutorial->getCurStepID());
-        if (step == nullptr) continue;
-        kite::Layer* layer = nullptr;
-        if (step->getType() == kTutorialDialogType) {
-            layer = QX_LayerTutorialDialog::create();
-        } else {
-            layer = QX_LayerTutorial::create(member.get());
-        }
+        // The dialogue box or the pointer layer, by the current step's type; none without a step.
+        kite::Node* layer = QX_BaseHooks::tutorialStepLayer(member.get());
         if (layer == nullptr) continue;
         layer->setTag(member->tag());
         scene->addChild(layer, kTutorialLayerZ);
@@ -127,7 +119,7 @@ kite::Node* QX_ResWindow::loadResource(const char* file) {
 // ---- Window stack
 
 void QX_ResWindow::showHeaderFor(const QX_ResWindow* window) {
-    QX_LayerRoleInfoHeader::showRoleInfoHeader(window->getShowRoleInfoPanel());
+    QX_BaseHooks::showRoleHeader(window->getShowRoleInfoPanel());
 }
 
 void QX_ResWindow::setLogicParent(QX_ResWindow* window) {

@@ -6,6 +6,9 @@
 // members and handlers (loadResource), keeps a small window stack, redraws in
 // two steps (dirty marks, onResetWnd redraws from the managers), hosts the
 // tutorial's hooks and tells the role-info header whether it wants it shown.
+// The tutorial and the header live above the base: the window reaches them
+// through QX_BaseHooks (tutorialGuide, tutorialStepLayer, showRoleHeader), and
+// without those hooks installed the check and the header switch do nothing.
 //
 // The window stack:
 //  - pushWindow(W, false) adds W as a child of this window and makes it the
@@ -59,7 +62,9 @@ public:
     virtual void onResetWnd();
     virtual bool canResetWnd();
     // Raises the tutorial over the tutorial members the tutorial can trigger now
-    // (only while the running scene holds the home layer, tag 101).
+    // (only while the running scene holds the home layer, tag 101): the step's
+    // overlay (QX_BaseHooks::tutorialStepLayer) goes into the running scene with
+    // the member's tag, or the steps to skip are completed at once.
     virtual void onCheckTutorial();
     // Every frame for windows with tutorial members: the tutorial check, then the
     // marked redraw, once.

@@ -1,6 +1,7 @@
 #include "ComposeUint.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"

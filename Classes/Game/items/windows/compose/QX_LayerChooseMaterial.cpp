@@ -1,7 +1,9 @@
 #include "QX_LayerChooseMaterial.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperItems.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperPets.h"
 #include "QX_ItemListCells.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerUnTouchable.h"

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperItems.h"
+#include "NSGameHelperPets.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
 #include "QX_DEHelpers.h"

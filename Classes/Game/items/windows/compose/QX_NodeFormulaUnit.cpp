@@ -1,7 +1,9 @@
 #include "QX_NodeFormulaUnit.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperItems.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperViews.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
 #include "QX_ItemMgr.h"

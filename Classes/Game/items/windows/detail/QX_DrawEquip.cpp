@@ -5,6 +5,7 @@
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperViews.h"
 #include "QX_DrawCardData.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"

@@ -1,6 +1,7 @@
 #include "QX_LayerSuitDetail.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperTeam.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"

@@ -1,6 +1,7 @@
 #include "QX_NodeItemIcon.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "kite/render/Sprite.h"

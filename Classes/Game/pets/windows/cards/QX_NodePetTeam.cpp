@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_Log.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"

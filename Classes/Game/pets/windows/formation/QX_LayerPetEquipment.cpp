@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_DestinyData.h"
 #include "QX_DestinyMgr.h"
 #include "QX_GuardInterface.h"

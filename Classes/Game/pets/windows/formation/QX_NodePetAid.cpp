@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_LayerEqCompare.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerPetCommand.h"

@@ -7,6 +7,7 @@
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperPets.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetRestore.h"
 #include "QX_Log.h"

@@ -7,6 +7,7 @@
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperViews.h"
 #include "QX_LayerRewardMore.h"
 #include "QX_Log.h"
 #include "QX_Message.h"

@@ -4,6 +4,7 @@
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperPets.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerChatMain.h"

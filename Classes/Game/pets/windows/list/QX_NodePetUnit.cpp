@@ -4,6 +4,7 @@
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "NSGameHelperPets.h"
 #include "QX_GuardInterface.h"
 #include "QX_LayerGuard.h"
 #include "QX_LayerPetDetail.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperViews.h"
 #include "QX_RoleData.h"
 #include "QX_TeamData.h"
 #include "kite/render/CharMapLabel.h"

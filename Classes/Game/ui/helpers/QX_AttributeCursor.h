@@ -1,5 +1,5 @@
-// Reading the pet tables' elements: the fixed-order attribute cursor and the
-// value rules every pet table shares.
+// Reading the tables' elements: the fixed-order attribute cursor and the value
+// rules that the pet tables and the card looks by star share.
 //
 // The cursor: several tables write an element's attributes in a fixed order
 // (the card table's `general`, `rank`, `level`, the breakthrough table's `pet`
