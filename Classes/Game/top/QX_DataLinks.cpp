@@ -1,3 +1,12 @@
 #include "QX_GameComposition.h"
 
-void QX_GameComposition::installDataLinks() {}
+#include "QX_GameLogin.h"
+#include "QX_SceneGame.h"
+#include "QX_SceneRoleCreate.h"
+
+void QX_GameComposition::installDataLinks() {
+    // What data readers and managers ask of the windows.
+    QX_SceneGame::installFightHooks();
+    // What windows ask of the login road.
+    QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
+}
