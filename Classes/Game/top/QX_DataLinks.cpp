@@ -3,10 +3,14 @@
 #include "QX_GameLogin.h"
 #include "QX_SceneGame.h"
 #include "QX_SceneRoleCreate.h"
+#include "QX_SceneTeamCompare.h"
+#include "QX_SceneTeamCompare_Old.h"
 
 void QX_GameComposition::installDataLinks() {
     // What data readers and managers ask of the windows.
     QX_SceneGame::installFightHooks();
+    QX_SceneTeamCompare::installTeamHooks();
+    QX_SceneTeamCompare_Old::installTeamHooks();
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
 }
