@@ -1,6 +1,7 @@
 #include "QX_GameComposition.h"
 
 #include "QX_GameLogin.h"
+#include "QX_LayerRechargeItemList.h"
 #include "QX_SceneGame.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneTeamCompare.h"
@@ -11,6 +12,7 @@ void QX_GameComposition::installDataLinks() {
     QX_SceneGame::installFightHooks();
     QX_SceneTeamCompare::installTeamHooks();
     QX_SceneTeamCompare_Old::installTeamHooks();
+    QX_LayerRechargeItemList::installRefillHooks();
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
 }
