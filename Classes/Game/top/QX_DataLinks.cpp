@@ -1,5 +1,6 @@
 #include "QX_GameComposition.h"
 
+#include "QX_ChapterInterfaces.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_SceneGame.h"
@@ -12,6 +13,7 @@ void QX_GameComposition::installDataLinks() {
     QX_SceneGame::installFightHooks();
     QX_SceneTeamCompare::installTeamHooks();
     QX_SceneTeamCompare_Old::installTeamHooks();
+    QX_ChapterInterfaces::installConfigurationHooks();
     QX_LayerRechargeItemList::installRefillHooks();
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
