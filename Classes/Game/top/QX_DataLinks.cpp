@@ -3,10 +3,16 @@
 #include "QX_ChapterInterfaces.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
+#include "QX_PayShopInterface.h"
+#include "QX_RoleFeatureLinks.h"
 #include "QX_SceneGame.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneTeamCompare.h"
 #include "QX_SceneTeamCompare_Old.h"
+
+// The player record opens the recharge feature by its function type.
+static_assert(QX_RoleFeatureLinks::kRechargeFunctionType == QX_PayShopInterface::kFunctionType,
+              "the record's recharge type is the pay shop's");
 
 void QX_GameComposition::installDataLinks() {
     // What data readers and managers ask of the windows.
