@@ -3,9 +3,11 @@
 #include "QX_ChapterInterfaces.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
+#include "QX_NodeUnitRegist.h"
 #include "QX_PayShopInterface.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_SceneGame.h"
+#include "QX_SceneRegist.h"
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneTeamCompare.h"
 #include "QX_SceneTeamCompare_Old.h"
@@ -23,4 +25,6 @@ void QX_GameComposition::installDataLinks() {
     QX_LayerRechargeItemList::installRefillHooks();
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
+    QX_NodeUnitRegist::registrationPage.install(
+        []() -> kite::Node* { return QX_SceneRegist::create(QX_SceneRegist::kBindTag); });
 }
