@@ -8,6 +8,7 @@
 #include "LoopbackGameServer.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ClientSocket.h"
+#include "QX_GameComposition.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
@@ -185,6 +186,47 @@ TEST_F(ChapterReplyTest, AFightPushesTheBattleWithTheContextOfItsResult) {
     }
     EXPECT_TRUE(QX_RoleData::getInstance()->getPveHasFailed());
     EXPECT_EQ(sent(QX_AbsolvedInterface::kBattleChallenge.id), 3u);
+}
+
+// The reader asks the battle windows for the chapter battle's scene and pushes
+// what they answer; without that link it pushes nothing, names the missing link
+// once and still answers the block.
+TEST_F(ChapterReplyTest, TheBattleSceneComesThroughTheReadersHook) {
+    QX_RoleData::getInstance()->setPveHasFailed(true);
+    listen(QX_NetStructFight(12, 3400, "000001", 40, 5, 2, 7));
+    kite::Scene* made = nullptr;
+    std::string asked;
+    struct Restore {
+        ~Restore() { QX_GameComposition::install(); }
+    } restore;
+    QX_NetStructFight::chapterBattleScene.install([&](recvfight* record, p_reward* block, unsigned short level,
+                                                      const char* background, bool firstFailure) -> kite::Scene* {
+        asked = std::to_string(record->getFightType()) + " " + std::to_string(block->stars) + " " +
+                std::to_string(level) + " " + background + " " + (firstFailure ? "first" : "again");
+        return made = kite::Scene::create();
+    });
+    ASSERT_TRUE(fight(challenge(1, 0)));
+    step();
+    EXPECT_EQ(asked, "1 2 7 bg.png again");
+    EXPECT_EQ(scene(), made);
+    director()->popScene();
+    step();
+
+    kite::Scene* before = scene();
+    QX_NetStructFight::chapterBattleScene.reset();
+    kite::LogCapture log;
+    ASSERT_TRUE(fight(challenge(1, 1)));
+    step();
+    EXPECT_EQ(receiver_->code, 1);
+    ASSERT_NE(receiver_->block.get(), nullptr);
+    EXPECT_EQ(receiver_->block->previousLevel, 12);
+    EXPECT_EQ(scene(), before);
+    EXPECT_EQ(QX_SceneGame::runningBattle(), nullptr);
+    size_t named = 0;
+    for (const std::string& line : log.texts())
+        named += line.find("QX_NetStructFight::chapterBattleScene") != std::string::npos;
+    EXPECT_EQ(named, 1u);
+    EXPECT_TRUE(log.has("hook QX_NetStructFight::chapterBattleScene is not installed: nothing done"));
 }
 
 TEST_F(ChapterReplyTest, RefusalsCloseTheOpenPopupAndSayWhy) {

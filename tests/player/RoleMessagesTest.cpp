@@ -504,7 +504,7 @@ TEST_F(RoleMessagesTest, TheRecordReachesBothFeaturesThroughTheRegistry) {
 
     // The links follow the registry: a new one has its own interfaces again.
     QX_FunctionMgr::destroyInstance();
-    QX_RuleFightInterface* fresh = QX_RoleFeatureLinks::ruleFight();
+    QX_RuleFightCounts* fresh = QX_RoleFeatureLinks::ruleFight();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(typeid(*fresh), typeid(QX_RuleFightInterface));
     EXPECT_TRUE(QX_RoleFeatureLinks::openRecharge());

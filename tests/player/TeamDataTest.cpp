@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 #include "QX_DataTeamCompare.h"
 #include "QX_DestinyData.h"
+#include "QX_GameComposition.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -367,6 +368,43 @@ TEST_F(TeamDataTest, AnotherPlayersTeamPushesTheComparison) {
     EXPECT_EQ(requestsFrom(sent), (std::vector<Bytes>{{0x00, 0x0B, 0x00, 0x28, 0xCA, 0, 0, 0, 5, 0, 1}}));
     ASSERT_TRUE(reply(10443, {1, 2}));
     EXPECT_EQ(popup(), nullptr) << "10443 only takes the waiting indicator down";
+}
+
+// The formation asks the PvP windows for the comparison scene and pushes what
+// they answer; without that link nothing is pushed and the missing link is named once.
+TEST_F(TeamDataTest, TheComparisonSceneComesThroughItsHook) {
+    auto team = [](QX_MsgBuffer& b) {
+        b.writeU32(99);
+        b.Write("石峰", 6);
+        b.writeU16(40);
+        u64(b, 123456);
+        b.writeU16(0);
+    };
+    kite::Scene* made = nullptr;
+    unsigned int shownRole = 0;
+    struct Restore {
+        ~Restore() { QX_GameComposition::install(); }
+    } restore;
+    QX_TeamData::comparisonScene.install([&](QX_DataTeamCompare* record) -> kite::Scene* {
+        shownRole = record->getRoleID();
+        return made = kite::Scene::create();
+    });
+    kite::Scene* home = scene();
+    ASSERT_TRUE(replyWith(10420, team));
+    EXPECT_EQ(shownRole, 99u);
+    EXPECT_EQ(scene(), made);
+    kite::Director::getInstance()->popScene();
+    runFrames(1);
+    ASSERT_EQ(scene(), home);
+
+    QX_TeamData::comparisonScene.reset();
+    kite::LogCapture log;
+    ASSERT_TRUE(replyWith(10420, team));
+    EXPECT_EQ(scene(), home);
+    size_t named = 0;
+    for (const std::string& line : log.texts()) named += line.find("QX_TeamData::comparisonScene") != std::string::npos;
+    EXPECT_EQ(named, 1u);
+    EXPECT_TRUE(log.has("hook QX_TeamData::comparisonScene is not installed: nothing done"));
 }
 
 TEST_F(TeamDataTest, PositionListAndEquipAllRequests) {

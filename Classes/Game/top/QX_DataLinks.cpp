@@ -1,3 +1,30 @@
 #include "QX_GameComposition.h"
 
-void QX_GameComposition::installDataLinks() {}
+#include "QX_ChapterInterfaces.h"
+#include "QX_GameLogin.h"
+#include "QX_LayerRechargeItemList.h"
+#include "QX_NodeUnitRegist.h"
+#include "QX_PayShopInterface.h"
+#include "QX_RoleFeatureLinks.h"
+#include "QX_SceneGame.h"
+#include "QX_SceneRegist.h"
+#include "QX_SceneRoleCreate.h"
+#include "QX_SceneTeamCompare.h"
+#include "QX_SceneTeamCompare_Old.h"
+
+// The player record opens the recharge feature by its function type.
+static_assert(QX_RoleFeatureLinks::kRechargeFunctionType == QX_PayShopInterface::kFunctionType,
+              "the record's recharge type is the pay shop's");
+
+void QX_GameComposition::installDataLinks() {
+    // What data readers and managers ask of the windows.
+    QX_SceneGame::installFightHooks();
+    QX_SceneTeamCompare::installTeamHooks();
+    QX_SceneTeamCompare_Old::installTeamHooks();
+    QX_ChapterInterfaces::installConfigurationHooks();
+    QX_LayerRechargeItemList::installRefillHooks();
+    // What windows ask of the login road.
+    QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
+    QX_NodeUnitRegist::registrationPage.install(
+        []() -> kite::Node* { return QX_SceneRegist::create(QX_SceneRegist::kBindTag); });
+}

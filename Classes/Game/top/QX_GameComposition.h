@@ -17,6 +17,7 @@ private:
     static void installBaseLinks();
     // The feature registry's factories, one per function type.
     static void installFeatureFactories();
-    // What data readers and managers ask of windows (their hooks, installed by the windows layer).
+    // What data readers and managers ask of windows (their hooks, installed by the windows layer),
+    // and what windows ask of the login road.
     static void installDataLinks();
 };

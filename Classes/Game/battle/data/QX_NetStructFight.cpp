@@ -10,7 +10,6 @@
 #include "QX_MsgBuffer.h"
 #include "QX_RechargeSystem.h"
 #include "QX_RoleData.h"
-#include "QX_SceneGame.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 
@@ -24,6 +23,9 @@ constexpr size_t kActionTailBytes = 1 + 4 + 1;
 int16_t asSigned(uint16_t v) { return static_cast<int16_t>(v); }
 
 }  // namespace
+
+QX_Hook<kite::Scene*(recvfight*, p_reward*, unsigned short, const char*, bool)> QX_NetStructFight::chapterBattleScene{
+    "QX_NetStructFight::chapterBattleScene"};
 
 QX_NetStructFight::QX_NetStructFight() {
     if (QX_RoleData::isAlive()) {
@@ -285,8 +287,8 @@ p_reward* QX_NetStructFight::recvbattle_challenge(QX_MsgBuffer* buffer, const ch
                     firstFailure = true;
                 }
             }
-            if (kite::Scene* scene = QX_SceneGame::scene(record.get(), block.get(), dungeonLevel_, background, firstFailure))
-                kite::Director::getInstance()->pushScene(scene);
+            kite::Scene* scene = chapterBattleScene(record.get(), block.get(), dungeonLevel_, background, firstFailure);
+            if (scene) kite::Director::getInstance()->pushScene(scene);
             return block.get();
         }
         case 2:

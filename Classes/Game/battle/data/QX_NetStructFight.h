@@ -8,21 +8,35 @@
 // The reader never reads past what the buffer holds and never sizes anything
 // by a count from the wire: a list ends at the first entry that is not there
 // whole (logged), and nothing after a cut is read (an unread result is 0).
+//
+// The chapter battle's scene is made by the battle windows: the reader asks
+// for it through chapterBattleScene and pushes what it answers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "QX_Hook.h"
 #include "p_reward.h"
 #include "recvfight.h"
 
 class QX_MsgBuffer;
+namespace kite {
+class Scene;
+}  // namespace kite
 
 class QX_NetStructFight {
 public:
     static constexpr unsigned short kChallengeReply = 10207;
     static constexpr int kChapterFightType = 1;
     static constexpr int kPopupTag = 654321;
+
+    // A new autoreleased scene of the chapter battle that plays the record, with
+    // its reward block, stage level, background and whether it is the player's
+    // first failure; null when none can be built. The battle windows install it.
+    static QX_Hook<kite::Scene*(recvfight* record, p_reward* block, unsigned short dungeonLevel,
+                                const char* background, bool firstFailure)>
+        chapterBattleScene;
 
     // The previous level and experience from the role record; no boss tag.
     QX_NetStructFight();

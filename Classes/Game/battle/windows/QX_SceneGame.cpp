@@ -10,7 +10,6 @@
 #include "QX_Championship.h"
 #include "QX_FunctionMgr.h"
 #include "QX_GameInfo.h"
-#include "QX_GameLogin.h"
 #include "QX_LayerFriendFightResult.h"
 #include "QX_LayerResultBoss.h"
 #include "QX_LayerResultChangeCoin.h"
@@ -28,7 +27,6 @@
 #include "QX_NodeShow.h"
 #include "QX_RoleData.h"
 #include "QX_RuleFightInterface.h"
-#include "QX_SceneRoleCreate.h"
 #include "QX_SynopsisConfig.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
@@ -108,6 +106,15 @@ const kite::LayoutDeclaration& QX_SceneGame::declaration() {
         return b.build();
     }();
     return d;
+}
+
+QX_Hook<void()> QX_SceneGame::openRoleCreation{"QX_SceneGame::openRoleCreation"};
+
+void QX_SceneGame::installFightHooks() {
+    QX_NetStructFight::chapterBattleScene.install([](recvfight* record, p_reward* block, unsigned short dungeonLevel,
+                                                     const char* background, bool firstFailure) {
+        return scene(record, block, dungeonLevel, background, firstFailure);
+    });
 }
 
 QX_SceneGame::QX_SceneGame(recvfight* record) : record_(record) { delays_.load(); }
@@ -540,7 +547,7 @@ void QX_SceneGame::delayOver(float) {
         addChild(window, kResultZ);
     } else if (type == recvfight::kDemoFightType) {
         left_ = true;
-        QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene());
+        openRoleCreation();
         purgePictures();
     } else {
         removeAllChildren();

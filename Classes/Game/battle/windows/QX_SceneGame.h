@@ -27,6 +27,7 @@
 #include <string>
 
 #include "QX_ActionTimeTable.h"
+#include "QX_Hook.h"
 #include "QX_NodeShow.h"
 #include "SResultData.h"
 #include "kite/base/Geometry.h"
@@ -85,6 +86,12 @@ public:
     static QX_SceneGame* create(recvfight* record);
     static const kite::LayoutDeclaration& declaration();
     ~QX_SceneGame() override;
+
+    // The fight reader's chapter battle scene (QX_NetStructFight::chapterBattleScene): the scene above.
+    static void installFightHooks();
+    // After the demo fight: role creation in place of every scene of the stack.
+    // The login road supplies it.
+    static QX_Hook<void()> openRoleCreation;
 
     virtual bool getFirstFailed() const { return firstFailed_; }
     virtual void setFirstFailed(bool v) { firstFailed_ = v; }

@@ -14,7 +14,6 @@
 #include "QX_MsgBuffer.h"
 #include "QX_PayTemplete.h"
 #include "QX_RoleFeatureLinks.h"
-#include "QX_RuleFightInterface.h"
 #include "QX_VipConfig.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/services/SettingsStore.h"
@@ -126,7 +125,7 @@ bool QX_RoleData::recvrole_info(QX_MsgBuffer* b) {
     unsigned char u8 = 0;
     unsigned long long u64 = 0;
     std::string text;
-    QX_RuleFightInterface* ruleFight = QX_RoleFeatureLinks::ruleFight();
+    QX_RuleFightCounts* ruleFight = QX_RoleFeatureLinks::ruleFight();
 
     if (b->readU32(&u32)) m_UID = static_cast<int>(u32);                               // 1
     if (readText(b, text)) {                                                           // 2

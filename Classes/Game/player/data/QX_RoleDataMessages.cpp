@@ -23,7 +23,6 @@
 #include "QX_Request.h"
 #include "QX_ResWindow.h"
 #include "QX_RoleFeatureLinks.h"
-#include "QX_RuleFightInterface.h"
 #include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/scene/Director.h"
@@ -409,7 +408,7 @@ void QX_RoleData::recvrolebuy_energy(QX_MsgBuffer* b) {
                 msg()->showMessage("购买成功.");
                 break;
             case 4:
-                if (QX_RuleFightInterface* ruleFight = QX_RoleFeatureLinks::ruleFight()) {
+                if (QX_RuleFightCounts* ruleFight = QX_RoleFeatureLinks::ruleFight()) {
                     ruleFight->setRuleTimes(static_cast<unsigned char>(count));
                     ruleFight->setRuleBuyTimes(purchases);
                 }

@@ -11,7 +11,6 @@
 #include "QX_PayTemplete.h"
 #include "QX_RoleFeatureLinks.h"
 #include "QX_RoleXml.h"
-#include "QX_RuleFightInterface.h"
 #include "QX_VipConfig.h"
 #include "QX_XmlReader.h"
 #include "kite/base/ObjectArray.h"
@@ -225,7 +224,7 @@ int QX_RoleData::buyTimesOf(int kind) const {
         case kBuyTimes_Discovery: return m_DiscoveryBuyTimes;
         case kBuyTimes_Pvp: return m_PvpBuyTimes;
         case kBuyTimes_RuleFight: {
-            QX_RuleFightInterface* ruleFight = QX_RoleFeatureLinks::ruleFight();
+            QX_RuleFightCounts* ruleFight = QX_RoleFeatureLinks::ruleFight();
             return ruleFight ? ruleFight->getRuleBuyTimes() : 0;
         }
         case kBuyTimes_Coin: return m_CoinBuyTimes;

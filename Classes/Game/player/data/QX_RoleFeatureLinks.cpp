@@ -1,8 +1,7 @@
 #include "QX_RoleFeatureLinks.h"
 
+#include "CCFunctionInterface.h"
 #include "QX_FunctionMgr.h"
-#include "QX_PayShopInterface.h"
-#include "QX_RuleFightInterface.h"
 #include "kite/base/Singletons.h"
 
 namespace {
@@ -26,19 +25,19 @@ void QX_RoleFeatureLinks::setRuleFightLookup(RuleFightLookup lookup) { links().r
 void QX_RoleFeatureLinks::setRechargeOpener(RechargeOpener opener) { links().recharge = std::move(opener); }
 void QX_RoleFeatureLinks::resetLinks() { links() = Links(); }
 
-QX_RuleFightInterface* QX_RoleFeatureLinks::ruleFight() {
+QX_RuleFightCounts* QX_RoleFeatureLinks::ruleFight() {
     return links().ruleFight ? links().ruleFight() : nullptr;
 }
 
 bool QX_RoleFeatureLinks::openRecharge() { return links().recharge ? links().recharge() : false; }
 
 void QX_RoleFeatureLinks::useFeatureRegistry() {
-    setRuleFightLookup([]() -> QX_RuleFightInterface* {
+    setRuleFightLookup([]() -> QX_RuleFightCounts* {
         NSGameFunction::CCFunctionInterface* function = nullptr;
-        if (!QX_FunctionMgr::getInstance()->queryFunctionByType(QX_RuleFightInterface::kFunctionType, &function))
+        if (!QX_FunctionMgr::getInstance()->queryFunctionByType(QX_RuleFightCounts::kFunctionType, &function))
             return nullptr;
-        return dynamic_cast<QX_RuleFightInterface*>(function);
+        return dynamic_cast<QX_RuleFightCounts*>(function);
     });
     // goFunction holds the interface (and the registry) while the click runs.
-    setRechargeOpener([] { return QX_FunctionMgr::getInstance()->goFunction(QX_PayShopInterface::kFunctionType, nullptr); });
+    setRechargeOpener([] { return QX_FunctionMgr::getInstance()->goFunction(kRechargeFunctionType, nullptr); });
 }

@@ -1,5 +1,6 @@
 // The two features the player record reaches through the feature registry:
-// the recharge shop (function type 104) and the rule fight (type 405).
+// the recharge shop (function type 104) and the rule fight (type 405), which
+// keeps the rule fight's daily counts (QX_RuleFightCounts).
 //
 // This is the one place the record finds them. Until a link is installed both
 // lookups answer "no such feature": the record then hands no rule-fight
@@ -11,12 +12,15 @@
 
 #include <functional>
 
-class QX_RuleFightInterface;
+#include "QX_RuleFightCounts.h"
 
 class QX_RoleFeatureLinks {
 public:
-    // The rule-fight feature, or null when there is none.
-    typedef std::function<QX_RuleFightInterface*()> RuleFightLookup;
+    // The function type of the recharge shop.
+    static constexpr int kRechargeFunctionType = 104;
+
+    // The rule fight's counts, or null when there is no rule-fight feature.
+    typedef std::function<QX_RuleFightCounts*()> RuleFightLookup;
     // Runs the entry click of the recharge feature; false when there is none.
     typedef std::function<bool()> RechargeOpener;
 
@@ -24,10 +28,10 @@ public:
     static void setRechargeOpener(RechargeOpener opener);
     static void resetLinks();
     // Both links through the feature registry (QX_FunctionMgr): the interface
-    // stored under 405 when it is the rule fight's, and the entry click of the
-    // interface stored under 104.
+    // stored under 405 when it keeps the rule fight's counts, and the entry
+    // click of the interface stored under 104.
     static void useFeatureRegistry();
 
-    static QX_RuleFightInterface* ruleFight();
+    static QX_RuleFightCounts* ruleFight();
     static bool openRecharge();
 };

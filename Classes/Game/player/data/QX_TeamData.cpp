@@ -18,8 +18,6 @@
 #include "QX_Request.h"
 #include "QX_RoleData.h"
 #include "QX_RoleXml.h"
-#include "QX_SceneTeamCompare.h"
-#include "QX_SceneTeamCompare_Old.h"
 #include "QX_SuitEquipmentMgr.h"
 #include "QX_SuitTemplate.h"
 #include "QX_XmlReader.h"
@@ -41,6 +39,9 @@ bool sendTeamRequest(const QX_RequestIds& ids, const QX_Request::Fields& fields 
 }
 
 }  // namespace
+
+QX_Hook<kite::Scene*(QX_DataTeamCompare*)> QX_TeamData::comparisonScene{"QX_TeamData::comparisonScene"};
+QX_Hook<kite::Scene*(QX_DataTeamCompare*, int)> QX_TeamData::oldComparisonScene{"QX_TeamData::oldComparisonScene"};
 
 QX_TeamData::QX_TeamData()
     : curIndex_(-1), nowPet_(0), freeTimes_(0), lastServerId_(0), bonusRows_(kite::ObjectArray::create()) {
@@ -446,7 +447,7 @@ void QX_TeamData::recvpet_view_other(QX_MsgBuffer* b) {
     msg()->removeALLMessage();
     QX_DataTeamCompare* record = readTeamCompare(b);
     kite::Director* director = kite::Director::getInstance();
-    kite::Scene* scene = QX_SceneTeamCompare::scene(record);
+    kite::Scene* scene = comparisonScene(record);
     if (director->runningScene() && scene) director->pushScene(scene);
     else QX_LOG("recvpet_view_other: no scene to show the team on");
     record->release();
@@ -458,7 +459,7 @@ void QX_TeamData::recvteam_view_other(QX_MsgBuffer* b) {
     msg()->removeALLMessage();
     QX_DataTeamCompare* record = readTeamCompare(b);
     kite::Director* director = kite::Director::getInstance();
-    kite::Scene* scene = QX_SceneTeamCompare_Old::scene(record, 1);
+    kite::Scene* scene = oldComparisonScene(record, 1);
     if (director->runningScene() && scene) director->pushScene(scene);
     record->release();
 }

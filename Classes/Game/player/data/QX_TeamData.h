@@ -15,10 +15,14 @@
 //    is used.
 //  - Static senders call getInstance() first, so the handler is registered
 //    before the reply can arrive.
+//  - The comparison scenes are made by the PvP windows: the readers ask for
+//    them through comparisonScene and oldComparisonScene and push what they
+//    answer.
 #pragma once
 
 #include <vector>
 
+#include "QX_Hook.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 #include "TeamDataStruct.h"
@@ -33,6 +37,7 @@ class QX_PetData;
 class SocketResponse;
 namespace kite {
 class ObjectArray;
+class Scene;
 }
 
 class QX_TeamData : public kite::Object, public kite::Singleton<QX_TeamData> {
@@ -45,6 +50,12 @@ public:
     static constexpr QX_RequestIds kUpAllEquip{10640, 10641};
     static constexpr QX_RequestIds kViewOther{10419, 10420};
     static constexpr QX_RequestIds kViewOtherDetail{10442, 10443};
+
+    // A new autoreleased scene that compares the player's formation with the
+    // other player's team of the record (10420), or null; the PvP windows install it.
+    static QX_Hook<kite::Scene*(QX_DataTeamCompare* record)> comparisonScene;
+    // The older comparison scene of the reader that no id dispatches, of that kind, or null.
+    static QX_Hook<kite::Scene*(QX_DataTeamCompare* record, int kind)> oldComparisonScene;
 
     static bool isAlive() { return existing() != nullptr; }
 

@@ -9,8 +9,8 @@
 #include "QX_FunctionMgr.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerUnTouchable.h"
+#include "QX_NodeUnitRegist.h"
 #include "QX_RoleData.h"
-#include "QX_SceneRegist.h"
 #include "QX_TeamData.h"
 #include "QX_TitleMgr.h"
 #include "QX_TitleTemplete.h"
@@ -165,7 +165,7 @@ void QX_LayerRoleLevelUp::goCheck() {
 
 void QX_LayerRoleLevelUp::goReguest(kite::Object* sender) {
     if (kite::Scene* scene = runningScene())
-        if (QX_SceneRegist* page = QX_SceneRegist::create(QX_SceneRegist::kBindTag)) scene->addChild(page, 4);
+        if (kite::Node* page = QX_NodeUnitRegist::registrationPage()) scene->addChild(page, 4);
     goClose(sender);
 }
 

@@ -1,9 +1,10 @@
 #include "QX_NodeUnitRegist.h"
 
-#include "QX_SceneRegist.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
 #include "kite/ui/ControlButton.h"
+
+QX_Hook<kite::Node*()> QX_NodeUnitRegist::registrationPage{"QX_NodeUnitRegist::registrationPage"};
 
 const kite::LayoutDeclaration& QX_NodeUnitRegist::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeUnitRegist>()
@@ -22,5 +23,5 @@ void QX_NodeUnitRegist::onRegistClick(kite::Object*, unsigned int) {
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     if (scene == nullptr) return;
-    if (QX_SceneRegist* page = QX_SceneRegist::create(QX_SceneRegist::kBindTag)) scene->addChild(page, 4);
+    if (kite::Node* page = registrationPage()) scene->addChild(page, 4);
 }

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "QX_ChapterInterface.h"
 #include "QX_Log.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/base/ObjectArray.h"
+
+QX_Hook<QX_ChapterInterfaceCache*()> QX_AbsolvedConfigure::newInterfaceCache{"QX_AbsolvedConfigure::newInterfaceCache"};
 
 QX_AbsolvedConfigure::QX_AbsolvedConfigure() {
     if (!init()) QX_LOG("[error]:init absolved configure failed");
@@ -109,29 +110,22 @@ QX_DungeonData* QX_AbsolvedConfigure::getChapterDungeonDataById(unsigned short c
     return list ? list->getDungeonDataByID(dungeonId) : nullptr;
 }
 
-bool QX_AbsolvedConfigure::queryChapterInterface(int type, int pageId, int chapterId, QX_ChapterInterface** out) {
-    for (const auto& cached : interfaces_) {
-        if (cached->getType() != type || cached->getPageId() != pageId || cached->getChapterId() != chapterId) continue;
-        if (out) *out = cached.get();
-        return true;
-    }
-    kite::RefPtr<QX_ChapterInterface> made = kite::RefPtr<QX_ChapterInterface>::adopt(createChapterInterface(type, pageId, chapterId));
-    if (!made) return false;
-    interfaces_.push_back(made);
-    if (out) *out = made.get();
-    return true;
+QX_ChapterInterfaceCache* QX_AbsolvedConfigure::interfaces() {
+    if (!interfaces_) interfaces_ = newInterfaceCache();
+    return interfaces_.get();
 }
 
-QX_ChapterInterface* QX_AbsolvedConfigure::createChapterInterface(int type, int, int chapterId) {
-    QX_ChapterPage* page = nullptr;
-    if (!queryPageByTypeAndChapterId(type, chapterId, &page) || !page->hasChapter(chapterId)) return nullptr;
-    return new QX_ChapterInterface(type, chapterId, page->getPageId());
+bool QX_AbsolvedConfigure::queryChapterInterface(int type, int pageId, int chapterId, QX_ChapterInterface** out) {
+    QX_ChapterInterfaceCache* cache = interfaces();
+    return cache != nullptr && cache->query(*this, type, pageId, chapterId, out);
+}
+
+QX_ChapterInterface* QX_AbsolvedConfigure::createChapterInterface(int type, int pageId, int chapterId) {
+    QX_ChapterInterfaceCache* cache = interfaces();
+    return cache ? cache->createInterface(*this, type, pageId, chapterId) : nullptr;
 }
 
 bool QX_AbsolvedConfigure::goChapter(int type, int pageId, int chapterId) {
-    QX_ChapterInterface* chapter = nullptr;
-    if (!queryChapterInterface(type, pageId, chapterId, &chapter)) return false;
-    kite::RefPtr<QX_ChapterInterface> hold(chapter);
-    chapter->onEntryClicked(nullptr);
-    return true;
+    QX_ChapterInterfaceCache* cache = interfaces();
+    return cache != nullptr && cache->enter(*this, type, pageId, chapterId);
 }

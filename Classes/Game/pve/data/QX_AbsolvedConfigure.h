@@ -6,7 +6,9 @@
 // singleton is built; the stage lists of chapters, each read from its stage
 // file the first time it is asked for and then kept; and the cache of chapter
 // interfaces, at most one per (type, page, chapter), kept until the singleton
-// ends (the feature registry ends it with itself).
+// ends (the feature registry ends it with itself). The chapter windows make
+// that cache (newInterfaceCache, asked on first use); without it no interface
+// is found or made.
 //
 // A missing or unreadable group file leaves its difficulty without pages, and
 // a type outside 1..3 fails every query. A stage file that cannot be opened
@@ -18,11 +20,11 @@
 #include <vector>
 
 #include "QX_ChapterDungeonData.h"
+#include "QX_ChapterInterfaceCache.h"
 #include "QX_ChapterPageList.h"
+#include "QX_Hook.h"
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
-
-class QX_ChapterInterface;
 
 class QX_AbsolvedConfigure : public kite::Object, public kite::Singleton<QX_AbsolvedConfigure> {
 public:
@@ -33,6 +35,9 @@ public:
 
     // True while the singleton exists.
     static bool isAlive() { return existing() != nullptr; }
+
+    // A new autoreleased, empty cache of chapter interfaces, or null; the chapter windows install it.
+    static QX_Hook<QX_ChapterInterfaceCache*()> newInterfaceCache;
 
     // Reads the three group files in type order; always true.
     bool init();
@@ -68,14 +73,16 @@ public:
     bool goChapter(int type, int pageId, int chapterId);
 
     size_t cachedStageLists() const { return stageLists_.size(); }
-    size_t cachedInterfaces() const { return interfaces_.size(); }
+    size_t cachedInterfaces() const { return interfaces_ ? interfaces_->size() : 0; }
 
 private:
     friend class kite::Singleton<QX_AbsolvedConfigure>;
     QX_AbsolvedConfigure();
     ~QX_AbsolvedConfigure() override;
+    // The cache of chapter interfaces, made on first use (null while it cannot be made).
+    QX_ChapterInterfaceCache* interfaces();
 
     std::array<kite::RefPtr<QX_ChapterPageList>, kTypes> pages_;
     std::vector<kite::RefPtr<QX_ChapterDungeonData>> stageLists_;
-    std::vector<kite::RefPtr<QX_ChapterInterface>> interfaces_;
+    kite::RefPtr<QX_ChapterInterfaceCache> interfaces_;
 };

@@ -9,10 +9,11 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_RuleFightCounts.h"
 
-class QX_RuleFightInterface : public NSGameFunction::CCFunctionInterface {
+class QX_RuleFightInterface : public NSGameFunction::CCFunctionInterface, public QX_RuleFightCounts {
 public:
-    static constexpr int kFunctionType = 405;
+    static constexpr int kFunctionType = QX_RuleFightCounts::kFunctionType;
 
     int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
@@ -20,12 +21,12 @@ public:
     bool allowShow() override { return true; }
     void onLoadingScene() override;
     // Plain stores the player record writes and the feature's windows read.
-    virtual void setRuleTimes(unsigned char times) { ruleTimes_ = times; }
-    virtual unsigned char getRuleTimes() const { return ruleTimes_; }
-    virtual void setRuleBuyTimes(unsigned short times) { ruleBuyTimes_ = times; }
-    virtual unsigned short getRuleBuyTimes() const { return ruleBuyTimes_; }
-    virtual void setNextRuleTime(unsigned int time) { nextRuleTime_ = time; }
-    virtual unsigned int getNextRuleTime() const { return nextRuleTime_; }
+    void setRuleTimes(unsigned char times) override { ruleTimes_ = times; }
+    unsigned char getRuleTimes() const override { return ruleTimes_; }
+    void setRuleBuyTimes(unsigned short times) override { ruleBuyTimes_ = times; }
+    unsigned short getRuleBuyTimes() const override { return ruleBuyTimes_; }
+    void setNextRuleTime(unsigned int time) override { nextRuleTime_ = time; }
+    unsigned int getNextRuleTime() const override { return nextRuleTime_; }
     // A rule-fight history played again (11520 {u64 uid, u8 5}); nothing reads its reply yet.
     static bool cs_hist_replay(unsigned long long uid);
     static constexpr unsigned char kHistoryTable = 5;

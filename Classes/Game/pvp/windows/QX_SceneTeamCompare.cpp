@@ -14,3 +14,7 @@ kite::Scene* QX_SceneTeamCompare::scene(QX_DataTeamCompare* record) {
     s->autorelease();
     return s;
 }
+
+void QX_SceneTeamCompare::installTeamHooks() {
+    QX_TeamData::comparisonScene.install([](QX_DataTeamCompare* record) { return scene(record); });
+}

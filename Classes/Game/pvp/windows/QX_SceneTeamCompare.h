@@ -7,6 +7,8 @@
 
 class QX_SceneTeamCompare : public kite::Scene {
 public:
+    // The formation's comparison scene (QX_TeamData::comparisonScene): the scene below.
+    static void installTeamHooks();
     // A new autoreleased scene showing the record (retained), or null for none.
     static kite::Scene* scene(QX_DataTeamCompare* record);
     QX_DataTeamCompare* getCompareData() const { return record_.get(); }

@@ -1,5 +1,7 @@
 #include "QX_SceneTeamCompare_Old.h"
 
+#include "QX_TeamData.h"
+
 kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind) {
     if (record == nullptr) return nullptr;
     QX_SceneTeamCompare_Old* s = new QX_SceneTeamCompare_Old();
@@ -11,4 +13,8 @@ kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind
     s->kind_ = kind;
     s->autorelease();
     return s;
+}
+
+void QX_SceneTeamCompare_Old::installTeamHooks() {
+    QX_TeamData::oldComparisonScene.install([](QX_DataTeamCompare* record, int kind) { return scene(record, kind); });
 }

@@ -6,6 +6,8 @@
 
 class QX_SceneTeamCompare_Old : public kite::Scene {
 public:
+    // The formation's older comparison scene (QX_TeamData::oldComparisonScene): the scene below.
+    static void installTeamHooks();
     static kite::Scene* scene(QX_DataTeamCompare* record, int kind);
     QX_DataTeamCompare* getCompareData() const { return record_.get(); }
     int getKind() const { return kind_; }

@@ -6,7 +6,6 @@
 #include "NSGameHelper.h"
 #include "NSGameHelperItems.h"
 #include "QX_ItemMgr.h"
-#include "QX_LayerRechargeItemList.h"
 #include "QX_ResWindow.h"
 
 namespace {
@@ -24,6 +23,9 @@ const Offer kOffers[] = {
 
 }  // namespace
 
+QX_Hook<QX_ResWindow*(const char*, const char*, const std::vector<unsigned long long>&)> QX_RechargeSystem::refillList{
+    "QX_RechargeSystem::refillList"};
+
 bool QX_RechargeSystem::showRechargeWndByType(int kind, QX_ResWindow* window) {
     if (kind < 1 || kind > 3 || window == nullptr) return false;
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
@@ -35,12 +37,9 @@ bool QX_RechargeSystem::showRechargeWndByType(int kind, QX_ResWindow* window) {
     std::vector<unsigned long long> uids;
     for (unsigned short id : ids) NSGameHelper::getOtherItemByTypeID(id, uids);
     if (uids.empty()) return false;
-    QX_LayerRechargeItemList* list = QX_LayerRechargeItemList::create();
-    if (list == nullptr) return false;
     const Offer& offer = kOffers[kind - 1];
-    list->setTitle(offer.title);
-    list->setDesc(offer.desc);
-    list->setItems(uids);
+    QX_ResWindow* list = refillList(offer.title, offer.desc, uids);
+    if (list == nullptr) return false;
     // The role header stays shown over the list.
     window->setShowRoleInfoPanel(true);
     list->setShowRoleInfoPanel(true);

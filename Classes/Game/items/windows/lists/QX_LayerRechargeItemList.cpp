@@ -5,7 +5,20 @@
 #include "QX_ItemMgr.h"
 #include "QX_Message.h"
 #include "QX_NodeItemUnit.h"
+#include "QX_RechargeSystem.h"
 #include "kite/ui/TableViewCell.h"
+
+void QX_LayerRechargeItemList::installRefillHooks() {
+    QX_RechargeSystem::refillList.install(
+        [](const char* title, const char* desc, const std::vector<unsigned long long>& uids) -> QX_ResWindow* {
+            QX_LayerRechargeItemList* list = create();
+            if (list == nullptr) return nullptr;
+            list->setTitle(title);
+            list->setDesc(desc);
+            list->setItems(uids);
+            return list;
+        });
+}
 
 bool QX_LayerRechargeItemList::init() {
     if (!QX_LayerItemList::init()) return false;

@@ -12,6 +12,8 @@ class SocketResponse;
 class QX_LayerRechargeItemList : public QX_LayerItemList, public kite::TableViewDataSource {
 public:
     KITE_CREATE(QX_LayerRechargeItemList)
+    // The refill system's list (QX_RechargeSystem::refillList): a new list with the title, text and items.
+    static void installRefillHooks();
     bool init() override;
     // The list's own layout and its cells'.
     std::vector<const kite::LayoutDeclaration*> layoutDeclarations() const override;
