@@ -16,8 +16,11 @@
 #include "QX_NodePerfectReward.h"
 #include "QX_RoleData.h"
 #include "QX_TutorialMgr.h"
+#include "kite/render/Sprite.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 namespace qxtest {
 struct TokenOfRoleLevel {
@@ -47,7 +50,8 @@ std::string pageTable() {
     for (int page = 1, counts[] = {10, 3, 10}; page <= 3; ++page) {
         xml += "<Page id=\"" + std::to_string(page) + "\" bg=\"bg.png\" battlebg=\"bg/b.jpg\">";
         for (int i = 0; i < counts[page - 1]; ++i, ++id)
-            xml += "<chapter id=\"" + std::to_string(id) + "\" name=\"c" + std::to_string(id) + "\" location=\"50,50\"/>";
+            xml += "<chapter id=\"" + std::to_string(id) + "\" name=\"c" + std::to_string(id) +
+                   "\" activateIcon=\"chapter_on.png\" disableIcon=\"chapter_off.png\" location=\"50,50\"/>";
         xml += "</Page>";
     }
     return xml + "</ChapterPages></root>";
@@ -82,6 +86,8 @@ TEST_F(ChapterWindowsTest, PagesArrowsTabsAndEntries) {
     QX_AbsolvedConfigure::destroyInstance();
     dirs_->writeResource("config/chapter/chapter_group1.xml", pageTable());
     ASSERT_TRUE(progress({{1, 1501, 15}, {2, 2001, 101}}, {14}));
+    kite::SpriteFrame* open = kite::EngineTestHooks::addFrame("chapter_on.png", kite::Size(90, 90));
+    kite::SpriteFrame* shut = kite::EngineTestHooks::addFrame("chapter_off.png", kite::Size(90, 90));
     kite::RefPtr<QX_LayerAbsolvedPage> page(dynamic_cast<QX_LayerAbsolvedPage*>(chapters()->createFunctionDialog()));
     ASSERT_TRUE(page);
     scene()->addChild(page.get());
@@ -99,6 +105,19 @@ TEST_F(ChapterWindowsTest, PagesArrowsTabsAndEntries) {
     EXPECT_TRUE(entry(2)->isActive());
     EXPECT_EQ(entry(3)->shownStars(), 0);
     EXPECT_FALSE(entry(3)->isActive());
+    // Its icon in every state of the entry's button: the open look up to the current chapter, the locked after.
+    auto frameOf = [](kite::Node* image) {
+        auto* sprite = dynamic_cast<kite::Sprite*>(image);
+        return sprite ? sprite->displayFrame() : nullptr;
+    };
+    for (int slot : {1, 2, 3}) {
+        kite::SpriteMenuItem* icon = entry(slot)->getIcon();
+        ASSERT_NE(icon, nullptr);
+        kite::SpriteFrame* look = slot == 3 ? shut : open;
+        EXPECT_EQ(frameOf(icon->normalImage()), look) << slot;
+        EXPECT_EQ(frameOf(icon->selectedImage()), look) << slot;
+        EXPECT_EQ(frameOf(icon->disabledImage()), look) << slot;
+    }
     // 10, 3, 10 chapters.
     page->onTurnleftClicked(nullptr, 0);
     EXPECT_EQ(page->getChapterCount(), 3);
