@@ -6,6 +6,7 @@
 #include "PveFixture.h"
 #include "QX_ChapterData.h"
 #include "QX_ChapterInterface.h"
+#include "QX_FunctionActivatedTip.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_LayerChapterWnd.h"
@@ -15,6 +16,7 @@
 #include "QX_NodeDungeonUnit.h"
 #include "QX_NodePerfectReward.h"
 #include "QX_RoleData.h"
+#include "QX_SceneGame.h"
 #include "QX_TutorialMgr.h"
 #include "kite/render/Sprite.h"
 #include "kite/testing/EngineTestHooks.h"
@@ -270,7 +272,11 @@ TEST_F(ChapterWindowsTest, PerfectPanelStatesAndClaim) {
     EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_TRUE(window->isRewardClaimed());
     EXPECT_EQ(five->getBattleInfo()->getPerfect(), 1);
-    ASSERT_GE(QX_GlobelModalDlgMsgQueue::getInstance()->msgCount(), 1u);
+    // The claim popup shows before the popup that was already waiting.
+    EXPECT_NE(shownPopup<QX_LayerRewardMore>(), nullptr);
+    EXPECT_EQ(waiting->parent(), nullptr);
+    ASSERT_EQ(QX_GlobelModalDlgMsgQueue::getInstance()->msgCount(), 1u);
+    EXPECT_EQ(QX_GlobelModalDlgMsgQueue::getInstance()->msgAtIndex(0), waiting);
 
     // {02}, {03}: toasts only.
     for (auto [code, text] : {std::pair<int, const char*>{2, "不能再次领取"}, {3, "未完美通关"}}) {
@@ -338,6 +344,59 @@ void writeWonFight(QX_MsgBuffer& b, unsigned char stars) {
 }
 
 }  // namespace
+
+TEST_F(ChapterWindowsTest, AWonLastStageShowsItsPopupsInOrderAfterTheBattleCloses) {
+    ASSERT_TRUE(progress({{1, 1045, 5}}, {}));
+    QX_ChapterInterface* five = nullptr;
+    config()->queryChapterInterface(1, 1, 5, &five);
+    five->requestBattleInfo();
+    ASSERT_TRUE(reply(10204, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.writeU16(5);
+        b.writeU8(0);
+        b.writeU16(4);
+        for (unsigned short id : {1041, 1042, 1043, 1044}) {
+            b.writeU16(id);
+            b.writeU16(1);
+            b.writeU8(3);
+        }
+        b.writeU16(5);
+    }));
+    kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
+    ASSERT_TRUE(window);
+    home_->addChild(window.get());
+    qxtest::GameTestHooks::addStageStory(1045, 2, {"after"});
+    QX_TutorialMgr::getInstance()->setSkipTutorial(true);
+    setRole(4, 0);
+    window->onBattleClicked(window->stages()[4].get());
+    setRole(5, 0);  // the fight gains a level that opens two features with a tip
+    ASSERT_TRUE(reply(10207, [](QX_MsgBuffer& b) { writeWonFight(b, 3); }));
+    QX_GlobelModalDlgMsgQueue* queue = QX_GlobelModalDlgMsgQueue::getInstance();
+
+    // While the battle plays nothing shows.
+    ASSERT_NE(QX_SceneGame::runningBattle(), nullptr);
+    runFrames(3);
+    EXPECT_EQ(bar_->childCount(), 0u);
+    EXPECT_EQ(queue->msgCount(), 5u);
+
+    // The battle closes: the story, the perfect-clear panel, the "战报" box, the unlock tips, one at a time.
+    director()->popScene();
+    step();
+    ASSERT_EQ(scene(), home_);
+    auto* story = shownPopup<QX_LayerStoryPlayer>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(bar_->childCount(), 1u);
+    story->onNextClicked(nullptr);
+    auto* panel = shownPopup<QX_NodePerfectReward>();
+    ASSERT_NE(panel, nullptr);
+    panel->onCloseClick(nullptr);
+    auto* box = shownPopup<QX_MessageBox2>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->getTitleLabel()->string()), QX_LayerChapterWnd::kReportTitle);
+    box->onBackClicked(nullptr, 0);  // "继续本章"
+    EXPECT_NE(shownPopup<QX_FunctionActivatedTip>(), nullptr);
+    EXPECT_EQ(queue->msgCount(), 1u) << "the second tip waits for the first";
+}
 
 TEST_F(ChapterWindowsTest, LastStageAtThreeStarsQueuesStoryPanelAndBoxOnce) {
     ASSERT_TRUE(progress({{1, 1045, 5}}, {}));
