@@ -439,6 +439,15 @@ TEST_F(RoleWindowsTest, GiftResultsShowTheirToastsAndACutReplyGivesOnlyWhatWasRe
     }
     EXPECT_EQ(panel->getLastCode(), "您已经获得过ABC");  // result 4 replaced the remembered code
 
+    // A code too long for a frame is refused: nothing sent, no waiting indicator, the remembered code kept.
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    const size_t sentBefore = frameCount();
+    EXPECT_FALSE(panel->sendgift_request(std::string(70000, 'A').c_str()));
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
+    EXPECT_EQ(panel->getLastCode(), "您已经获得过ABC");
+    runFrames(5);
+    EXPECT_EQ(frameCount(), sentBefore);
+
     // Empty result 1: an empty reward window.
     ASSERT_TRUE(reply(12202, cat({u8(1), u16(0), u32(0), u32(0), u32(0), u32(0), u32(0), u16(0), u16(0)})));
     auto* empty = dynamic_cast<QX_LayerRewardMore*>(panel->getSubLayer());
