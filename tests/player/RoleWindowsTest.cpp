@@ -189,6 +189,14 @@ TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     EXPECT_STREQ(header->getCoinLabel()->string(), "99999");
     ASSERT_TRUE(reply(10110, u32(77)));
     EXPECT_STREQ(header->getBerryLabel()->string(), "77");
+    // Berries are an unsigned 32-bit count: shown whole past 2^31, both when pushed and when the header is built.
+    ASSERT_TRUE(reply(10110, u32(0x80000000u)));
+    EXPECT_STREQ(header->getBerryLabel()->string(), "2147483648");
+    ASSERT_TRUE(reply(10110, u32(0xFFFFFFFFu)));
+    EXPECT_STREQ(header->getBerryLabel()->string(), "4294967295");
+    kite::RefPtr<QX_LayerRoleInfoHeader> built(QX_LayerRoleInfoHeader::create());
+    EXPECT_STREQ(built->getBerryLabel()->string(), "4294967295");
+    built = nullptr;
     ASSERT_TRUE(reply(10111, u32(30)));
     ASSERT_TRUE(reply(10112, u32(5)));
     EXPECT_STREQ(header->getGemsLabel()->string(), "35");
