@@ -1,5 +1,7 @@
 #include "QX_SceneTeamCompare_Old.h"
 
+#include "NSDebugSpace.h"
+
 kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind) {
     if (record == nullptr) return nullptr;
     QX_SceneTeamCompare_Old* s = new QX_SceneTeamCompare_Old();
@@ -10,5 +12,6 @@ kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind
     s->record_ = record;
     s->kind_ = kind;
     s->autorelease();
+    setTestScene(s, "QX_SceneTeamCompare_Old");
     return s;
 }
