@@ -11,6 +11,14 @@
 // arrives twice; bits 4-7 choose among the rows of the same id. An id with no
 // row still goes through, with the owners of another row registered.
 //
+// A row whose reply starts something timed (a battle with its banners,
+// special effects and result window, a sweep shown a block a second) runs the
+// clock on after the reply's frames, in frames of kClockFrame seconds, for at
+// most the seconds it names, and sooner stops once its own check says what the
+// body started has ended:
+//
+//     QX_REPLY_FUZZ_ROW(10207, "chapter window's fight", setup).runClock(30, replyfuzz::battleEnded);
+//
 // Rows live in one file per subsystem, fuzz/replies/rows_<subsystem>.cpp:
 //
 //     #include "ReplyTable.h"
@@ -69,18 +77,33 @@ public:
         return object;
     }
     void release() { held_.clear(); }
+    // Seconds the clock has run on after the reply's frames.
+    float elapsed() const { return elapsed_; }
+    void setElapsed(float seconds) { elapsed_ = seconds; }
 
 private:
     QX_ClientSocket* client_;
     kite::Scene* scene_;
     std::vector<kite::RefPtr<kite::Object>> held_;
+    float elapsed_ = 0;
 };
+
+// The frame of the clock a row runs on.
+constexpr float kClockFrame = 1.0f / 10.0f;
 
 struct Row {
     unsigned short id;
     std::string name;
     // Builds the owners of the id and registers them, as the game does.
     std::function<void(Context&)> setup;
+    // The clock run on after the reply's frames (seconds; 0: none), and what ends it sooner.
+    float clock = 0;
+    std::function<bool(Context&)> ended;
+    Row& runClock(float seconds, std::function<bool(Context&)> until = nullptr) {
+        clock = seconds;
+        ended = std::move(until);
+        return *this;
+    }
 };
 
 // Every row, sorted by id and name (stable, whatever the link order).

@@ -54,7 +54,7 @@ private:
 };
 
 Row& push(unsigned short id, const char* name, std::function<void(Context&)> setup) {
-    table().push_back(std::unique_ptr<Row>(new Row{id, name ? name : "", std::move(setup)}));
+    table().push_back(std::unique_ptr<Row>(new Row{id, name ? name : "", std::move(setup), 0, nullptr}));
     return *table().back();
 }
 
@@ -152,6 +152,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (QX_ClientSocket::isAlive() && QX_ClientSocket::getInstance()->queuedResponseCount() != 0) {
         std::fprintf(stderr, "fuzz: replies left undelivered after the frames\n");
         std::abort();
+    }
+    // The clock on to the end of what the reply started (bounded by the row's seconds).
+    for (float t = 0; t < row->clock && !(row->ended && row->ended(context)); t += replyfuzz::kClockFrame) {
+        context.setElapsed(t);
+        kite::Director::getInstance()->step(replyfuzz::kClockFrame);
+        kite::AutoreleasePool::drain();
     }
     ownersDie();
     qxfuzz::stopEngine(before);

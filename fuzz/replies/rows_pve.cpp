@@ -1,6 +1,7 @@
 // Reader rows of the PvE subsystem: the reward display that the replies of
 // several ids carry (no id of its own), in a window (row 0 of the id) and with
 // none (row 1: flags bits 4-7 = 1).
+#include "BattleClock.h"
 #include "FunctionEntryBuild.h"
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_AbsolvedInterface.h"
@@ -8,6 +9,7 @@
 #include "QX_DungeonData.h"
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_FunctionTrainerTroveInterface.h"
+#include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerChapterRank.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_NodePerfectReward.h"
@@ -36,7 +38,9 @@ QX_REPLY_READER_FUZZ_ROW(0xFF02, "reward view without a window", [](replyfuzz::C
 // interface (progress, the ignored stage states, rank rows), a chapter waiting
 // for its stage states, the chapter window after a sweep was asked for, the
 // rank board, the chapter entrance's role pushes, and the trove's interface,
-// window and banner on both 10218 layouts and the fight reply.
+// window and banner on both 10218 layouts and the fight reply. The rows of a
+// fight play its battle to its end (the chapter window's popups after it);
+// windows run the clock on a few seconds.
 namespace {
 
 QX_AbsolvedInterface* chapters(replyfuzz::Context& c) {
@@ -64,9 +68,10 @@ void entrance(replyfuzz::Context& c) {
     if (auto* entry = NSGameFunction::buildEntry<QX_AbsolvedEntranceWnd>(chapters(c))) c.scene()->addChild(entry);
 }
 
-// The chapter window of chapter 1 after a fight on its first stage was asked for.
+// The chapter window of chapter 1 (under the home scene's command bar, where its popups show).
 QX_LayerChapterWnd* chapterWindow(replyfuzz::Context& c) {
     chapters(c);
+    c.scene()->addChild(kite::Node::create(), 0, QX_GlobelModalDlgMsgQueue::kCommandBarTag);
     QX_ChapterInterface* chapter = c.hold(new QX_ChapterInterface(1, 1, 1));
     chapter->release();
     auto* window = dynamic_cast<QX_LayerChapterWnd*>(chapter->createFunctionDialog());
@@ -75,6 +80,7 @@ QX_LayerChapterWnd* chapterWindow(replyfuzz::Context& c) {
     return window;
 }
 
+// The same after a fight on its first stage was asked for.
 void fightingChapterWindow(replyfuzz::Context& c) {
     if (QX_LayerChapterWnd* window = chapterWindow(c)) window->sendbattle_challenge(1, 1001);
 }
@@ -134,26 +140,28 @@ void towerWindow(replyfuzz::Context& c) {
 }  // namespace
 
 QX_REPLY_FUZZ_ROW(11302, "crystal tower record", towerInterface);
-QX_REPLY_FUZZ_ROW(11302, "crystal tower window", towerWindow);
+QX_REPLY_FUZZ_ROW(11302, "crystal tower window", towerWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(11304, "crystal tower bonus", towerInterface);
-QX_REPLY_FUZZ_ROW(11304, "crystal tower window", towerWindow);
-QX_REPLY_FUZZ_ROW(11306, "crystal tower fight", towerInterface);
-QX_REPLY_FUZZ_ROW(11306, "crystal tower window", towerWindow);
-QX_REPLY_FUZZ_ROW(11308, "crystal tower raid", towerInterface);
-QX_REPLY_FUZZ_ROW(11308, "crystal tower window and its raid", towerWindow);
+QX_REPLY_FUZZ_ROW(11304, "crystal tower window", towerWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(11306, "crystal tower fight", towerInterface)
+    .runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(11306, "crystal tower window", towerWindow).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(11308, "crystal tower raid", towerInterface).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(11308, "crystal tower window and its raid", towerWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(10202, "chapter progress", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter interface, stage states ignored", chapterInterface);
 QX_REPLY_FUZZ_ROW(10204, "chapter waiting for its stage states", pendingChapter);
-QX_REPLY_FUZZ_ROW(10215, "chapter window after a sweep", sweepingChapterWindow);
+QX_REPLY_FUZZ_ROW(10215, "chapter window after a sweep", sweepingChapterWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(10218, "chapter rank list", chapterInterface);
-QX_REPLY_FUZZ_ROW(10218, "chapter rank board", rankBoard);
+QX_REPLY_FUZZ_ROW(10218, "chapter rank board", rankBoard).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(10218, "trove record", troveInterface);
-QX_REPLY_FUZZ_ROW(10218, "trove window", troveWindow);
-QX_REPLY_FUZZ_ROW(10218, "trove banner", troveBanner);
-QX_REPLY_FUZZ_ROW(10220, "trove fight", troveInterface);
-QX_REPLY_FUZZ_ROW(10220, "trove window", troveWindow);
-QX_REPLY_FUZZ_ROW(10207, "chapter window's fight", fightingChapterWindow);
-QX_REPLY_FUZZ_ROW(10209, "chapter window and perfect panel", claimingChapterWindow);
+QX_REPLY_FUZZ_ROW(10218, "trove window", troveWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10218, "trove banner", troveBanner).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10220, "trove fight", troveInterface).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(10220, "trove window", troveWindow).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(10207, "chapter window's fight", fightingChapterWindow)
+    .runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(10209, "chapter window and perfect panel", claimingChapterWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(10106, "chapter entrance", entrance);
 QX_REPLY_FUZZ_ROW(10107, "chapter entrance", entrance);
 QX_REPLY_FUZZ_ROW(10114, "chapter entrance", entrance);

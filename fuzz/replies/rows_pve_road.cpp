@@ -1,6 +1,8 @@
 // Reply rows of the trainer road: the interface alone (state, reset, both
 // fights with their blocks, the box) and the main window over it, which reads
-// the box reply's rewards and redraws on every road reply.
+// the box reply's rewards and redraws on every road reply. A fight's battle
+// plays to its end; the window runs the clock on a few seconds.
+#include "BattleClock.h"
 #include "QX_FunctionTrainerRoad.h"
 #include "QX_ResWindow.h"
 #include "ReplyTable.h"
@@ -25,12 +27,12 @@ void roadWindow(replyfuzz::Context& c) {
 }  // namespace
 
 QX_REPLY_FUZZ_ROW(14102, "road state", roadInterface);
-QX_REPLY_FUZZ_ROW(14102, "road window", roadWindow);
+QX_REPLY_FUZZ_ROW(14102, "road window", roadWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(14104, "road reset", roadInterface);
-QX_REPLY_FUZZ_ROW(14104, "road window", roadWindow);
-QX_REPLY_FUZZ_ROW(14106, "road fight", roadInterface);
-QX_REPLY_FUZZ_ROW(14106, "road window", roadWindow);
-QX_REPLY_FUZZ_ROW(14108, "road extra fight", roadInterface);
-QX_REPLY_FUZZ_ROW(14108, "road window", roadWindow);
+QX_REPLY_FUZZ_ROW(14104, "road window", roadWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(14106, "road fight", roadInterface).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(14106, "road window", roadWindow).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(14108, "road extra fight", roadInterface).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(14108, "road window", roadWindow).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
 QX_REPLY_FUZZ_ROW(14110, "road box", roadInterface);
-QX_REPLY_FUZZ_ROW(14110, "road window", roadWindow);
+QX_REPLY_FUZZ_ROW(14110, "road window", roadWindow).runClock(replyfuzz::kTimedClock);

@@ -1,6 +1,8 @@
 // Reply rows of the adventure runner: the interface's auto-mode VIP level, the
 // runner window's adventure result and level-up push (with auto mode off and
-// on), and the command entrance's role pushes.
+// on; the runner runs the clock on a few seconds), and the command entrance's
+// role pushes.
+#include "BattleClock.h"
 #include "FunctionEntryBuild.h"
 #include "QX_AdventureEntranceWnd.h"
 #include "QX_AdventureEntry.h"
@@ -42,10 +44,10 @@ void entrance(replyfuzz::Context& c) {
 }  // namespace
 
 QX_REPLY_FUZZ_ROW(10519, "adventure interface", adventureInterface);
-QX_REPLY_FUZZ_ROW(10502, "adventure runner", runnerWindow);
-QX_REPLY_FUZZ_ROW(10502, "adventure runner in auto mode", autoRunnerWindow);
-QX_REPLY_FUZZ_ROW(10107, "adventure runner", runnerWindow);
-QX_REPLY_FUZZ_ROW(10107, "adventure runner in auto mode", autoRunnerWindow);
+QX_REPLY_FUZZ_ROW(10502, "adventure runner", runnerWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10502, "adventure runner in auto mode", autoRunnerWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10107, "adventure runner", runnerWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10107, "adventure runner in auto mode", autoRunnerWindow).runClock(replyfuzz::kTimedClock);
 QX_REPLY_FUZZ_ROW(10106, "adventure entrance", entrance);
 QX_REPLY_FUZZ_ROW(10107, "adventure entrance", entrance);
 QX_REPLY_FUZZ_ROW(10115, "adventure entrance", entrance);

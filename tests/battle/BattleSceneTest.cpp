@@ -22,6 +22,7 @@
 #include "QX_MessageBox4.h"
 #include "QX_NodeReplayPetUnite.h"
 #include "QX_NodeShow.h"
+#include "QX_NodeSkillsRead.h"
 #include "QX_RoleData.h"
 #include "QX_SceneGame.h"
 #include "QX_SceneRoleCreate.h"
@@ -277,6 +278,49 @@ TEST_F(BattleSceneTest, WhoMaySkip) {
         if (k.toast) {
             EXPECT_EQ(toastText(), k.toast);
         }
+        director()->popScene();
+        step();
+    }
+}
+
+TEST_F(BattleSceneTest, ASkipWhileABannerOrASpecialEffectHoldsAStepSettlesItFirst) {
+    // A lost replay: the player's only pet spends its anger on a step that kills it.
+    RoleLevel::set(20, 0);
+    struct Case {
+        const char* name;
+        uint16_t type;  // 1230 has the must-kill skill
+        uint8_t step;   // template 2 plays its special effect every time
+    } cases[] = {{"banner", 1230, 3}, {"special effect", 1001, 2}};
+    for (const Case& k : cases) {
+        p_fighter own = fighter(1);
+        own.typeId = k.type;
+        own.sp = 100;
+        p_action dies = act(1, k.step, -1, -500, p_action::kFlagDeath);
+        dies.spChange = -100;
+        QX_SceneGame* layer = push(QX_SceneGame::scene(record({own, fighter(-1)}, {dies}, 7, 0), "a", "b", 1ull, 0, 1));
+        QX_NodeShow* pet = layer->getActorByPosition(1);
+        ASSERT_TRUE(until([&] { return childOf<QX_NodeSkillsRead>(layer) != nullptr || layer->isPlaybackPaused(); }))
+            << k.name;
+        ASSERT_EQ(pet->getFighter().hp, 500u) << k.name << ": the step waits";
+        layer->onMainMenuClick(nullptr);
+        EXPECT_TRUE(layer->isOver()) << k.name;
+        EXPECT_EQ(pet->getFighter().hp, 0u) << k.name << ": the step in flight is applied by the skip";
+        EXPECT_TRUE(pet->getActionMgr()->isDead()) << k.name;
+        EXPECT_EQ(childOf<QX_NodeSkillsRead>(layer), nullptr) << k.name;
+        ASSERT_TRUE(until([&] { return resultOf(layer) != nullptr; }, 1.5f)) << k.name;
+        auto* replay = dynamic_cast<QX_LayerResultRepLay*>(resultOf(layer));
+        ASSERT_NE(replay, nullptr) << k.name;
+        EXPECT_TRUE(replay->getFailedNode()->isVisible()) << k.name;
+        EXPECT_FALSE(replay->getSuccessNode()->isVisible()) << k.name;
+        // Past the banner's and the effect's own ends: nothing plays again and touch stays off.
+        advance(2.0f);
+        EXPECT_EQ(pet->getFighter().hp, 0u) << k.name;
+        EXPECT_FALSE(layer->isTouchOn()) << k.name;
+        EXPECT_FALSE(layer->isTouchEnabled()) << k.name;
+        tap(kite::Point(600, 900));
+        step();
+        EXPECT_FALSE(popped()) << k.name << ": a tap leaves the result window";
+        EXPECT_EQ(resultOf(layer), replay) << k.name;
         director()->popScene();
         step();
     }

@@ -9,6 +9,10 @@
 #include "QX_AbsolvedInterface.h"
 #include "QX_ClientSocket.h"
 #include "QX_GameComposition.h"
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_LayerRechargeItemList.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
 #include "QX_MessageBox4.h"
@@ -16,6 +20,8 @@
 #include "QX_ReplyRegistration.h"
 #include "QX_RoleData.h"
 #include "QX_SceneGame.h"
+#include "QX_SceneMain.h"
+#include "QX_UseItemRule.h"
 #include "SocketHeartBit.h"
 #include "SocketResponse.h"
 #include "WaitFor.h"
@@ -312,6 +318,35 @@ TEST_F(ChapterReplyTest, AnEnergyShortageOffersWhatThePlayerMayStillBuy) {
         EXPECT_EQ(b->getOkButton()->titleForState(kite::ControlState::Normal), k.ok);
         EXPECT_EQ(b->getCancelButton()->titleForState(kite::ControlState::Normal), "取消");
     }
+}
+
+TEST_F(ChapterReplyTest, AnEnergyShortageOffersAnEnergyItemWithUsesLeftFirst) {
+    listen(QX_NetStructFight());
+    Role::set(8, 1, 1000);
+    QX_SceneMain* home = QX_SceneMain::create();
+    ASSERT_NE(home, nullptr);
+    scene()->addChild(home, 0, QX_SceneMain::kHomeLayerTag);
+    QX_ResWindow* feature = QX_ResWindow::create();
+    home->replaceSubLayer(feature);
+    ASSERT_EQ(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd(), feature);
+    // An energy item (use type 1) owned twice, with uses left today.
+    QX_ItemMgr* items = QX_ItemMgr::getInstance();
+    auto* tmpl = new QX_ItemTemplate(816, 38);
+    items->addItemTemplate(tmpl);
+    tmpl->release();
+    auto* rule = new QX_UseItemRule(816, 1, 3);
+    items->addUseItemRule(rule);
+    rule->release();
+    auto* item = new QX_ItemData(951, 816, 0);
+    item->setItemNumber(2);
+    items->addOtherItem(item);
+    item->release();
+    ASSERT_TRUE(fight(challenge(3, 0)));
+    EXPECT_EQ(receiver_->code, 3);
+    auto* list = dynamic_cast<QX_LayerRechargeItemList*>(feature->getSubLayer());
+    ASSERT_NE(list, nullptr) << "the refill list over the feature's window";
+    EXPECT_EQ(box(), nullptr) << "and no purchase box";
+    EXPECT_EQ(toast(), "");
 }
 
 TEST_F(ChapterReplyTest, ThePurchaseBoxBuysEnergyThroughTheRoleRecord) {

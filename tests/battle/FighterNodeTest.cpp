@@ -157,6 +157,7 @@ TEST_F(BattleFieldTest, StepsDieStunNumberAndTurn) {
 
 TEST_F(BattleFieldTest, TheSpecialEffectHoldsTheStageForItsTime) {
     QX_SceneGame* layer = field({fighter(1), fighter(-1)});
+    layer->unscheduleAll();  // the field alone: its empty record would end the fight while the effect holds it
     layer->setTouch(true);
     QX_NodeShow* own = layer->getActorByindexAndType(0, 1);
     kite::Random::injectSequence({99});

@@ -13,8 +13,16 @@
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneRoleDemoFight.h"
 #include "QX_SceneServerList.h"
+#include "QX_SceneTeamCompare.h"
+#include "QX_SceneTeamCompare_Old.h"
 #include "SourceTypeOverride.h"
 #include "kite/base/Log.h"
+
+namespace {
+kite::RefPtr<QX_DataTeamCompare> compareRecord() {
+    return kite::RefPtr<QX_DataTeamCompare>::adopt(new QX_DataTeamCompare());
+}
+}  // namespace
 
 class SceneBuildersTest : public GameLoginTest {};
 
@@ -23,6 +31,7 @@ TEST_F(SceneBuildersTest, EveryBuilderNamesItsSceneToTheHook) {
     struct Case {
         const char* name;
         std::function<kite::Scene*()> build;
+        bool filled = true;  // the scene holds its layer
     } cases[] = {
         {"QX_SceneMain", [] { return QX_SceneMain::scene(); }},
         {"QX_SceneLoading", [] { return QX_SceneLoading::scene(); }},
@@ -35,12 +44,16 @@ TEST_F(SceneBuildersTest, EveryBuilderNamesItsSceneToTheHook) {
         {"QX_SceneRoleDemoFight", [] { return QX_SceneRoleDemoFight::scene(); }},
         {"QX_LayerSelectMonster", [] { return QX_LayerSelectMonster::scene(); }},
         {"QX_SceneGame", [] { return QX_SceneGame::scene(recvfight::create()); }},
+        {"QX_SceneTeamCompare", [] { return QX_SceneTeamCompare::scene(compareRecord().get()); }, false},
+        {"QX_SceneTeamCompare_Old", [] { return QX_SceneTeamCompare_Old::scene(compareRecord().get(), 1); }, false},
     };
     for (const Case& c : cases) {
         kite::LogCapture log;
         kite::RefPtr<kite::Scene> built(c.build());
         ASSERT_TRUE(built) << c.name;
-        EXPECT_FALSE(built->children().empty()) << c.name;
+        if (c.filled) {
+            EXPECT_FALSE(built->children().empty()) << c.name;
+        }
         EXPECT_TRUE(log.has(std::string("test scene: ") + c.name)) << c.name;
     }
     qxtest::SourceTypeOverride::clear();

@@ -189,6 +189,14 @@ TEST_F(RoleWindowsTest, HeaderRedrawsEachPushAfterTheRecordAppliedIt) {
     EXPECT_STREQ(header->getCoinLabel()->string(), "99999");
     ASSERT_TRUE(reply(10110, u32(77)));
     EXPECT_STREQ(header->getBerryLabel()->string(), "77");
+    // Berries are an unsigned 32-bit count: shown whole past 2^31, both when pushed and when the header is built.
+    ASSERT_TRUE(reply(10110, u32(0x80000000u)));
+    EXPECT_STREQ(header->getBerryLabel()->string(), "2147483648");
+    ASSERT_TRUE(reply(10110, u32(0xFFFFFFFFu)));
+    EXPECT_STREQ(header->getBerryLabel()->string(), "4294967295");
+    kite::RefPtr<QX_LayerRoleInfoHeader> built(QX_LayerRoleInfoHeader::create());
+    EXPECT_STREQ(built->getBerryLabel()->string(), "4294967295");
+    built = nullptr;
     ASSERT_TRUE(reply(10111, u32(30)));
     ASSERT_TRUE(reply(10112, u32(5)));
     EXPECT_STREQ(header->getGemsLabel()->string(), "35");
@@ -438,6 +446,15 @@ TEST_F(RoleWindowsTest, GiftResultsShowTheirToastsAndACutReplyGivesOnlyWhatWasRe
         EXPECT_EQ(toastText(), c.toast) << static_cast<int>(c.result);
     }
     EXPECT_EQ(panel->getLastCode(), "您已经获得过ABC");  // result 4 replaced the remembered code
+
+    // A code too long for a frame is refused: nothing sent, no waiting indicator, the remembered code kept.
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    const size_t sentBefore = frameCount();
+    EXPECT_FALSE(panel->sendgift_request(std::string(70000, 'A').c_str()));
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
+    EXPECT_EQ(panel->getLastCode(), "您已经获得过ABC");
+    runFrames(5);
+    EXPECT_EQ(frameCount(), sentBefore);
 
     // Empty result 1: an empty reward window.
     ASSERT_TRUE(reply(12202, cat({u8(1), u16(0), u32(0), u32(0), u32(0), u32(0), u32(0), u16(0), u16(0)})));

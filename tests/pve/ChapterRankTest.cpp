@@ -120,9 +120,9 @@ TEST_F(ChapterRankTest, OwnPlaceBackgroundsAndRedraw) {
         EXPECT_EQ(board->getTable()->cellAtIndex(i)->tag(), static_cast<int>(rows[i].roleId));
     }
     EXPECT_GE(checked, 5u);
-    for (int rank : {1, 2, 3, 4, 10, 11, 12, 0, 255})
-        EXPECT_EQ(QX_NodeChapterRankUint::backgroundOf(rank), rank == 1 ? 1 : rank <= 3 && rank > 0 ? 2 : rank >= 11 ? 5 : 4)
-            << rank;
+    // Place -> background: 1 the first's, 2 and 3 the second's, 11 and on the fifth, any other the fourth's.
+    const std::pair<int, int> places[] = {{1, 1}, {2, 2}, {3, 2}, {4, 4}, {10, 4}, {11, 5}, {12, 5}, {0, 4}, {255, 5}};
+    for (const auto& [rank, background] : places) EXPECT_EQ(QX_NodeChapterRankUint::backgroundOf(rank), background) << rank;
 
     // A cell keeps its record when a later list replaces the rows; an empty list:
     // nothing shown and "未上榜".

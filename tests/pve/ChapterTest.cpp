@@ -1,10 +1,17 @@
 // The chapter configuration, progress, stage states, fight outcomes and the
 // rank request, with replies from the loopback server.
+#include <cstdio>
+#include <filesystem>
+
+#include "GameScenario.h"
 #include "PrivateAccess.h"
 #include "PveFixture.h"
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_BattleInfo.h"
+#include "QX_ChapterDungeonData.h"
 #include "QX_ChapterInterface.h"
+#include "QX_NetStructFight.h"
+#include "QX_PetMgr.h"
 #include "QX_RoleData.h"
 #include "p_reward.h"
 
@@ -66,6 +73,68 @@ TEST_F(PveTest, ConfigurationQueries) {
     EXPECT_FALSE(config()->queryChapterPage(4, 1, nullptr));
     EXPECT_TRUE(config()->chapterInPage(1, 6, 12));
     EXPECT_FALSE(config()->chapterInPage(1, 1, 12));
+}
+
+// The sample tables of the host run and the test fixtures: every stage's boss
+// portrait names a template of the same folder's pet table, and so does every
+// fighter of the game-server stand-in's fights (the demo fight, the chapter
+// battle) for the sample table.
+TEST_F(PveTest, EveryStagePortraitAndSampleFighterIsAPetOfTheSameSamples) {
+    for (const std::string& folder : {std::string(QX_SOURCE_ROOT "/config/"), std::string(QX_TEST_FIXTURES "/config/config/")}) {
+        SCOPED_TRACE(folder);
+        dirs_->writeResource("config/card.xml", readFile(folder + "card.xml"));
+        QX_PetMgr::destroyInstance();
+        QX_AbsolvedConfigure::destroyInstance();
+        std::vector<unsigned short> chapters;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "chapter")) {
+            const std::string name = entry.path().filename().string();
+            unsigned int id = 0;
+            char rest = 0;
+            if (std::sscanf(name.c_str(), "chapter_%u.xm%c", &id, &rest) != 2 || rest != 'l') continue;
+            dirs_->writeResource("config/chapter/" + name, readFile(entry.path().string()));
+            chapters.push_back(static_cast<unsigned short>(id));
+        }
+        ASSERT_FALSE(chapters.empty());
+        for (unsigned short chapter : chapters) {
+            QX_ChapterDungeonData* stages = config()->getChapterDungeonsID(chapter);
+            ASSERT_NE(stages, nullptr) << chapter;
+            for (const auto& stage : stages->getDungeons()) {
+                const int pet = stage->getDungeon_icon();
+                if (pet == 0) continue;
+                EXPECT_TRUE(QX_PetMgr::getInstance()->hasPetTemplate(static_cast<unsigned short>(pet)))
+                    << "stage " << stage->getID() << " shows pet " << pet;
+            }
+        }
+        if (folder != QX_SOURCE_ROOT "/config/") continue;
+        const struct {
+            const char* scenario;
+            unsigned short request, reply;
+        } fights[] = {{"new_account.txt", 10184, 10185}, {"returning.txt", 10206, 10207}};
+        for (const auto& f : fights) {
+            GameScenario scenario;
+            std::string error;
+            ASSERT_TRUE(scenario.load(std::string(QX_SOURCE_ROOT "/tools/game_server/scenarios/") + f.scenario, error))
+                << error;
+            int read = 0;
+            for (const GameScenario::Step& step : scenario.onRequest[f.request]) {
+                const Bytes frame = GameScenario::frameOf(step, 0);
+                if (frame.size() < 5 || ((frame[3] << 8) | frame[4]) != f.reply) continue;
+                // A byte, a 16-bit field, then the record.
+                QX_MsgBuffer b;
+                for (size_t i = 5; i < frame.size(); ++i) b.writeU8(frame[i]);
+                b.setReadPos(0);
+                b.skipU8().skipU16();
+                kite::RefPtr<recvfight> record = QX_NetStructFight().recvfight_request(&b);
+                ASSERT_TRUE(record) << f.scenario;
+                for (const p_fighter& fighter : record->fighters) {
+                    EXPECT_TRUE(QX_PetMgr::getInstance()->hasPetTemplate(fighter.typeId))
+                        << f.scenario << " fields pet " << fighter.typeId;
+                    ++read;
+                }
+            }
+            EXPECT_GT(read, 0) << f.scenario;
+        }
+    }
 }
 
 TEST_F(PveTest, InterfaceCacheTakesThePageThatHoldsTheChapter) {

@@ -6,6 +6,7 @@
 #include "PveFixture.h"
 #include "QX_ChapterData.h"
 #include "QX_ChapterInterface.h"
+#include "QX_FunctionActivatedTip.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_LayerChapterWnd.h"
@@ -15,9 +16,13 @@
 #include "QX_NodeDungeonUnit.h"
 #include "QX_NodePerfectReward.h"
 #include "QX_RoleData.h"
+#include "QX_SceneGame.h"
 #include "QX_TutorialMgr.h"
+#include "kite/render/Sprite.h"
+#include "kite/testing/EngineTestHooks.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 namespace qxtest {
 struct TokenOfRoleLevel {
@@ -47,7 +52,8 @@ std::string pageTable() {
     for (int page = 1, counts[] = {10, 3, 10}; page <= 3; ++page) {
         xml += "<Page id=\"" + std::to_string(page) + "\" bg=\"bg.png\" battlebg=\"bg/b.jpg\">";
         for (int i = 0; i < counts[page - 1]; ++i, ++id)
-            xml += "<chapter id=\"" + std::to_string(id) + "\" name=\"c" + std::to_string(id) + "\" location=\"50,50\"/>";
+            xml += "<chapter id=\"" + std::to_string(id) + "\" name=\"c" + std::to_string(id) +
+                   "\" activateIcon=\"chapter_on.png\" disableIcon=\"chapter_off.png\" location=\"50,50\"/>";
         xml += "</Page>";
     }
     return xml + "</ChapterPages></root>";
@@ -82,6 +88,8 @@ TEST_F(ChapterWindowsTest, PagesArrowsTabsAndEntries) {
     QX_AbsolvedConfigure::destroyInstance();
     dirs_->writeResource("config/chapter/chapter_group1.xml", pageTable());
     ASSERT_TRUE(progress({{1, 1501, 15}, {2, 2001, 101}}, {14}));
+    kite::SpriteFrame* open = kite::EngineTestHooks::addFrame("chapter_on.png", kite::Size(90, 90));
+    kite::SpriteFrame* shut = kite::EngineTestHooks::addFrame("chapter_off.png", kite::Size(90, 90));
     kite::RefPtr<QX_LayerAbsolvedPage> page(dynamic_cast<QX_LayerAbsolvedPage*>(chapters()->createFunctionDialog()));
     ASSERT_TRUE(page);
     scene()->addChild(page.get());
@@ -99,6 +107,19 @@ TEST_F(ChapterWindowsTest, PagesArrowsTabsAndEntries) {
     EXPECT_TRUE(entry(2)->isActive());
     EXPECT_EQ(entry(3)->shownStars(), 0);
     EXPECT_FALSE(entry(3)->isActive());
+    // Its icon in every state of the entry's button: the open look up to the current chapter, the locked after.
+    auto frameOf = [](kite::Node* image) {
+        auto* sprite = dynamic_cast<kite::Sprite*>(image);
+        return sprite ? sprite->displayFrame() : nullptr;
+    };
+    for (int slot : {1, 2, 3}) {
+        kite::SpriteMenuItem* icon = entry(slot)->getIcon();
+        ASSERT_NE(icon, nullptr);
+        kite::SpriteFrame* look = slot == 3 ? shut : open;
+        EXPECT_EQ(frameOf(icon->normalImage()), look) << slot;
+        EXPECT_EQ(frameOf(icon->selectedImage()), look) << slot;
+        EXPECT_EQ(frameOf(icon->disabledImage()), look) << slot;
+    }
     // 10, 3, 10 chapters.
     page->onTurnleftClicked(nullptr, 0);
     EXPECT_EQ(page->getChapterCount(), 3);
@@ -251,7 +272,11 @@ TEST_F(ChapterWindowsTest, PerfectPanelStatesAndClaim) {
     EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_TRUE(window->isRewardClaimed());
     EXPECT_EQ(five->getBattleInfo()->getPerfect(), 1);
-    ASSERT_GE(QX_GlobelModalDlgMsgQueue::getInstance()->msgCount(), 1u);
+    // The claim popup shows before the popup that was already waiting.
+    EXPECT_NE(shownPopup<QX_LayerRewardMore>(), nullptr);
+    EXPECT_EQ(waiting->parent(), nullptr);
+    ASSERT_EQ(QX_GlobelModalDlgMsgQueue::getInstance()->msgCount(), 1u);
+    EXPECT_EQ(QX_GlobelModalDlgMsgQueue::getInstance()->msgAtIndex(0), waiting);
 
     // {02}, {03}: toasts only.
     for (auto [code, text] : {std::pair<int, const char*>{2, "不能再次领取"}, {3, "未完美通关"}}) {
@@ -319,6 +344,59 @@ void writeWonFight(QX_MsgBuffer& b, unsigned char stars) {
 }
 
 }  // namespace
+
+TEST_F(ChapterWindowsTest, AWonLastStageShowsItsPopupsInOrderAfterTheBattleCloses) {
+    ASSERT_TRUE(progress({{1, 1045, 5}}, {}));
+    QX_ChapterInterface* five = nullptr;
+    config()->queryChapterInterface(1, 1, 5, &five);
+    five->requestBattleInfo();
+    ASSERT_TRUE(reply(10204, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.writeU16(5);
+        b.writeU8(0);
+        b.writeU16(4);
+        for (unsigned short id : {1041, 1042, 1043, 1044}) {
+            b.writeU16(id);
+            b.writeU16(1);
+            b.writeU8(3);
+        }
+        b.writeU16(5);
+    }));
+    kite::RefPtr<QX_LayerChapterWnd> window(dynamic_cast<QX_LayerChapterWnd*>(five->createFunctionDialog()));
+    ASSERT_TRUE(window);
+    home_->addChild(window.get());
+    qxtest::GameTestHooks::addStageStory(1045, 2, {"after"});
+    QX_TutorialMgr::getInstance()->setSkipTutorial(true);
+    setRole(4, 0);
+    window->onBattleClicked(window->stages()[4].get());
+    setRole(5, 0);  // the fight gains a level that opens two features with a tip
+    ASSERT_TRUE(reply(10207, [](QX_MsgBuffer& b) { writeWonFight(b, 3); }));
+    QX_GlobelModalDlgMsgQueue* queue = QX_GlobelModalDlgMsgQueue::getInstance();
+
+    // While the battle plays nothing shows.
+    ASSERT_NE(QX_SceneGame::runningBattle(), nullptr);
+    runFrames(3);
+    EXPECT_EQ(bar_->childCount(), 0u);
+    EXPECT_EQ(queue->msgCount(), 5u);
+
+    // The battle closes: the story, the perfect-clear panel, the "战报" box, the unlock tips, one at a time.
+    director()->popScene();
+    step();
+    ASSERT_EQ(scene(), home_);
+    auto* story = shownPopup<QX_LayerStoryPlayer>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(bar_->childCount(), 1u);
+    story->onNextClicked(nullptr);
+    auto* panel = shownPopup<QX_NodePerfectReward>();
+    ASSERT_NE(panel, nullptr);
+    panel->onCloseClick(nullptr);
+    auto* box = shownPopup<QX_MessageBox2>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->getTitleLabel()->string()), QX_LayerChapterWnd::kReportTitle);
+    box->onBackClicked(nullptr, 0);  // "继续本章"
+    EXPECT_NE(shownPopup<QX_FunctionActivatedTip>(), nullptr);
+    EXPECT_EQ(queue->msgCount(), 1u) << "the second tip waits for the first";
+}
 
 TEST_F(ChapterWindowsTest, LastStageAtThreeStarsQueuesStoryPanelAndBoxOnce) {
     ASSERT_TRUE(progress({{1, 1045, 5}}, {}));

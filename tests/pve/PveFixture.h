@@ -22,6 +22,7 @@
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionTrainerTroveInterface.h"
 #include "QX_GameHooks.h"
+#include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
@@ -57,6 +58,10 @@ protected:
         socket->setServerPort(server.port());
         ASSERT_TRUE(qxtest::sendFirstRequest(socket));
         ASSERT_TRUE(server.waitForFrames(1));
+        // The home scene's command bar, where queued popups show.
+        home_ = scene();
+        bar_ = kite::Node::create();
+        home_->addChild(bar_, 0, QX_GlobelModalDlgMsgQueue::kCommandBarTag);
     }
 
     void TearDown() override {
@@ -168,7 +173,17 @@ protected:
         return text.str();
     }
 
+    // The popup the command bar shows (the last one added), or null.
+    template <class T>
+    T* shownPopup() const {
+        for (auto it = bar_->children().rbegin(); it != bar_->children().rend(); ++it)
+            if (auto* t = dynamic_cast<T*>(*it)) return t;
+        return nullptr;
+    }
+
     std::unique_ptr<qxtest::TempDirs> dirs_;
+    kite::Scene* home_ = nullptr;  // the scene the test started on
+    kite::Node* bar_ = nullptr;    // a child of home_
     LoopbackGameServer server;
     QX_ClientSocket* socket = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "QX_FunctionBudokanInterface.h"
 #include "QX_LayerBudokan.h"
 #include "QX_LayerBudokanSweep.h"
+#include "QX_LayerRoleLevelUp.h"
+#include "QX_NodeRewardItem.h"
 #include "QX_RoleData.h"
 #include "QX_SceneGame.h"
 #include "RewardTempleteValue.h"
@@ -250,8 +252,19 @@ TEST_F(TowerTest, TheWindowRedrawsFloorsHighestAndButtons) {
     standard();
     w->onResetWnd();
     w->onResetWnd();
-    for (kite::Node* holder : {w->m_pNodeReward1, w->m_pNodeReward2, w->m_pNodeReward3, w->m_pNodeReward4})
-        EXPECT_LE(holder->childCount(), 1u);
+    struct Reward {
+        kite::Node* holder;
+        unsigned short id;
+        unsigned int count;
+    };
+    for (const Reward& r : {Reward{w->m_pNodeReward1, 20001, 5}, Reward{w->m_pNodeReward2, 21001, 1},
+                            Reward{w->m_pNodeReward3, 22000, 2}, Reward{w->m_pNodeReward4, 23001, 3}}) {
+        ASSERT_EQ(r.holder->childCount(), 1u) << r.id;
+        auto* item = dynamic_cast<QX_NodeRewardItem*>(r.holder->children()[0]);
+        ASSERT_NE(item, nullptr) << r.id;
+        EXPECT_EQ(item->getTemplateID(), r.id);
+        EXPECT_EQ(item->getCount(), r.count) << r.id;
+    }
     // Above VIP 2 the raid's VIP hint hides.
     EXPECT_TRUE(w->m_pTTFSweepLimit->isVisible());
     QX_RoleData::getInstance()->setVipLevel(3);
@@ -495,12 +508,14 @@ TEST_F(TowerTest, ARaidOfThreeShowsOneBlockASecondAndEndsWithTheThird) {
     }
     EXPECT_EQ(raid->getDrops()[0]->getNumber(), 3u);  // three of item 20001 merged
     EXPECT_FALSE(raid->getOverLabel()->isVisible());   // a raid has no summary line
-    // A raid raises no level: closing adds no popup.
+    // A raid raises no level: closing adds no popup (a chapter sweep would show one, the role being above
+    // the level it never took).
     const size_t children = scene()->childCount();
     raid->onCloseClick(nullptr);
     runFrames(2);
     EXPECT_EQ(raidWindow(), nullptr);
-    EXPECT_LE(scene()->childCount(), children);
+    EXPECT_EQ(scene()->childCount(), children - 1);
+    for (kite::Node* child : scene()->children()) EXPECT_EQ(dynamic_cast<QX_LayerRoleLevelUp*>(child), nullptr);
 }
 
 TEST_F(TowerTest, ARaidCountsTheBlocksReadWhole) {

@@ -80,7 +80,8 @@ TEST_F(ReadersTest, ParsingRewardRemovesTheMessageBoxesFirst) {
 }
 
 TEST_F(ReadersTest, RewardViewOpensOneOnTheSceneAndMoreInTheWindow) {
-    QX_MsgBuffer one = bytes({0x00, 0x01, 0x07, 0x03, 0xE9, 0x00, 0x03});
+    // Without a window the first list is skipped, the second shown.
+    QX_MsgBuffer one = bytes({0x00, 0x01, 0x01, 0, 0, 0, 5, 0x00, 0x01, 0x07, 0x03, 0xE9, 0x00, 0x03});
     QX_RewardView::showRewardMoreWithSerbuffer(&one, nullptr);
     QX_LayerRewardOne* popup = newest<QX_LayerRewardOne>();
     ASSERT_NE(popup, nullptr);
@@ -102,7 +103,7 @@ TEST_F(ReadersTest, RewardViewOpensOneOnTheSceneAndMoreInTheWindow) {
 }
 
 TEST_F(ReadersTest, RewardViewUnknownKindStaysAtDefaultsAndNoWindowOpensNothing) {
-    QX_MsgBuffer unknown = bytes({0x00, 0x01, 0x09, 0x00, 0x00, 0x00, 0x07});
+    QX_MsgBuffer unknown = bytes({0x00, 0x00, 0x00, 0x01, 0x09, 0x00, 0x00, 0x00, 0x07});  // an empty list skipped
     QX_RewardView::showRewardMoreWithSerbuffer(&unknown, nullptr);
     QX_LayerRewardOne* popup = newest<QX_LayerRewardOne>();
     ASSERT_NE(popup, nullptr);
@@ -111,12 +112,16 @@ TEST_F(ReadersTest, RewardViewUnknownKindStaysAtDefaultsAndNoWindowOpensNothing)
     EXPECT_EQ(popup->getNum(), 1u);
     popup->removeFromParent(true);
 
-    QX_MsgBuffer two = bytes({0x00, 0x02, 0x01, 0, 0, 0, 1, 0x02, 0, 0, 0, 2});
+    QX_MsgBuffer two = bytes({0x00, 0x00, 0x00, 0x02, 0x01, 0, 0, 0, 1, 0x02, 0, 0, 0, 2});
     QX_RewardView::showRewardMoreWithSerbuffer(&two, nullptr);
     EXPECT_EQ(newest<QX_LayerRewardMore>(), nullptr);
-    QX_MsgBuffer none = bytes({0x00, 0x00});
-    QX_RewardView::showRewardMoreWithSerbuffer(&none, nullptr);
-    EXPECT_EQ(newest<QX_LayerRewardOne>(), nullptr);
+    // One skipped reward and an empty list; a lone list is all skipped.
+    QX_MsgBuffer empty = bytes({0x00, 0x01, 0x07, 0x03, 0xE9, 0x00, 0x03, 0x00, 0x00});
+    QX_MsgBuffer lone = bytes({0x00, 0x01, 0x07, 0x03, 0xE9, 0x00, 0x03});
+    for (QX_MsgBuffer* b : {&empty, &lone}) {
+        QX_RewardView::showRewardMoreWithSerbuffer(b, nullptr);
+        EXPECT_EQ(newest<QX_LayerRewardOne>(), nullptr);
+    }
     QX_RewardView::showRewardMoreWithSerbuffer(nullptr, nullptr);
 }
 

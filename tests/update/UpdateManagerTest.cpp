@@ -532,6 +532,48 @@ TEST_F(UpdateManagerTest, SlowServersEndAsLostWithinTheirConfiguredTime) {
     EXPECT_EQ(kite::SettingsStore::getInstance()->stringForKey(UpdateManager::kVersionKey), "");
 }
 
+TEST_F(UpdateManagerTest, TheDeadlineFollowsTheDeclaredLength) {
+    // The default rules: a link that brings two bytes a second is lost within the rule's span, and the
+    // deadline is the declared length at the floor speed plus a minute (the largest package's without one).
+    const UpdateManager::Limits standard;
+    EXPECT_LT(2u * standard.lowSpeedTime, uint64_t{standard.lowSpeedLimit} * standard.lowSpeedTime);
+    EXPECT_LE(standard.lowSpeedLimit, 1024u) << "a poor link still beats it";
+    UpdateManager::Limits off;
+    off.floorSpeed = 0;
+    struct Case {
+        const char* what;
+        UpdateManager::Limits limits;
+        uint64_t declared;
+        long ms;
+    } cases[] = {
+        {"none declared: the largest package's", standard, 0, 8192000},
+        {"1 MB declared", standard, 1 << 20, 92000},
+        {"100 bytes declared", standard, 100, 60004},
+        {"more than the largest declared", standard, 1ull << 40, 8252000},
+        {"no floor speed: no deadline", off, 1 << 20, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UpdateManager::deadlineMs(c.limits, c.declared), c.ms) << c.what;
+
+    // Two bytes a second of a 200-byte package, with a grace of one second at a floor of 400 bytes a
+    // second: the transfer ends at its declared length's deadline, long before the largest package's.
+    const std::string path = "/account/patches/trickle.zip";
+    ASSERT_TRUE(server_->forceSlow(path, std::string(200, 'b'), 1, 500));
+    std::unique_ptr<UpdateManager> m = manager(server_->base() + path.substr(1));
+    UpdateManager::Limits tiny;
+    tiny.lowSpeedLimit = 1;
+    tiny.maxPackageSize = 1 << 20;
+    tiny.floorSpeed = 400;
+    tiny.deadlineGrace = 1;
+    ASSERT_EQ(UpdateManager::deadlineMs(tiny), 2621440);
+    m->setLimits(tiny);
+    kite::LogCapture capture;
+    ASSERT_TRUE(m->update());
+    ASSERT_TRUE(pumpUntil([&] { return recorder_->ended(); }, 20));
+    EXPECT_EQ(recorder_->last(), "error 1");
+    EXPECT_TRUE(capture.hasFragment("the download did not end within 1500 ms"));
+    EXPECT_TRUE(besideFolder(m->storagePath()).empty());
+}
+
 // Whatever sits at the name the package was once downloaded to (a hard link or
 // a symbolic link to a file outside, a fifo, a folder) is never opened: the
 // patch installs beside it and the file outside keeps its bytes.

@@ -594,6 +594,11 @@ struct Download {
     bool overLimit = false;
     bool writeFailed = false;
     bool lost = false;
+    bool late = false;             // past the deadline of the declared length
+    curl_off_t declared = 0;       // the length the reply declares (0: none yet)
+    long deadline = 0;             // ms from start: the deadline in force
+    Clock::time_point start;
+    const UpdateManager::Limits* limits = nullptr;
     int lastPercent = -1;
     SpeedWatch* speed = nullptr;
     UpdateManager::Shared* shared = nullptr;
@@ -634,8 +639,20 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     Download* d = static_cast<Download*>(user);
     if (d->shared->cancel.load(std::memory_order_relaxed)) return 1;  // aborts the transfer
-    if (d->speed->lost(d->written, Clock::now())) {
+    const Clock::time_point at = Clock::now();
+    if (d->speed->lost(d->written, at)) {
         d->lost = true;
+        return 1;
+    }
+    if (total > 0 && total != d->declared) {
+        // The length the reply declares sets the deadline, from the start of the
+        // run (after a redirect, the last reply's length counts).
+        d->declared = total;
+        d->deadline = UpdateManager::deadlineMs(*d->limits, static_cast<uint64_t>(total));
+    }
+    if (d->declared > 0 && d->deadline > 0 &&
+        std::chrono::duration_cast<std::chrono::milliseconds>(at - d->start).count() >= d->deadline) {
+        d->late = true;
         return 1;
     }
     if (total > 0) {
@@ -656,16 +673,6 @@ struct Job {
     UpdateManager::Limits limits;
 };
 
-// The whole download's deadline in milliseconds: the size limit at the floor
-// speed; 0 for none.
-long deadlineMs(const UpdateManager::Limits& limits) {
-    if (limits.floorSpeed == 0) return 0;
-    const uint64_t whole = limits.maxPackageSize / limits.floorSpeed;
-    if (whole >= static_cast<uint64_t>(LONG_MAX / 1000)) return LONG_MAX;
-    const long double part = static_cast<long double>(limits.maxPackageSize % limits.floorSpeed) * 1000 /
-                             static_cast<long double>(limits.floorSpeed);
-    return std::max<long>(1, static_cast<long>(whole * 1000 + static_cast<uint64_t>(std::ceil(part))));
-}
 
 // The worker: download, unpack, delete the package; the result goes to the main thread.
 void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
@@ -702,7 +709,10 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
     d.maxSize = job.limits.maxPackageSize;
     d.shared = shared.get();
     d.weak = weak;
-    const long deadline = deadlineMs(job.limits);
+    d.start = start;
+    d.limits = &job.limits;
+    const long deadline = UpdateManager::deadlineMs(job.limits);
+    d.deadline = deadline;
     CURL* easy = curl_easy_init();
     CURLcode code = CURLE_FAILED_INIT;
     long status = 0;
@@ -757,8 +767,8 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
         if (d.lost)
             log("UpdateManager: the download is lost: under %u bytes a second for %u s", job.limits.lowSpeedLimit,
                 job.limits.lowSpeedTime);
-        else if (code == CURLE_OPERATION_TIMEDOUT && deadline > 0 && elapsedMs >= deadline)
-            log("UpdateManager: the download did not end within %ld ms", deadline);
+        else if (d.late || (code == CURLE_OPERATION_TIMEDOUT && deadline > 0 && elapsedMs >= deadline))
+            log("UpdateManager: the download did not end within %ld ms", d.late ? d.deadline : deadline);
         else if (code != CURLE_OK)
             log("UpdateManager: the download failed: %s", curl_easy_strerror(code));
         else
@@ -774,6 +784,18 @@ void work(std::shared_ptr<UpdateManager::Shared> shared, Job job) {
 }
 
 }  // namespace
+
+long UpdateManager::deadlineMs(const Limits& limits, uint64_t declaredLength) {
+    if (limits.floorSpeed == 0) return 0;
+    const bool declared = declaredLength > 0;
+    const uint64_t length = declared ? std::min(declaredLength, limits.maxPackageSize) : limits.maxPackageSize;
+    const uint64_t grace = declared ? limits.deadlineGrace : 0;
+    const uint64_t whole = length / limits.floorSpeed + grace;
+    if (whole >= static_cast<uint64_t>(LONG_MAX / 1000) - 1) return LONG_MAX;
+    const long double part = static_cast<long double>(length % limits.floorSpeed) * 1000 /
+                             static_cast<long double>(limits.floorSpeed);
+    return std::max<long>(1, static_cast<long>(whole * 1000 + static_cast<uint64_t>(std::ceil(part))));
+}
 
 UpdateManager::UpdateManager(const std::string& packageUrl, const std::string& versionFileUrl,
                              const std::string& storagePath)

@@ -10,9 +10,11 @@
 //    an existing path, so nothing planted there is opened or written through)
 //    and deleted when the run ends, whether the unpacking succeeded or not.
 //  - A download that brings fewer than lowSpeedLimit bytes a second over any
-//    lowSpeedTime seconds counts as lost, and one that has not ended within
-//    maxPackageSize / floorSpeed seconds too (Limits; 0 turns either off): both
-//    end as kNetwork.
+//    lowSpeedTime seconds counts as lost, and one that has not ended within its
+//    deadline too (Limits; 0 turns either off): both end as kNetwork. The
+//    deadline is the package's declared length (its Content-Length) at
+//    floorSpeed plus deadlineGrace seconds; without a declared length, the
+//    largest package's (maxPackageSize at floorSpeed).
 //  - Every delegate call runs on the main thread, posted to the frame step
 //    (MainThread.h), as the HTTP client delivers: progress (whole percent,
 //    rising, 100 once the package is in), then either one error or success.
@@ -81,13 +83,20 @@ public:
         size_t maxEntries = 20000;
         uint64_t maxUnpackedSize = 512ull * 1024 * 1024;
         uint64_t maxPackageSize = 256ull * 1024 * 1024;
-        // Bytes a second, over seconds: a slower download is lost.
-        uint32_t lowSpeedLimit = 1;
+        // Bytes a second, over seconds: a slower download is lost (a phone on a
+        // poor link still brings more).
+        uint32_t lowSpeedLimit = 512;
         uint32_t lowSpeedTime = 30;
-        // Bytes a second: the whole download ends within maxPackageSize /
-        // floorSpeed seconds (about 2 h 16 min with the defaults).
+        // Bytes a second: the whole download ends within its declared length
+        // at this speed plus deadlineGrace seconds (1 MB: 92 s), or, when no
+        // length is declared, within maxPackageSize / floorSpeed seconds
+        // (about 2 h 16 min with the defaults).
         uint64_t floorSpeed = 32 * 1024;
+        uint32_t deadlineGrace = 60;
     };
+    // The whole download's deadline in milliseconds for a package that declares
+    // `declaredLength` bytes (0: none declared); 0 when floorSpeed is 0 (none).
+    static long deadlineMs(const Limits& limits, uint64_t declaredLength = 0);
 
     UpdateManager(const std::string& packageUrl = std::string(), const std::string& versionFileUrl = std::string(),
                   const std::string& storagePath = std::string());

@@ -120,6 +120,9 @@ void QX_ActionMgr::playKillTheAnimation(const p_action* action) {
                 banner->setCardTid(type, n->getFighter().rank, skill->getSkillName());
                 banner->setCallBack(this, KITE_CALL(QX_ActionMgr::onBannerEnd));
                 layer->addChild(banner, kTopZ);
+                banner_ = banner;
+                inFlight_ = true;
+                layer->noteInFlight(this);
                 banner->play();
                 return;
             }
@@ -130,10 +133,35 @@ void QX_ActionMgr::playKillTheAnimation(const p_action* action) {
     playKillAnimation();
 }
 
-void QX_ActionMgr::onBannerEnd() { playKillAnimation(); }
+void QX_ActionMgr::onBannerEnd() {
+    banner_.reset();
+    if (!inFlight_) return;  // settled by the end of the fight
+    playKillAnimation();
+}
+
+bool QX_ActionMgr::takeInFlight(p_action* out) {
+    kite::RefPtr<QX_ActionMgr> hold(this);
+    const bool was = inFlight_ && hasAction_;
+    inFlight_ = false;
+    if (kite::Node* banner = banner_.get()) {
+        if (auto* b = dynamic_cast<QX_NodeSkillsRead*>(banner)) b->setCallBack(nullptr, nullptr);
+        banner->removeFromParent();
+    }
+    if (kite::Node* special = special_.get()) {
+        special->stopAllActions();
+        special->removeFromParent();
+    }
+    banner_.reset();
+    special_.reset();
+    cover_.reset();
+    if (was && out) *out = action_;
+    return was;
+}
 
 void QX_ActionMgr::playKillAnimation() {
     QX_SceneGame* layer = layer_.get();
+    inFlight_ = false;
+    if (layer && layer->isOver()) return;  // the end of the fight has applied the step
     const QX_Action::SpecialEffect* special =
         hasAction_ && action_.action ? action_.action->getSpecialEffect() : nullptr;
     if (special == nullptr || layer == nullptr || node_.get() == nullptr ||
@@ -146,6 +174,9 @@ void QX_ActionMgr::playKillAnimation() {
     layer->addChild(node, kTopZ);
     layer->setTouch(false);
     layer->pausePlayback();
+    special_ = node;
+    inFlight_ = true;
+    layer->noteInFlight(this);
     if (kite::Node* cover = loadingCover_.get()) {
         cover->setVisible(true);
         if (kite::Node* p = cover->parent()) cover->setPosition(p->toNodeSpace(centre_));
@@ -163,12 +194,16 @@ void QX_ActionMgr::playKillAnimation() {
 
 void QX_ActionMgr::onSpecialEnd(kite::Node* special) {
     kite::RefPtr<QX_ActionMgr> hold(this);
-    if (QX_SceneGame* layer = layer_.get()) {
+    special_.reset();
+    cover_.reset();
+    special->removeFromParent();
+    QX_SceneGame* layer = layer_.get();
+    if (!inFlight_ || (layer && layer->isOver())) return;  // the fight is over: touch stays off
+    inFlight_ = false;
+    if (layer) {
         layer->setTouch(true);
         layer->resumePlayback();
     }
-    cover_.reset();
-    special->removeFromParent();
     goPlay();
 }
 

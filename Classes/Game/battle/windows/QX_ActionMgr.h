@@ -57,6 +57,12 @@ public:
     void addReelEffct();
     void delReelEffect();
 
+    // A step held by its banner or its special effect is in flight until they end.
+    bool isInFlight() const { return inFlight_; }
+    // Ends the banner or the special effect of the step in flight without
+    // playing the step: true with the step in `out` when one was in flight.
+    bool takeInFlight(p_action* out);
+
     const p_action* getList() const { return hasAction_ ? &action_ : nullptr; }
     void setList(const p_action* action);
     bool isDead() const { return dead_; }
@@ -103,4 +109,7 @@ private:
     kite::Point centre_;
     kite::WeakRef<kite::Node> cover_;
     kite::WeakRef<kite::Node> loadingCover_;
+    kite::WeakRef<kite::Node> banner_;
+    kite::WeakRef<kite::Node> special_;
+    bool inFlight_ = false;
 };

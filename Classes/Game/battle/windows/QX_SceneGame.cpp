@@ -452,33 +452,62 @@ void QX_SceneGame::LoadOneFight() {
 
 void QX_SceneGame::onPlotEnd() { delay_ = 0; }
 
-void QX_SceneGame::applyRest() {
-    const std::vector<p_action>& actions = record_->actions;
-    for (size_t i = current_; i < actions.size(); ++i) {
-        const p_action& a = actions[i];
-        if (a.actionId > 100) continue;
-        QX_NodeShow* n = getActorByPosition(a.unit);
-        if (n == nullptr) continue;
-        n->changeSp(a.spChange);
-        n->changeBoold(a.hpChange);
-        if (a.has(p_action::kFlagDeath) || a.actionId == QX_Action::kDeath || a.actionId == QX_Action::kRevival) {
-            // The step shows (the death or the revival); its amounts are applied already.
-            p_action shown = a;
-            shown.hpChange = 0;
-            shown.spChange = 0;
-            if (QX_ActionMgr* mgr = n->getActionMgr()) {
-                kite::RefPtr<QX_ActionMgr> hold(mgr);
-                mgr->setList(&shown);
-                mgr->goPlay();
-            }
+void QX_SceneGame::noteInFlight(QX_ActionMgr* mgr) {
+    if (mgr == nullptr) return;
+    bool listed = false;
+    for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+        QX_ActionMgr* m = it->get();
+        if (m == nullptr || (m != mgr && !m->isInFlight())) {
+            it = inFlight_.erase(it);
+            continue;
+        }
+        listed = listed || m == mgr;
+        ++it;
+    }
+    if (!listed) inFlight_.emplace_back(mgr);
+}
+
+void QX_SceneGame::applyAtOnce(const p_action& a) {
+    if (a.actionId > 100) return;
+    QX_NodeShow* n = getActorByPosition(a.unit);
+    if (n == nullptr) return;
+    n->changeSp(a.spChange);
+    n->changeBoold(a.hpChange);
+    if (a.has(p_action::kFlagDeath) || a.actionId == QX_Action::kDeath || a.actionId == QX_Action::kRevival) {
+        // The step shows (the death or the revival); its amounts are applied already.
+        p_action shown = a;
+        shown.hpChange = 0;
+        shown.spChange = 0;
+        if (QX_ActionMgr* mgr = n->getActionMgr()) {
+            kite::RefPtr<QX_ActionMgr> hold(mgr);
+            mgr->setList(&shown);
+            mgr->goPlay();
         }
     }
+}
+
+void QX_SceneGame::settleInFlight() {
+    // Steps held by a banner or a special effect started before the rest: they come first.
+    std::vector<kite::WeakRef<QX_ActionMgr>> held;
+    held.swap(inFlight_);
+    for (const kite::WeakRef<QX_ActionMgr>& w : held) {
+        kite::RefPtr<QX_ActionMgr> mgr(w.get());
+        p_action a;
+        if (mgr && mgr->takeInFlight(&a)) applyAtOnce(a);
+    }
+    playbackPaused_ = false;
+}
+
+void QX_SceneGame::applyRest() {
+    const std::vector<p_action>& actions = record_->actions;
+    for (size_t i = current_; i < actions.size(); ++i) applyAtOnce(actions[i]);
     current_ = actions.size();
 }
 
 void QX_SceneGame::onMainOver() {
     if (over_) return;
     kite::RefPtr<QX_SceneGame> hold(this);
+    settleInFlight();
     applyRest();
     if (bossDamageType(record_->getFightType())) {
         unsigned long long left = 0;

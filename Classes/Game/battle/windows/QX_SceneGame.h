@@ -14,7 +14,9 @@
 // before the first fight play), "start" plays, and then one step of the record
 // starts after another, each holding the stage for the pause the action-time
 // table gives its template type and the next one's. At the end (or on a skip)
-// the rest of the record is applied at once, and 1.0 s later the result window
+// a step still held by its must-kill banner or special effect is applied (the
+// banner or effect goes without playing it, and touch stays off), then the
+// rest of the record is applied at once, and 1.0 s later the result window
 // of the fight type opens at z 20 (a demo fight goes back to role creation; a
 // type without a window closes the scene). Speed-up runs the fight at double
 // speed from the moment the layer enters until the result window opens.
@@ -25,6 +27,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "QX_ActionTimeTable.h"
 #include "QX_Hook.h"
@@ -148,6 +151,8 @@ public:
     kite::Node* getSlotNode(int position) const;
     // (half the window width, the centre y of the player's side for side 0, else the enemy's), layer space.
     kite::Point getCenterByType(int side) const;
+    // A fighter's step waits for its banner or special effect; the end of the fight settles it first.
+    void noteInFlight(QX_ActionMgr* mgr);
     void actionAddDelayTime(float seconds) { delay_ += seconds; }
     float getDelay() const { return delay_; }
     void setDelay(float seconds) { delay_ = seconds; }
@@ -208,7 +213,10 @@ private:
     void onStartEnd();
     void startPlayback();
     void installTimelineCallback();
+    void settleInFlight();
     void applyRest();
+    // Applies a step's amounts at once; a death or revival shows.
+    void applyAtOnce(const p_action& a);
     void showSpeedUp(bool on);
     void setDelayOverTick(float dt);
     void setTimeScale(float scale);
@@ -265,6 +273,7 @@ private:
     kite::RefPtr<kite::TimelineManager> timelines_;
     kite::RefPtr<QX_NodeShow> own_[kSlots];
     kite::RefPtr<QX_NodeShow> enemy_[kSlots];
+    std::vector<kite::WeakRef<QX_ActionMgr>> inFlight_;  // in the order their steps started
     float ownCentreY_ = 0, enemyCentreY_ = 0;
     float delay_ = 0;
     bool touchOn_ = false;

@@ -183,8 +183,12 @@ bool QX_LayerRoleDetail::sendgift_request(const char* code) {
         msg()->showMessage("输入为空");
         return false;
     }
+    if (!sendText(kGift, code)) {
+        // Refused (not sent): nothing to wait for, and the code sent before stays the one remembered.
+        QX_LOG("QX_LayerRoleDetail: the gift code was not sent");
+        return false;
+    }
     msg()->showMessage("", kGiftWait);
-    sendText(kGift, code);
     lastCode_ = code;
     return true;
 }

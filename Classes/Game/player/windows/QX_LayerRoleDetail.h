@@ -48,6 +48,9 @@ public:
     void onResetWnd() override;
     void initUnits();
     void addNodeToLayer(kite::Node* layer, int kind);
+    // Sends the code (waiting indicator, 12201) and remembers it. False with the
+    // toast "输入为空" for an empty code, and false with nothing raised or
+    // remembered when the request is refused (a code too long for a frame).
     bool sendgift_request(const char* code);
     void setString(const char* text) override;
     void onMsgRecv(kite::Object* node, SocketResponse* response);

@@ -147,7 +147,7 @@ bool QX_LayerRoleInfoHeader::init() {
 
     drawGems();
     drawCoins();
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(r->getReputation()));
+    std::snprintf(text, sizeof text, "%u", r->getReputation());
     setText(rolereputation, text);
     drawFightPower();
 
@@ -263,7 +263,7 @@ void QX_LayerRoleInfoHeader::onMsgRecv(kite::Object*, SocketResponse* response) 
         case 10108: updataExp(); break;
         case 10109: drawCoins(); break;
         case 10110:
-            std::snprintf(text, sizeof text, "%d", static_cast<int>(role()->getReputation()));
+            std::snprintf(text, sizeof text, "%u", role()->getReputation());
             setText(rolereputation, text);
             break;
         case 10111:

@@ -1,5 +1,6 @@
 #include "QX_SceneTeamCompare.h"
 
+#include "NSDebugSpace.h"
 #include "QX_TeamData.h"
 
 kite::Scene* QX_SceneTeamCompare::scene(QX_DataTeamCompare* record) {
@@ -12,6 +13,7 @@ kite::Scene* QX_SceneTeamCompare::scene(QX_DataTeamCompare* record) {
     s->record_ = record;
     s->serverId_ = QX_TeamData::getInstance()->getLastServerID();
     s->autorelease();
+    setTestScene(s, "QX_SceneTeamCompare");
     return s;
 }
 

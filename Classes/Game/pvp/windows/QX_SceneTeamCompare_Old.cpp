@@ -1,5 +1,6 @@
 #include "QX_SceneTeamCompare_Old.h"
 
+#include "NSDebugSpace.h"
 #include "QX_TeamData.h"
 
 kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind) {
@@ -12,6 +13,7 @@ kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind
     s->record_ = record;
     s->kind_ = kind;
     s->autorelease();
+    setTestScene(s, "QX_SceneTeamCompare_Old");
     return s;
 }
 

@@ -235,6 +235,10 @@ void QX_LayerChapterWnd::onEnter() {
         table_->reloadData();
         table_->setContentOffset(offset);
     }
+    if (popupsAfterBattle_) {
+        popupsAfterBattle_ = false;
+        runAction(kite::CallAction::create([] { QX_LayerChapterWnd::goMessageShow(); }));
+    }
 }
 
 void QX_LayerChapterWnd::onResetWnd() {
@@ -460,6 +464,7 @@ void QX_LayerChapterWnd::recvbattle_challenge(QX_MsgBuffer* buffer) {
         background = page->getBattleBg();
     }
     unsigned char code = 0;
+    const size_t scenes = kite::Director::getInstance()->sceneCount();
     // The block belongs to the pushed scene: held while it is read here.
     kite::RefPtr<p_reward> block(
         reader.recvbattle_challenge(buffer, background.empty() ? nullptr : background.c_str(), &code));
@@ -512,7 +517,9 @@ void QX_LayerChapterWnd::recvbattle_challenge(QX_MsgBuffer* buffer) {
         }
     }
     checkLevelUp();
-    runAction(kite::CallAction::create([] { QX_LayerChapterWnd::goMessageShow(); }));
+    // The popups follow the battle: the first shows once this window runs again after the battle scene closes.
+    if (kite::Director::getInstance()->sceneCount() > scenes) popupsAfterBattle_ = true;
+    else runAction(kite::CallAction::create([] { QX_LayerChapterWnd::goMessageShow(); }));
     onResetWnd();
 }
 

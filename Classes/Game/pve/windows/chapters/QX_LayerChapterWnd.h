@@ -9,8 +9,8 @@
 // state and queues, in order: the after-fight story of a first clear, the
 // perfect-clear panel (unless claimed), once per window the "战报" box, the
 // unlock tips of a level gained; a one-shot action shows the first once this
-// window runs again. Queued popups keep this window weakly: one whose window
-// is gone only closes.
+// window runs again after the battle scene it pushed has closed. Queued popups
+// keep this window weakly: one whose window is gone only closes.
 //
 // A sweep: the waiting layer (15 s), 10215 registered for this request only
 // and 10214 sent. Reply 10215 ends the registration (so does the window's
@@ -146,6 +146,7 @@ private:
     bool rewardClaimed_ = false;
     bool complete_ = false;
     bool boxShown_ = false;
+    bool popupsAfterBattle_ = false;  // the after-fight popups wait for the battle scene to close
     kite::Sprite* sp_bg = nullptr;
     kite::TtfLabel* ttf_chaptername = nullptr;
     kite::TtfLabel* ttf_chaptername1 = nullptr;

@@ -8,7 +8,7 @@
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/ui/MenuItem.h"
+#include "kite/ui/SpriteMenuItem.h"
 
 const kite::LayoutDeclaration& QX_NodeChapterEntry::declaration() {
     typedef QX_NodeChapterEntry L;
@@ -65,8 +65,14 @@ void QX_NodeChapterEntry::onResetWnd() {
 }
 
 void QX_NodeChapterEntry::setChapterIcon(const char* frameName) {
-    if (frameName == nullptr || !kite::SpriteFrameCache::getInstance()->hasFrame(frameName)) return;
+    kite::SpriteFrame* frame =
+        frameName == nullptr ? nullptr : kite::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (frame == nullptr) return;
     iconFrame_ = frameName;
+    if (MenuIcon == nullptr) return;
+    MenuIcon->setNormalSpriteFrame(frame);
+    MenuIcon->setSelectedSpriteFrame(frame);
+    MenuIcon->setDisabledSpriteFrame(frame);
 }
 
 void QX_NodeChapterEntry::setStar(int n) {

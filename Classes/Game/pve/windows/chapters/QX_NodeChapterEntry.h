@@ -13,8 +13,8 @@
 #include "kite/layout/TimelineManager.h"
 
 namespace kite {
-class MenuItem;
 class Sprite;
+class SpriteMenuItem;
 class TtfLabel;
 }  // namespace kite
 
@@ -39,11 +39,12 @@ public:
     kite::TtfLabel* getNameLabel() const { return ttf_chaptername; }
     int shownStars() const { return stars_; }
     const std::string& iconFrame() const { return iconFrame_; }
+    kite::SpriteMenuItem* getIcon() const { return MenuIcon; }
     bool isActive() const { return active_; }
 
 private:
     kite::RefPtr<kite::TimelineManager> timelines_;
-    kite::MenuItem* MenuIcon = nullptr;
+    kite::SpriteMenuItem* MenuIcon = nullptr;
     kite::TtfLabel* ttf_chaptername = nullptr;
     kite::Sprite* sp_star1 = nullptr;
     kite::Sprite* sp_star2 = nullptr;

@@ -31,6 +31,7 @@ void QX_RewardView::skipRepeatedSerbuffer(QX_MsgBuffer* buffer) {
 
 void QX_RewardView::showRewardMoreWithSerbuffer(QX_MsgBuffer* buffer, QX_ResWindow* window) {
     if (buffer == nullptr) return;
+    if (window == nullptr) skipRepeatedSerbuffer(buffer);  // without a window the reply's first list is not shown
     unsigned short n = 0;
     if (!buffer->readU16(&n)) return;
     kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());

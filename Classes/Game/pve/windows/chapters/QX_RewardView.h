@@ -20,7 +20,8 @@ public:
     static bool readRewardTemplateValue(RewardTempleteValue* value, QX_MsgBuffer* buffer);
     // Reads a 16-bit count and skips that many rewards, stopping at the end of the buffer.
     static void skipRepeatedSerbuffer(QX_MsgBuffer* buffer);
-    // Reads a 16-bit count and that many entries. An entry cut short ends the
+    // Without a window, first skips one list (a 16-bit count and its rewards).
+    // Then reads a 16-bit count and that many entries. An entry cut short ends the
     // list with one log line. One entry opens QX_LayerRewardOne on the running
     // scene at z 4; two or more push QX_LayerRewardMore into the window as its
     // sub-layer (nothing, with a log line, without a window); none opens nothing.
