@@ -1,4 +1,4 @@
-// Folder ui/feature: the feature framework, its table and registry, unlock tips and popup queues.
+// Folder ui/feature: the feature framework (interfaces, feature windows and the kinds of entrance), its table and registry, unlock tips and popup queues.
 //
 // One feature of the game, kept by the feature registry (QX_FunctionMgr) under
 // its fixed function type id.
