@@ -1,5 +1,7 @@
 #include "QX_ActivatyMainLayer.h"
 
+#include "QX_ActivatyMgr.h"
+
 void QX_ActivatyMainLayer::setCurActivaty(QX_ResWindow* window) {
     if (window == nullptr) return;
     kite::RefPtr<QX_ResWindow> hold(window);
@@ -7,3 +9,5 @@ void QX_ActivatyMainLayer::setCurActivaty(QX_ResWindow* window) {
     current_ = window;
     if (window->parent() == nullptr) addChild(window);
 }
+
+void QX_ActivatyMainLayer::lockEntry(kite::Node* entry) { QX_ActivatyMgr::getInstance()->lockEntry(entry); }

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "QX_BaseHooks.h"
 #include "QX_FunctionActivatedTip.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
+#include "QX_HomeLayer.h"
 #include "QX_Message.h"
 #include "QX_ResWindow.h"
-#include "QX_RoleData.h"
-#include "QX_SceneMain.h"
-#include "QX_TutorialMgr.h"
+#include "QX_TutorialGuide.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
 #include "kite/scene/Director.h"
@@ -24,11 +24,11 @@ void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
     // layer is replaced).
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<CCFunctionInterface> self(this);
-    QX_TutorialMgr::getInstance()->completeOpenStep();
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     QX_FunctionItem* item =
         QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));
     if (item == nullptr) return;
-    if (QX_RoleData::getInstance()->getLevel() < item->getNeedLevel()) {
+    if (QX_BaseHooks::roleLevel() < item->getNeedLevel()) {
         char text[128];
         std::snprintf(text, sizeof(text), kLockedText, static_cast<int>(item->getNeedLevel()));
         QX_Message::sharedQX_Message()->showMessage(text);
@@ -69,39 +69,45 @@ QX_FunctionActivatedTip* CCFunctionInterface::createFunctionTipsByLevel(int leve
 
 // ---- Home helpers
 
-QX_SceneMain* CCFunctionInterface::getHomeLayer() {
+namespace {
+
+// The running scene's child with the home layer's tag, or null.
+kite::Node* homeNode() {
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
-    if (scene == nullptr) return nullptr;
-    return dynamic_cast<QX_SceneMain*>(scene->childByTag(QX_SceneMain::kHomeLayerTag));
+    return scene ? scene->childByTag(QX_ResWindow::kHomeLayerTag) : nullptr;
 }
 
+}  // namespace
+
+QX_HomeLayer* CCFunctionInterface::getHomeLayer() { return dynamic_cast<QX_HomeLayer*>(homeNode()); }
+
 bool CCFunctionInterface::replaceMainSceneLayer(QX_ResWindow* window) {
-    QX_SceneMain* home = getHomeLayer();
+    kite::RefPtr<kite::Node> hold(homeNode());
+    QX_HomeLayer* home = dynamic_cast<QX_HomeLayer*>(hold.get());
     if (home == nullptr || window == nullptr) return false;
-    kite::RefPtr<QX_SceneMain> hold(home);
     home->replaceMainLayer(window);
     return true;
 }
 
 bool CCFunctionInterface::replaceMainSceneSubLayer(QX_ResWindow* window) {
-    QX_SceneMain* home = getHomeLayer();
+    kite::RefPtr<kite::Node> hold(homeNode());
+    QX_HomeLayer* home = dynamic_cast<QX_HomeLayer*>(hold.get());
     if (home == nullptr || window == nullptr) return false;
-    kite::RefPtr<QX_SceneMain> hold(home);
     home->replaceSubLayer(window);
     return true;
 }
 
 bool CCFunctionInterface::goFunctionHome() {
-    QX_SceneMain* home = getHomeLayer();
+    kite::RefPtr<kite::Node> hold(homeNode());
+    QX_HomeLayer* home = dynamic_cast<QX_HomeLayer*>(hold.get());
     if (home == nullptr) return false;
-    kite::RefPtr<QX_SceneMain> hold(home);
     home->goLayerHome();
     return true;
 }
 
 QX_ResWindow* CCFunctionInterface::getCurrentFunctionWnd() {
-    QX_SceneMain* home = getHomeLayer();
+    QX_HomeLayer* home = getHomeLayer();
     return home ? home->getCurrentFunctionWnd() : nullptr;
 }
 

@@ -1,4 +1,4 @@
-// Folder ui/feature: the feature framework, its table and registry, unlock tips and popup queues.
+// Folder ui/feature: the feature framework (interfaces, feature windows and the kinds of entrance), its table and registry, unlock tips and popup queues.
 //
 // One feature of the game, kept by the feature registry (QX_FunctionMgr) under
 // its fixed function type id.
@@ -14,8 +14,11 @@
 // weakly, so no queued reply reaches a freed interface.
 //
 // The static home helpers reach the home layer (the running scene's child with
-// tag 101, a QX_SceneMain); outside the home scene they do nothing and return
-// null or false.
+// tag 101, which implements QX_HomeLayer); outside the home scene they do
+// nothing and return null or false.
+//
+// The tutorial step and the player's level of the level gate come through the
+// base's hooks (QX_BaseHooks::tutorialGuide, QX_BaseHooks::roleLevel).
 #pragma once
 
 #include "CCFunctionDataSource.h"
@@ -23,7 +26,7 @@
 
 class QX_FunctionActivatedTip;
 class QX_ResWindow;
-class QX_SceneMain;
+class QX_HomeLayer;
 
 namespace NSGameFunction {
 
@@ -64,7 +67,7 @@ public:
     // Purges unused sprite frames, then unused textures.
     static void removeUnusedResource();
     // The home layer of the running scene, or null.
-    static QX_SceneMain* getHomeLayer();
+    static QX_HomeLayer* getHomeLayer();
 
     static constexpr int kTipZ = 4;
     static constexpr const char* kLockedText = "训练师, 该功能将在%d级开放";

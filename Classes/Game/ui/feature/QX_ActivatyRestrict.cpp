@@ -1,7 +1,7 @@
 #include "QX_ActivatyRestrict.h"
 
+#include "QX_BaseHooks.h"
 #include "QX_FunctionItem.h"
-#include "QX_RoleData.h"
 #include "QX_XmlNode.h"
 
 QX_ActivatyRestrict* QX_ActivatyRestrict::create(QX_XmlNode* node) { return kite::createAutoreleased<QX_ActivatyRestrict>(node); }
@@ -15,6 +15,5 @@ bool QX_ActivatyRestrict::init(QX_XmlNode* node) {
 }
 
 bool QX_ActivatyRestrict::isActivated() const {
-    QX_RoleData* role = QX_RoleData::getInstance();
-    return role->getLevel() >= roleLevel_ && role->getVipLevel() >= vipLevel_;
+    return QX_BaseHooks::roleLevel() >= roleLevel_ && QX_BaseHooks::roleVipLevel() >= vipLevel_;
 }

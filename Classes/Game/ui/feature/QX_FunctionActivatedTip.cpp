@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "CCFunctionInterface.h"
+#include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionMgr.h"
-#include "QX_TutorialMgr.h"
+#include "QX_TutorialGuide.h"
 
 const kite::LayoutDeclaration& QX_FunctionActivatedTip::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_FunctionActivatedTip>()
@@ -35,10 +36,12 @@ void QX_FunctionActivatedTip::setFunctionInterface(NSGameFunction::CCFunctionInt
 NSGameFunction::CCFunctionInterface* QX_FunctionActivatedTip::getFunctionInterface() const { return function_.get(); }
 
 void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    tutorial->SetModelDilogState(kChapterDialogName, false);
-    tutorial->completeOpenStep();
-    if (tutorial->getRoleLevelUpGoHome()) {
+    QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide();
+    if (tutorial != nullptr) {
+        tutorial->SetModelDilogState(kChapterDialogName, false);
+        tutorial->completeOpenStep();
+    }
+    if (tutorial != nullptr && tutorial->getRoleLevelUpGoHome()) {
         if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(301, this);
     } else if (NSGameFunction::CCFunctionInterface* function = function_.get()) {
         kite::RefPtr<NSGameFunction::CCFunctionInterface> hold(function);
@@ -48,7 +51,7 @@ void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
 }
 
 void QX_FunctionActivatedTip::onCloseClick(kite::Object*) {
-    QX_TutorialMgr::getInstance()->SetModelDilogState(kChapterDialogName, false);
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->SetModelDilogState(kChapterDialogName, false);
     removeFromParent(true);
 }
 
@@ -59,10 +62,10 @@ kite::ObjectHandler QX_FunctionActivatedTip::onResolveMenuHandler(kite::Object* 
 
 void QX_FunctionActivatedTip::onEnter() {
     QX_ResWindow::onEnter();
-    QX_TutorialMgr::getInstance()->SetModelDilogState(kDialogName, true);
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->SetModelDilogState(kDialogName, true);
 }
 
 void QX_FunctionActivatedTip::onExit() {
     QX_ResWindow::onExit();
-    QX_TutorialMgr::getInstance()->SetModelDilogState(kDialogName, false);
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->SetModelDilogState(kDialogName, false);
 }

@@ -2,9 +2,10 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_LayerUnTouchable.h"
-#include "QX_TutorialMgr.h"
+#include "QX_TutorialGuide.h"
 
 const kite::LayoutDeclaration& QX_FunctionArenaTip::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_FunctionArenaTip>()
@@ -33,7 +34,7 @@ void QX_FunctionArenaTip::setFunctionInterface(NSGameFunction::CCFunctionInterfa
 NSGameFunction::CCFunctionInterface* QX_FunctionArenaTip::getFunctionInterface() const { return function_.get(); }
 
 void QX_FunctionArenaTip::onGoIndexClick(kite::Object*) {
-    QX_TutorialMgr::getInstance()->completeOpenStep();
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     NSGameFunction::CCFunctionInterface::goFunctionHome();
     popWindow(false);
 }

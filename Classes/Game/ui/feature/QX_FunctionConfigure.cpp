@@ -2,9 +2,9 @@
 
 #include "NSGameHelper.h"
 #include "QX_ActivatyRestrict.h"
+#include "QX_BaseHooks.h"
 #include "QX_FunctionItem.h"
 #include "QX_Log.h"
-#include "QX_RoleData.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/render/SpriteFrameCache.h"
@@ -104,7 +104,7 @@ QX_ActivatyRestrict* QX_FunctionConfigure::queryActivatRestrictItemByType(unsign
 bool QX_FunctionConfigure::getIsRoleOutOfRestrict(unsigned short type) const {
     if (QX_ActivatyRestrict* restrict = queryActivatRestrictItemByType(type)) return restrict->isActivated();
     if (QX_FunctionItem* item = queryFunctionItemByType(type))
-        return QX_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+        return QX_BaseHooks::roleLevel() >= item->getNeedLevel();
     return false;
 }
 

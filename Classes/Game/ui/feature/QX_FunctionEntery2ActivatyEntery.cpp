@@ -1,8 +1,7 @@
 #include "QX_FunctionEntery2ActivatyEntery.h"
 
 #include "NSGameHelper.h"
-#include "QX_ActivatyMainLayer.h"
-#include "QX_ActivatyMgr.h"
+#include "QX_ActivityHub.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionItem.h"
@@ -49,10 +48,10 @@ void QX_FunctionEntery2ActivatyEntery::enter() {
     if (function == nullptr) return;
     kite::RefPtr<NSGameFunction::CCFunctionInterface> hold(function);
     QX_ResWindow* window = function->createFunctionDialog();
-    QX_ActivatyMainLayer* hub = getMainWnd();
-    if (window == nullptr || hub == nullptr) return;
+    kite::WeakInterface<QX_ActivityHub>::Call hub = hubCall();
+    if (window == nullptr || !hub) return;
     kite::RefPtr<QX_ResWindow> holdWindow(window);
     hub->movetoShow(activityId_);
     hub->setCurActivaty(window);
-    QX_ActivatyMgr::getInstance()->lockEntry(this);
+    hub->lockEntry(this);
 }

@@ -4,12 +4,12 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
-#include "QX_RoleData.h"
-#include "QX_TutorialMgr.h"
+#include "QX_TutorialGuide.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
@@ -74,7 +74,7 @@ void QX_FunctionEntranceWnd::hideMarks(bool withEvent) {
 void QX_FunctionEntranceWnd::levelLook(int type) {
     QX_FunctionItem* item = functionItemOf(type);
     if (item == nullptr) return;
-    if (QX_RoleData::getInstance()->getLevel() >= item->getNeedLevel())
+    if (QX_BaseHooks::roleLevel() >= item->getNeedLevel())
         setEnable();
     else
         setDisable();
@@ -117,7 +117,7 @@ void QX_FunctionEntranceWnd::showLockedToast(int type) {
 }
 
 void QX_FunctionEntranceWnd::onEntranceClicked(kite::Object*) {
-    QX_TutorialMgr::getInstance()->completeOpenStep();
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     NSGameFunction::CCFunctionInterface* function =
         dynamic_cast<NSGameFunction::CCFunctionInterface*>(getDataSource());
     if (getDataSource() == nullptr) return;

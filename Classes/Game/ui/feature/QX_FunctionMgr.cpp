@@ -1,59 +1,17 @@
 #include "QX_FunctionMgr.h"
 
-#include "QX_AbsolvedConfigure.h"
+#include <map>
+#include <utility>
+
 #include "QX_ClientSocket.h"
+#include "QX_FeatureHooks.h"
 #include "QX_FunctionActivatedTip.h"
-#include "QX_FunctionRule.h"
 #include "QX_GlobelModalDlgMsgQueue.h"
 #include "QX_Log.h"
-#include "QX_RechargeSystem.h"
 #include "QX_ResWindow.h"
-#include "QX_SynopsisConfig.h"
-#include "QX_SystemDataMgr.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Node.h"
 #include "kite/scene/Scheduler.h"
-
-// The interfaces of every feature.
-#include "QX_AbsolvedInterface.h"
-#include "QX_AchievementInterface.h"
-#include "QX_AdventureEntry.h"
-#include "QX_BackpackInterface.h"
-#include "QX_Championship.h"
-#include "QX_ChangeCoinInterface.h"
-#include "QX_CommandActivaty.h"
-#include "QX_CommandFormation.h"
-#include "QX_CommandFriend.h"
-#include "QX_CommandHome.h"
-#include "QX_ComposeInterface.h"
-#include "QX_ConfigActivatyInterface.h"
-#include "QX_DailyInterface.h"
-#include "QX_EmailInterface.h"
-#include "QX_FeedBackInterface.h"
-#include "QX_FunctionAprCardInterface.h"
-#include "QX_FunctionBigWorldInterface.h"
-#include "QX_FunctionBudokanInterface.h"
-#include "QX_FunctionFestival.h"
-#include "QX_FunctionKingInterface.h"
-#include "QX_FunctionNoRuleFight.h"
-#include "QX_FunctionRanking.h"
-#include "QX_FunctionTrainerRoad.h"
-#include "QX_FunctionTrainerTroveInterface.h"
-#include "QX_FunctionValentineDay.h"
-#include "QX_GiftsInterface.h"
-#include "QX_IngotsShopInterface.h"
-#include "QX_ItemShopInterface.h"
-#include "QX_MysteryShopInterface.h"
-#include "QX_PayShopInterface.h"
-#include "QX_PerfectRaceInterface.h"
-#include "QX_RecoveryEnergyInterface.h"
-#include "QX_RefreshShopInterface.h"
-#include "QX_ResearchInstituteInterface.h"
-#include "QX_RuleFightInterface.h"
-#include "QX_ShowPicInterface.h"
-#include "QX_SpriteRoomInterface.h"
-#include "QX_TaskSystemInterface.h"
-#include "QX_ToyShopInterface.h"
 
 namespace {
 
@@ -66,49 +24,10 @@ constexpr long long kDayEndSecond = 15 * 3600 + 59 * 60 + 59;
 constexpr long long kAtOnceSeconds = 5;
 constexpr float kDayChangeMargin = 5.0f;
 
-NSGameFunction::CCFunctionInterface* makeFunction(int type) {
-    switch (type) {
-        case 101: return new QX_DailyInterface();
-        case 102: return new QX_CommandActivaty();
-        case 103: return new QX_IngotsShopInterface();
-        case 104: return new QX_PayShopInterface();
-        case 105: return new QX_EmailInterface();
-        case 106: return new QX_ShowPicInterface();
-        case 107: return new QX_RecoveryEnergyInterface();
-        case 108: return new QX_ChangeCoinInterface();
-        case 109: return new QX_FeedBackInterface();
-        case 110: return new QX_GiftsInterface();
-        case 111: return new QX_FunctionAprCardInterface();
-        case 201: return new QX_ComposeInterface();
-        case 202: return new QX_ItemShopInterface();
-        case 203: return new QX_ToyShopInterface();
-        case 204: return new QX_SpriteRoomInterface();
-        case 205: return new QX_BackpackInterface();
-        case 206: return new QX_AchievementInterface();
-        case 207: return new QX_RefreshShopInterface();
-        case 208: return new QX_TaskSystemInterface();
-        case 209: return new QX_MysteryShopInterface();
-        case 210: return new QX_FunctionRanking();
-        case 301: return new QX_CommandHome();
-        case 302: return new QX_CommandFormation();
-        case 303: return new QX_AbsolvedInterface();
-        case 304: return new QX_AdventureEntry();
-        case 305: return new QX_FunctionBigWorldInterface();
-        case 306: return new QX_CommandFriend();
-        case 401: return new QX_ResearchInstituteInterface();
-        case 402: return new QX_FunctionBudokanInterface();
-        case 403: return new QX_Championship();
-        case 404: return new QX_PerfectRaceInterface();
-        case 405: return new QX_RuleFightInterface();
-        case 406: return new QX_FunctionTrainerRoad();
-        case 407: return new QX_FunctionKingInterface();
-        case 408: return new QX_FunctionTrainerTroveInterface();
-        case 409: return new QX_FunctionNoRuleFight();
-        case 504: return new QX_ConfigActivatyInterface();
-        case 601: return new QX_FunctionFestival();
-        case 602: return new QX_FunctionValentineDay();
-        default: return nullptr;
-    }
+// Function type -> factory, filled by the top's composition.
+std::map<int, QX_FunctionMgr::Factory>& factories() {
+    static std::map<int, QX_FunctionMgr::Factory> table;
+    return table;
 }
 
 }  // namespace
@@ -127,11 +46,7 @@ void QX_FunctionMgr::destroyInstance() {
     if (registry != nullptr && director != nullptr) director->scheduler()->unscheduleAll(registry);
     kite::Singleton<QX_FunctionMgr>::destroyInstance();
     QX_GlobelModalDlgMsgQueue::destroyInstance();
-    QX_RechargeSystem::destroyInstance();
-    QX_SynopsisConfig::destroyInstance();
-    QX_SystemDataMgr::destroyInstance();
-    QX_FunctionRule::destroyInstance();
-    QX_AbsolvedConfigure::destroyInstance();
+    QX_FeatureHooks::endRegistryData();
 }
 
 QX_FunctionMgr::~QX_FunctionMgr() {
@@ -146,8 +61,27 @@ const std::vector<int>& QX_FunctionMgr::creationOrder() {
     return order;
 }
 
+void QX_FunctionMgr::setFactory(int type, Factory factory) {
+    if (factory)
+        factories()[type] = std::move(factory);
+    else
+        factories().erase(type);
+}
+
+QX_FunctionMgr::Factory QX_FunctionMgr::getFactory(int type) {
+    auto found = factories().find(type);
+    return found == factories().end() ? Factory() : found->second;
+}
+
 bool QX_FunctionMgr::init() {
-    for (int type : creationOrder()) insertFunction(type, makeFunction(type));
+    for (int type : creationOrder()) {
+        const Factory factory = getFactory(type);
+        if (!factory) {
+            QX_LOG("QX_FunctionMgr: function type %d has no factory: no interface", type);
+            continue;
+        }
+        insertFunction(type, factory());
+    }
     return true;
 }
 

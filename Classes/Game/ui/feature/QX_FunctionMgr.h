@@ -6,6 +6,11 @@
 // their socket registrations); every fan-out (loading requests, level-ups,
 // unlock tips, the change of day) walks the interfaces in ascending type order.
 //
+// The concrete interfaces belong to their features, above this layer: init()
+// makes each through the factory registered for its type (setFactory), which
+// the top's composition fills at launch. A type without a factory is left out
+// (logged) and answers as an unknown type does: no interface, null, false.
+//
 // The change of day: on creation the registry takes the server time and works
 // out D, the seconds to 15:59:59 UTC of that time's UTC date (the last second
 // of the day at UTC+8), in UTC arithmetic whatever the device's time zone. When
@@ -15,6 +20,7 @@
 // the interfaces is empty.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "CCFunctionWnd.h"
@@ -30,9 +36,18 @@ class Node;
 // Made on first use (getInstance()): init(), then the day-change call.
 class QX_FunctionMgr : public QX_FunctionOperator, public kite::Singleton<QX_FunctionMgr> {
 public:
+    // Makes a new interface, whose one reference the registry takes over.
+    typedef std::function<NSGameFunction::CCFunctionInterface*()> Factory;
+    // Registers the factory of a function type (an empty one removes it). The
+    // table outlives every registry: registries made later use it.
+    static void setFactory(int type, Factory factory);
+    // The factory registered for a type; empty when there is none.
+    static Factory getFactory(int type);
+
     // Unschedules and releases the registry and every interface, then ends the
-    // modal-dialog queue, the refill offers, the story configuration, the system
-    // mail templates, the rule texts and the chapter configuration.
+    // modal-dialog queue and, through QX_FeatureHooks::endRegistryData, the
+    // refill offers, the story configuration, the system mail templates, the
+    // rule texts and the chapter configuration.
     static void destroyInstance();
     static bool isAlive() { return existing() != nullptr; }
 

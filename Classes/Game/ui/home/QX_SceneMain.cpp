@@ -206,6 +206,13 @@ void QX_SceneMain::onExitLayerRoleInfoHeader() {
     header_.reset();
 }
 
+void QX_SceneMain::setRoleInfoHeaderVisible(bool visible) { QX_LayerRoleInfoHeader::showRoleInfoHeader(visible); }
+
+bool QX_SceneMain::isRoleInfoHeaderVisible() const {
+    QX_LayerRoleInfoHeader* header = header_.get();
+    return header == nullptr || header->isVisible();
+}
+
 void QX_SceneMain::onEnterLayerWarningHeader() {
     QX_LayerWarningHeader* banner = QX_LayerWarningHeader::create();
     if (banner == nullptr) return;

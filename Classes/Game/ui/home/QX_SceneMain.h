@@ -1,6 +1,7 @@
 // Folder ui/home: the home scene, its command bar and entrances, the flip windows, PvE/PvP lists.
 //
-// The home layer: the running scene's child with tag 101 in the home scene.
+// The home layer: the running scene's child with tag 101 in the home scene,
+// and the feature framework's QX_HomeLayer.
 //
 // The home scene (scene()) holds the command bar (tag 107, z 1), this layer
 // (tag 101, z 0) and the chat button layer (tag 110, z 2). The layer keeps two
@@ -22,6 +23,7 @@
 // never runs while the server clock is 0 (not known yet).
 #pragma once
 
+#include "QX_HomeLayer.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 #include "QX_ResWindow.h"
@@ -37,7 +39,7 @@ namespace kite {
 class Scene;
 }
 
-class QX_SceneMain : public QX_ResWindow, public kite::LayoutHandlerResolver {
+class QX_SceneMain : public QX_ResWindow, public kite::LayoutHandlerResolver, public QX_HomeLayer {
 public:
     // The home scene: the command bar first, then the home layer made with create(scene).
     static kite::Scene* scene();
@@ -60,19 +62,19 @@ public:
     // null window is ignored.
     void replaceSubLayer(QX_ResWindow* window) override;
     // Makes the window the main layer (after an empty sub layer); null is ignored.
-    virtual void replaceMainLayer(QX_ResWindow* window);
+    void replaceMainLayer(QX_ResWindow* window) override;
     virtual int getSubLayerStatus() const { return subLayerStatus_; }
     virtual void setSubLayerStatus(int status) { subLayerStatus_ = status; }
     virtual int getMainLayerStatus() const { return mainLayerStatus_; }
     virtual void setMainLayerStatus(int status) { mainLayerStatus_ = status; }
     // Closes the feature window and builds the home window again.
-    virtual void goLayerHome();
+    void goLayerHome() override;
     // The main holder's first child redrawn, or the main type's window built.
     virtual void onEnterLayerMap();
     void onExitLayerMap();
 
     // The window last passed to replaceSubLayer (null once it is gone).
-    QX_ResWindow* getCurrentFunctionWnd() const { return currentFunctionWnd_.get(); }
+    QX_ResWindow* getCurrentFunctionWnd() const override { return currentFunctionWnd_.get(); }
     // Makes an empty sub layer when there is none; the current function window.
     QX_ResWindow* getFunctionWindow();
     kite::Node* getMainHolder() const { return mainHolder_.get(); }
@@ -82,6 +84,10 @@ public:
     void onEnterLayerRoleInfoHeader();
     void onExitLayerRoleInfoHeader();
     QX_LayerRoleInfoHeader* getLayerRoleInfoHeader() const { return header_.get(); }
+    // Shows or hides the role-info header of the running scene's home layer.
+    void setRoleInfoHeaderVisible(bool visible) override;
+    // Whether this layer's header is visible; true when it has none.
+    bool isRoleInfoHeaderVisible() const override;
     // The broadcast banner (z 10).
     void onEnterLayerWarningHeader();
     void onExitLayerWarningHeader();

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionItem.h"
 #include "QX_FunctionMgr.h"
-#include "QX_TutorialMgr.h"
+#include "QX_TutorialGuide.h"
 #include "kite/actions/CallAction.h"
 #include "kite/base/Singletons.h"
 #include "kite/layout/LayoutReader.h"
@@ -99,7 +100,7 @@ void QX_NodeBannerEntry::onChapterClicked(kite::Object*) {
 }
 
 void QX_NodeBannerEntry::goChapter() {
-    QX_TutorialMgr::getInstance()->completeOpenStep();
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     if (QX_FunctionMgr::isAlive()) QX_FunctionMgr::getInstance()->goFunction(type_, this);
 }
 

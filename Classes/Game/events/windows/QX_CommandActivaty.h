@@ -1,7 +1,8 @@
 // The feature interface of the activity hub (function type 102), also the base
 // of the meal-time energy, coin-change, gifts and server-configured activity
 // interfaces. Its entrance is the hub's hover icon; its window is the activity
-// hub, bound to this interface and showing the first activity.
+// hub, bound to this interface and showing the first activity. It carries the
+// mark (QX_ActivityFunction) that the activity buttons accept.
 //
 // The activity interfaces share the activity manager: the first one built makes
 // sure it exists and the last one destroyed destroys it (destroying it with the
@@ -10,8 +11,9 @@
 
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_ActivityFunction.h"
 
-class QX_CommandActivaty : public NSGameFunction::CCFunctionInterface {
+class QX_CommandActivaty : public NSGameFunction::CCFunctionInterface, public QX_ActivityFunction {
 public:
     static constexpr int kFunctionType = 102;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "QX_ActivatyMainLayer.h"
-#include "QX_CommandActivaty.h"
+#include "CCFunctionInterface.h"
+#include "QX_ActivityFunction.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionItem.h"
@@ -59,7 +59,7 @@ bool QX_NodeSubActivatyEntry::init() {
 }
 
 bool QX_NodeSubActivatyEntry::setDataSource(NSGameFunction::CCFunctionDataSource* dataSource) {
-    if (dynamic_cast<QX_CommandActivaty*>(dataSource) == nullptr) return false;
+    if (dynamic_cast<QX_ActivityFunction*>(dataSource) == nullptr) return false;
     storeDataSource(dataSource);
     return true;
 }
@@ -69,8 +69,8 @@ kite::ObjectHandler QX_NodeSubActivatyEntry::onResolveMenuHandler(kite::Object* 
     return declaration().menuHandler(handlerName);
 }
 
-void QX_NodeSubActivatyEntry::setMainWnd(QX_ActivatyMainLayer* hub) { hub_ = hub; }
-QX_ActivatyMainLayer* QX_NodeSubActivatyEntry::getMainWnd() const { return hub_.get(); }
+void QX_NodeSubActivatyEntry::setMainWnd(QX_ActivityHub* hub) { hub_ = hub; }
+QX_ActivityHub* QX_NodeSubActivatyEntry::getMainWnd() const { return hub_.get(); }
 
 void QX_NodeSubActivatyEntry::setSelect(bool selected) {
     if (m_pMenuItem) m_pMenuItem->setEnabled(!selected);

@@ -1,8 +1,8 @@
 #include "QX_NodeConfigActivatyEntry.h"
 
 #include "NSGameHelper.h"
-#include "QX_ActivatyMainLayer.h"
 #include "QX_ActivatyMgr.h"
+#include "QX_ActivityHub.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_Message.h"
 #include "QX_MoneyEevntMgr.h"
@@ -36,12 +36,12 @@ void QX_NodeConfigActivatyEntry::onEntranceClicked(kite::Object*) {
     kite::RefPtr<QX_ConfigActivatyInterface> hold(function);
     QX_MoneyEevntMgr* events = QX_MoneyEevntMgr::getInstance();
     if (QX_MoneyEevntData* record = events->getEventDataByActivityID(activityId_)) {
-        QX_ActivatyMainLayer* hub = getMainWnd();
-        if (hub != nullptr) hub->movetoShow(activityId_);
+        kite::WeakInterface<QX_ActivityHub>::Call hub = hubCall();
+        if (hub) hub->movetoShow(activityId_);
         if (record->getUnitList() != nullptr && record->getUnitList()->count() > 0) {
             QX_Message::sharedQX_Message()->removeALLMessage();
             QX_ResWindow* window = function->createFunctionDialog(activityId_);
-            if (hub != nullptr && window != nullptr) hub->setCurActivaty(window);
+            if (hub && window != nullptr) hub->setCurActivaty(window);
         } else {
             events->sendactivity_info(activityId_);
         }

@@ -2,19 +2,19 @@
 // `activateccbi` of the bound feature's function item, or
 // "res/activity_node_btn.ccbi" when no feature with an item is bound; an item
 // whose `activateccbi` is empty loads no layout at all). It accepts only an
-// activity interface (QX_CommandActivaty and its subclasses). The hub window is
-// held weakly.
+// activity interface (one marked QX_ActivityFunction: the activity hub's and
+// its activities'). The hub window (QX_ActivityHub) is held weakly.
 #pragma once
 
 #include "CCFunctionWnd.h"
+#include "QX_ActivityHub.h"
 #include "kite/base/Geometry.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/LayoutInterfaces.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/SpriteMenuItem.h"
-
-class QX_ActivatyMainLayer;
 
 class QX_NodeSubActivatyEntry : public NSGameFunction::CCFunctionWnd,
                                 public kite::LayoutHandlerResolver,
@@ -32,8 +32,9 @@ public:
     void onMsgRecv(kite::Object*, SocketResponse*) override {}
     static const kite::LayoutDeclaration& declaration();
 
-    void setMainWnd(QX_ActivatyMainLayer* hub);
-    QX_ActivatyMainLayer* getMainWnd() const;
+    void setMainWnd(QX_ActivityHub* hub);
+    // The hub while it lives, null once it is gone.
+    QX_ActivityHub* getMainWnd() const;
     void setSelect(bool selected);
     // The cell size: measured once on a temporary button and cached.
     static kite::Size getCellSize();
@@ -55,7 +56,9 @@ protected:
     // Reads a layout and adds its root; hides the choice and effect marks.
     void readLayout(const char* file);
     void onEventClick(kite::Object* sender) { onEntranceClicked(sender); }
+    // The hub retained for the length of one call; empty when it is gone.
+    kite::WeakInterface<QX_ActivityHub>::Call hubCall() const { return hub_.call(); }
 
 private:
-    kite::WeakRef<QX_ActivatyMainLayer> hub_;
+    kite::WeakInterface<QX_ActivityHub> hub_;
 };

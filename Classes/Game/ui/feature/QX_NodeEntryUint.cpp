@@ -1,6 +1,7 @@
 #include "QX_NodeEntryUint.h"
 
-#include "QX_TutorialMgr.h"
+#include "QX_BaseHooks.h"
+#include "QX_TutorialGuide.h"
 
 void QX_NodeEntryUint::setEnable() {
     showLook(type_, true);
@@ -18,7 +19,7 @@ void QX_NodeEntryUint::onResetWnd() {
 }
 
 void QX_NodeEntryUint::onEntranceClicked(kite::Object*) {
-    QX_TutorialMgr::getInstance()->completeOpenStep();
+    if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     if (enabled_)
         goFunction();
     else

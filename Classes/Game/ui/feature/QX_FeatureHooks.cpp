@@ -1,0 +1,3 @@
+#include "QX_FeatureHooks.h"
+
+QX_Hook<void()> QX_FeatureHooks::endRegistryData{"QX_FeatureHooks::endRegistryData"};
