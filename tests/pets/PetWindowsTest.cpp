@@ -9,18 +9,30 @@
 
 #include "NSGameHelper.h"
 #include "PetsFixture.h"
+#include "QX_GuardInterface.h"
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_LayerMonsterSelect.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_Message.h"
+#include "QX_MessageBox4.h"
+#include "QX_NodeItemsSelect.h"
+#include "QX_NodeMonsterSelect.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
+#include "QX_NodeSelect.h"
+#include "QX_NodeUpdatePetList.h"
 #include "QX_PetMaterialSort.h"
 #include "QX_TeamData.h"
 #include "TeamDataStruct.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Scene.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -55,6 +67,10 @@ protected:
         pets()->addPetData(p);
         p->release();
         return p;
+    }
+    std::string toastText() const {
+        auto* t = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
+        return t != nullptr && t->getTextLabel() != nullptr ? t->getTextLabel()->string() : "-";
     }
     std::vector<unsigned long long> ids(kite::ObjectArray* list) const {
         std::vector<unsigned long long> out;
@@ -148,9 +164,10 @@ TEST_F(PetWindowsTest, StandUpSendsTheSlotAndClosesOnSuccessOnly) {
     scene()->addChild(other);
     const size_t sent = server_->frames().size();
     other->sendpet_standup(0x0102030405060708ULL);
-    step();
+    runFrames(3);
     EXPECT_EQ(server_->frames().size(), sent) << "a Type 2 list sends nothing";
-    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "and raises no indicator";
+    EXPECT_NE(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "but raises the indicator";
+    EXPECT_EQ(other->parent(), scene());
 }
 
 TEST_F(PetWindowsTest, RankUpTargetsStopBeforeEachBreakthrough) {
@@ -189,4 +206,72 @@ TEST_F(PetWindowsTest, LevelUpBarReadsZeroOnAnEmptyStep) {
     EXPECT_EQ(QX_LayerPetUpdate::percentOf(150, 2), 25.0f) << "(150 - 100) / (300 - 100)";
     EXPECT_EQ(QX_LayerPetUpdate::percentOf(50, 300), 0.0f) << "a level past the table: an empty step";
     EXPECT_EQ(QX_LayerPetUpdate::create(0), nullptr);
+}
+
+TEST_F(PetWindowsTest, RowButtonGroupsFollowTheUnitTypeAndTheCommonRules) {
+    own(1, 1001);  // a plain pet
+    own(2, 1001);  // in the formation
+    own(3, 1006);  // a guard
+    own(4, 1006);  // of the guard's type
+    own(5, 2);     // an experience card
+    own(9, 1008);  // in formation slot 0, which the guard at position 1 guards
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(9);
+    QX_GuardInterface::setGuardPet(3, true);
+    enum { N = 1, C = 2, S = 4, M = 8, O = 16 };  // normal, change, sale, multi-choice, one choice
+    struct Case {
+        unsigned long long pet;
+        int unitType;
+        int shown;
+    } cases[] = {
+        {1, 0, N}, {5, 0, 0},  {1, 1, C}, {1, 7, C}, {2, 1, 0}, {2, 7, 0}, {4, 1, 0}, {3, 7, 0},
+        {1, 2, O}, {1, 3, O},  {3, 3, O}, {1, 4, O}, {3, 4, 0}, {1, 8, O}, {3, 8, 0}, {4, 8, 0},
+        {1, 5, M}, {1, 6, S},  {5, 6, S}, {1, 42, 0},
+    };
+    for (const Case& c : cases) {
+        QX_NodePetUnit* row = QX_NodePetUnit::create(c.pet, c.pet == 2);
+        ASSERT_NE(row, nullptr);
+        row->setUnitType(c.unitType);
+        const int shown = (row->group(0)->isVisible() ? N : 0) | (row->group(1)->isVisible() ? C : 0) |
+                          (row->group(6)->isVisible() ? S : 0) | (row->group(5)->isVisible() ? M : 0) |
+                          (row->group(2)->isVisible() ? O : 0);
+        EXPECT_EQ(shown, c.shown) << "pet " << c.pet << ", unit type " << c.unitType;
+        EXPECT_EQ(row->getGuardNode()->isVisible(), c.pet == 3) << "pet " << c.pet;
+    }
+    QX_NodePetUnit* guard = QX_NodePetUnit::create(3, false);
+    guard->setUnitType(0);
+    EXPECT_EQ(std::string(guard->getGuardLabel()->string()), "八号的守护精灵");
+}
+
+TEST_F(PetWindowsTest, MultiChoiceRowTogglesThePetInThePickersListEightAtMost) {
+    own(1, 1001);
+    own(2, 1001);
+    kite::RefPtr<kite::ObjectArray> chosen(kite::ObjectArray::create());
+    for (unsigned long long uid = 100; uid < 107; ++uid) {
+        kite::RefPtr<QX_ItemData> item = kite::RefPtr<QX_ItemData>::adopt(new QX_ItemData(uid, 23001, 0));
+        chosen->addObject(item.get());
+    }
+    QX_NodeUpdatePetList* picker = QX_NodeUpdatePetList::create(chosen.get(), 1);
+    ASSERT_NE(picker, nullptr);
+    scene()->addChild(picker);
+    QX_NodePetUnit* first = QX_NodePetUnit::create(1, false);
+    QX_NodePetUnit* second = QX_NodePetUnit::create(2, false);
+    for (QX_NodePetUnit* row : {first, second}) {
+        row->setUnitType(5);
+        picker->addChild(row);
+    }
+    first->onChooseClick(nullptr);
+    ASSERT_EQ(chosen->count(), 8u);
+    EXPECT_EQ(chosen->lastObject(), pets()->getPetDataByUID(1));
+    EXPECT_TRUE(first->getChoiceMark()->isVisible());
+    second->onChooseClick(nullptr);
+    EXPECT_EQ(toastText(), "只能选择8个材料");
+    EXPECT_EQ(chosen->count(), 8u);
+    EXPECT_FALSE(second->getChoiceMark()->isVisible()) << "a refused choice leaves the mark";
+    first->onChooseClick(nullptr);
+    EXPECT_EQ(chosen->count(), 7u);
+    EXPECT_FALSE(chosen->containsObject(pets()->getPetDataByUID(1)));
+    EXPECT_FALSE(first->getChoiceMark()->isVisible());
+    second->onChooseClick(nullptr);
+    EXPECT_TRUE(chosen->containsObject(pets()->getPetDataByUID(2)));
+    EXPECT_TRUE(second->getChoiceMark()->isVisible());
 }
