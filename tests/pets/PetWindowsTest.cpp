@@ -36,6 +36,12 @@
 
 namespace {
 
+// The callback target of the pet picker.
+struct PickTarget : kite::Object {
+    std::vector<unsigned long long> picked;
+    void pick(unsigned long long id) { picked.push_back(id); }
+};
+
 std::string hex(const pettest::Bytes& bytes, size_t n) {
     std::string out;
     char b[4];
@@ -274,4 +280,66 @@ TEST_F(PetWindowsTest, MultiChoiceRowTogglesThePetInThePickersListEightAtMost) {
     second->onChooseClick(nullptr);
     EXPECT_TRUE(chosen->containsObject(pets()->getPetDataByUID(2)));
     EXPECT_TRUE(second->getChoiceMark()->isVisible());
+}
+
+TEST_F(PetWindowsTest, SelectRowsNameFormsAndRanksAndThePickerMarksTheFormation) {
+    own(1, 1001, 10);
+    own(2, 1001, 13);
+    own(3, 1001, 0);
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(2);
+    struct Case {
+        unsigned long long pet;
+        const char* name;
+    } cases[] = {{1, "炎角兽"}, {2, "炎角兽+3"}, {3, "炎苗兽"}};
+    for (const Case& c : cases) {
+        QX_NodeMonsterSelect* row = QX_NodeMonsterSelect::create(c.pet, QX_NodeSelect::kPetRow, false);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::string(row->getNameLabel()->string()), c.name) << c.pet;
+    }
+    EXPECT_EQ(QX_NodeSelect::create(3, 1, false), nullptr);
+    EXPECT_EQ(QX_NodeSelect::getUintSize(3).width, 0);
+    EXPECT_EQ(QX_NodeSelect::getUintSize(3).height, 0);
+
+    // An item row reads "+rank", "+0" too, and shows its stars in place.
+    QX_ItemTemplate* tmpl = new QX_ItemTemplate(801, 1);
+    tmpl->setItemStar(3);
+    tmpl->setItemName("短剑");
+    QX_ItemMgr::getInstance()->addItemTemplate(tmpl);
+    tmpl->release();
+    QX_ItemData* item = new QX_ItemData(901, 801, 0);
+    QX_ItemMgr::getInstance()->addItemData(item, true);
+    item->release();
+    QX_NodeItemsSelect* itemRow = QX_NodeItemsSelect::create(901, QX_NodeSelect::kItemRow);
+    ASSERT_NE(itemRow, nullptr);
+    EXPECT_EQ(std::string(itemRow->getNameLabel()->string()), "短剑+0");
+    for (int i = 0; i < QX_NodeSelect::kStars; ++i) itemRow->getStar(i)->setPosition(20.0f * static_cast<float>(i), 0);
+    itemRow->onResetWnd();
+    for (int i = 0; i < QX_NodeSelect::kStars; ++i) {
+        EXPECT_EQ(itemRow->getStar(i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(itemRow->getStar(i)->positionX(), 20.0f * static_cast<float>(i)) << "star " << i << " stays in place";
+    }
+
+    // The pet picker: a pet in the formation reads "已上阵"; a choice calls back, then the picker closes.
+    QX_ResWindow* below = QX_ResWindow::create();
+    scene()->addChild(below);
+    QX_LayerMonsterSelect* picker = QX_LayerMonsterSelect::create(0);
+    ASSERT_NE(picker, nullptr);
+    below->pushWindow(picker, false);
+    kite::RefPtr<PickTarget> target = kite::RefPtr<PickTarget>::adopt(new PickTarget());
+    picker->setSelectCallBack(target.get(), static_cast<QX_LayerMonsterSelect::PetHandler>(&PickTarget::pick));
+    std::vector<QX_NodeMonsterSelect*> rows;
+    for (unsigned int i = 0; i < picker->getPetArray()->count(); ++i) {
+        kite::TableViewCell* cell = kite::TableViewCell::create();
+        picker->addChild(cell);
+        picker->reloadCellData(cell, i);
+        rows.push_back(dynamic_cast<QX_NodeMonsterSelect*>(cell->childByTag(QX_NodePetList::kRowTag)));
+        ASSERT_NE(rows.back(), nullptr) << i;
+        const bool inTeam = rows.back()->getSelectUID() == 2;
+        EXPECT_EQ(std::string(rows.back()->getMenuTextLabel()->string()), inTeam ? "已上阵" : "") << i;
+    }
+    kite::WeakRef<QX_LayerMonsterSelect> weak(picker);
+    rows.front()->onButton1Clicked(nullptr, 0);
+    EXPECT_EQ(target->picked, (std::vector<unsigned long long>{rows.front()->getSelectUID()}));
+    runFrames(2);
+    EXPECT_TRUE(weak.get() == nullptr || weak.get()->parent() == nullptr) << "the picker closes";
 }
