@@ -184,13 +184,35 @@ TEST_F(PetWindowsTest, RankUpTargetsStopBeforeEachBreakthrough) {
 }
 
 TEST_F(PetWindowsTest, RankUpCostUsesTheCumulativeColumnWithItsFallbacks) {
-    // Star 3: quality 0 -> 0, 1 -> 1500, 2 -> 9 (the fixture's rows).
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 3, 0), 1500);
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 1, 2, true, 3, 0), 0) << "9 - 1500 - 0 is clamped to 0";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 4, 0), 1500) << "no row of the material: the target's total";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 5, true, 3, 0), 0) << "no row of the target either: 0";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, false, 0, 0), 1500);
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 7, 1, false, 0, 0), 0) << "without a material both rows are needed";
+    // Star 3's totals by quality; star 6 at the ends of the 64-bit range.
+    dirs_->writeResource("config/card_rank.xml",
+                         "<root><rank star=\"3\" quality=\"0\" coin=\"0\"/><rank star=\"3\" quality=\"1\" coin=\"1500\"/>"
+                         "<rank star=\"3\" quality=\"2\" coin=\"1600\"/>"
+                         "<rank star=\"6\" quality=\"0\" coin=\"-9223372036854775807\"/>"
+                         "<rank star=\"6\" quality=\"1\" coin=\"9223372036854775807\"/>"
+                         "<rank star=\"6\" quality=\"2\" coin=\"-9223372036854775807\"/></root>");
+    QX_PetMgr::destroyInstance();
+    struct Case {
+        const char* what;
+        int q, t;
+        bool withMaterial;
+        unsigned char materialStar;
+        int m;
+        unsigned char mainStar;
+        long long cost;
+    } cases[] = {
+        {"the target's total less the pet's and the material's", 0, 2, true, 3, 1, 3, 100},
+        {"1600 - 1500 - 1500 is clamped to 0", 1, 2, true, 3, 1, 3, 0},
+        {"no row of the material: the target's total", 0, 1, true, 4, 0, 3, 1500},
+        {"no row of the target either: 0", 0, 5, true, 3, 0, 3, 0},
+        {"without a material", 0, 1, false, 0, 0, 3, 1500},
+        {"without a material both rows are needed", 7, 1, false, 0, 0, 3, 0},
+        {"past the largest coins: held there", 0, 1, false, 0, 0, 6, 9223372036854775807LL},
+        {"past the largest coins with a material", 0, 1, true, 6, 2, 6, 9223372036854775807LL},
+        {"below the smallest: 0", 1, 2, true, 6, 1, 6, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QX_LayerPetEnhance::coinCost(c.mainStar, c.q, c.t, c.withMaterial, c.materialStar, c.m), c.cost) << c.what;
 }
 
 TEST_F(PetWindowsTest, RankUpShowsTheBreakthroughNodesAndProposesNoMaterialThere) {
