@@ -2,15 +2,20 @@
 // prices, lucky information and result texts, the compose page's auto-fill,
 // compose and replies, the hub's countdown and formula compose. Requests are
 // read back as the loopback server got them.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "ComposeFormulas.h"
 #include "ItemsFixture.h"
+#include "PrivateAccess.h"
 #include "QX_ComposeInterface.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
+#include "QX_FunctionMgr.h"
 #include "QX_LayerBackpack.h"
+#include "QX_LayerChatMain.h"
+#include "QX_LayerChooseMaterial.h"
 #include "QX_LayerComposeMain.h"
 #include "QX_LayerComposePlatform.h"
 #include "QX_LayerFormulaList.h"
@@ -20,11 +25,36 @@
 #include "QX_LayerRewardOne.h"
 #include "QX_LayerSelectMaterial.h"
 #include "QX_NodeItemDebris.h"
+#include "QX_NodeItemsSelect.h"
 #include "QX_RandomComposePlatformEx.h"
 #include "QX_RewardDataDetail.h"
+#include "SocketHeartBit.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
+#include "kite/ui/TableViewCell.h"
+
+namespace qxtest {
+struct TokenOfComposeClock {
+    typedef int SocketHeartBit::*type;
+    friend type privateMember(TokenOfComposeClock);
+};
+template struct PrivateMember<TokenOfComposeClock, &SocketHeartBit::serverTime_>;
+}  // namespace qxtest
 
 namespace {
+// The heart-beat's clock, as its reply 10014 would set it.
+void setServerClock(QX_ClientSocket* socket, int seconds) {
+    socket->getHeartBit()->*privateMember(qxtest::TokenOfComposeClock()) = seconds;
+}
+// The row a select list or chooser makes for its index, in a cell under the list (where a press finds the list).
+QX_NodeItemsSelect* rowOf(QX_ResWindow* list, kite::TableViewDataSource* source, kite::TableView* table,
+                          unsigned int idx) {
+    kite::TableViewCell* cell = source->tableCellAtIndex(table, idx);
+    if (cell == nullptr) return nullptr;
+    list->addChild(cell);
+    return cell->children().empty() ? nullptr : dynamic_cast<QX_NodeItemsSelect*>(cell->children()[0]);
+}
 std::string hex(const Bytes& bytes) {
     std::string out;
     char b[4];
@@ -397,4 +427,14 @@ TEST_F(ComposeTest, FormulaCompose) {
     EXPECT_EQ(hub->getContainer()->children()[0], pet);
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 5), 240.0f);  // five items: two rows
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 4), 140.0f);
+}
+
+TEST_F(ComposeTest, LuckyInformationIsAskedWithAnEmptyRequest) {
+    connect();
+    const size_t before = server.frameCount();
+    ASSERT_TRUE(QX_ComposeInterface::sendcombine_info());
+    kite::RefPtr<QX_ComposeInterface> compose(new QX_ComposeInterface());
+    compose->release();
+    compose->onLoadingScene();
+    EXPECT_EQ(requestsFrom(before, 2), (std::vector<Bytes>{{0x00, 0x05, 0x00, 0x33, 0x97}, {0x00, 0x05, 0x00, 0x33, 0x97}}));
 }
