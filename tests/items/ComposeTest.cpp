@@ -429,6 +429,71 @@ TEST_F(ComposeTest, FormulaCompose) {
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 4), 140.0f);
 }
 
+TEST_F(ComposeTest, HubTabsByMenuOrButtonAndTheLuckyBannerCountsDown) {
+    connect();
+    setServerClock(socket, 1000);
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    ASSERT_TRUE(QX_FunctionMgr::getInstance()->queryFunctionByType(201, &function));
+    auto* compose = dynamic_cast<QX_ComposeInterface*>(function);
+    ASSERT_NE(compose, nullptr);
+    QX_MsgBuffer info;
+    info.writeU32(1000 + 3601);
+    info.Write("幸运合成", 12);
+    info.writeU16(0);
+    info.writeU16(0);
+    compose->recvcombine_info(&info);
+    auto* hub = dynamic_cast<QX_LayerComposeMain*>(compose->createFunctionDialog());
+    ASSERT_NE(hub, nullptr);
+    shown(hub);
+    EXPECT_TRUE(hub->getBanner()->isVisible());
+    EXPECT_EQ(text(hub->getDescription()), "幸运合成");
+    EXPECT_EQ(text(hub->getLeftTime()), "1小时");
+    EXPECT_TRUE(hub->isTicking());
+
+    auto page = [hub]() -> QX_RandomComposePlatformEx* {
+        const std::vector<kite::Node*> shownPages = hub->getContainer()->children();
+        return shownPages.size() == 1 ? dynamic_cast<QX_RandomComposePlatformEx*>(shownPages[0]) : nullptr;
+    };
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getType(), 1) << "the pet tab first";
+    EXPECT_FALSE(hub->getPetTab()->isEnabled());
+    EXPECT_TRUE(hub->getEquipTab()->isEnabled());
+    page()->slot(0).setUID(7);
+    QX_RandomComposePlatformEx* petPage = page();
+    hub->getContainer()->setPosition(kite::Point(-5000, -5000));  // the pages' own buttons lie over the hub's
+    // The equipment tab by its menu item, the pet tab back by the control-button form of its selector.
+    kite::UiTestDriver::pressMenuItem(hub->getEquipTab());
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getType(), 2);
+    EXPECT_TRUE(hub->getPetTab()->isEnabled());
+    EXPECT_FALSE(hub->getEquipTab()->isEnabled());
+    for (const char* name : {"onMonsterComposeClicked", "onCardComposeClicked"}) {
+        const kite::LayoutDeclaration::Handler* control = nullptr;
+        for (const kite::LayoutDeclaration::Handler& h : QX_LayerComposeMain::declaration().handlers())
+            if (h.control && h.name == name) control = &h;
+        ASSERT_NE(control, nullptr) << name;
+        auto* button = dynamic_cast<kite::ControlButton*>(kite::UiTestDriver::widgetFor(hub, hub, *control, true));
+        ASSERT_NE(button, nullptr) << name;
+        kite::UiTestDriver::pressButton(button);
+        ASSERT_NE(page(), nullptr) << name;
+        EXPECT_EQ(page()->getType(), std::string(name) == "onMonsterComposeClicked" ? 1 : 2) << name;
+    }
+    kite::UiTestDriver::pressMenuItem(hub->getPetTab());
+    ASSERT_NE(page(), nullptr);
+    EXPECT_NE(page(), petPage);
+    EXPECT_EQ(page()->slot(0).getUID(), 0u) << "the pet page comes back empty";
+
+    // The countdown: 0 s at the end time, hidden one second later.
+    setServerClock(socket, 1000 + 3601);
+    advance(1.0f);
+    EXPECT_EQ(text(hub->getLeftTime()), "0秒");
+    EXPECT_TRUE(hub->getBanner()->isVisible());
+    setServerClock(socket, 1000 + 3602);
+    advance(1.0f);
+    EXPECT_FALSE(hub->getBanner()->isVisible());
+    EXPECT_FALSE(hub->isTicking());
+}
+
 TEST_F(ComposeTest, LuckyInformationIsAskedWithAnEmptyRequest) {
     connect();
     const size_t before = server.frameCount();
