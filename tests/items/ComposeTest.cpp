@@ -370,10 +370,15 @@ TEST_F(ComposeTest, PageRankComposeAndReplies) {
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(cards->getCritMark()->isVisible());
     EXPECT_EQ(slots(page), (std::vector<unsigned long long>{0, 0, 0, 0, 0}));
-    // A slot button of a tag outside 1 to 5 does nothing.
+    // A slot button of a tag outside 1 to 5 opens nothing; the first slot's opens the chooser of an empty page.
     kite::RefPtr<kite::Node> six(kite::Node::create());
     six->setTag(6);
     page->onSelectItemClicked(six.get());
+    EXPECT_EQ(page->getSubLayer(), nullptr);
+    six->setTag(1);
+    page->onSelectItemClicked(six.get());
+    EXPECT_NE(dynamic_cast<QX_LayerChooseMaterial*>(page->getSubLayer()), nullptr);
+    EXPECT_EQ(server.frameCount(), quiet);
 }
 
 TEST_F(ComposeTest, CountdownTexts) {
@@ -427,6 +432,81 @@ TEST_F(ComposeTest, FormulaCompose) {
     EXPECT_EQ(hub->getContainer()->children()[0], pet);
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 5), 240.0f);  // five items: two rows
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 4), 140.0f);
+}
+
+TEST_F(ComposeTest, MaterialChoosersFillTheSlotsTheirPageOpenedThem) {
+    spares({{51, 2, 1, 0}, {52, 2, 3, 0}, {53, 2, 1, 1}, {54, 7, 1, 0}});
+    QX_RandomComposePlatformEx* page = shown(QX_RandomComposePlatformEx::create(2));
+    ASSERT_NE(page, nullptr);
+    kite::RefPtr<kite::Node> button(kite::Node::create());
+
+    // An empty page: the chooser, on its pet tab, with the pet row's size.
+    button->setTag(1);
+    page->onSelectItemClicked(button.get());
+    auto* chooser = dynamic_cast<QX_LayerChooseMaterial*>(page->getSubLayer());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(QX_LayerChatMain::getChatMainWish(QX_LayerChooseMaterial::kChatKey)) << "the chat button hides";
+    EXPECT_EQ(chooser->getKind(), 1);
+    EXPECT_FALSE(chooser->getPetTab()->isEnabled());
+    const kite::Size petRow = QX_NodeSelect::getUintSize(1);
+    kite::UiTestDriver::pressMenuItem(chooser->getEquipTab());
+    EXPECT_EQ(chooser->getKind(), 2);
+    EXPECT_FALSE(chooser->getEquipTab()->isEnabled());
+    EXPECT_TRUE(chooser->getPetTab()->isEnabled());
+    std::vector<unsigned long long> pool = chooser->getCandidates();
+    std::sort(pool.begin(), pool.end());
+    EXPECT_EQ(pool, (std::vector<unsigned long long>{51, 52, 53})) << "6 stars at most";
+    EXPECT_EQ(chooser->getCellSize().height, petRow.height) << "the row size stays the pet row's";
+    QX_NodeItemsSelect* picked = rowOf(chooser, chooser, chooser->getTable(), 1);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(picked->getSelectUID(), 52u);
+    kite::WeakRef<QX_LayerChooseMaterial> weakChooser(chooser);
+    picked->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(page->slot(0).getUID(), 52u);
+    EXPECT_EQ(page->slot(0).getKind(), 2);
+    EXPECT_EQ(page->getType(), 2);
+    runFrames(2);
+    EXPECT_TRUE(weakChooser.get() == nullptr || weakChooser.get()->parent() == nullptr) << "the chooser closes";
+    kite::AutoreleasePool::drain();
+    EXPECT_TRUE(QX_LayerChatMain::getChatMainWish(QX_LayerChooseMaterial::kChatKey)) << "and shows the chat button";
+
+    // A second, empty slot: the list of the same star without a current row.
+    button->setTag(2);
+    page->onSelectItemClicked(button.get());
+    auto* list = dynamic_cast<QX_LayerSelectMaterial*>(page->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCurrentUID(), 0u);
+    EXPECT_FALSE(list->getSelectedArea()->isVisible());
+    const std::vector<unsigned long long> offered = list->getCandidates();
+    ASSERT_FALSE(offered.empty());
+    for (unsigned long long uid : offered) EXPECT_NE(uid, 54u) << "another star is never offered";
+    QX_NodeItemsSelect* second = rowOf(list, list, list->getTable(), 0);
+    ASSERT_NE(second, nullptr);
+    second->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(page->slot(1).getUID(), offered[0]);
+    runFrames(2);
+    EXPECT_EQ(page->getSubLayer(), nullptr) << "the list closes";
+
+    // A filled slot: its material on top, its button off (the engine's disabled look covers the highlight).
+    button->setTag(1);
+    page->onSelectItemClicked(button.get());
+    list = dynamic_cast<QX_LayerSelectMaterial*>(page->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCurrentUID(), 52u);
+    EXPECT_TRUE(list->getSelectedArea()->isVisible());
+    ASSERT_EQ(list->getSelectedArea()->children().size(), 1u);
+    auto* current = dynamic_cast<QX_NodeItemsSelect*>(list->getSelectedArea()->children()[0]);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getSelectUID(), 52u);
+    EXPECT_FALSE(current->getButton()->isEnabled());
+
+    // A list without a listener takes no pick.
+    QX_LayerSelectMaterial* alone = shown(QX_LayerSelectMaterial::create({51, 53}, 0, 2));
+    ASSERT_NE(alone, nullptr);
+    QX_NodeItemsSelect* row = rowOf(alone, alone, alone->getTable(), 0);
+    ASSERT_NE(row, nullptr);
+    row->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(alone->parent(), scene());
 }
 
 TEST_F(ComposeTest, HubTabsByMenuOrButtonAndTheLuckyBannerCountsDown) {
