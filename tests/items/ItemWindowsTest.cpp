@@ -4,11 +4,14 @@
 // draw card. Requests are read back as the loopback server got them.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ItemsFixture.h"
 #include "QX_DrawCardData.h"
 #include "QX_DrawEquip.h"
 #include "QX_FunctionMgr.h"
+#include "QX_ItemQualityCostTemplete.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_LayerItemList.h"
@@ -371,4 +374,46 @@ TEST_F(ItemWindowsTest, RefillOfferSelectRowAndDrawCard) {
     card->FlipFont(false);  // face-up already: nothing
     EXPECT_EQ(text(card->getNameCount()), faceUp);
     EXPECT_EQ(faceUp, "物品30007*500");
+}
+
+TEST_F(ItemWindowsTest, AHighRankHoldsItsAttributesAtTheIntRange) {
+    // Attack grows 4^(rank / 10): rank 200 on 100 is about 1.1e14.
+    tmpl(817, 1, 3, {{1, 100}, {2, -100}});
+    own(960, 817, 1, 200);
+    own(961, 817, 1, 10);
+    struct Case {
+        unsigned long long uid;
+        const char* attack;
+        const char* hp;
+        const char* described;
+    } cases[] = {{960, "2147483647", "-2147483648", " 2147483647 "}, {961, "400", "-400", " 400 "}};
+    for (const Case& c : cases) {
+        QX_NodeItemUnit* cell = shown(QX_NodeItemUnit::create(1, c.uid, false));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(text(cell->slotLabel(0)), c.attack) << c.uid;
+        EXPECT_EQ(text(cell->slotLabel(1)), c.hp) << c.uid;
+        QX_NodeItemsSelect* row = shown(QX_NodeItemsSelect::create(c.uid, 2));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(row->pairLabel(0)), c.attack) << c.uid;
+        EXPECT_EQ(mgr()->attrConvertToDesValue(1, mgr()->getItemTemplateByID(817)->getAtrribute(1, item(c.uid))),
+                  c.described)
+            << c.uid;
+    }
+}
+
+TEST_F(ItemWindowsTest, RefineCostStaysInsideTheCoinRange) {
+    // Star 6's totals at the ends of the signed 64-bit range.
+    for (const auto& row : std::vector<std::pair<unsigned short, long long>>{
+             {0, 9223372036854775807LL}, {1, 9223372036854775807LL}, {2, -9223372036854775807LL}}) {
+        kite::RefPtr<QX_ItemQualityCostTemplete> cost =
+            kite::RefPtr<QX_ItemQualityCostTemplete>::adopt(new QX_ItemQualityCostTemplete());
+        cost->setStar(6);
+        cost->setQuality(row.first);
+        cost->setCoin(row.second);
+        mgr()->getQualityCostArray()->addObject(cost.get());
+    }
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 0, 1, true, 6, 0), 0) << "the sum of the two passes the total";
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 2, 1, true, 6, 2), 9223372036854775807LL) << "held at the top";
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 2, 1, false, 0, 0), 9223372036854775807LL);
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 1, 2, false, 0, 0), 0);
 }
