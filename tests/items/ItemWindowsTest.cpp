@@ -417,3 +417,46 @@ TEST_F(ItemWindowsTest, RefineCostStaysInsideTheCoinRange) {
     EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 2, 1, false, 0, 0), 9223372036854775807LL);
     EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 1, 2, false, 0, 0), 0);
 }
+
+TEST_F(ItemWindowsTest, RefillListOffersTheUsablePotionsAndDropsTheLastOnlyWhenItsUseIsTaken) {
+    tmpl(818, 38, 2, {});
+    tmpl(819, 38, 2, {});
+    tmpl(820, 38, 2, {});
+    own(970, 818, 1, 0, 1, 0, false);
+    own(971, 819, 1, 0, 1, 0, false);
+    own(972, 820, 1, 0, 1, 0, false);
+    for (QX_UseItemRule* r : {new QX_UseItemRule(818, 1, 2), new QX_UseItemRule(819, 1, 0), new QX_UseItemRule(820, 2, 5)}) {
+        mgr()->addUseItemRule(r);
+        r->release();
+    }
+    RoleAccess::counters(10, 50, 5, 5);
+    QX_ResWindow* home = shown(QX_ResWindow::create());
+    ASSERT_TRUE(QX_RechargeSystem::getInstance()->showRechargeWndByType(1, home));
+    auto* list = dynamic_cast<QX_LayerRechargeItemList*>(home->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(text(list->getTitleLabel()), "补充精力");
+    EXPECT_EQ(text(list->getTitleLabel1()), "补充精力");
+    EXPECT_EQ(text(list->getDescLabel()), "亲！使用精力药剂可以恢复精力哟");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "no use left of 819; 820 refills another";
+    EXPECT_TRUE(home->getShowRoleInfoPanel());
+
+    connect();
+    QX_NodeItemUnit* cell = QX_NodeItemUnit::create(3, 970, false);
+    list->addChild(cell);
+    const size_t from = server.frameCount();
+    cell->onUseClicked(nullptr);
+    std::vector<Bytes> sent = requestsFrom(from);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(hex(sent[0], 14), "000E002979" "00000000000003CA" "01");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "kept until the server answers";
+    ASSERT_TRUE(reply(10618, [](QX_MsgBuffer& b) { b.writeU8(4); }));
+    EXPECT_EQ(toastText(), "今日使用次数已达上限, 请明日再使用");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "a refused use keeps the row";
+    cell->onUseClicked(nullptr);
+    ASSERT_TRUE(reply(10618, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.WriteUINT64(970);
+        b.writeU8(1);
+    }));
+    EXPECT_TRUE(list->getItems().empty()) << "the last potion's row goes once its use is taken";
+}
