@@ -27,6 +27,7 @@
 #include "QX_ToyShopInterface.h"
 #include "QX_UseItemRule.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -272,25 +273,61 @@ TEST_F(ItemWindowsTest, RefinePreviewCostAndCommit) {
                                 "0000000000000000");
 }
 
-TEST_F(ItemWindowsTest, ChangeListOrderAndClose) {
+TEST_F(ItemWindowsTest, ChangeListOrderChangeAndClose) {
     tmpl(813, 1, 3, {});
     own(930, 813, 1, 0, 1, 7);  // worn by this pet
-    own(931, 813, 1, 0, 1, 8);  // worn by another pet
-    own(932, 813, 1, 0, 1, 9);  // worn by a third
-    own(933, 813);
+    own(931, 813, 1, 2, 1, 8);  // worn by another pet, rank 2
+    own(932, 813, 1, 5, 1, 9);  // worn by a third, rank 5
+    own(933, 813, 1, 0);
+    own(934, 813, 1, 3);
+    // The manager's order: worn first, then star and rank, highest first.
+    ASSERT_EQ(uids(mgr()->getEquipArray()), (std::vector<unsigned long long>{932, 931, 930, 934, 933}));
     QX_ResWindow* page = shown(QX_ResWindow::create());
     QX_LayerListEquipChange* list = QX_LayerListEquipChange::create(5, 1, 930, 7);
     ASSERT_NE(list, nullptr);
     page->pushWindow(list, true);
-    ASSERT_EQ(list->getCandidates().size(), 3u);
-    EXPECT_EQ(list->getCandidates()[0], 933u);
-    EXPECT_EQ(list->getCandidates()[1] + list->getCandidates()[2], 931u + 932u);
+    EXPECT_EQ(list->getCandidates(), (std::vector<unsigned long long>{934, 933, 932, 931}))
+        << "unworn in list order, then worn in list order; never the item worn here";
     EXPECT_EQ(QX_LayerListEquipChange::create(5, 7, 0, 7)->getCandidates().size(), 0u);
-    EXPECT_EQ(QX_LayerListEquipChange::create(5, 1, 0, 7)->getCandidates().size(), 4u);
+    EXPECT_EQ(QX_LayerListEquipChange::create(5, 1, 0, 7)->getCandidates().size(), 5u);
+
+    // A candidate another pet wears: 10611 {this pet, this place, the item, its wearer}.
     connect();
+    kite::TableViewCell* cell = list->tableCellAtIndex(list->getTable(), 3);
+    ASSERT_NE(cell, nullptr);
+    list->addChild(cell);
+    auto* change = dynamic_cast<QX_NodeItemUnit*>(cell->children().empty() ? nullptr : cell->children()[0]);
+    ASSERT_NE(change, nullptr);
+    ASSERT_EQ(change->getItemUID(), 931u);
+    const size_t from = server.frameCount();
+    change->onChangeClicked(nullptr);
+    std::vector<Bytes> sent = requestsFrom(from);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(hex(sent[0], 30), "001E002973" "0000000000000007" "01" "00000000000003A3" "0000000000000008");
+    EXPECT_NE(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "the waiting indicator";
+
+    // A refused change closes the list with the manager's failure text.
     kite::WeakRef<QX_LayerListEquipChange> weak(list);
     ASSERT_TRUE(reply(10612, [](QX_MsgBuffer& b) { b.writeU8(0); }));
     EXPECT_TRUE(weak.get() == nullptr || weak.get()->parent() == nullptr);
+    EXPECT_EQ(toastText(), QX_ItemMgr::kEquipFailedText);
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
+
+    // A change taken closes the next list without a word.
+    clearBoxes();
+    QX_LayerListEquipChange* next = QX_LayerListEquipChange::create(5, 1, 930, 7);
+    ASSERT_NE(next, nullptr);
+    shown(QX_ResWindow::create())->pushWindow(next, true);
+    kite::WeakRef<QX_LayerListEquipChange> weakNext(next);
+    ASSERT_TRUE(reply(10612, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.WriteUINT64(7);
+        b.writeU8(1);
+        b.WriteUINT64(931);
+    }));
+    EXPECT_TRUE(weakNext.get() == nullptr || weakNext.get()->parent() == nullptr);
+    EXPECT_EQ(toastText(), "-");
+    EXPECT_EQ(item(931)->getItemPetID(), 7u);
 }
 
 TEST_F(ItemWindowsTest, LevelUpStepsMarkersAndClose) {
