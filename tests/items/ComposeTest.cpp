@@ -174,6 +174,21 @@ TEST_F(ComposeTest, PieceCellsSendTheirCompose) {
     std::vector<Bytes> sent = requestsFrom(before);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(hex(sent[0]), "0007002987" "2008");
+    // The compose node shows from the pieces needed on; a template needing none shows none and sends nothing.
+    tmpl(8201, 21, 3, 0, 0, 9001);
+    tmpl(8202, 21, 3, 10, 0, 9001);
+    own(8201, 8201, 12);
+    own(8202, 8202, 9);
+    for (const std::pair<unsigned long long, bool>& c : {std::make_pair(8201ULL, false), std::make_pair(8202ULL, false)}) {
+        QX_NodeItemDebris* none = shown(QX_NodeItemDebris::create(c.first));
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(none->getComposeNode()->isVisible(), c.second) << c.first;
+    }
+    item(8202)->setItemNumber(10);
+    EXPECT_TRUE(shown(QX_NodeItemDebris::create(8202))->getComposeNode()->isVisible());
+    shown(QX_NodeItemDebris::create(8201))->onComposeClicked(nullptr);
+    runFrames(3);
+    EXPECT_EQ(server.frameCount(), before + 1);
     // The cell keeps the uid: a freed record leaves a cell that does nothing.
     QX_LayerItemUnionUnit* cell = shown(QX_LayerItemUnionUnit::create());
     cell->setData(item(8200));
