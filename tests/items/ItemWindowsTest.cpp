@@ -359,16 +359,24 @@ TEST_F(ItemWindowsTest, LevelUpStepsMarkersAndClose) {
     EXPECT_FALSE(window->isAnimating());
     EXPECT_TRUE(mgr()->getEnhanceLevelList().empty());
 
-    // Closing mid-sequence: nothing reaches the window afterwards.
-    ASSERT_TRUE(reply(10621, [](QX_MsgBuffer& b) {
+    // Closing mid-sequence stops it: the window, kept and shown again, plays no further step.
+    ASSERT_TRUE(reply(10623, [](QX_MsgBuffer& b) {
         b.writeU8(1);
         b.WriteUINT64(940);
-        b.writeU16(15);
+        b.writeU16(3);
+        for (unsigned short level : {15, 16, 17}) b.writeU16(level);
     }));
-    kite::WeakRef<QX_LayerItemUpdate> weak(window);
+    for (int frame = 0; frame < 10 && window->getShownLevel() != 15; ++frame) step();
+    ASSERT_EQ(window->getShownLevel(), 15) << "the first step plays";
+    ASSERT_TRUE(window->getTimelines()->isRunning());
+    kite::RefPtr<QX_LayerItemUpdate> kept(window);
     window->onCloseClick(nullptr);
-    runFrames(90);
-    EXPECT_TRUE(weak.get() == nullptr || !weak.get()->isRunning());
+    EXPECT_EQ(window->parent(), nullptr);
+    scene()->addChild(window);
+    runFrames(120);
+    EXPECT_EQ(window->getShownLevel(), 15) << "no step after the close";
+    EXPECT_TRUE(window->marker(1)->isVisible()) << "the closed step's marker stays as it was";
+    EXPECT_FALSE(window->marker(2)->isVisible());
 }
 
 TEST_F(ItemWindowsTest, RefillOfferSelectRowAndDrawCard) {
