@@ -230,6 +230,31 @@ TEST_F(ComposeTest, BackpackPagesAndBadges) {
     EXPECT_EQ(cell->childCount(), 0u);
 }
 
+TEST_F(ComposeTest, BackpackKeepsThePlaceOnTheEquipmentPageOnlyAcrossAReply) {
+    connect();
+    spares({{71, 3, 1, 0}, {72, 3, 1, 0}, {73, 3, 1, 0}});
+    QX_LayerBackpack* backpack = shown(QX_LayerBackpack::create());
+    ASSERT_NE(backpack, nullptr);
+    kite::TableView* table = backpack->getTable();
+    ASSERT_NE(table, nullptr);
+    const kite::Point top = table->contentOffset();
+    const kite::Point scrolled(top.x, top.y - 37);
+    auto redrawByReply = [this] { return reply(10614, [](QX_MsgBuffer& b) { b.writeU16(0); }); };
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, scrolled.y) << "a reply's redraw keeps the place on the equipment page";
+    backpack->onItemPageClicked(nullptr);
+    EXPECT_EQ(table->contentOffset().y, top.y) << "a page change starts at the top";
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, top.y) << "the items page is not kept";
+    backpack->onEquipPageClicked(nullptr);
+    EXPECT_EQ(table->contentOffset().y, top.y);
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, scrolled.y);
+}
+
 TEST_F(ComposeTest, BackpackBoxAndPieceReplies) {
     connect();
     tmpl(8401, 21, 3, 10, 0, 10001);
