@@ -25,6 +25,7 @@
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
+#include "QX_LayerBackpack.h"
 #include "QX_LayerHome.h"
 #include "QX_MailData.h"
 #include "QX_MoneyEevntMgr.h"
@@ -176,45 +177,41 @@ TEST_F(EntranceTest, ABannerOfNeedLevelZeroIsDisabledAndIgnoresClicks) {
     EXPECT_EQ(QX_NodeBannerEntry::getUnitSize(), banner->m_pNodeSize->contentSize());
 }
 
-TEST_F(EntranceTest, TheBackpackBadgeCountsItemsOfType24AndThePetsThePiecesMake) {
+TEST_F(EntranceTest, TheBackpackBadgeIsTheSumOfTheBackpacksTwoBadges) {
     RoleLevel::set(1);
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
-    for (const auto& t : {std::make_pair(22000, 24), std::make_pair(22001, 25)}) {
-        QX_ItemTemplate* tmpl = new QX_ItemTemplate(static_cast<unsigned short>(t.first),
-                                                    static_cast<unsigned char>(t.second));
-        items->addItemTemplate(tmpl);
-        tmpl->release();
-    }
-    for (unsigned long long uid = 1; uid <= 3; ++uid) {
-        QX_ItemData* item = new QX_ItemData(uid, 22000, 0);  // type 24, count 1
+    struct Held {
+        unsigned long long uid;
+        unsigned short id;
+        unsigned char type;
+        unsigned short count;
+        unsigned short composeNum;
+    };
+    const Held held[] = {
+        {1, 22000, 24, 1, 0}, {2, 22000, 24, 1, 0}, {3, 22000, 24, 1, 0},  // three boxes
+        {4, 22001, 25, 9, 0},                                              // another type counts nothing
+        {5, 31001, 11, 25, 10},                                            // debris: two composes
+        {6, 31002, 16, 40, 0},                                             // debris needing nothing adds nothing
+        {7, 31003, 20, 40, 10},                                            // pet pieces are not the backpack's
+    };
+    for (const Held& h : held) {
+        if (items->getItemTemplateByID(h.id) == nullptr) {
+            QX_ItemTemplate* tmpl = new QX_ItemTemplate(h.id, h.type);
+            tmpl->setComposeNum(h.composeNum);
+            items->addItemTemplate(tmpl);
+            tmpl->release();
+        }
+        QX_ItemData* item = new QX_ItemData(h.uid, h.id, 0);
+        item->setItemNumber(h.count);
         items->addItemData(item, false);
         item->release();
     }
-    QX_ItemData* other = new QX_ItemData(4, 22001, 0);  // another type counts nothing
-    other->setItemNumber(9);
-    items->addItemData(other, false);
-    other->release();
-    struct Piece {
-        unsigned short id;
-        unsigned int count;
-        int composeNum;  // -1: no template
-    };
-    for (const Piece& p : {Piece{31001, 25, 10}, Piece{31002, 40, 0}, Piece{31003, 40, -1}, Piece{31004, 0, 10}}) {
-        if (p.composeNum >= 0) {
-            QX_ItemTemplate* t = new QX_ItemTemplate(p.id, 20);
-            t->setComposeNum(static_cast<unsigned short>(p.composeNum));
-            items->addItemTemplate(t);
-            t->release();
-        }
-        QX_ItemData* piece = new QX_ItemData(100 + p.id, p.id, 0);
-        piece->setItemNumber(p.count);
-        items->addPieceData(piece);
-        piece->release();
-    }
+    items->sortQX_ItemDataArray();
     kite::RefPtr<QX_BackpackInterface> backpack = made<QX_BackpackInterface>();
     kite::RefPtr<QX_NodeBackpackEntry> entry(NSGameFunction::buildEntry<QX_NodeBackpackEntry>(backpack.get()));
     ASSERT_NE(entry.get(), nullptr);
     EXPECT_EQ(entry->getShownCount(), 5u);
+    EXPECT_EQ(entry->getShownCount(), QX_LayerBackpack::debrisBadgeCount() + QX_LayerBackpack::itemBadgeCount());
     EXPECT_TRUE(entry->node_flag_2->isVisible());
     EXPECT_STREQ(entry->flag_2->string(), "5");
 
@@ -503,6 +500,7 @@ TEST_F(EntranceTest, TheCommandEntrancesAttentionShowsItsBadgeHolderAndRunsItsTi
     QX_ItemData* item = new QX_ItemData(1, 22000, 0);
     items->addItemData(item, false);
     item->release();
+    items->sortQX_ItemDataArray();  // into the backpack's lists, as the manager's replies do
     kite::RefPtr<QX_BackpackInterface> backpack = made<QX_BackpackInterface>();
     kite::RefPtr<QX_NodeBackpackEntry> bag(NSGameFunction::buildEntry<QX_NodeBackpackEntry>(backpack.get()));
     ASSERT_NE(bag.get(), nullptr);

@@ -2,15 +2,20 @@
 // prices, lucky information and result texts, the compose page's auto-fill,
 // compose and replies, the hub's countdown and formula compose. Requests are
 // read back as the loopback server got them.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "ComposeFormulas.h"
 #include "ItemsFixture.h"
+#include "PrivateAccess.h"
 #include "QX_ComposeInterface.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
+#include "QX_FunctionMgr.h"
 #include "QX_LayerBackpack.h"
+#include "QX_LayerChatMain.h"
+#include "QX_LayerChooseMaterial.h"
 #include "QX_LayerComposeMain.h"
 #include "QX_LayerComposePlatform.h"
 #include "QX_LayerFormulaList.h"
@@ -20,11 +25,36 @@
 #include "QX_LayerRewardOne.h"
 #include "QX_LayerSelectMaterial.h"
 #include "QX_NodeItemDebris.h"
+#include "QX_NodeItemsSelect.h"
 #include "QX_RandomComposePlatformEx.h"
 #include "QX_RewardDataDetail.h"
+#include "SocketHeartBit.h"
+#include "kite/testing/UiTestDriver.h"
+#include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
+#include "kite/ui/TableViewCell.h"
+
+namespace qxtest {
+struct TokenOfComposeClock {
+    typedef int SocketHeartBit::*type;
+    friend type privateMember(TokenOfComposeClock);
+};
+template struct PrivateMember<TokenOfComposeClock, &SocketHeartBit::serverTime_>;
+}  // namespace qxtest
 
 namespace {
+// The heart-beat's clock, as its reply 10014 would set it.
+void setServerClock(QX_ClientSocket* socket, int seconds) {
+    socket->getHeartBit()->*privateMember(qxtest::TokenOfComposeClock()) = seconds;
+}
+// The row a select list or chooser makes for its index, in a cell under the list (where a press finds the list).
+QX_NodeItemsSelect* rowOf(QX_ResWindow* list, kite::TableViewDataSource* source, kite::TableView* table,
+                          unsigned int idx) {
+    kite::TableViewCell* cell = source->tableCellAtIndex(table, idx);
+    if (cell == nullptr) return nullptr;
+    list->addChild(cell);
+    return cell->children().empty() ? nullptr : dynamic_cast<QX_NodeItemsSelect*>(cell->children()[0]);
+}
 std::string hex(const Bytes& bytes) {
     std::string out;
     char b[4];
@@ -144,6 +174,21 @@ TEST_F(ComposeTest, PieceCellsSendTheirCompose) {
     std::vector<Bytes> sent = requestsFrom(before);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(hex(sent[0]), "0007002987" "2008");
+    // The compose node shows from the pieces needed on; a template needing none shows none and sends nothing.
+    tmpl(8201, 21, 3, 0, 0, 9001);
+    tmpl(8202, 21, 3, 10, 0, 9001);
+    own(8201, 8201, 12);
+    own(8202, 8202, 9);
+    for (const std::pair<unsigned long long, bool>& c : {std::make_pair(8201ULL, false), std::make_pair(8202ULL, false)}) {
+        QX_NodeItemDebris* none = shown(QX_NodeItemDebris::create(c.first));
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(none->getComposeNode()->isVisible(), c.second) << c.first;
+    }
+    item(8202)->setItemNumber(10);
+    EXPECT_TRUE(shown(QX_NodeItemDebris::create(8202))->getComposeNode()->isVisible());
+    shown(QX_NodeItemDebris::create(8201))->onComposeClicked(nullptr);
+    runFrames(3);
+    EXPECT_EQ(server.frameCount(), before + 1);
     // The cell keeps the uid: a freed record leaves a cell that does nothing.
     QX_LayerItemUnionUnit* cell = shown(QX_LayerItemUnionUnit::create());
     cell->setData(item(8200));
@@ -183,6 +228,31 @@ TEST_F(ComposeTest, BackpackPagesAndBadges) {
     kite::TableViewCell* cell = backpack->getTable()->dataSource()->tableCellAtIndex(backpack->getTable(), 99);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->childCount(), 0u);
+}
+
+TEST_F(ComposeTest, BackpackKeepsThePlaceOnTheEquipmentPageOnlyAcrossAReply) {
+    connect();
+    spares({{71, 3, 1, 0}, {72, 3, 1, 0}, {73, 3, 1, 0}});
+    QX_LayerBackpack* backpack = shown(QX_LayerBackpack::create());
+    ASSERT_NE(backpack, nullptr);
+    kite::TableView* table = backpack->getTable();
+    ASSERT_NE(table, nullptr);
+    const kite::Point top = table->contentOffset();
+    const kite::Point scrolled(top.x, top.y - 37);
+    auto redrawByReply = [this] { return reply(10614, [](QX_MsgBuffer& b) { b.writeU16(0); }); };
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, scrolled.y) << "a reply's redraw keeps the place on the equipment page";
+    backpack->onItemPageClicked(nullptr);
+    EXPECT_EQ(table->contentOffset().y, top.y) << "a page change starts at the top";
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, top.y) << "the items page is not kept";
+    backpack->onEquipPageClicked(nullptr);
+    EXPECT_EQ(table->contentOffset().y, top.y);
+    table->setContentOffset(scrolled);
+    ASSERT_TRUE(redrawByReply());
+    EXPECT_EQ(table->contentOffset().y, scrolled.y);
 }
 
 TEST_F(ComposeTest, BackpackBoxAndPieceReplies) {
@@ -340,10 +410,15 @@ TEST_F(ComposeTest, PageRankComposeAndReplies) {
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(cards->getCritMark()->isVisible());
     EXPECT_EQ(slots(page), (std::vector<unsigned long long>{0, 0, 0, 0, 0}));
-    // A slot button of a tag outside 1 to 5 does nothing.
+    // A slot button of a tag outside 1 to 5 opens nothing; the first slot's opens the chooser of an empty page.
     kite::RefPtr<kite::Node> six(kite::Node::create());
     six->setTag(6);
     page->onSelectItemClicked(six.get());
+    EXPECT_EQ(page->getSubLayer(), nullptr);
+    six->setTag(1);
+    page->onSelectItemClicked(six.get());
+    EXPECT_NE(dynamic_cast<QX_LayerChooseMaterial*>(page->getSubLayer()), nullptr);
+    EXPECT_EQ(server.frameCount(), quiet);
 }
 
 TEST_F(ComposeTest, CountdownTexts) {
@@ -397,4 +472,154 @@ TEST_F(ComposeTest, FormulaCompose) {
     EXPECT_EQ(hub->getContainer()->children()[0], pet);
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 5), 240.0f);  // five items: two rows
     EXPECT_FLOAT_EQ(QX_LayerFormulaList::contentHeight(400, 4), 140.0f);
+}
+
+TEST_F(ComposeTest, MaterialChoosersFillTheSlotsTheirPageOpenedThem) {
+    spares({{51, 2, 1, 0}, {52, 2, 3, 0}, {53, 2, 1, 1}, {54, 7, 1, 0}});
+    QX_RandomComposePlatformEx* page = shown(QX_RandomComposePlatformEx::create(2));
+    ASSERT_NE(page, nullptr);
+    kite::RefPtr<kite::Node> button(kite::Node::create());
+
+    // An empty page: the chooser, on its pet tab, with the pet row's size.
+    button->setTag(1);
+    page->onSelectItemClicked(button.get());
+    auto* chooser = dynamic_cast<QX_LayerChooseMaterial*>(page->getSubLayer());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(QX_LayerChatMain::getChatMainWish(QX_LayerChooseMaterial::kChatKey)) << "the chat button hides";
+    EXPECT_EQ(chooser->getKind(), 1);
+    EXPECT_FALSE(chooser->getPetTab()->isEnabled());
+    const kite::Size petRow = QX_NodeSelect::getUintSize(1);
+    kite::UiTestDriver::pressMenuItem(chooser->getEquipTab());
+    EXPECT_EQ(chooser->getKind(), 2);
+    EXPECT_FALSE(chooser->getEquipTab()->isEnabled());
+    EXPECT_TRUE(chooser->getPetTab()->isEnabled());
+    std::vector<unsigned long long> pool = chooser->getCandidates();
+    std::sort(pool.begin(), pool.end());
+    EXPECT_EQ(pool, (std::vector<unsigned long long>{51, 52, 53})) << "6 stars at most";
+    EXPECT_EQ(chooser->getCellSize().height, petRow.height) << "the row size stays the pet row's";
+    QX_NodeItemsSelect* picked = rowOf(chooser, chooser, chooser->getTable(), 1);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(picked->getSelectUID(), 52u);
+    kite::WeakRef<QX_LayerChooseMaterial> weakChooser(chooser);
+    picked->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(page->slot(0).getUID(), 52u);
+    EXPECT_EQ(page->slot(0).getKind(), 2);
+    EXPECT_EQ(page->getType(), 2);
+    runFrames(2);
+    EXPECT_TRUE(weakChooser.get() == nullptr || weakChooser.get()->parent() == nullptr) << "the chooser closes";
+    kite::AutoreleasePool::drain();
+    EXPECT_TRUE(QX_LayerChatMain::getChatMainWish(QX_LayerChooseMaterial::kChatKey)) << "and shows the chat button";
+
+    // A second, empty slot: the list of the same star without a current row.
+    button->setTag(2);
+    page->onSelectItemClicked(button.get());
+    auto* list = dynamic_cast<QX_LayerSelectMaterial*>(page->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCurrentUID(), 0u);
+    EXPECT_FALSE(list->getSelectedArea()->isVisible());
+    const std::vector<unsigned long long> offered = list->getCandidates();
+    ASSERT_FALSE(offered.empty());
+    for (unsigned long long uid : offered) EXPECT_NE(uid, 54u) << "another star is never offered";
+    QX_NodeItemsSelect* second = rowOf(list, list, list->getTable(), 0);
+    ASSERT_NE(second, nullptr);
+    second->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(page->slot(1).getUID(), offered[0]);
+    runFrames(2);
+    EXPECT_EQ(page->getSubLayer(), nullptr) << "the list closes";
+
+    // A filled slot: its material on top, its button off (the engine's disabled look covers the highlight).
+    button->setTag(1);
+    page->onSelectItemClicked(button.get());
+    list = dynamic_cast<QX_LayerSelectMaterial*>(page->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCurrentUID(), 52u);
+    EXPECT_TRUE(list->getSelectedArea()->isVisible());
+    ASSERT_EQ(list->getSelectedArea()->children().size(), 1u);
+    auto* current = dynamic_cast<QX_NodeItemsSelect*>(list->getSelectedArea()->children()[0]);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getSelectUID(), 52u);
+    EXPECT_FALSE(current->getButton()->isEnabled());
+
+    // A list without a listener takes no pick.
+    QX_LayerSelectMaterial* alone = shown(QX_LayerSelectMaterial::create({51, 53}, 0, 2));
+    ASSERT_NE(alone, nullptr);
+    QX_NodeItemsSelect* row = rowOf(alone, alone, alone->getTable(), 0);
+    ASSERT_NE(row, nullptr);
+    row->onTreChooseClicked(nullptr, 0);
+    EXPECT_EQ(alone->parent(), scene());
+}
+
+TEST_F(ComposeTest, HubTabsByMenuOrButtonAndTheLuckyBannerCountsDown) {
+    connect();
+    setServerClock(socket, 1000);
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    ASSERT_TRUE(QX_FunctionMgr::getInstance()->queryFunctionByType(201, &function));
+    auto* compose = dynamic_cast<QX_ComposeInterface*>(function);
+    ASSERT_NE(compose, nullptr);
+    QX_MsgBuffer info;
+    info.writeU32(1000 + 3601);
+    info.Write("幸运合成", 12);
+    info.writeU16(0);
+    info.writeU16(0);
+    compose->recvcombine_info(&info);
+    auto* hub = dynamic_cast<QX_LayerComposeMain*>(compose->createFunctionDialog());
+    ASSERT_NE(hub, nullptr);
+    shown(hub);
+    EXPECT_TRUE(hub->getBanner()->isVisible());
+    EXPECT_EQ(text(hub->getDescription()), "幸运合成");
+    EXPECT_EQ(text(hub->getLeftTime()), "1小时");
+    EXPECT_TRUE(hub->isTicking());
+
+    auto page = [hub]() -> QX_RandomComposePlatformEx* {
+        const std::vector<kite::Node*> shownPages = hub->getContainer()->children();
+        return shownPages.size() == 1 ? dynamic_cast<QX_RandomComposePlatformEx*>(shownPages[0]) : nullptr;
+    };
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getType(), 1) << "the pet tab first";
+    EXPECT_FALSE(hub->getPetTab()->isEnabled());
+    EXPECT_TRUE(hub->getEquipTab()->isEnabled());
+    page()->slot(0).setUID(7);
+    QX_RandomComposePlatformEx* petPage = page();
+    hub->getContainer()->setPosition(kite::Point(-5000, -5000));  // the pages' own buttons lie over the hub's
+    // The equipment tab by its menu item, the pet tab back by the control-button form of its selector.
+    kite::UiTestDriver::pressMenuItem(hub->getEquipTab());
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getType(), 2);
+    EXPECT_TRUE(hub->getPetTab()->isEnabled());
+    EXPECT_FALSE(hub->getEquipTab()->isEnabled());
+    for (const char* name : {"onMonsterComposeClicked", "onCardComposeClicked"}) {
+        const kite::LayoutDeclaration::Handler* control = nullptr;
+        for (const kite::LayoutDeclaration::Handler& h : QX_LayerComposeMain::declaration().handlers())
+            if (h.control && h.name == name) control = &h;
+        ASSERT_NE(control, nullptr) << name;
+        auto* button = dynamic_cast<kite::ControlButton*>(kite::UiTestDriver::widgetFor(hub, hub, *control, true));
+        ASSERT_NE(button, nullptr) << name;
+        kite::UiTestDriver::pressButton(button);
+        ASSERT_NE(page(), nullptr) << name;
+        EXPECT_EQ(page()->getType(), std::string(name) == "onMonsterComposeClicked" ? 1 : 2) << name;
+    }
+    kite::UiTestDriver::pressMenuItem(hub->getPetTab());
+    ASSERT_NE(page(), nullptr);
+    EXPECT_NE(page(), petPage);
+    EXPECT_EQ(page()->slot(0).getUID(), 0u) << "the pet page comes back empty";
+
+    // The countdown: 0 s at the end time, hidden one second later.
+    setServerClock(socket, 1000 + 3601);
+    advance(1.0f);
+    EXPECT_EQ(text(hub->getLeftTime()), "0秒");
+    EXPECT_TRUE(hub->getBanner()->isVisible());
+    setServerClock(socket, 1000 + 3602);
+    advance(1.0f);
+    EXPECT_FALSE(hub->getBanner()->isVisible());
+    EXPECT_FALSE(hub->isTicking());
+}
+
+TEST_F(ComposeTest, LuckyInformationIsAskedWithAnEmptyRequest) {
+    connect();
+    const size_t before = server.frameCount();
+    ASSERT_TRUE(QX_ComposeInterface::sendcombine_info());
+    kite::RefPtr<QX_ComposeInterface> compose(new QX_ComposeInterface());
+    compose->release();
+    compose->onLoadingScene();
+    EXPECT_EQ(requestsFrom(before, 2), (std::vector<Bytes>{{0x00, 0x05, 0x00, 0x33, 0x97}, {0x00, 0x05, 0x00, 0x33, 0x97}}));
 }

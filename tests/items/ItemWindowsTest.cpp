@@ -4,11 +4,14 @@
 // draw card. Requests are read back as the loopback server got them.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ItemsFixture.h"
 #include "QX_DrawCardData.h"
 #include "QX_DrawEquip.h"
 #include "QX_FunctionMgr.h"
+#include "QX_ItemQualityCostTemplete.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerItemEnhance.h"
 #include "QX_LayerItemList.h"
@@ -24,6 +27,7 @@
 #include "QX_ToyShopInterface.h"
 #include "QX_UseItemRule.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -269,25 +273,61 @@ TEST_F(ItemWindowsTest, RefinePreviewCostAndCommit) {
                                 "0000000000000000");
 }
 
-TEST_F(ItemWindowsTest, ChangeListOrderAndClose) {
+TEST_F(ItemWindowsTest, ChangeListOrderChangeAndClose) {
     tmpl(813, 1, 3, {});
     own(930, 813, 1, 0, 1, 7);  // worn by this pet
-    own(931, 813, 1, 0, 1, 8);  // worn by another pet
-    own(932, 813, 1, 0, 1, 9);  // worn by a third
-    own(933, 813);
+    own(931, 813, 1, 2, 1, 8);  // worn by another pet, rank 2
+    own(932, 813, 1, 5, 1, 9);  // worn by a third, rank 5
+    own(933, 813, 1, 0);
+    own(934, 813, 1, 3);
+    // The manager's order: worn first, then star and rank, highest first.
+    ASSERT_EQ(uids(mgr()->getEquipArray()), (std::vector<unsigned long long>{932, 931, 930, 934, 933}));
     QX_ResWindow* page = shown(QX_ResWindow::create());
     QX_LayerListEquipChange* list = QX_LayerListEquipChange::create(5, 1, 930, 7);
     ASSERT_NE(list, nullptr);
     page->pushWindow(list, true);
-    ASSERT_EQ(list->getCandidates().size(), 3u);
-    EXPECT_EQ(list->getCandidates()[0], 933u);
-    EXPECT_EQ(list->getCandidates()[1] + list->getCandidates()[2], 931u + 932u);
+    EXPECT_EQ(list->getCandidates(), (std::vector<unsigned long long>{934, 933, 932, 931}))
+        << "unworn in list order, then worn in list order; never the item worn here";
     EXPECT_EQ(QX_LayerListEquipChange::create(5, 7, 0, 7)->getCandidates().size(), 0u);
-    EXPECT_EQ(QX_LayerListEquipChange::create(5, 1, 0, 7)->getCandidates().size(), 4u);
+    EXPECT_EQ(QX_LayerListEquipChange::create(5, 1, 0, 7)->getCandidates().size(), 5u);
+
+    // A candidate another pet wears: 10611 {this pet, this place, the item, its wearer}.
     connect();
+    kite::TableViewCell* cell = list->tableCellAtIndex(list->getTable(), 3);
+    ASSERT_NE(cell, nullptr);
+    list->addChild(cell);
+    auto* change = dynamic_cast<QX_NodeItemUnit*>(cell->children().empty() ? nullptr : cell->children()[0]);
+    ASSERT_NE(change, nullptr);
+    ASSERT_EQ(change->getItemUID(), 931u);
+    const size_t from = server.frameCount();
+    change->onChangeClicked(nullptr);
+    std::vector<Bytes> sent = requestsFrom(from);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(hex(sent[0], 30), "001E002973" "0000000000000007" "01" "00000000000003A3" "0000000000000008");
+    EXPECT_NE(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "the waiting indicator";
+
+    // A refused change closes the list with the manager's failure text.
     kite::WeakRef<QX_LayerListEquipChange> weak(list);
     ASSERT_TRUE(reply(10612, [](QX_MsgBuffer& b) { b.writeU8(0); }));
     EXPECT_TRUE(weak.get() == nullptr || weak.get()->parent() == nullptr);
+    EXPECT_EQ(toastText(), QX_ItemMgr::kEquipFailedText);
+    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr);
+
+    // A change taken closes the next list without a word.
+    clearBoxes();
+    QX_LayerListEquipChange* next = QX_LayerListEquipChange::create(5, 1, 930, 7);
+    ASSERT_NE(next, nullptr);
+    shown(QX_ResWindow::create())->pushWindow(next, true);
+    kite::WeakRef<QX_LayerListEquipChange> weakNext(next);
+    ASSERT_TRUE(reply(10612, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.WriteUINT64(7);
+        b.writeU8(1);
+        b.WriteUINT64(931);
+    }));
+    EXPECT_TRUE(weakNext.get() == nullptr || weakNext.get()->parent() == nullptr);
+    EXPECT_EQ(toastText(), "-");
+    EXPECT_EQ(item(931)->getItemPetID(), 7u);
 }
 
 TEST_F(ItemWindowsTest, LevelUpStepsMarkersAndClose) {
@@ -319,16 +359,24 @@ TEST_F(ItemWindowsTest, LevelUpStepsMarkersAndClose) {
     EXPECT_FALSE(window->isAnimating());
     EXPECT_TRUE(mgr()->getEnhanceLevelList().empty());
 
-    // Closing mid-sequence: nothing reaches the window afterwards.
-    ASSERT_TRUE(reply(10621, [](QX_MsgBuffer& b) {
+    // Closing mid-sequence stops it: the window, kept and shown again, plays no further step.
+    ASSERT_TRUE(reply(10623, [](QX_MsgBuffer& b) {
         b.writeU8(1);
         b.WriteUINT64(940);
-        b.writeU16(15);
+        b.writeU16(3);
+        for (unsigned short level : {15, 16, 17}) b.writeU16(level);
     }));
-    kite::WeakRef<QX_LayerItemUpdate> weak(window);
+    for (int frame = 0; frame < 10 && window->getShownLevel() != 15; ++frame) step();
+    ASSERT_EQ(window->getShownLevel(), 15) << "the first step plays";
+    ASSERT_TRUE(window->getTimelines()->isRunning());
+    kite::RefPtr<QX_LayerItemUpdate> kept(window);
     window->onCloseClick(nullptr);
-    runFrames(90);
-    EXPECT_TRUE(weak.get() == nullptr || !weak.get()->isRunning());
+    EXPECT_EQ(window->parent(), nullptr);
+    scene()->addChild(window);
+    runFrames(120);
+    EXPECT_EQ(window->getShownLevel(), 15) << "no step after the close";
+    EXPECT_TRUE(window->marker(1)->isVisible()) << "the closed step's marker stays as it was";
+    EXPECT_FALSE(window->marker(2)->isVisible());
 }
 
 TEST_F(ItemWindowsTest, RefillOfferSelectRowAndDrawCard) {
@@ -371,4 +419,89 @@ TEST_F(ItemWindowsTest, RefillOfferSelectRowAndDrawCard) {
     card->FlipFont(false);  // face-up already: nothing
     EXPECT_EQ(text(card->getNameCount()), faceUp);
     EXPECT_EQ(faceUp, "物品30007*500");
+}
+
+TEST_F(ItemWindowsTest, AHighRankHoldsItsAttributesAtTheIntRange) {
+    // Attack grows 4^(rank / 10): rank 200 on 100 is about 1.1e14.
+    tmpl(817, 1, 3, {{1, 100}, {2, -100}});
+    own(960, 817, 1, 200);
+    own(961, 817, 1, 10);
+    struct Case {
+        unsigned long long uid;
+        const char* attack;
+        const char* hp;
+        const char* described;
+    } cases[] = {{960, "2147483647", "-2147483648", " 2147483647 "}, {961, "400", "-400", " 400 "}};
+    for (const Case& c : cases) {
+        QX_NodeItemUnit* cell = shown(QX_NodeItemUnit::create(1, c.uid, false));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(text(cell->slotLabel(0)), c.attack) << c.uid;
+        EXPECT_EQ(text(cell->slotLabel(1)), c.hp) << c.uid;
+        QX_NodeItemsSelect* row = shown(QX_NodeItemsSelect::create(c.uid, 2));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(row->pairLabel(0)), c.attack) << c.uid;
+        EXPECT_EQ(mgr()->attrConvertToDesValue(1, mgr()->getItemTemplateByID(817)->getAtrribute(1, item(c.uid))),
+                  c.described)
+            << c.uid;
+    }
+}
+
+TEST_F(ItemWindowsTest, RefineCostStaysInsideTheCoinRange) {
+    // Star 6's totals at the ends of the signed 64-bit range.
+    for (const auto& row : std::vector<std::pair<unsigned short, long long>>{
+             {0, 9223372036854775807LL}, {1, 9223372036854775807LL}, {2, -9223372036854775807LL}}) {
+        kite::RefPtr<QX_ItemQualityCostTemplete> cost =
+            kite::RefPtr<QX_ItemQualityCostTemplete>::adopt(new QX_ItemQualityCostTemplete());
+        cost->setStar(6);
+        cost->setQuality(row.first);
+        cost->setCoin(row.second);
+        mgr()->getQualityCostArray()->addObject(cost.get());
+    }
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 0, 1, true, 6, 0), 0) << "the sum of the two passes the total";
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 2, 1, true, 6, 2), 9223372036854775807LL) << "held at the top";
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 2, 1, false, 0, 0), 9223372036854775807LL);
+    EXPECT_EQ(QX_LayerItemEnhance::refineCost(6, 1, 2, false, 0, 0), 0);
+}
+
+TEST_F(ItemWindowsTest, RefillListOffersTheUsablePotionsAndDropsTheLastOnlyWhenItsUseIsTaken) {
+    tmpl(818, 38, 2, {});
+    tmpl(819, 38, 2, {});
+    tmpl(820, 38, 2, {});
+    own(970, 818, 1, 0, 1, 0, false);
+    own(971, 819, 1, 0, 1, 0, false);
+    own(972, 820, 1, 0, 1, 0, false);
+    for (QX_UseItemRule* r : {new QX_UseItemRule(818, 1, 2), new QX_UseItemRule(819, 1, 0), new QX_UseItemRule(820, 2, 5)}) {
+        mgr()->addUseItemRule(r);
+        r->release();
+    }
+    RoleAccess::counters(10, 50, 5, 5);
+    QX_ResWindow* home = shown(QX_ResWindow::create());
+    ASSERT_TRUE(QX_RechargeSystem::getInstance()->showRechargeWndByType(1, home));
+    auto* list = dynamic_cast<QX_LayerRechargeItemList*>(home->getSubLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(text(list->getTitleLabel()), "补充精力");
+    EXPECT_EQ(text(list->getTitleLabel1()), "补充精力");
+    EXPECT_EQ(text(list->getDescLabel()), "亲！使用精力药剂可以恢复精力哟");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "no use left of 819; 820 refills another";
+    EXPECT_TRUE(home->getShowRoleInfoPanel());
+
+    connect();
+    QX_NodeItemUnit* cell = QX_NodeItemUnit::create(3, 970, false);
+    list->addChild(cell);
+    const size_t from = server.frameCount();
+    cell->onUseClicked(nullptr);
+    std::vector<Bytes> sent = requestsFrom(from);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(hex(sent[0], 14), "000E002979" "00000000000003CA" "01");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "kept until the server answers";
+    ASSERT_TRUE(reply(10618, [](QX_MsgBuffer& b) { b.writeU8(4); }));
+    EXPECT_EQ(toastText(), "今日使用次数已达上限, 请明日再使用");
+    EXPECT_EQ(list->getItems(), std::vector<unsigned long long>{970}) << "a refused use keeps the row";
+    cell->onUseClicked(nullptr);
+    ASSERT_TRUE(reply(10618, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.WriteUINT64(970);
+        b.writeU8(1);
+    }));
+    EXPECT_TRUE(list->getItems().empty()) << "the last potion's row goes once its use is taken";
 }

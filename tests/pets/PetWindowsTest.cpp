@@ -9,20 +9,38 @@
 
 #include "NSGameHelper.h"
 #include "PetsFixture.h"
+#include "QX_GuardInterface.h"
+#include "QX_ItemData.h"
+#include "QX_ItemMgr.h"
+#include "QX_ItemTemplate.h"
+#include "QX_LayerMonsterSelect.h"
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_Message.h"
+#include "QX_MessageBox4.h"
+#include "QX_NodeItemsSelect.h"
+#include "QX_NodeMonsterSelect.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
+#include "QX_NodeSelect.h"
+#include "QX_NodeUpdatePetList.h"
 #include "QX_PetMaterialSort.h"
 #include "QX_TeamData.h"
 #include "TeamDataStruct.h"
 #include "kite/layout/LayoutReader.h"
+#include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Scene.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
+
+// The callback target of the pet picker.
+struct PickTarget : kite::Object {
+    std::vector<unsigned long long> picked;
+    void pick(unsigned long long id) { picked.push_back(id); }
+};
 
 std::string hex(const pettest::Bytes& bytes, size_t n) {
     std::string out;
@@ -55,6 +73,10 @@ protected:
         pets()->addPetData(p);
         p->release();
         return p;
+    }
+    std::string toastText() const {
+        auto* t = dynamic_cast<QX_MessageBox4*>(scene()->childByTag(QX_Message::kToastTag));
+        return t != nullptr && t->getTextLabel() != nullptr ? t->getTextLabel()->string() : "-";
     }
     std::vector<unsigned long long> ids(kite::ObjectArray* list) const {
         std::vector<unsigned long long> out;
@@ -148,9 +170,10 @@ TEST_F(PetWindowsTest, StandUpSendsTheSlotAndClosesOnSuccessOnly) {
     scene()->addChild(other);
     const size_t sent = server_->frames().size();
     other->sendpet_standup(0x0102030405060708ULL);
-    step();
+    runFrames(3);
     EXPECT_EQ(server_->frames().size(), sent) << "a Type 2 list sends nothing";
-    EXPECT_EQ(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "and raises no indicator";
+    EXPECT_NE(scene()->childByTag(QX_Message::kPopupTag), nullptr) << "but raises the indicator";
+    EXPECT_EQ(other->parent(), scene());
 }
 
 TEST_F(PetWindowsTest, RankUpTargetsStopBeforeEachBreakthrough) {
@@ -161,13 +184,35 @@ TEST_F(PetWindowsTest, RankUpTargetsStopBeforeEachBreakthrough) {
 }
 
 TEST_F(PetWindowsTest, RankUpCostUsesTheCumulativeColumnWithItsFallbacks) {
-    // Star 3: quality 0 -> 0, 1 -> 1500, 2 -> 9 (the fixture's rows).
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 3, 0), 1500);
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 1, 2, true, 3, 0), 0) << "9 - 1500 - 0 is clamped to 0";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, true, 4, 0), 1500) << "no row of the material: the target's total";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 5, true, 3, 0), 0) << "no row of the target either: 0";
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 0, 1, false, 0, 0), 1500);
-    EXPECT_EQ(QX_LayerPetEnhance::coinCost(3, 7, 1, false, 0, 0), 0) << "without a material both rows are needed";
+    // Star 3's totals by quality; star 6 at the ends of the 64-bit range.
+    dirs_->writeResource("config/card_rank.xml",
+                         "<root><rank star=\"3\" quality=\"0\" coin=\"0\"/><rank star=\"3\" quality=\"1\" coin=\"1500\"/>"
+                         "<rank star=\"3\" quality=\"2\" coin=\"1600\"/>"
+                         "<rank star=\"6\" quality=\"0\" coin=\"-9223372036854775807\"/>"
+                         "<rank star=\"6\" quality=\"1\" coin=\"9223372036854775807\"/>"
+                         "<rank star=\"6\" quality=\"2\" coin=\"-9223372036854775807\"/></root>");
+    QX_PetMgr::destroyInstance();
+    struct Case {
+        const char* what;
+        int q, t;
+        bool withMaterial;
+        unsigned char materialStar;
+        int m;
+        unsigned char mainStar;
+        long long cost;
+    } cases[] = {
+        {"the target's total less the pet's and the material's", 0, 2, true, 3, 1, 3, 100},
+        {"1600 - 1500 - 1500 is clamped to 0", 1, 2, true, 3, 1, 3, 0},
+        {"no row of the material: the target's total", 0, 1, true, 4, 0, 3, 1500},
+        {"no row of the target either: 0", 0, 5, true, 3, 0, 3, 0},
+        {"without a material", 0, 1, false, 0, 0, 3, 1500},
+        {"without a material both rows are needed", 7, 1, false, 0, 0, 3, 0},
+        {"past the largest coins: held there", 0, 1, false, 0, 0, 6, 9223372036854775807LL},
+        {"past the largest coins with a material", 0, 1, true, 6, 2, 6, 9223372036854775807LL},
+        {"below the smallest: 0", 1, 2, true, 6, 1, 6, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QX_LayerPetEnhance::coinCost(c.mainStar, c.q, c.t, c.withMaterial, c.materialStar, c.m), c.cost) << c.what;
 }
 
 TEST_F(PetWindowsTest, RankUpShowsTheBreakthroughNodesAndProposesNoMaterialThere) {
@@ -189,4 +234,134 @@ TEST_F(PetWindowsTest, LevelUpBarReadsZeroOnAnEmptyStep) {
     EXPECT_EQ(QX_LayerPetUpdate::percentOf(150, 2), 25.0f) << "(150 - 100) / (300 - 100)";
     EXPECT_EQ(QX_LayerPetUpdate::percentOf(50, 300), 0.0f) << "a level past the table: an empty step";
     EXPECT_EQ(QX_LayerPetUpdate::create(0), nullptr);
+}
+
+TEST_F(PetWindowsTest, RowButtonGroupsFollowTheUnitTypeAndTheCommonRules) {
+    own(1, 1001);  // a plain pet
+    own(2, 1001);  // in the formation
+    own(3, 1006);  // a guard
+    own(4, 1006);  // of the guard's type
+    own(5, 2);     // an experience card
+    own(9, 1008);  // in formation slot 0, which the guard at position 1 guards
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(9);
+    QX_GuardInterface::setGuardPet(3, true);
+    enum { N = 1, C = 2, S = 4, M = 8, O = 16 };  // normal, change, sale, multi-choice, one choice
+    struct Case {
+        unsigned long long pet;
+        int unitType;
+        int shown;
+    } cases[] = {
+        {1, 0, N}, {5, 0, 0},  {1, 1, C}, {1, 7, C}, {2, 1, 0}, {2, 7, 0}, {4, 1, 0}, {3, 7, 0},
+        {1, 2, O}, {1, 3, O},  {3, 3, O}, {1, 4, O}, {3, 4, 0}, {1, 8, O}, {3, 8, 0}, {4, 8, 0},
+        {1, 5, M}, {1, 6, S},  {5, 6, S}, {1, 42, 0},
+    };
+    for (const Case& c : cases) {
+        QX_NodePetUnit* row = QX_NodePetUnit::create(c.pet, c.pet == 2);
+        ASSERT_NE(row, nullptr);
+        row->setUnitType(c.unitType);
+        const int shown = (row->group(0)->isVisible() ? N : 0) | (row->group(1)->isVisible() ? C : 0) |
+                          (row->group(6)->isVisible() ? S : 0) | (row->group(5)->isVisible() ? M : 0) |
+                          (row->group(2)->isVisible() ? O : 0);
+        EXPECT_EQ(shown, c.shown) << "pet " << c.pet << ", unit type " << c.unitType;
+        EXPECT_EQ(row->getGuardNode()->isVisible(), c.pet == 3) << "pet " << c.pet;
+    }
+    QX_NodePetUnit* guard = QX_NodePetUnit::create(3, false);
+    guard->setUnitType(0);
+    EXPECT_EQ(std::string(guard->getGuardLabel()->string()), "八号的守护精灵");
+}
+
+TEST_F(PetWindowsTest, MultiChoiceRowTogglesThePetInThePickersListEightAtMost) {
+    own(1, 1001);
+    own(2, 1001);
+    kite::RefPtr<kite::ObjectArray> chosen(kite::ObjectArray::create());
+    for (unsigned long long uid = 100; uid < 107; ++uid) {
+        kite::RefPtr<QX_ItemData> item = kite::RefPtr<QX_ItemData>::adopt(new QX_ItemData(uid, 23001, 0));
+        chosen->addObject(item.get());
+    }
+    QX_NodeUpdatePetList* picker = QX_NodeUpdatePetList::create(chosen.get(), 1);
+    ASSERT_NE(picker, nullptr);
+    scene()->addChild(picker);
+    QX_NodePetUnit* first = QX_NodePetUnit::create(1, false);
+    QX_NodePetUnit* second = QX_NodePetUnit::create(2, false);
+    for (QX_NodePetUnit* row : {first, second}) {
+        row->setUnitType(5);
+        picker->addChild(row);
+    }
+    first->onChooseClick(nullptr);
+    ASSERT_EQ(chosen->count(), 8u);
+    EXPECT_EQ(chosen->lastObject(), pets()->getPetDataByUID(1));
+    EXPECT_TRUE(first->getChoiceMark()->isVisible());
+    second->onChooseClick(nullptr);
+    EXPECT_EQ(toastText(), "只能选择8个材料");
+    EXPECT_EQ(chosen->count(), 8u);
+    EXPECT_FALSE(second->getChoiceMark()->isVisible()) << "a refused choice leaves the mark";
+    first->onChooseClick(nullptr);
+    EXPECT_EQ(chosen->count(), 7u);
+    EXPECT_FALSE(chosen->containsObject(pets()->getPetDataByUID(1)));
+    EXPECT_FALSE(first->getChoiceMark()->isVisible());
+    second->onChooseClick(nullptr);
+    EXPECT_TRUE(chosen->containsObject(pets()->getPetDataByUID(2)));
+    EXPECT_TRUE(second->getChoiceMark()->isVisible());
+}
+
+TEST_F(PetWindowsTest, SelectRowsNameFormsAndRanksAndThePickerMarksTheFormation) {
+    own(1, 1001, 10);
+    own(2, 1001, 13);
+    own(3, 1001, 0);
+    QX_TeamData::getInstance()->getTeamSlot(0)->pet = pets()->getPetDataByUID(2);
+    struct Case {
+        unsigned long long pet;
+        const char* name;
+    } cases[] = {{1, "炎角兽"}, {2, "炎角兽+3"}, {3, "炎苗兽"}};
+    for (const Case& c : cases) {
+        QX_NodeMonsterSelect* row = QX_NodeMonsterSelect::create(c.pet, QX_NodeSelect::kPetRow, false);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::string(row->getNameLabel()->string()), c.name) << c.pet;
+    }
+    EXPECT_EQ(QX_NodeSelect::create(3, 1, false), nullptr);
+    EXPECT_EQ(QX_NodeSelect::getUintSize(3).width, 0);
+    EXPECT_EQ(QX_NodeSelect::getUintSize(3).height, 0);
+
+    // An item row reads "+rank", "+0" too, and shows its stars in place.
+    QX_ItemTemplate* tmpl = new QX_ItemTemplate(801, 1);
+    tmpl->setItemStar(3);
+    tmpl->setItemName("短剑");
+    QX_ItemMgr::getInstance()->addItemTemplate(tmpl);
+    tmpl->release();
+    QX_ItemData* item = new QX_ItemData(901, 801, 0);
+    QX_ItemMgr::getInstance()->addItemData(item, true);
+    item->release();
+    QX_NodeItemsSelect* itemRow = QX_NodeItemsSelect::create(901, QX_NodeSelect::kItemRow);
+    ASSERT_NE(itemRow, nullptr);
+    EXPECT_EQ(std::string(itemRow->getNameLabel()->string()), "短剑+0");
+    for (int i = 0; i < QX_NodeSelect::kStars; ++i) itemRow->getStar(i)->setPosition(20.0f * static_cast<float>(i), 0);
+    itemRow->onResetWnd();
+    for (int i = 0; i < QX_NodeSelect::kStars; ++i) {
+        EXPECT_EQ(itemRow->getStar(i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(itemRow->getStar(i)->positionX(), 20.0f * static_cast<float>(i)) << "star " << i << " stays in place";
+    }
+
+    // The pet picker: a pet in the formation reads "已上阵"; a choice calls back, then the picker closes.
+    QX_ResWindow* below = QX_ResWindow::create();
+    scene()->addChild(below);
+    QX_LayerMonsterSelect* picker = QX_LayerMonsterSelect::create(0);
+    ASSERT_NE(picker, nullptr);
+    below->pushWindow(picker, false);
+    kite::RefPtr<PickTarget> target = kite::RefPtr<PickTarget>::adopt(new PickTarget());
+    picker->setSelectCallBack(target.get(), static_cast<QX_LayerMonsterSelect::PetHandler>(&PickTarget::pick));
+    std::vector<QX_NodeMonsterSelect*> rows;
+    for (unsigned int i = 0; i < picker->getPetArray()->count(); ++i) {
+        kite::TableViewCell* cell = kite::TableViewCell::create();
+        picker->addChild(cell);
+        picker->reloadCellData(cell, i);
+        rows.push_back(dynamic_cast<QX_NodeMonsterSelect*>(cell->childByTag(QX_NodePetList::kRowTag)));
+        ASSERT_NE(rows.back(), nullptr) << i;
+        const bool inTeam = rows.back()->getSelectUID() == 2;
+        EXPECT_EQ(std::string(rows.back()->getMenuTextLabel()->string()), inTeam ? "已上阵" : "") << i;
+    }
+    kite::WeakRef<QX_LayerMonsterSelect> weak(picker);
+    rows.front()->onButton1Clicked(nullptr, 0);
+    EXPECT_EQ(target->picked, (std::vector<unsigned long long>{rows.front()->getSelectUID()}));
+    runFrames(2);
+    EXPECT_TRUE(weak.get() == nullptr || weak.get()->parent() == nullptr) << "the picker closes";
 }

@@ -1,6 +1,6 @@
 // The formation window's team page in declared-layout mode, over the
 // loopback game server: lock labels and add signs by trainer level, the
-// drag of a card (touches to the page) and the swap request, the swap
+// drag of a card (a finger through the touch dispatch) and the swap request, the swap
 // result taken or refused, the fight-power refresh and a page switch from
 // the page's own handler.
 #include <cstdio>
@@ -16,7 +16,6 @@
 #include "QX_RoleData.h"
 #include "QX_TeamData.h"
 #include "TeamDataStruct.h"
-#include "kite/input/Touch.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Scene.h"
@@ -68,14 +67,11 @@ protected:
         return p;
     }
     static kite::Point at(int position) { return kite::Point(100.0f * static_cast<float>(position) + 25, 25); }
-    static void drag(QX_LayerPetTeam* p, int from, const kite::Point& to) {
-        kite::RefPtr<kite::Touch> t(new kite::Touch(1, at(from), at(from)));
-        t->release();
-        if (!p->touchBegan(t.get())) return;
-        kite::RefPtr<kite::Touch> m(new kite::Touch(1, to, to));
-        m->release();
-        p->touchMoved(m.get());
-        p->touchEnded(m.get());
+    // A finger on position `from`, moved to `to` and lifted there, through the director's touch dispatch.
+    void drag(QX_LayerPetTeam*, int from, const kite::Point& to) {
+        touchBegin(at(from), 1);
+        touchMove(to, 1);
+        touchEnd(to, 1);
     }
 };
 

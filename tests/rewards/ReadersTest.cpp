@@ -9,6 +9,7 @@
 #include "QX_ParsingReward.h"
 #include "QX_PetView.h"
 #include "QX_RewardView.h"
+#include "QX_ServerData.h"
 #include "RewardsFixture.h"
 
 namespace {
@@ -57,8 +58,14 @@ TEST_F(ReadersTest, ParsingRewardReadsEveryKind) {
 }
 
 TEST_F(ReadersTest, ParsingRewardUnknownKindShortListAndEmptyBody) {
-    QX_MsgBuffer unknown = bytes({0x00, 0x02, 0x01, 0, 0, 0, 1, 0x09, 0, 0, 0, 1});
-    EXPECT_EQ(QX_ParsingReward::create(&unknown), nullptr);
+    for (QX_MsgBuffer unknown : {bytes({0x00, 0x02, 0x01, 0, 0, 0, 1, 0x09, 0, 0, 0, 1}),
+                                 bytes({0x00, 0x02, 0x01, 0, 0, 0, 1, 0x09, 0, 0}),  // its value cut
+                                 bytes({0x00, 0x01, 0x00})})
+        EXPECT_EQ(QX_ParsingReward::create(&unknown), nullptr) << "an unknown kind fails, whatever follows it";
+    QX_MsgBuffer cutValue = bytes({0x00, 0x02, 0x01, 0, 0, 0, 1, 0x06, 0x27});
+    QX_ParsingReward* known = QX_ParsingReward::create(&cutValue);
+    ASSERT_NE(known, nullptr) << "a known kind whose value is cut ends the list";
+    expectList(known->getRewardArray(), {{1, 30007, 1}});
     QX_MsgBuffer shortList = bytes({0x00, 0x05, 0x01, 0, 0, 0, 1, 0x02, 0, 0, 0, 2, 0x03, 0, 0});
     QX_ParsingReward* cut = QX_ParsingReward::create(&shortList);
     ASSERT_NE(cut, nullptr);
@@ -69,6 +76,22 @@ TEST_F(ReadersTest, ParsingRewardUnknownKindShortListAndEmptyBody) {
         EXPECT_EQ(e->getRewardArray()->count(), 0u);
     }
     EXPECT_EQ(QX_ParsingReward::create(nullptr), nullptr);
+}
+
+TEST_F(ReadersTest, ParsingRewardIsAServerRecordWhoseReadReplacesTheList) {
+    QX_MsgBuffer first = bytes({0x00, 0x01, 0x01, 0, 0, 0, 7});
+    kite::RefPtr<QX_ParsingReward> reader(QX_ParsingReward::create(&first));
+    ASSERT_TRUE(reader);
+    QX_ServerData* record = reader.get();
+    QX_MsgBuffer none = bytes({0x00, 0x00});
+    EXPECT_TRUE(record->read(&none));
+    expectList(reader->getRewardArray(), {{1, 30007, 7}});  // a count of 0 leaves the list as it was
+    QX_MsgBuffer second = bytes({0x00, 0x01, 0x02, 0, 0, 0, 9});
+    EXPECT_TRUE(reader->init(&second));
+    expectList(reader->getRewardArray(), {{1, 30008, 9}});  // another list replaces it
+    QX_MsgBuffer unknown = bytes({0x00, 0x01, 0x08});
+    EXPECT_FALSE(record->read(&unknown));
+    EXPECT_FALSE(record->read(nullptr));
 }
 
 TEST_F(ReadersTest, ParsingRewardRemovesTheMessageBoxesFirst) {

@@ -342,8 +342,10 @@ QX_SMOKE_WINDOW(QX_LayerComposeMain, "", [](smoke::Context& c) -> kite::Node* {
         return nullptr;
     }
     hub->autorelease();
+    // The page's own buttons lie over the hub's control buttons in a declared layout: the page goes aside.
+    if (hub->getContainer() != nullptr) hub->getContainer()->setPosition(kite::Point(-2000, -2000));
     return hub;
-}).hidden({"onSaleClicked", "onRuleClicked"});
+});
 QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the hub", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(1); });
 QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the page", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(0); });
 QX_SMOKE_WINDOW(QX_LayerSelectMaterial, "with the current material", [](smoke::Context& c) -> kite::Node* {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "TempDirs.h"
 #include "TestWindow.h"
@@ -13,6 +15,7 @@
 #include "kite/testing/EngineTestHooks.h"
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/Menu.h"
+#include "kite/ui/MenuItem.h"
 
 using namespace kite;
 
@@ -361,4 +364,35 @@ TEST(LayoutDeclaration, AnInheritedHandlerIsCalledOnTheOwner) {
     (w.get()->*h)(nullptr);
     EXPECT_EQ(w->clicks, 1);
     EXPECT_EQ(d.menuHandler("missing"), nullptr);
+}
+
+namespace {
+// The kinds of the nodes of a declared layout that call a handler, in tree order.
+void kindsCalling(const kite::LayoutNodeDesc& d, const std::string& handler, std::vector<kite::LayoutNodeKind>* out) {
+    if (d.handlerName == handler) out->push_back(d.kind);
+    for (const kite::LayoutNodeDesc& c : d.children) kindsCalling(c, handler, out);
+}
+}  // namespace
+
+TEST(LayoutDeclaration, AMenuAndAControlHandlerOfOneNameEachGetTheirWidget) {
+    struct Tabs : kite::Layer {
+        kite::MenuItem* tab = nullptr;
+        void onTab(kite::Object*) {}
+        void onTab(kite::Object*, unsigned int) {}
+        void onOther(kite::Object*, unsigned int) {}
+    };
+    const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<Tabs>()
+                                          .member("tab", &Tabs::tab)
+                                          .on("onTab")
+                                          .menuHandler("onTab", &Tabs::onTab)
+                                          .controlHandler("onTab", &Tabs::onTab)
+                                          .controlHandler("onOther", &Tabs::onOther)
+                                          .build();
+    const kite::LayoutDocument doc = d.toDocument();
+    std::vector<kite::LayoutNodeKind> tab, other;
+    kindsCalling(doc.root, "onTab", &tab);
+    kindsCalling(doc.root, "onOther", &other);
+    // The member's item serves the menu form; the control form gets a button of its own.
+    EXPECT_EQ(tab, (std::vector<kite::LayoutNodeKind>{kite::LayoutNodeKind::ControlButton, kite::LayoutNodeKind::MenuItem}));
+    EXPECT_EQ(other, std::vector<kite::LayoutNodeKind>{kite::LayoutNodeKind::ControlButton});
 }

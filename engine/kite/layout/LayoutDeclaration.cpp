@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "kite/layout/LayoutReader.h"
 
@@ -55,7 +56,8 @@ LayoutDocument LayoutDeclaration::toDocument() const {
         d->position = Point(100.0f * float(slot) + 50.0f, 50.0f);
         ++slot;
     };
-    std::vector<std::string> named;
+    // The handlers members call, each with its kind (true: a control handler).
+    std::vector<std::pair<std::string, bool>> named;
     for (const Member& m : members_) {
         // A nested layout cannot be built from a name alone: a plain node stands in.
         const LayoutNodeKind k = m.kind == LayoutNodeKind::NestedLayout ? LayoutNodeKind::Node : m.kind;
@@ -64,7 +66,7 @@ LayoutDocument LayoutDeclaration::toDocument() const {
         if (k == LayoutNodeKind::MenuItem || k == LayoutNodeKind::ControlButton) {
             place(&d);
             d.handlerName = m.handler;
-            if (!m.handler.empty()) named.push_back(m.handler);
+            if (!m.handler.empty()) named.emplace_back(m.handler, k == LayoutNodeKind::ControlButton);
         } else if (k == LayoutNodeKind::Menu && !m.handler.empty()) {
             // A menu member that names a handler holds the item calling it, so
             // what the owner does to that menu (disabling it, letting touches
@@ -74,7 +76,7 @@ LayoutDocument LayoutDeclaration::toDocument() const {
             item.handlerName = m.handler;
             place(&item);
             d.add(item);
-            named.push_back(m.handler);
+            named.emplace_back(m.handler, false);
         }
         if (k == LayoutNodeKind::MenuItem)
             menu.add(d);
@@ -82,7 +84,7 @@ LayoutDocument LayoutDeclaration::toDocument() const {
             doc.root.add(d);
     }
     for (const Handler& h : handlers_) {
-        if (std::find(named.begin(), named.end(), h.name) != named.end()) continue;
+        if (std::find(named.begin(), named.end(), std::make_pair(h.name, h.control)) != named.end()) continue;
         LayoutNodeDesc d = LayoutNodeDesc::make(h.control ? LayoutNodeKind::ControlButton : LayoutNodeKind::MenuItem);
         d.handlerName = h.name;
         place(&d);

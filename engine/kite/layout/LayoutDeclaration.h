@@ -22,7 +22,8 @@
 // built from the declaration: a root node holding one node of each member's
 // kind (menu items inside one menu at the root's corner), the handler a member
 // names with on() set on its item or button (a menu member that names one holds
-// an item calling it), an item or button for every handler no member names, and
+// an item calling it), an item or button for every handler no member of its
+// kind names (a control handler and a menu handler may share a name), and
 // the declared timelines. A member declared with size() gets that content
 // size (others none). Items and buttons get a
 // size of 80 x 40 and their own places in a row (x = 100 i + 50, y = 50) so

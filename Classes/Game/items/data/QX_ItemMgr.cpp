@@ -1126,9 +1126,9 @@ DescriptionCommonUnit* QX_ItemMgr::getItemTypeCommon(unsigned short type) const 
 
 std::string QX_ItemMgr::attrConvertToDesValue(int type, float value) const {
     const bool decimal = isAttrValueDecimal(type);
-    const unsigned int number = static_cast<unsigned int>(std::fabs(value) / (decimal ? 100.0f : 1.0f));
+    const int number = QX_ItemTemplate::attributeAsInt(std::fabs(value) / (decimal ? 100.0f : 1.0f));
     char text[48];
-    std::snprintf(text, sizeof text, "%s%d%s", value >= 0 ? " " : "-", static_cast<int>(number), decimal ? "%" : " ");
+    std::snprintf(text, sizeof text, "%s%d%s", value >= 0 ? " " : "-", number, decimal ? "%" : " ");
     return text;
 }
 

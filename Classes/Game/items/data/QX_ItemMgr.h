@@ -107,7 +107,10 @@ public:
     // goes out: the boxes go and the toast "未选择出售道具." shows.
     static bool senditem_sell();
     static bool senditem_down_equip(unsigned long long petUid, unsigned char position);
-    // Shows the waiting indicator ("", 15 s) after sending.
+    // Shows the waiting indicator ("", 15 s) after sending. A refused change
+    // (10612 result other than 1) is only logged here; the change list shows
+    // kEquipFailedText.
+    static constexpr const char* kEquipFailedText = "换装失败";
     static bool senditem_up_equip(unsigned long long petUid, unsigned char position, unsigned long long itemUid,
                                   unsigned long long itemWearer);
     static bool senditem_use(unsigned long long uid, unsigned char count);

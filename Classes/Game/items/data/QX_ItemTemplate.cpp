@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "QX_ItemData.h"
 #include "QX_Log.h"
@@ -78,6 +79,13 @@ float QX_ItemTemplate::calculateAttribute(int type, int base, unsigned char leve
 float QX_ItemTemplate::calculateAttribute(int type, int base, QX_ItemData* item) {
     if (item == nullptr) return static_cast<float>(base);
     return calculateAttribute(type, base, item->getItemLevel(), item->getItemRank());
+}
+
+int QX_ItemTemplate::attributeAsInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 float QX_ItemTemplate::getAtrribute(int type, QX_ItemData* item) const {

@@ -82,6 +82,10 @@ public:
     float getAtrribute(int type, unsigned char level, unsigned char rank) const;
     static float calculateAttribute(int type, int base, QX_ItemData* item);
     static float calculateAttribute(int type, int base, unsigned char level, unsigned char rank);
+    // An attribute value as an int for display: a rank grows a value fourfold
+    // every ten steps, far past the int range, so it is held at the range's ends
+    // (a value that is not a number is 0).
+    static int attributeAsInt(double value);
 
     // True for a picture name the search paths may resolve: not absolute, no "..".
     static bool isSearchPathName(const char* name);

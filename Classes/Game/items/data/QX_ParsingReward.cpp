@@ -9,19 +9,16 @@
 QX_ParsingReward::QX_ParsingReward() : rewards_(kite::ObjectArray::create()) {}
 
 QX_ParsingReward* QX_ParsingReward::create(QX_MsgBuffer* buffer) {
-    QX_Message::sharedQX_Message()->removeALLMessage();
-    if (buffer == nullptr) {
-        QX_LOG("QX_ParsingReward: no buffer");
-        return nullptr;
-    }
     QX_ParsingReward* p = new QX_ParsingReward();
-    if (!p->read(buffer)) {
+    if (!p->init(buffer)) {
         delete p;
         return nullptr;
     }
     p->autorelease();
     return p;
 }
+
+bool QX_ParsingReward::init(QX_MsgBuffer* buffer) { return read(buffer); }
 
 bool QX_ParsingReward::decodeEntry(unsigned char kind, unsigned int value, RewardTempleteValue* out) {
     static const unsigned short kFixed[5] = {kCoinItem, kGemItem, kReputationItem, kRoleExpItem, kPetExpItem};
@@ -41,20 +38,32 @@ bool QX_ParsingReward::decodeEntry(unsigned char kind, unsigned int value, Rewar
 }
 
 bool QX_ParsingReward::read(QX_MsgBuffer* buffer) {
+    QX_Message::sharedQX_Message()->removeALLMessage();
+    if (buffer == nullptr) {
+        QX_LOG("QX_ParsingReward: no buffer");
+        return false;
+    }
     unsigned short n = 0;
-    if (!buffer->readU16(&n)) return true;  // no list: empty
+    if (!buffer->readU16(&n) || n == 0) return true;  // no list: the list stays as it was
+    rewards_->removeAllObjects();
     for (unsigned int i = 0; i < n; ++i) {
         unsigned char kind = 0;
-        unsigned int value = 0;
-        if (!buffer->readU8(&kind) || !buffer->readU32(&value)) {
+        if (!buffer->readU8(&kind)) {
             QX_LOG("QX_ParsingReward: the list ends after %u of %u entries", i, static_cast<unsigned int>(n));
             break;
         }
         RewardTempleteValue* reward = RewardTempleteValue::create();
-        if (!decodeEntry(kind, value, reward)) {
+        // The kind decides before the value is read: an unknown kind fails the read even when cut there.
+        if (!decodeEntry(kind, 0, reward)) {
             QX_LOG("unkown reward type:%d", static_cast<int>(kind));
             return false;
         }
+        unsigned int value = 0;
+        if (!buffer->readU32(&value)) {
+            QX_LOG("QX_ParsingReward: the list ends after %u of %u entries", i, static_cast<unsigned int>(n));
+            break;
+        }
+        decodeEntry(kind, value, reward);
         rewards_->addObject(reward);
     }
     return true;

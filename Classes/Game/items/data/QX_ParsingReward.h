@@ -6,13 +6,14 @@
 //    experience) and 21104 (pet experience), the value being the count.
 //  - Kind 6 is an item and kind 7 a pet: the template id is the value's upper
 //    16 bits and the count its lower 16 bits.
-//  - Any other kind logs "unkown reward type:%d" and makes create() fail.
+//  - Any other kind logs "unkown reward type:%d" and fails the read (whether
+//    its value follows or not), so create() gives null.
 //
-// The count is the server's: an entry cut short ends the list (the entries
-// before it are kept) with one log line.
+// The count is the server's: a known entry cut short ends the list (the
+// entries before it are kept) with one log line.
 #pragma once
 
-#include "kite/base/Object.h"
+#include "QX_ServerData.h"
 
 class QX_MsgBuffer;
 class RewardTempleteValue;
@@ -20,11 +21,17 @@ namespace kite {
 class ObjectArray;
 }
 
-class QX_ParsingReward : public kite::Object {
+class QX_ParsingReward : public QX_ServerData {
 public:
-    // Removes every message box first (the reply's waiting indicator), then reads
-    // the list from the buffer's cursor on. Null for an unknown kind or a null buffer.
+    // A reader that has read the list from the buffer's cursor on (init). Null
+    // when the read failed: an unknown kind or a null buffer.
     static QX_ParsingReward* create(QX_MsgBuffer* buffer);
+    // Reads the list (read).
+    virtual bool init(QX_MsgBuffer* buffer);
+    // Removes every message box first (the reply's waiting indicator), then
+    // reads the list: a count that cannot be read or is 0 leaves the list as it
+    // was; otherwise the list is emptied and filled in the reply's order.
+    bool read(QX_MsgBuffer* buffer) override;
 
     // The list of RewardTempleteValue, in the reply's order.
     kite::ObjectArray* getRewardArray() const { return rewards_.get(); }
@@ -41,7 +48,6 @@ public:
 
 private:
     QX_ParsingReward();
-    bool read(QX_MsgBuffer* buffer);
 
     kite::RefPtr<kite::ObjectArray> rewards_;
 };

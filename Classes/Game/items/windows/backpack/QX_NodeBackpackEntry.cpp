@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
-#include "QX_ItemTemplate.h"
+#include "QX_LayerBackpack.h"
 #include "kite/render/TtfLabel.h"
 
 QX_NodeBackpackEntry::QX_NodeBackpackEntry() {
@@ -13,19 +12,8 @@ QX_NodeBackpackEntry::QX_NodeBackpackEntry() {
 }
 
 unsigned int QX_NodeBackpackEntry::backpackCount() {
-    QX_ItemMgr* items = QX_ItemMgr::getInstance();
-    unsigned int count = 0;
-    for (kite::Object* o : items->getItemArray()->items()) {
-        QX_ItemData* item = static_cast<QX_ItemData*>(o);
-        if (item->getItemType() == 24) count += item->getItemNumber();
-    }
-    for (kite::Object* o : items->getPieceArray()->items()) {
-        QX_ItemData* piece = static_cast<QX_ItemData*>(o);
-        QX_ItemTemplate* tmpl = items->getItemTemplateByID(piece->getItemID());
-        if (tmpl == nullptr || tmpl->getComposeNum() == 0) continue;  // nothing to compose by
-        count += static_cast<unsigned short>(piece->getItemNumber() / tmpl->getComposeNum());
-    }
-    return count;
+    // The sum of the backpack's own two badges: the debris it can compose and its boxes.
+    return QX_LayerBackpack::debrisBadgeCount() + QX_LayerBackpack::itemBadgeCount();
 }
 
 void QX_NodeBackpackEntry::onResetWnd() {

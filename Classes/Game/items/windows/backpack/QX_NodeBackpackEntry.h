@@ -1,7 +1,7 @@
 // The backpack command entrance (type 205, the bar's member node_activaty):
-// accepts only the backpack interface. Its badge counts the items of type 24
-// plus the pets the held pieces compose into; the effect is on while the count
-// is not 0. The item pushes 10613, 10614 and 10619 redraw it at once.
+// accepts only the backpack interface. Its badge is the sum of the backpack's
+// two badges (the debris it can compose and its boxes); the effect is on while
+// the count is not 0. The item pushes 10613, 10614 and 10619 redraw it at once.
 #pragma once
 
 #include "QX_BackpackInterface.h"

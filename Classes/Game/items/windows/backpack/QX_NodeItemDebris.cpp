@@ -8,6 +8,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemDetail.h"
+#include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_TutorialMgr.h"
 #include "kite/render/Sprite.h"
@@ -76,7 +77,9 @@ void QX_NodeItemDebris::onResetWnd() {
     std::snprintf(text, sizeof(text), "%d/%d", static_cast<int>(piece->getItemNumber()),
                   static_cast<int>(tmpl->getComposeNum()));
     if (m_pTTFCount != nullptr) m_pTTFCount->setString(text);
-    if (m_pNodeCompose != nullptr) m_pNodeCompose->setVisible(piece->getItemNumber() >= tmpl->getComposeNum());
+    // A template that needs no piece composes nothing: no button.
+    if (m_pNodeCompose != nullptr)
+        m_pNodeCompose->setVisible(tmpl->getComposeNum() != 0 && piece->getItemNumber() >= tmpl->getComposeNum());
     if (m_pTTFDescription != nullptr) m_pTTFDescription->setString(tmpl->getItemDesc());
     NSGameHelper::setItemIconDetailByUid(uid_, m_pSpriteIcon, m_pTTFName, m_pSpriteFrame, false);
 }
@@ -87,6 +90,10 @@ void QX_NodeItemDebris::onComposeClicked(kite::Object*) {
     QX_ItemData* piece = uid_ != 0 ? items->getItemDataByUID(uid_) : nullptr;
     QX_ItemTemplate* tmpl = piece != nullptr ? items->getItemTemplateByID(piece->getItemID()) : nullptr;
     if (tmpl == nullptr) return;
+    if (tmpl->getComposeNum() == 0) {
+        QX_LOG("QX_NodeItemDebris: piece %u composes nothing", static_cast<unsigned int>(tmpl->getItemID()));
+        return;
+    }
     QX_Message::sharedQX_Message()->showMessage("", kComposeWaitSeconds);
     QX_ItemMgr::senditem_compound(piece->getItemID());
 }

@@ -1,7 +1,8 @@
 // The cell of the backpack's piece page: one piece stack with its stars,
 // "%d/%d" of count and pieces needed, its description, icon, name and frame,
 // and the compose node shown from count = pieces needed on (universal pieces
-// are not counted here).
+// are not counted here; a template that needs no piece shows none and composes
+// nothing).
 //
 // Layout "res/item_node_compose.ccbi"; one cell size ("m_pNodeSize") is shared
 // by all cells and measured on a throw-away cell the first time it is asked.

@@ -11,7 +11,9 @@
 
 QX_ComposeInterface::QX_ComposeInterface() { replies_.start(); }
 
-void QX_ComposeInterface::onLoadingScene() { QX_Request::send(kComposeInfo); }
+void QX_ComposeInterface::onLoadingScene() { sendcombine_info(); }
+
+bool QX_ComposeInterface::sendcombine_info() { return QX_Request::send(kComposeInfo); }
 
 NSGameFunction::CCFunctionWnd* QX_ComposeInterface::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_NodeComposeEntry>(this);

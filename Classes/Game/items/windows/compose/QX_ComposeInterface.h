@@ -3,9 +3,9 @@
 // The feature interface of compose (function type 201): the entrance, the
 // compose hub as its window, and the lucky compose information.
 //
-// At loading it sends 13207 (empty); the reply 13208 {u32 end time, string
-// text, u16 n x u8 pet star, u16 m x u8 equipment star} replaces the lucky
-// information. Every star of a list is read (within the reply) and the first
+// At loading it sends 13207 (empty, sendcombine_info); the reply 13208 {u32
+// end time, string text, u16 n x u8 pet star, u16 m x u8 equipment star}
+// replaces the lucky information. Every star of a list is read (within the reply) and the first
 // seven are kept, so a longer first list never shifts the second. A reply cut
 // short keeps what was read whole before it.
 #pragma once
@@ -35,6 +35,8 @@ public:
     virtual unsigned int getStopTime() const { return stopTime_; }
     virtual const std::string& getContent() const { return content_; }
 
+    // Asks for the lucky compose information: 13207, empty.
+    static bool sendcombine_info();
     void recvcombine_info(QX_MsgBuffer* buffer);
     // While the server time is below the end time.
     bool isLuckyTime() const;

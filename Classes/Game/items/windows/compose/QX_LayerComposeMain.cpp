@@ -25,6 +25,8 @@ const kite::LayoutDeclaration& QX_LayerComposeMain::declaration() {
                                                     .menuHandler("onCloseClick", &H::onCloseClick)
                                                     .menuHandler("onCardComposeClicked", &H::onCardComposeClicked)
                                                     .menuHandler("onMonsterComposeClicked", &H::onMonsterComposeClicked)
+                                                    .controlHandler("onCardComposeClicked", &H::onCardComposeClicked)
+                                                    .controlHandler("onMonsterComposeClicked", &H::onMonsterComposeClicked)
                                                     .controlHandler("onSaleClicked", &H::onSaleClicked)
                                                     .controlHandler("onRuleClicked", &H::onRuleClicked)
                                                     .build();
@@ -130,6 +132,10 @@ void QX_LayerComposeMain::onCardComposeClicked(kite::Object*) {
     if (ItemComposeBtn != nullptr) ItemComposeBtn->setEnabled(false);
     goComposePlatform(0, 2);
 }
+
+void QX_LayerComposeMain::onMonsterComposeClicked(kite::Object* sender, unsigned int) { onMonsterComposeClicked(sender); }
+
+void QX_LayerComposeMain::onCardComposeClicked(kite::Object* sender, unsigned int) { onCardComposeClicked(sender); }
 
 
 void QX_LayerComposeMain::onRuleClicked(kite::Object*, unsigned int) {

@@ -8,7 +8,8 @@
 // the end time is 0 or already reached, and hides itself at the first tick past
 // the end). A page that cannot be built leaves the shown one in place.
 //
-// The tabs are menu items ("onMonsterComposeClicked", "onCardComposeClicked").
+// The tabs are menu items ("onMonsterComposeClicked", "onCardComposeClicked");
+// a layout may give them as control buttons of the same names, which do the same.
 //
 // The formula list is built at the first redraw (null while the player holds
 // no formula item) and kept, not shown; "没有找到可用配方" is added once when a
@@ -49,6 +50,8 @@ public:
     void onCloseClick(kite::Object* sender);
     void onCardComposeClicked(kite::Object* sender);
     void onMonsterComposeClicked(kite::Object* sender);
+    void onCardComposeClicked(kite::Object* sender, unsigned int events);
+    void onMonsterComposeClicked(kite::Object* sender, unsigned int events);
     void onSaleClicked(kite::Object*, unsigned int) {}
     void onRuleClicked(kite::Object* sender, unsigned int events);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
@@ -29,6 +30,16 @@ namespace {
 
 const kite::Color3B kRed(255, 0, 0);
 const kite::Color3B kWhite(255, 255, 255);
+
+// a - b - c, never below 0; held at the largest value where the table's coins
+// (signed 64 bits) would carry it past the range.
+long long remainderOf(long long a, long long b, long long c) {
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
+    long long e = 0;
+    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
+    return e > 0 ? e : 0;
+}
 
 bool isRed(kite::Node* node) {
     return node != nullptr && node->color().r == 255 && node->color().g == 0 && node->color().b == 0;
@@ -182,8 +193,7 @@ long long QX_LayerItemEnhance::refineCost(unsigned char star, int now, int after
             foundMaterial = true;
         }
     }
-    if (nowCoin + materialCoin > afterCoin) return 0;
-    return afterCoin - nowCoin - materialCoin;
+    return remainderOf(afterCoin, nowCoin, materialCoin);
 }
 
 // ---- Main item and material

@@ -55,7 +55,8 @@ public:
     static bool isRefinedType(unsigned char type);
     // coin(star, after) - coin(star, now) - coin(material star, material rank),
     // 0 when the subtracted coins exceed the first; without a material the last
-    // term is left out and the cost is clamped at 0 as well.
+    // term is left out and the cost is clamped at 0 as well. A difference past
+    // the 64-bit range is held at its largest value.
     static long long refineCost(unsigned char star, int now, int after, bool withMaterial, unsigned char materialStar,
                                 int materialRank);
 

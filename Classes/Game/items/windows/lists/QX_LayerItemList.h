@@ -34,7 +34,7 @@ public:
     const std::vector<unsigned long long>& getItems() const { return uids_; }
     // An item cell used the item: when it is the last of its template held,
     // its uid leaves the list (the row goes with the next redraw).
-    void onItemUsed(QX_ItemData* item);
+    virtual void onItemUsed(QX_ItemData* item);
 
     void onCloseClick(kite::Object* sender);
 

@@ -8,8 +8,10 @@
 #include "QX_ItemMgr.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
+#include "QX_MsgBuffer.h"
 #include "QX_NodeItemUnit.h"
 #include "QX_TutorialMgr.h"
+#include "SocketResponse.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/ui/TableViewCell.h"
 
@@ -117,8 +119,13 @@ void QX_LayerListEquipChange::tableCellTouched(kite::TableView*, kite::TableView
     QX_LOG("cell touched at index: %d", cell != nullptr ? static_cast<int>(cell->idx()) : -1);
 }
 
-void QX_LayerListEquipChange::onMsgRecv(kite::Object*, SocketResponse*) {
+void QX_LayerListEquipChange::onMsgRecv(kite::Object*, SocketResponse* response) {
     QX_Message::sharedQX_Message()->removeALLMessage();
+    QX_MsgBuffer* b = response != nullptr ? response->getMsgBuffer() : nullptr;
+    unsigned short id = 0;
+    unsigned char result = 0;
+    if (b != nullptr && b->readReplyId(id) && (!b->readU8(&result) || result != 1))
+        QX_Message::sharedQX_Message()->showMessage(QX_ItemMgr::kEquipFailedText);
     popWindow(true);
     if (QX_TutorialMgr::getInstance()->getHasTutorialDilog()) QX_TutorialMgr::getInstance()->trigpetComplete();
 }

@@ -7,7 +7,8 @@
 // Layout "res/card_layer_switchequipment.ccbi": "SubItemPositionSign" (the
 // list area when the place holds an item), "SubItemPositionSign2" (when it is
 // empty), "equip" (the worn item's cell); menu handler "onCloseClicked". Any
-// change reply (10612) closes the list; the item manager applies it.
+// change reply (10612) closes the list; the item manager applies it, and a
+// refused one (result other than 1) shows the manager's failure text.
 #pragma once
 
 #include <vector>

@@ -1,11 +1,16 @@
 #include "QX_LayerRechargeItemList.h"
 
+#include <algorithm>
+
 #include "NSGameHelper.h"
+#include "QX_ItemData.h"
 #include "QX_ItemListCells.h"
 #include "QX_ItemMgr.h"
 #include "QX_Message.h"
+#include "QX_MsgBuffer.h"
 #include "QX_NodeItemUnit.h"
 #include "QX_RechargeSystem.h"
+#include "SocketResponse.h"
 #include "kite/ui/TableViewCell.h"
 
 void QX_LayerRechargeItemList::installRefillHooks() {
@@ -71,7 +76,19 @@ kite::TableViewCell* QX_LayerRechargeItemList::tableCellAtIndex(kite::TableView*
     return cell;
 }
 
-void QX_LayerRechargeItemList::onMsgRecv(kite::Object*, SocketResponse*) {
+void QX_LayerRechargeItemList::onItemUsed(QX_ItemData* item) {
+    if (item == nullptr) return;
+    usedLast_ = QX_ItemMgr::getInstance()->getItemEntityCount(item->getItemID()) == 1 ? item->getItemUID() : 0;
+}
+
+void QX_LayerRechargeItemList::onMsgRecv(kite::Object*, SocketResponse* response) {
     QX_Message::sharedQX_Message()->removeWaitingMessage();
+    QX_MsgBuffer* b = response != nullptr ? response->getMsgBuffer() : nullptr;
+    unsigned short id = 0;
+    unsigned char result = 0;
+    const unsigned long long used = usedLast_;
+    usedLast_ = 0;
+    if (b != nullptr && b->readReplyId(id) && id == 10618 && b->readU8(&result) && result == 1 && used != 0)
+        uids_.erase(std::remove(uids_.begin(), uids_.end(), used), uids_.end());
     onResetWnd();
 }

@@ -1,6 +1,9 @@
 // The refill list: the potions the player holds for one spent resource
 // (energy, adventure times or challenge times), one kind-3 item cell a row,
 // in a vertical table inside the list area. The refill system opens it.
+//
+// The last potion of a template leaves the list only when the server took its
+// use (10618 result 1); a refused use keeps its row.
 #pragma once
 
 #include "QX_LayerItemList.h"
@@ -23,7 +26,10 @@ public:
 
     // Reloads the table.
     void onResetWnd() override;
-    // The use reply (after the item manager): the waiting blocker goes, redraw.
+    // Remembers the last potion of its template until the use reply tells.
+    void onItemUsed(QX_ItemData* item) override;
+    // The use reply (after the item manager): the waiting blocker goes, a used
+    // last potion leaves on success, redraw.
     void onMsgRecv(kite::Object* client, SocketResponse* response);
 
     kite::Size cellSizeForTable(kite::TableView*) override { return cellSize_; }
@@ -38,6 +44,7 @@ private:
     kite::Size cellSize_;
     const kite::LayoutDeclaration* reading_ = nullptr;  // the declaration of the layout being read
     kite::Node* cellSizeNode_ = nullptr;
+    unsigned long long usedLast_ = 0;  // the last potion of its template whose use is in flight, or 0
     // Reads the cells' layout for its "cellSize".
     kite::Size readCellSize();
     QX_ReplyRegistration replies_{this, &QX_LayerRechargeItemList::onMsgRecv, {10618}};

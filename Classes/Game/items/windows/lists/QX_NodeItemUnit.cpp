@@ -267,7 +267,7 @@ void QX_NodeItemUnit::fillSlots(QX_ItemData* item) {
     char text[32];
     for (int type : {1, 2}) {
         if (!tmpl->containsAtrribute(type)) continue;
-        std::snprintf(text, sizeof(text), "%d", static_cast<int>(tmpl->getAtrribute(type, item)));
+        std::snprintf(text, sizeof(text), "%d", QX_ItemTemplate::attributeAsInt(tmpl->getAtrribute(type, item)));
         fill(type, text);
     }
     for (const auto& attribute : tmpl->getAtrributeMap()) {

@@ -67,7 +67,7 @@ void QX_NodeItemsSelect::onResetWnd() {
         if (DescriptionCommonUnit* row = items->getItemAttributeCommon(static_cast<unsigned short>(type))) {
             QX_ItemMgr::setSpriteFrame(pairIcon(filled), row->queryValue("Icon").c_str());
         }
-        const int value = static_cast<int>(tmpl->getAtrribute(type, item));
+        const int value = QX_ItemTemplate::attributeAsInt(tmpl->getAtrribute(type, item));
         char text[32];
         if (QX_ItemMgr::isAttrValueDecimal(type))
             std::snprintf(text, sizeof(text), "%.2f%%", static_cast<double>(value) / 100.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "NSGameHelper.h"
@@ -48,6 +49,16 @@ bool coinsAt(unsigned char star, int quality, long long* coin) {
         }
     }
     return false;
+}
+
+// a - b - c, never below 0; held at the largest value where the table's coins
+// (signed 64 bits) would carry it past the range.
+long long remainderOf(long long a, long long b, long long c) {
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
+    long long e = 0;
+    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
+    return e > 0 ? e : 0;
 }
 
 void setText(kite::TtfLabel* label, const std::string& text) {
@@ -214,11 +225,11 @@ long long QX_LayerPetEnhance::coinCost(unsigned char mainStar, int q, int t, boo
     if (withMaterial) {
         const bool hasMaterial = coinsAt(materialStar, m, &material);
         if (hasTarget && hasNow && hasMaterial)
-            cost = target - now - material;
+            cost = remainderOf(target, now, material);
         else
             cost = hasTarget ? target : 0;
     } else {
-        cost = hasTarget && hasNow ? target - now : 0;
+        cost = hasTarget && hasNow ? remainderOf(target, now, 0) : 0;
     }
     return std::max(cost, 0LL);
 }

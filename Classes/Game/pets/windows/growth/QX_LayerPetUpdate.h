@@ -105,6 +105,8 @@ public:
     int getShownLevel() const { return shownLevel_; }
     bool isPickerOpen() const { return pickerOpen_; }
     kite::ProgressTimer* getBar() const { return bar_.get(); }
+    kite::ControlButton* getFeedButton() const { return m_pUpdateBt; }
+    kite::ControlButton* getAutoButton() const { return m_pCollect; }
     kite::TtfLabel* label(const char* member) const;
     kite::Node* holder(unsigned int i) const;
     // The fills of the last redraw after a reply, as (from, to) percentages; from < 0: the current value.

@@ -237,11 +237,12 @@ void QX_NodePetList::setTableTouch(bool canTouch) {
 }
 
 void QX_NodePetList::sendpet_standup(unsigned long long petId) {
+    // The indicator is raised for every Type; where nothing is sent it ends by its time limit.
+    QX_Message::sharedQX_Message()->showMessage("等待", kStandUpWaitSeconds);
     if (type_ != 0) {
         QX_LOG("QX_NodePetList: a change on a list of Type %d sends nothing (pet %llu)", type_, petId);
         return;
     }
-    QX_Message::sharedQX_Message()->showMessage("等待", kStandUpWaitSeconds);
     QX_TeamData::sendpet_standup(static_cast<unsigned char>(pos_ + 1), petId);
 }
 

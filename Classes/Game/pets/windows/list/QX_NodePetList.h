@@ -24,8 +24,8 @@
 // another window shows it.
 //
 // The stand-up of a change row raises "等待" for 15 s and sends 10407 with
-// slot Pos + 1 on a Type 0 list. Lists of other Types send nothing, so they
-// raise no indicator either (a log line): nothing would take it down.
+// slot Pos + 1 on a Type 0 list. Lists of other Types raise the indicator too
+// but send nothing (a log line); the indicator then ends by its time limit.
 //
 // Layout members: "now_show_node" (count label), "scrollsize" (the table's
 // area), "Preson" (the pets tab), "nodePiece", "m_pNodePet" (badge of the

@@ -12,8 +12,10 @@
 #include "QX_LayerPetSell.h"
 #include "QX_LayerPetUpdate.h"
 #include "QX_Log.h"
+#include "QX_Message.h"
 #include "QX_NodePet.h"
 #include "QX_NodePetList.h"
+#include "QX_NodeUpdatePetList.h"
 #include "QX_PetData.h"
 #include "QX_PetGuardData.h"
 #include "QX_PetMgr.h"
@@ -22,6 +24,7 @@
 #include "QX_TutorialMgr.h"
 #include "TeamDataStruct.h"
 #include "kite/actions/CallAction.h"
+#include "kite/base/ObjectArray.h"
 #include "kite/render/NineSliceSprite.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
@@ -328,6 +331,25 @@ void QX_NodePetUnit::onSoldClick(kite::Object*) {
 }
 
 void QX_NodePetUnit::onChooseClick(kite::Object*) {
-    // The multi-choice picker keeps items (QX_ItemData): a pet record never joins its list.
-    QX_LOG("QX_NodePetUnit::onChooseClick: the picker takes items only, pet %llu not added", petId_);
+    QX_NodeUpdatePetList* picker = NSGameHelper::findAncestor<QX_NodeUpdatePetList>(this);
+    kite::ObjectArray* chosen = picker != nullptr ? picker->getSoldList() : nullptr;
+    if (chosen == nullptr) {
+        QX_LOG("QX_NodePetUnit::onChooseClick: no material picker above the row");
+        return;
+    }
+    QX_PetData* pet = QX_PetMgr::getInstance()->isPetExist(petId_) ? QX_PetMgr::getInstance()->getPetDataByUID(petId_) : nullptr;
+    if (pet == nullptr) {
+        QX_LOG("QX_NodePetUnit::onChooseClick: pet %llu is not held", petId_);
+        return;
+    }
+    if (onSoldSelect2 != nullptr && onSoldSelect2->isVisible()) {
+        chosen->removeObject(pet);
+    } else if (!chosen->containsObject(pet)) {  // a record is never chosen twice
+        if (chosen->count() >= kMaxChosen) {
+            QX_Message::sharedQX_Message()->showMessage("只能选择8个材料");
+            return;
+        }
+        chosen->addObject(pet);
+    }
+    changeSel();
 }

@@ -4,9 +4,11 @@
 //
 // Unit types: 0 the pet room (rank-up and level-up), 1 and 7 the formation
 // and equipment changes (change), 2, 3 and 4 the single choices of the
-// level-up and rank-up windows, 5 the multi-choice (no list gives it), 6 the
-// sale, 8 the choice of a guard. The window a button works for is found among
-// the row's ancestors at the press; without it the press does nothing (logged).
+// level-up and rank-up windows, 5 the multi-choice (no list gives it: its
+// button toggles the pet record in the enclosing material picker's chosen list,
+// eight at most), 6 the sale, 8 the choice of a guard. The window a button works
+// for is found among the row's ancestors at the press; without it the press does
+// nothing (logged).
 //
 // The row keeps the pet's id and looks the record up at each use: a pet that
 // left the manager gives a bare row. The row made for the all-ones id only

@@ -80,7 +80,7 @@ void QX_NodeSelect::onResetWnd() {
     QX_ItemTemplate* tmpl = item != nullptr ? items->getItemTemplateByID(item->getItemID()) : nullptr;
     if (tmpl == nullptr) return;
     const unsigned char star = tmpl->getItemStar();
-    NSGameHelper::centerStars(stars(), kStars, star);
+    setStar(star);
     char text[256];
     std::snprintf(text, sizeof(text), "%s+%d", tmpl->getItemName(), static_cast<int>(item->getItemRank()));
     if (name_ != nullptr) name_->setString(text);
