@@ -1,6 +1,9 @@
 // The battle scene's playback, skip and speed-up, the end by fight type, the
 // result windows and the replay window. Battles are pushed over the test's
 // scene, as a mode pushes them, so that leaving pops back to it.
+#include <algorithm>
+#include <functional>
+
 #include "BattleFixture.h"
 #include "GameTestHooks.h"
 #include "LoopbackGameServer.h"
@@ -144,6 +147,22 @@ protected:
         for (const LoopbackGameServer::Frame& f : server.frames())
             if (f.id == id) return f.bytes;
         return Bytes();
+    }
+    // A battle of the fight type, through the entry point its mode uses, that ends at once.
+    static kite::Scene* sceneOfType(int type) {
+        recvfight* r = record({fighter(1), fighter(-1)}, {}, type);
+        if (type == 2) {
+            p_result_ranking* ranking = p_result_ranking::create();
+            ranking->target = QX_DataPVPRank::create();
+            return QX_SceneGame::scene(r, ranking, "");
+        }
+        if (type >= 11 && type <= 13) {
+            SResultData* result = SResultData::create();
+            result->type = type == 13 ? 0 : type;
+            return QX_SceneGame::sceneWithReward(r, result);
+        }
+        if (type == 9) return QX_SceneGame::sceneChangeCoin(r, 10, 20, "");
+        return QX_SceneGame::scene(r, 30, 40);
     }
     static kite::Node* resultOf(QX_SceneGame* layer) {
         for (kite::Node* c : layer->children())
@@ -390,22 +409,7 @@ TEST_F(BattleSceneTest, EachTypeEndsInItsWindow) {
         {16, [](kite::Node* n) { return dynamic_cast<QX_LayerFriendFightResult*>(n) != nullptr; }},
     };
     for (const Case& k : cases) {
-        recvfight* r = record({fighter(1), fighter(-1)}, {}, k.type);
-        kite::Scene* s = nullptr;
-        if (k.type == 2) {
-            p_result_ranking* ranking = p_result_ranking::create();
-            ranking->target = QX_DataPVPRank::create();
-            s = QX_SceneGame::scene(r, ranking, "");
-        } else if (k.type >= 11 && k.type <= 13) {
-            SResultData* result = SResultData::create();
-            result->type = k.type == 13 ? 0 : k.type;
-            s = QX_SceneGame::sceneWithReward(r, result);
-        } else if (k.type == 9) {
-            s = QX_SceneGame::sceneChangeCoin(r, 10, 20, "");
-        } else {
-            s = QX_SceneGame::scene(r, 30, 40);
-        }
-        QX_SceneGame* layer = push(s);
+        QX_SceneGame* layer = push(sceneOfType(k.type));
         ASSERT_TRUE(until([&] { return resultOf(layer) != nullptr; })) << k.type;
         kite::Node* window = resultOf(layer);
         EXPECT_TRUE(window && k.is(window)) << k.type;
@@ -558,6 +562,47 @@ TEST_F(BattleSceneTest, RoadBossRuleAndArenaWindows) {
     EXPECT_TRUE(QX_DataPVPMgr::getInstance()->getIsGoFight());
     EXPECT_EQ(QX_DataPVPMgr::getInstance()->getGoFightRoleID(), 77u);
     EXPECT_EQ(director()->sceneCount(), 1u);
+}
+
+// A result window kept past its battle, pressed while another battle runs: the
+// other battle stays, and the press logs one line.
+TEST_F(BattleSceneTest, AResultWindowKeptPastItsBattleLeavesNoOtherBattle) {
+    const std::string gone = "result window: the battle it was made for is gone; nothing to leave";
+    struct Case {
+        int type;
+        std::function<void(kite::Node*)> press;
+    } cases[] = {
+        {1, [](kite::Node* w) { dynamic_cast<QX_LayerResultPve*>(w)->onBackClick(nullptr); }},
+        {2, [](kite::Node* w) { dynamic_cast<QX_LayerResultPVPRanking*>(w)->onBackClicked(nullptr, 0); }},
+        {5, [](kite::Node* w) { dynamic_cast<QX_LayerResultBoss*>(w)->onBackClick(nullptr); }},
+        {6, [](kite::Node* w) { dynamic_cast<QX_LayerResultChungGuan*>(w)->onClick3(nullptr); }},
+        {7, [](kite::Node* w) { dynamic_cast<QX_LayerResultRepLay*>(w)->onBackClicked(nullptr, 0); }},
+        {9, [](kite::Node* w) { dynamic_cast<QX_LayerResultChangeCoin*>(w)->onBackClicked(nullptr, 0); }},
+        {11, [](kite::Node* w) { dynamic_cast<QX_LayerResultCommonFight*>(w)->onPowerUpClicked(nullptr, 0); }},
+        {12, [](kite::Node* w) { dynamic_cast<QX_LayerResultRoad*>(w)->onClick1(nullptr); }},
+        {15, [](kite::Node* w) { dynamic_cast<QX_LayerTrainerTroveResult*>(w)->onBackClick(nullptr); }},
+        {16, [](kite::Node* w) { dynamic_cast<QX_LayerFriendFightResult*>(w)->onBackClicked(nullptr, 0); }},
+    };
+    for (const Case& k : cases) {
+        QX_SceneGame* first = push(sceneOfType(k.type));
+        first->delayOver(0);
+        kite::RefPtr<kite::Node> kept(resultOf(first));
+        ASSERT_TRUE(kept) << k.type;
+        kite::WeakRef<QX_SceneGame> firstBattle(first);
+        director()->popScene();
+        step();
+        ASSERT_FALSE(firstBattle.alive()) << k.type;
+        QX_SceneGame* second = push(record({fighter(1), fighter(-1)}, {}, 1));
+        ASSERT_NE(second, nullptr);
+        kite::LogCapture log;
+        k.press(kept.get());
+        step();
+        EXPECT_EQ(QX_SceneGame::runningBattle(), second) << k.type << ": the other battle stays";
+        const std::vector<std::string> lines = log.texts();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), gone), 1) << k.type;
+        director()->popScene();
+        step();
+    }
 }
 
 // ---- Replays

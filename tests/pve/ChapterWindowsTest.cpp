@@ -198,6 +198,41 @@ TEST_F(ChapterWindowsTest, EnergyLineCellsAndScroll) {
     EXPECT_GT(QX_NodeDungeonUnit::getCellSize().height, 0.0f);
 }
 
+// A stage cell kept past its chapter window (the window's list owned its stage):
+// redrawn, it draws as empty and its buttons send nothing.
+TEST_F(ChapterWindowsTest, AStageCellKeptPastItsWindowDrawsEmpty) {
+    ASSERT_TRUE(progress({{1, 1043, 5}}, {}));
+    kite::RefPtr<QX_LayerChapterWnd> window = chapterFive();
+    ASSERT_TRUE(window);
+    // The cell of stage 1042 (fightable, never passed), as the table drew it.
+    kite::RefPtr<QX_NodeDungeonUnit> kept;
+    for (unsigned int i = 0; i < window->getTable()->cellCount() && !kept; ++i)
+        if (kite::TableViewCell* row = window->getTable()->cellAtIndex(i))
+            if (auto* cell = findIn<QX_NodeDungeonUnit>(row))
+                if (cell->getStage() == window->stages()[1].get()) kept = cell;
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->node("m_pNodeBattleWarn")->isVisible());
+    EXPECT_FALSE(std::string(kept->label("level_name")->string()).empty());
+    EXPECT_TRUE(kept->getMenuItemSprite()->isEnabled());
+
+    window->removeFromParent();
+    window = nullptr;
+    kite::AutoreleasePool::drain();
+    kept->onResetWnd();
+    EXPECT_EQ(kept->getStage(), nullptr) << "its stage went with the window's list";
+    for (const char* name : {"level_name", "lefttimes", "costEnergy", "m_pExp", "m_pItem0Name"})
+        EXPECT_EQ(std::string(kept->label(name)->string()), "") << name;
+    EXPECT_FALSE(kept->getMenuItemSprite()->isEnabled());
+    for (const char* name : {"m_pNodeBattleWarn", "m_pNodeSweep", "m_pNodeStar", "m_pNodeHpBar"})
+        EXPECT_FALSE(kept->node(name)->isVisible()) << name;
+    const size_t before = server.frameCount();
+    kept->onBattleClick(nullptr);
+    kept->onSweepClick(nullptr);
+    kept->onGoSweepClick(nullptr);
+    runFrames(2);
+    EXPECT_EQ(server.frameCount(), before);
+}
+
 TEST_F(ChapterWindowsTest, FightRequestStoryAndReply) {
     ASSERT_TRUE(progress({{1, 1043, 5}}, {}));
     kite::RefPtr<QX_LayerChapterWnd> window = chapterFive();

@@ -2,6 +2,7 @@
 // must-kill banner, the battle layer with small records, and every result window.
 #include "QX_DataPVPRank.h"
 #include "QX_LayerFriendFightResult.h"
+#include "QX_LayerResultBase.h"
 #include "QX_LayerResultBoss.h"
 #include "QX_LayerResultChangeCoin.h"
 #include "QX_LayerResultChungGuan.h"
@@ -124,6 +125,7 @@ p_result_ranking* rankingOf(unsigned char win) {
 
 }  // namespace
 
+QX_SMOKE_WINDOW(QX_LayerResultBase, "", [](smoke::Context&) -> kite::Node* { return QX_LayerResultBase::create(); });
 QX_SMOKE_WINDOW(QX_LayerResultPve, "won", [](smoke::Context&) -> kite::Node* {
     return QX_LayerResultPve::create(recordOf(1, 1), blockOf(), false);
 });

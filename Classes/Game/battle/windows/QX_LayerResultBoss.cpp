@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "QX_ResultSupport.h"
-#include "QX_SceneGame.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/services/SettingsStore.h"
@@ -64,18 +63,11 @@ kite::TtfLabel* QX_LayerResultBoss::label(const char* member) const {
 void QX_LayerResultBoss::onTimelineEnd() {
     if (won_ || left_) return;
     kite::SettingsStore* store = kite::SettingsStore::getInstance();
-    if (fightType_ == 4 && store->boolForKey(kAutoHulao)) leave();
+    if (fightType_ == 4 && store->boolForKey(kAutoHulao)) leave(0);
     else if (fightType_ == 5 && store->boolForKey(kAutoWorldBoss))
         scheduleOnce(KITE_TICK(QX_LayerResultBoss::autoLeave), kAutoLeaveSeconds);
 }
 
-void QX_LayerResultBoss::autoLeave(float) { leave(); }
+void QX_LayerResultBoss::autoLeave(float) { leave(0); }
 
-void QX_LayerResultBoss::leave() {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultBoss> hold(this);
-    QX_SceneGame::leaveBattle(this);
-}
-
-void QX_LayerResultBoss::onBackClick(kite::Object*) { leave(); }
+void QX_LayerResultBoss::onBackClick(kite::Object*) { leave(0); }

@@ -4,7 +4,7 @@
 // type 5 after 2.0 s with "autoworldboss" set. No touch blocker.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/TimelineManager.h"
 
@@ -12,7 +12,7 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerResultBoss : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultBoss> {
+class QX_LayerResultBoss : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultBoss> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kWinLayout = "res/pve_layer_bosswin.ccbi";
@@ -27,18 +27,15 @@ public:
     int getResultType() const { return fightType_; }
 
     void onBackClick(kite::Object* sender);
-    bool hasLeft() const { return left_; }
     kite::TtfLabel* label(const char* member) const;
     kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
 private:
     void onTimelineEnd();
     void autoLeave(float dt);
-    void leave();
 
     int fightType_ = 0;
     bool won_ = false;
-    bool left_ = false;
     kite::RefPtr<kite::TimelineManager> timelines_;
     kite::TtfLabel* m_pCoinLabel = nullptr;
     kite::TtfLabel* m_pExpLabel = nullptr;

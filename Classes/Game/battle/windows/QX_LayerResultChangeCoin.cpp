@@ -1,7 +1,6 @@
 #include "QX_LayerResultChangeCoin.h"
 
 #include "QX_ResultSupport.h"
-#include "QX_SceneGame.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -35,9 +34,4 @@ bool QX_LayerResultChangeCoin::init(int coins, int added) {
     return true;
 }
 
-void QX_LayerResultChangeCoin::onBackClicked(kite::Object*, unsigned int) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultChangeCoin> hold(this);
-    QX_SceneGame::leaveBattle(this);
-}
+void QX_LayerResultChangeCoin::onBackClicked(kite::Object*, unsigned int) { leave(0); }

@@ -2,14 +2,14 @@
 // added; "onBackClicked" leaves the battle once. No touch blocker.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerResultChangeCoin : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultChangeCoin> {
+class QX_LayerResultChangeCoin : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultChangeCoin> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kLayout = "res/pve_layer_change_coin.ccbi";
@@ -19,12 +19,10 @@ public:
     virtual bool init(int coins, int added);
     void onBackClicked(kite::Object* sender, unsigned int events);
 
-    bool hasLeft() const { return left_; }
     kite::TtfLabel* getCoinLabel() const { return m_pCoinLabel; }
     kite::TtfLabel* getAddCoinLabel() const { return m_pAddCoinLabel; }
 
 private:
-    bool left_ = false;
     kite::TtfLabel* m_pCoinLabel = nullptr;
     kite::TtfLabel* m_pAddCoinLabel = nullptr;
 };

@@ -59,8 +59,6 @@ void QX_LayerResultCommonFight::onResetWnd() {
     }
 }
 
-void QX_LayerResultCommonFight::leave(int homeLayer) { leaveOnce(this, left_, homeLayer); }
-
 void QX_LayerResultCommonFight::onCompareClicked(kite::Object*, unsigned int) {
     const unsigned int id = result_->opponentRoleId;
     if (id == static_cast<unsigned int>(QX_RoleData::getInstance()->getUID())) return;

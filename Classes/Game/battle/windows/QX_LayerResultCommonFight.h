@@ -6,7 +6,7 @@
 // once. A touch blocker lies under it.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "SResultData.h"
 #include "kite/layout/LayoutDeclaration.h"
 
@@ -14,7 +14,7 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerResultCommonFight : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultCommonFight> {
+class QX_LayerResultCommonFight : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultCommonFight> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kMeleeWin = "res/pvp_norulefight_layer_win.ccbi";
@@ -37,14 +37,10 @@ public:
     void onToyShopClicked(kite::Object* sender, unsigned int events);
     void onPowerUpClicked(kite::Object* sender, unsigned int events);
 
-    bool hasLeft() const { return left_; }
     kite::TtfLabel* label(int i) const { return i == 0 ? m_pLabel0 : i == 1 ? m_pLabel1 : i == 2 ? m_pLabel2 : nullptr; }
 
 private:
-    void leave(int homeLayer);
-
     kite::RefPtr<SResultData> result_;
-    bool left_ = false;
     kite::TtfLabel* m_pLabel0 = nullptr;
     kite::TtfLabel* m_pLabel1 = nullptr;
     kite::TtfLabel* m_pLabel2 = nullptr;

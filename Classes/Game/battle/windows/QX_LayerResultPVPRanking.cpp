@@ -48,8 +48,6 @@ void QX_LayerResultPVPRanking::onResetWnd() {
     if (r->win) setNumber(m_pTTFRankUp, "%lld", static_cast<long long>(r->oldRank) - r->newRank);
 }
 
-void QX_LayerResultPVPRanking::leave(int homeLayer) { leaveOnce(this, left_, homeLayer); }
-
 void QX_LayerResultPVPRanking::onFightClicked(kite::Object*, unsigned int) {
     if (left_) return;
     QX_DataPVPMgr* arena = QX_DataPVPMgr::getInstance();

@@ -5,7 +5,7 @@
 // page 4) leave. Every way out leaves once. A touch blocker lies under it.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "p_result_ranking.h"
 
@@ -13,7 +13,7 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerResultPVPRanking : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultPVPRanking> {
+class QX_LayerResultPVPRanking : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultPVPRanking> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kWinLayout = "res/pvp_layer_win.ccbi";
@@ -32,16 +32,12 @@ public:
     void onToyShopClicked(kite::Object* sender, unsigned int events);
     void onPowerUpClicked(kite::Object* sender, unsigned int events);
 
-    bool hasLeft() const { return left_; }
     kite::TtfLabel* getGainLabel() const { return m_pTTFyl; }
     kite::TtfLabel* getRankLabel() const { return m_pTTFRank; }
     kite::TtfLabel* getRankUpLabel() const { return m_pTTFRankUp; }
 
 private:
-    void leave(int homeLayer);
-
     kite::RefPtr<p_result_ranking> result_;
-    bool left_ = false;
     kite::TtfLabel* m_pTTFyl = nullptr;
     kite::TtfLabel* m_pTTFRank = nullptr;
     kite::TtfLabel* m_pTTFRankUp = nullptr;

@@ -4,7 +4,6 @@
 #include "QX_LayerRoleLevelUp.h"
 #include "QX_ResultSupport.h"
 #include "QX_RoleData.h"
-#include "QX_SceneGame.h"
 #include "QX_TutorialMgr.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/render/TtfLabel.h"
@@ -82,18 +81,8 @@ void QX_LayerResultPve::showDrops(kite::ObjectArray* rewards, bool report) {
     if (hasDrops_ && report) vqGetItem(rewards, kDropReason);
 }
 
-void QX_LayerResultPve::leave(int homeLayer) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultPve> hold(this);
-    if (homeLayer != 0) setHomeLayer(homeLayer);
-    QX_SceneGame::leaveBattle(this);
-}
-
 void QX_LayerResultPve::onBackClick(kite::Object*) {
-    const bool first = !left_;
-    leave(0);
-    if (first && QX_TutorialMgr::getInstance()->getCompletePveGoHome()) setHomeLayer(kHomeLayer);
+    if (leave(0) && QX_TutorialMgr::getInstance()->getCompletePveGoHome()) setHomeLayer(kHomeLayer);
 }
 void QX_LayerResultPve::onClick1(kite::Object*) { leave(kBackpackLayer); }
 void QX_LayerResultPve::onClick2(kite::Object*) { leave(kBackpackLayer); }

@@ -7,7 +7,7 @@
 // The first-failure flag is taken and not used.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "p_reward.h"
 #include "recvfight.h"
@@ -17,7 +17,7 @@ class ObjectArray;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerResultPve : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultPve> {
+class QX_LayerResultPve : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultPve> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kWinLayout = "res/pve_layer_win.ccbi";
@@ -37,7 +37,6 @@ public:
     void onClick3(kite::Object* sender);
     void onClick4(kite::Object* sender);
 
-    bool hasLeft() const { return left_; }
     bool hasDrops() const { return hasDrops_; }
     kite::Node* star(int i) const;
     kite::TtfLabel* getExpLabel() const { return m_pExpLabel; }
@@ -47,13 +46,10 @@ protected:
     virtual const char* layoutFor(bool won) const { return won ? kWinLayout : kLoseLayout; }
     // Fills the labels, stars and drops once the layout stands.
     virtual void fill();
-    // The leave step, once; the home page is set first when not 0.
-    void leave(int homeLayer);
     void showDrops(kite::ObjectArray* rewards, bool report);
 
     kite::RefPtr<recvfight> record_;
     kite::RefPtr<p_reward> block_;
-    bool left_ = false;
     bool hasDrops_ = false;
     kite::TtfLabel* m_pExpLabel = nullptr;
     kite::TtfLabel* m_pCoinLabel = nullptr;

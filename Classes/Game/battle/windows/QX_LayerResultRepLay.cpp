@@ -1,5 +1,6 @@
 #include "QX_LayerResultRepLay.h"
 
+#include "QX_Log.h"
 #include "QX_NodeReplayPetUnite.h"
 #include "QX_NodeShow.h"
 #include "QX_ResultSupport.h"
@@ -36,7 +37,7 @@ QX_LayerResultRepLay* QX_LayerResultRepLay::create(QX_SceneGame* battle) {
 
 bool QX_LayerResultRepLay::init(QX_SceneGame* battle) {
     if (!QX_ResWindow::init() || battle == nullptr) return false;
-    battle_ = battle;
+    setBattle(battle);
     kite::Node* root = loadResource(kLayout);
     if (root == nullptr) return false;
     addChild(root);
@@ -72,13 +73,9 @@ void QX_LayerResultRepLay::onReplayClicked(kite::Object*, unsigned int) {
     if (left_) return;
     left_ = true;
     kite::RefPtr<QX_LayerResultRepLay> hold(this);
-    if (QX_SceneGame* battle = battle_.get()) battle->rePlay();
+    if (QX_SceneGame* battle = getBattle()) battle->rePlay();
+    else QX_LOG("%s", kBattleGone);
     removeFromParent();
 }
 
-void QX_LayerResultRepLay::onBackClicked(kite::Object*, unsigned int) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerResultRepLay> hold(this);
-    QX_SceneGame::leaveBattle(this);
-}
+void QX_LayerResultRepLay::onBackClicked(kite::Object*, unsigned int) { leave(0); }

@@ -1,10 +1,11 @@
 // The end of a replayed fight: both teams side by side (the fallen marked),
 // both names, and whether the player's side still stands. "onReplayClicked"
 // asks for the fight again (the battle layer's rePlay) and removes the window;
-// "onBackClicked" leaves the battle once. The battle layer is held weakly.
+// "onBackClicked" leaves the battle once. The battle layer is held weakly; a
+// press after it is gone asks for nothing and leaves nothing.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
@@ -12,7 +13,7 @@ class TtfLabel;
 }
 class QX_SceneGame;
 
-class QX_LayerResultRepLay : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerResultRepLay> {
+class QX_LayerResultRepLay : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerResultRepLay> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kLayout = "res/formation_layer_compare3.ccbi";
@@ -25,7 +26,6 @@ public:
     void onReplayClicked(kite::Object* sender, unsigned int events);
     void onBackClicked(kite::Object* sender, unsigned int events);
 
-    bool hasLeft() const { return left_; }
     kite::Node* getList(bool own) const { return own ? my_pos : enemy_pos; }
     kite::Node* getSuccessNode() const { return m_pNodeSuccess; }
     kite::Node* getFailedNode() const { return m_pNodeFailed; }
@@ -34,8 +34,6 @@ public:
 private:
     void fillSide(QX_SceneGame* battle, int side, kite::Node* anchor);
 
-    kite::WeakRef<QX_SceneGame> battle_;
-    bool left_ = false;
     kite::TtfLabel* enemy_role_name = nullptr;
     kite::TtfLabel* my_role_name = nullptr;
     kite::Node* enemy_pos = nullptr;

@@ -7,7 +7,6 @@
 #include "QX_LayerUnTouchable.h"
 #include "QX_ResWindow.h"
 #include "QX_RoleData.h"
-#include "QX_SceneGame.h"
 #include "RewardTempleteValue.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/render/TtfLabel.h"
@@ -64,14 +63,6 @@ bool addBlockedLayout(QX_ResWindow* window, const char* layout) {
     if (root == nullptr) return false;
     window->addChild(root);
     return true;
-}
-
-void leaveOnce(QX_ResWindow* window, bool& left, int homeLayer) {
-    if (left) return;
-    left = true;
-    kite::RefPtr<QX_ResWindow> hold(window);
-    QX_SceneGame::leaveBattle(window);
-    if (homeLayer != 0) setHomeLayer(homeLayer);
 }
 
 }  // namespace QX_ResultSupport

@@ -26,8 +26,5 @@ bool showDrops(kite::Node* anchor, kite::ObjectArray* rewards);
 void setHomeLayer(int layer);
 // A touch blocker, then the window's layout on it; false when the layout cannot be read.
 bool addBlockedLayout(QX_ResWindow* window, const char* layout);
-// Once only (`left` marks it): the window leaves the battle, then the home
-// scene's next page is set (none for 0). The window is held while it leaves.
-void leaveOnce(QX_ResWindow* window, bool& left, int homeLayer);
 
 }  // namespace QX_ResultSupport

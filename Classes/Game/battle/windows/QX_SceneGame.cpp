@@ -11,6 +11,7 @@
 #include "QX_FunctionMgr.h"
 #include "QX_GameInfo.h"
 #include "QX_LayerFriendFightResult.h"
+#include "QX_LayerResultBase.h"
 #include "QX_LayerResultBoss.h"
 #include "QX_LayerResultChangeCoin.h"
 #include "QX_LayerResultChungGuan.h"
@@ -533,7 +534,7 @@ void QX_SceneGame::onMainOver() {
 
 // ---- The end
 
-kite::Node* QX_SceneGame::resultWindow() {
+QX_LayerResultBase* QX_SceneGame::resultWindow() {
     recvfight* r = record_.get();
     const bool won = r->result != 0;
     switch (r->getFightType()) {
@@ -572,7 +573,8 @@ void QX_SceneGame::delayOver(float) {
     const int type = record_->getFightType();
     if (type == recvfight::kDemoFightType) QX_Audio::getInstance()->stopBackGround();
     else playMusic(record_->result == 1 ? 2 : 3, false);
-    if (kite::Node* window = type == recvfight::kDemoFightType ? nullptr : resultWindow()) {
+    if (QX_LayerResultBase* window = type == recvfight::kDemoFightType ? nullptr : resultWindow()) {
+        window->setBattle(this);
         addChild(window, kResultZ);
     } else if (type == recvfight::kDemoFightType) {
         left_ = true;
@@ -593,10 +595,7 @@ QX_SceneGame* QX_SceneGame::runningBattle() {
     return s ? dynamic_cast<QX_SceneGame*>(s->childByTag(kLayerTag)) : nullptr;
 }
 
-bool QX_SceneGame::leaveBattle(kite::Node* from) {
-    QX_SceneGame* layer = nullptr;
-    for (kite::Node* n = from; n && !layer; n = n->parent()) layer = dynamic_cast<QX_SceneGame*>(n);
-    if (layer == nullptr) layer = runningBattle();
+bool QX_SceneGame::leaveBattle(QX_SceneGame* layer) {
     kite::Director* d = kite::Director::existing();
     if (layer == nullptr || d == nullptr || layer->left_ || layer->parent() == nullptr ||
         layer->parent() != d->runningScene()) {

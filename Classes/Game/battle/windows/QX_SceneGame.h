@@ -23,7 +23,8 @@
 //
 // A step whose unit has no fighter is skipped; a story step without a plot
 // passes. Each way out of the battle pops the scene once, and only while the
-// battle is the running scene (leaveBattle).
+// battle is the running scene (leaveBattle). The result window is handed this
+// battle and leaves only it.
 #pragma once
 
 #include <string>
@@ -50,6 +51,7 @@ class Sprite;
 class Touch;
 class TtfLabel;
 }  // namespace kite
+class QX_LayerResultBase;
 
 class QX_SceneGame : public kite::Layer, public kite::DeclaredLayout<QX_SceneGame> {
 public:
@@ -134,10 +136,10 @@ public:
     const char* getAttackName() const;
     const char* getDefenceName() const;
 
-    // Ends the battle that holds `from` (or the running scene's battle layer):
-    // the main music loops, the scene pops, unused pictures are dropped. Once
-    // per battle, and only while its scene is the running one; false otherwise.
-    static bool leaveBattle(kite::Node* from);
+    // Ends the battle: the main music loops, its scene pops, unused pictures
+    // are dropped. Once per battle, and only while its scene is the running
+    // one; false (logged) otherwise, a null battle too.
+    static bool leaveBattle(QX_SceneGame* battle);
     // The battle layer of the running scene (null when none).
     static QX_SceneGame* runningBattle();
 
@@ -220,7 +222,7 @@ private:
     void showSpeedUp(bool on);
     void setDelayOverTick(float dt);
     void setTimeScale(float scale);
-    kite::Node* resultWindow();
+    QX_LayerResultBase* resultWindow();
     static kite::Scene* wrap(QX_SceneGame* layer);
 
 #define QX_BATTLE_SLOTS(X) X(1) X(2) X(3) X(4) X(5) X(6)

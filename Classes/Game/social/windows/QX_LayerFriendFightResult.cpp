@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "QX_SceneGame.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -42,9 +41,4 @@ void QX_LayerFriendFightResult::onResetWnd() {
     if (m_pTTFCoin) m_pTTFCoin->setString(std::to_string(coins_).c_str());
 }
 
-void QX_LayerFriendFightResult::onBackClicked(kite::Object*, unsigned int) {
-    if (left_) return;
-    left_ = true;
-    kite::RefPtr<QX_LayerFriendFightResult> hold(this);
-    QX_SceneGame::leaveBattle(this);
-}
+void QX_LayerFriendFightResult::onBackClicked(kite::Object*, unsigned int) { leave(0); }

@@ -3,14 +3,14 @@
 // waits for the friend manager's record of the last challenge.)
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerFriendFightResult : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerFriendFightResult> {
+class QX_LayerFriendFightResult : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerFriendFightResult> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kWinLayout = "res/pvp_friend_layer_win.ccbi";
@@ -22,7 +22,6 @@ public:
     void onResetWnd() override;
     void onBackClicked(kite::Object* sender, unsigned int events);
 
-    bool hasLeft() const { return left_; }
     kite::TtfLabel* getCoinLabel() const { return m_pTTFCoin.get(); }
     kite::TtfLabel* getReputationLabel() const { return m_pTTFReputation.get(); }
 
@@ -31,5 +30,4 @@ private:
     kite::RefPtr<kite::TtfLabel> m_pTTFCoin;
     int coins_ = 0;
     int reputation_ = 0;
-    bool left_ = false;
 };

@@ -82,7 +82,8 @@ QX_NodeDungeonUnit* QX_NodeDungeonUnit::create(QX_DungeonData* stage, unsigned c
 
 bool QX_NodeDungeonUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
     // The tutorial's anchors only on the cell of a fightable stage never passed, or the tutorial's cell.
-    const bool anchors = showTutorial_ || (stage_ && stage_->getIsCanTouch() && stage_->getBestScore() == 0);
+    const QX_DungeonData* stage = stage_.get();
+    const bool anchors = showTutorial_ || (stage && stage->getIsCanTouch() && stage->getBestScore() == 0);
     return anchors && QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
@@ -98,16 +99,19 @@ bool QX_NodeDungeonUnit::initWithStage(QX_DungeonData* stage, unsigned char type
     if (sprite_back) setContentSize(sprite_back->contentSize());
     if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
     if (menu) menu->setSwallowsTouches(false);
-    if (stage_ != nullptr) setStage(stage_);
+    if (stage != nullptr) setStage(stage);
     return true;
 }
 
 void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
     stage_ = stage;
-    if (stage_ == nullptr) return;
+    if (stage == nullptr) {
+        drawEmpty();
+        return;
+    }
     kite::Node* icons[] = {m_pItem0, m_pItem1};
     kite::TtfLabel* names[] = {m_pItem0Name, m_pItem1Name};
-    const unsigned short drops[] = {stage_->getDropItem1(), stage_->getDropItem2()};
+    const unsigned short drops[] = {stage->getDropItem1(), stage->getDropItem2()};
     for (int i = 0; i < 2; ++i) {
         if (icons[i]) icons[i]->removeAllChildren();
         QX_ItemTemplate* item = QX_ItemMgr::getInstance()->getItemTemplateByID(drops[i]);
@@ -121,7 +125,7 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
         setText(names[i], item->getItemName());
         if (names[i]) NSGameHelper::setColorByStar(names[i], item->getItemStar());
     }
-    const unsigned short boss = static_cast<unsigned short>(stage_->getDungeon_icon());
+    const unsigned short boss = static_cast<unsigned short>(stage->getDungeon_icon());
     if (m_pNodePet) {
         m_pNodePet->removeAllChildren();
         if (QX_PetMgr::getInstance()->getPetTemplateByID(boss)) {
@@ -129,8 +133,19 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
         }
     }
     setText(m_pMoney, number(kMoney));
-    setText(m_pExp, number(stage_->getExpRole()));
+    setText(m_pExp, number(stage->getExpRole()));
     onResetWnd();
+}
+
+void QX_NodeDungeonUnit::drawEmpty() {
+    for (kite::TtfLabel* text : {level_name, lefttimes, costEnergy, m_pItem0Name, m_pItem1Name, m_pExp, m_pMoney,
+                                 m_pLabelPercent})
+        setText(text, "");
+    for (kite::Node* holder : {m_pItem0, m_pItem1, m_pNodePet, m_pNodeBattleWarn})
+        if (holder) holder->removeAllChildren();
+    for (kite::Node* group : {m_pNodeBattleWarn, m_pNodeSweep, m_pNodeStar, m_pNodeHpBar})
+        if (group) group->setVisible(false);
+    if (m_MenuItem) m_MenuItem->setEnabled(false);
 }
 
 kite::Size QX_NodeDungeonUnit::getCellSize() {
@@ -143,13 +158,17 @@ kite::Size QX_NodeDungeonUnit::getCellSize() {
 }
 
 void QX_NodeDungeonUnit::onResetWnd() {
-    if (stage_ == nullptr) return;
+    QX_DungeonData* stage = stage_.get();
+    if (stage == nullptr) {
+        drawEmpty();
+        return;
+    }
     char text[32];
-    setText(level_name, stage_->name);
-    std::snprintf(text, sizeof text, "%d/%d", stage_->getLeftTime(), stage_->getMaxTimes());
+    setText(level_name, stage->name);
+    std::snprintf(text, sizeof text, "%d/%d", stage->getLeftTime(), stage->getMaxTimes());
     setText(lefttimes, text);
-    setText(costEnergy, number(stage_->getCostEnergy()));
-    if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage_)) {
+    setText(costEnergy, number(stage->getCostEnergy()));
+    if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage)) {
         if (m_pNodeHpBar) m_pNodeHpBar->setVisible(true);
         std::snprintf(text, sizeof text, "%d%%", 100 - exp->getState());
         setText(m_pLabelPercent, text);
@@ -160,22 +179,22 @@ void QX_NodeDungeonUnit::onResetWnd() {
     } else {
         if (m_pNodeHpBar) m_pNodeHpBar->setVisible(false);
         QX_RoleData* role = QX_RoleData::getInstance();
-        if (role->getLevel() >= role->getRoleSweepLimit() && stage_->getBestScore() == 3) {
+        if (role->getLevel() >= role->getRoleSweepLimit() && stage->getBestScore() == 3) {
             if (m_pNodeSweep) m_pNodeSweep->setVisible(true);
         } else {
             if (m_pNodeStar) m_pNodeStar->setVisible(true);
             if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
             kite::Sprite* stars[] = {star1, star2, star3};
             for (int i = 0; i < 3; ++i)
-                if (stars[i]) stars[i]->setVisible(i + 1 <= stage_->getBestScore());
+                if (stars[i]) stars[i]->setVisible(i + 1 <= stage->getBestScore());
         }
     }
     if (m_pNodeBattleWarn) m_pNodeBattleWarn->setVisible(false);
-    if (!stage_->getIsCanTouch()) {
+    if (!stage->getIsCanTouch()) {
         if (m_MenuItem) m_MenuItem->setEnabled(false);
         return;
     }
-    if (stage_->getBestScore() == 0 && m_pNodeBattleWarn) {
+    if (stage->getBestScore() == 0 && m_pNodeBattleWarn) {
         m_pNodeBattleWarn->removeAllChildren();
         m_pNodeBattleWarn->setVisible(true);
         kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
@@ -215,22 +234,24 @@ kite::Node* QX_NodeDungeonUnit::node(const char* name) const {
 }
 
 void QX_NodeDungeonUnit::onBattleClick(kite::Object*) {
-    if (stage_ == nullptr) return;
+    QX_DungeonData* stage = stage_.get();
+    if (stage == nullptr) return;
     if (QX_TeamData::getInstance()->isTeamNone()) return;  // it shows its own box
     QX_TutorialMgr::getInstance()->SetModelDilogState("battle_challenge", true);
     if (QX_TutorialMgr::getInstance()->getHasTutorialDilog()) QX_TutorialMgr::getInstance()->trigpetComplete();
     for (kite::Node* up = parent(); up != nullptr; up = up->parent()) {
         if (auto* window = dynamic_cast<QX_LayerChapterWnd*>(up)) {
             kite::RefPtr<QX_LayerChapterWnd> hold(window);
-            window->onBattleClicked(stage_);
+            window->onBattleClicked(stage);
             return;
         }
     }
-    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its fight is not sent", stage_->getID());
+    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its fight is not sent", stage->getID());
 }
 
 void QX_NodeDungeonUnit::onSweepClick(kite::Object*) {
-    if (stage_ == nullptr) return;
+    QX_DungeonData* stage = stage_.get();
+    if (stage == nullptr) return;
     QX_LayerSweep::strCurDungeonName = level_name ? level_name->string() : "";
     QX_RoleData* role = QX_RoleData::getInstance();
     QX_Message* msg = QX_Message::getInstance();
@@ -262,11 +283,11 @@ void QX_NodeDungeonUnit::onSweepClick(kite::Object*) {
         }
         return;
     }
-    if (role->getEnergy() < stage_->getCostEnergy()) {
+    if (role->getEnergy() < stage->getCostEnergy()) {
         msg->showMessage(kLowEnergyText);
         return;
     }
-    if (stage_->getLeftTime() == 0) {
+    if (stage->getLeftTime() == 0) {
         msg->showMessage(kNoTriesText);
         return;
     }
@@ -275,13 +296,14 @@ void QX_NodeDungeonUnit::onSweepClick(kite::Object*) {
 }
 
 void QX_NodeDungeonUnit::onGoSweepClick(kite::Object*) {
-    if (stage_ == nullptr) return;
+    QX_DungeonData* stage = stage_.get();
+    if (stage == nullptr) return;
     for (kite::Node* up = parent(); up != nullptr; up = up->parent()) {
         if (auto* window = dynamic_cast<QX_LayerChapterWnd*>(up)) {
             kite::RefPtr<QX_LayerChapterWnd> hold(window);
-            window->onSweepClicked(stage_);
+            window->onSweepClicked(stage);
             return;
         }
     }
-    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its sweep is not sent", stage_->getID());
+    QX_LOG("QX_NodeDungeonUnit: stage %u has no chapter window, its sweep is not sent", stage->getID());
 }

@@ -6,6 +6,10 @@
 // button hands the stage to the chapter window among the cell's ancestors (a
 // cell without one logs and does nothing); so does the sweep group's confirm
 // box, after the sweep button's checks. Type 12 builds no cell.
+//
+// The stage belongs to the chapter window's list and the cell holds it weakly:
+// a cell kept past its window (and its stage) draws as empty, and its buttons
+// send nothing.
 #pragma once
 
 #include "QX_DungeonData.h"
@@ -47,7 +51,7 @@ public:
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
     void onResetWnd() override;
     // Fills the cell again for another stage (a reused table row): drops,
-    // portrait, figures, then the redraw.
+    // portrait, figures, then the redraw (empty without a stage).
     void setStage(QX_DungeonData* stage);
     // Measured once from a cell without a stage.
     static kite::Size getCellSize();
@@ -59,7 +63,7 @@ public:
     // The confirm box's ok: the sweep through the chapter window among the ancestors.
     void onGoSweepClick(kite::Object* sender);
 
-    QX_DungeonData* getStage() const { return stage_; }
+    QX_DungeonData* getStage() const { return stage_.get(); }
     unsigned char gettype() const { return type_; }
     void settype(unsigned char type) { type_ = type; }
     bool getShowTutorial() const { return showTutorial_; }
@@ -70,7 +74,10 @@ public:
     kite::Node* node(const char* name) const;
 
 private:
-    QX_DungeonData* stage_ = nullptr;  // the window's stage list owns it
+    // Blank texts, no icons, no highlight, sweep, stars or bar, the battle button off.
+    void drawEmpty();
+
+    kite::WeakRef<QX_DungeonData> stage_;  // the window's stage list owns it
     unsigned char type_ = 0;
     bool showTutorial_ = false;
     kite::TtfLabel* level_name = nullptr;

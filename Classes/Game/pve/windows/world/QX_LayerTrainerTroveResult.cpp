@@ -1,7 +1,6 @@
 #include "QX_LayerTrainerTroveResult.h"
 
 #include "QX_ResultSupport.h"
-#include "QX_SceneGame.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/MenuItem.h"
 
@@ -35,14 +34,6 @@ bool QX_LayerTrainerTroveResult::init(bool won, int coins) {
     addChild(root);
     QX_ResultSupport::setNumber(m_pTTFCoin, "%lld", coins);
     return true;
-}
-
-void QX_LayerTrainerTroveResult::leave(int homeLayer) {
-    if (closing_) return;
-    closing_ = true;
-    kite::RefPtr<QX_LayerTrainerTroveResult> hold(this);
-    if (homeLayer != 0) QX_ResultSupport::setHomeLayer(homeLayer);
-    QX_SceneGame::leaveBattle(this);
 }
 
 void QX_LayerTrainerTroveResult::onBackClick(kite::Object*) { leave(0); }

@@ -3,14 +3,14 @@
 // "onClick3"/"onClick4" the sprite room, then leave.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_LayerResultBase.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
 class TtfLabel;
 }
 
-class QX_LayerTrainerTroveResult : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerTrainerTroveResult> {
+class QX_LayerTrainerTroveResult : public QX_LayerResultBase, public kite::DeclaredLayout<QX_LayerTrainerTroveResult> {
 public:
     using QX_ResWindow::init;
     static constexpr const char* kWinLayout = "res/pve_layer_goldwin.ccbi";
@@ -26,12 +26,9 @@ public:
     void onClick3(kite::Object* sender);
     void onClick4(kite::Object* sender);
 
-    bool isClosing() const { return closing_; }
+    bool isClosing() const { return hasLeft(); }
     kite::TtfLabel* getCoinLabel() const { return m_pTTFCoin; }
 
 private:
-    void leave(int homeLayer);
-
-    bool closing_ = false;
     kite::TtfLabel* m_pTTFCoin = nullptr;
 };
