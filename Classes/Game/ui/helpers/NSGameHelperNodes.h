@@ -1,10 +1,18 @@
 // Node-tree and layout helpers of the windows' shared helpers.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
+#include "kite/render/TextLabel.h"
 #include "kite/scene/Node.h"
 
 class QX_ResWindow;
 namespace kite {
+class ControlButton;
+class MenuItem;
+class Sprite;
+class SpriteFrame;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -21,6 +29,28 @@ T* findAncestor(const kite::Node* node) {
         if (T* t = dynamic_cast<T*>(n)) return t;
     return nullptr;
 }
+
+// ---- Setters of layout members: each skips a null node (a member the layout
+// did not have), so a window writes one call where it would test the member.
+void setShown(kite::Node* node, bool shown);
+// A null text sets "".
+void setText(kite::TextLabel* label, const char* text);
+void setText(kite::TextLabel* label, const std::string& text);
+// The text of a printf pattern and its values ("等级:%d", level), cut at 255
+// bytes; a null pattern sets "".
+template <class... Values>
+void setText(kite::TextLabel* label, const char* pattern, Values... values) {
+    if (label == nullptr) return;
+    char text[256] = "";
+    if (pattern != nullptr) std::snprintf(text, sizeof(text), pattern, values...);
+    label->setString(text);
+}
+// The number in decimal.
+void setNumber(kite::TextLabel* label, long long value);
+void setEnabled(kite::ControlButton* button, bool enabled);
+void setEnabled(kite::MenuItem* item, bool enabled);
+// A null frame leaves the sprite as it is.
+void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame);
 
 // Whether a layout member's name makes it a tutorial member (it begins with
 // "tutorial"); false for null.
