@@ -53,6 +53,7 @@
 #include "QX_NodeSkillContainer2.h"
 #include "QX_NodeSkillUint.h"
 #include "QX_NodeSkills.h"
+#include "QX_NodeStarDeploy.h"
 #include "QX_NodeUpdatePetList.h"
 #include "QX_PetGuardData.h"
 #include "QX_PicShow.h"
@@ -685,6 +686,16 @@ QX_SMOKE_WINDOW(QX_NodeEquipDeploy, "star 4", [](smoke::Context& c) -> kite::Nod
     if (section != nullptr) {
         section->setTag(4);
         section->setData(4);
+    }
+    return section;
+});
+// The star sections' shared base, as a pets page's section.
+QX_SMOKE_WINDOW(QX_NodeStarDeploy, "star 5 of the pets", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodeStarDeploy* section = QX_NodePetDeploy::create();
+    if (section != nullptr) {
+        section->setTag(5);
+        section->setData(5);
     }
     return section;
 });
