@@ -49,6 +49,7 @@
 #include "QX_NodeRankSkills.h"
 #include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
+#include "QX_NodeSizedRow.h"
 #include "QX_NodeSkillContainer.h"
 #include "QX_NodeSkillContainer2.h"
 #include "QX_NodeSkillUint.h"
@@ -469,6 +470,11 @@ QX_SMOKE_WINDOW(QX_NodeSkillContainer2, "big", [](smoke::Context& c) -> kite::No
 QX_SMOKE_WINDOW(QX_NodeSkillUint, "slot 6", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_NodeSkillUint::create(skill("烈焰"), 6, false);
+});
+// The rows' shared base, as a skill row.
+QX_SMOKE_WINDOW(QX_NodeSizedRow, "a skill row", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeSkillUint::create(skill("烈焰"), 2, true);
 });
 
 // The helpers nothing opens yet.
