@@ -28,10 +28,13 @@ TEST_F(HelperSetters, TextsOfEveryFormLandInTheLabel) {
         {"text", [](kite::TextLabel* l) { NSGameHelper::setText(l, "等级"); }, "等级"},
         {"null text", [](kite::TextLabel* l) { NSGameHelper::setText(l, static_cast<const char*>(nullptr)); }, ""},
         {"string", [](kite::TextLabel* l) { NSGameHelper::setText(l, std::string("生命")); }, "生命"},
-        {"pattern", [](kite::TextLabel* l) { NSGameHelper::setText(l, "攻击:%d", 1234); }, "攻击:1234"},
-        {"two values", [](kite::TextLabel* l) { NSGameHelper::setText(l, "%u -> %u", 3u, 4u); }, "3 -> 4"},
-        {"null pattern", [](kite::TextLabel* l) { NSGameHelper::setText(l, nullptr, 5); }, ""},
-        {"long pattern", [&](kite::TextLabel* l) { NSGameHelper::setText(l, longPattern.c_str(), 7LL); },
+        {"pattern", [](kite::TextLabel* l) { NSGameHelper::setFormattedText(l, "攻击:%d", 1234); }, "攻击:1234"},
+        {"two values", [](kite::TextLabel* l) { NSGameHelper::setFormattedText(l, "%u -> %u", 3u, 4u); }, "3 -> 4"},
+        {"null pattern", [](kite::TextLabel* l) {
+             const char* none = nullptr;
+             NSGameHelper::setFormattedText(l, none, 5);
+         }, ""},
+        {"long pattern", [&](kite::TextLabel* l) { NSGameHelper::setFormattedText(l, longPattern.c_str(), 7LL); },
          std::string(255, 'x')},
         {"number", [](kite::TextLabel* l) { NSGameHelper::setNumber(l, 42); }, "42"},
         {"negative", [](kite::TextLabel* l) { NSGameHelper::setNumber(l, -7); }, "-7"},

@@ -1,5 +1,7 @@
 #include "NSGameHelperNodes.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "NSGameHelper.h"
@@ -8,6 +10,7 @@
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/Sprite.h"
+#include "kite/render/TextLabel.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/TableView.h"
@@ -30,7 +33,19 @@ void setText(kite::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->setString(text.c_str());
 }
 
-void setNumber(kite::TextLabel* label, long long value) { setText(label, "%lld", value); }
+void setFormattedText(kite::TextLabel* label, const char* pattern, ...) {
+    if (label == nullptr) return;
+    char text[256] = "";
+    if (pattern != nullptr) {
+        va_list values;
+        va_start(values, pattern);
+        std::vsnprintf(text, sizeof(text), pattern, values);
+        va_end(values);
+    }
+    label->setString(text);
+}
+
+void setNumber(kite::TextLabel* label, long long value) { setFormattedText(label, "%lld", value); }
 
 void setEnabled(kite::ControlButton* button, bool enabled) {
     if (button != nullptr) button->setEnabled(enabled);

@@ -1,10 +1,8 @@
 // Node-tree and layout helpers of the windows' shared helpers.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
-#include "kite/render/TextLabel.h"
 #include "kite/scene/Node.h"
 
 class QX_ResWindow;
@@ -16,6 +14,7 @@ class SpriteFrame;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
+class TextLabel;
 class TimelineManager;
 }  // namespace kite
 
@@ -37,14 +36,9 @@ void setShown(kite::Node* node, bool shown);
 void setText(kite::TextLabel* label, const char* text);
 void setText(kite::TextLabel* label, const std::string& text);
 // The text of a printf pattern and its values ("等级:%d", level), cut at 255
-// bytes; a null pattern sets "".
-template <class... Values>
-void setText(kite::TextLabel* label, const char* pattern, Values... values) {
-    if (label == nullptr) return;
-    char text[256] = "";
-    if (pattern != nullptr) std::snprintf(text, sizeof(text), pattern, values...);
-    label->setString(text);
-}
+// bytes; a null pattern sets "". A literal pattern is checked against the
+// values' types when the caller compiles.
+void setFormattedText(kite::TextLabel* label, const char* pattern, ...) __attribute__((format(printf, 2, 3)));
 // The number in decimal.
 void setNumber(kite::TextLabel* label, long long value);
 void setEnabled(kite::ControlButton* button, bool enabled);

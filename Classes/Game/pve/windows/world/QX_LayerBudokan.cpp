@@ -105,11 +105,11 @@ void QX_LayerBudokan::onResetWnd() {
             m_pTTFMaxDungeon->setColor(maxDungeonColor_);
         }
     }
-    NSGameHelper::setText(m_pTTFName, kNameFormat, n);
-    NSGameHelper::setText(m_pTTFName1, kNameFormat, n);
+    NSGameHelper::setFormattedText(m_pTTFName, kNameFormat, n);
+    NSGameHelper::setFormattedText(m_pTTFName1, kNameFormat, n);
     NSGameHelper::setNumber(m_pTTFTimes, record->getChallengeTimes());
-    NSGameHelper::setText(m_pTTFAddAtt, "%d%%", record->getAttackBonus());
-    NSGameHelper::setText(m_pTTFAddHP, "%d%%", record->getHpBonus());
+    NSGameHelper::setFormattedText(m_pTTFAddAtt, "%d%%", record->getAttackBonus());
+    NSGameHelper::setFormattedText(m_pTTFAddHP, "%d%%", record->getHpBonus());
 
     const bool canBuy = record->getChangeTime() != 0 && open;
     NSGameHelper::setEnabled(m_pBtGoldAddBuf, record->getCoinBuys() == 0 && canBuy);
