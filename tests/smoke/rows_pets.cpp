@@ -19,6 +19,7 @@
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetEquipment.h"
+#include "QX_LayerPetGrowth.h"
 #include "QX_LayerPetProperty.h"
 #include "QX_LayerPetPropertyContainer.h"
 #include "QX_LayerPetRestore.h"
@@ -371,6 +372,11 @@ QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 0", [](smoke::Context& c) -> kit
     petBag(c);
     return QX_LayerPetRestore::create(702);
 });
+// The growth windows' shared base, as the restore window.
+QX_SMOKE_WINDOW(QX_LayerPetGrowth, "the restore window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(703);
+}).freshWindowPerHandler();
 
 QX_SMOKE_WINDOW(QX_LayerPetSell, "over the pets", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
