@@ -21,6 +21,7 @@
 #include "QX_LayerItemList.h"
 #include "QX_LayerItemUnionUnit.h"
 #include "QX_LayerItemUpdate.h"
+#include "QX_LayerItemWearer.h"
 #include "QX_LayerListEquipChange.h"
 #include "QX_LayerListItemEnhance.h"
 #include "QX_LayerRechargeItemList.h"
@@ -240,6 +241,11 @@ QX_SMOKE_WINDOW(QX_LayerItemUpdate, "", [](smoke::Context& c) -> kite::Node* {
 QX_SMOKE_WINDOW(QX_LayerItemEnhance, "", [](smoke::Context& c) -> kite::Node* {
     smallBag(c);
     return QX_LayerItemEnhance::create(501);
+});
+// The level-up and refine windows' shared base, as the level-up window.
+QX_SMOKE_WINDOW(QX_LayerItemWearer, "the level-up window", [](smoke::Context& c) -> kite::Node* {
+    smallBag(c);
+    return QX_LayerItemUpdate::create(501);
 });
 
 QX_SMOKE_WINDOW(QX_LayerListItemEnhance, "", [](smoke::Context& c) -> kite::Node* {

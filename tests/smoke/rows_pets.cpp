@@ -19,6 +19,7 @@
 #include "QX_LayerPetEnhance.h"
 #include "QX_LayerPetEnhanceSpecial.h"
 #include "QX_LayerPetEquipment.h"
+#include "QX_LayerPetGrowth.h"
 #include "QX_LayerPetProperty.h"
 #include "QX_LayerPetPropertyContainer.h"
 #include "QX_LayerPetRestore.h"
@@ -49,10 +50,12 @@
 #include "QX_NodeRankSkills.h"
 #include "QX_NodeSelect.h"
 #include "QX_NodeShowCard.h"
+#include "QX_NodeSizedRow.h"
 #include "QX_NodeSkillContainer.h"
 #include "QX_NodeSkillContainer2.h"
 #include "QX_NodeSkillUint.h"
 #include "QX_NodeSkills.h"
+#include "QX_NodeStarDeploy.h"
 #include "QX_NodeUpdatePetList.h"
 #include "QX_PetGuardData.h"
 #include "QX_PicShow.h"
@@ -369,6 +372,11 @@ QX_SMOKE_WINDOW(QX_LayerPetRestore, "at quality 0", [](smoke::Context& c) -> kit
     petBag(c);
     return QX_LayerPetRestore::create(702);
 });
+// The growth windows' shared base, as the restore window.
+QX_SMOKE_WINDOW(QX_LayerPetGrowth, "the restore window", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_LayerPetRestore::create(703);
+}).freshWindowPerHandler();
 
 QX_SMOKE_WINDOW(QX_LayerPetSell, "over the pets", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
@@ -468,6 +476,11 @@ QX_SMOKE_WINDOW(QX_NodeSkillContainer2, "big", [](smoke::Context& c) -> kite::No
 QX_SMOKE_WINDOW(QX_NodeSkillUint, "slot 6", [](smoke::Context& c) -> kite::Node* {
     petBag(c);
     return QX_NodeSkillUint::create(skill("烈焰"), 6, false);
+});
+// The rows' shared base, as a skill row.
+QX_SMOKE_WINDOW(QX_NodeSizedRow, "a skill row", [](smoke::Context& c) -> kite::Node* {
+    petBag(c);
+    return QX_NodeSkillUint::create(skill("烈焰"), 2, true);
 });
 
 // The helpers nothing opens yet.
@@ -685,6 +698,16 @@ QX_SMOKE_WINDOW(QX_NodeEquipDeploy, "star 4", [](smoke::Context& c) -> kite::Nod
     if (section != nullptr) {
         section->setTag(4);
         section->setData(4);
+    }
+    return section;
+});
+// The star sections' shared base, as a pets page's section.
+QX_SMOKE_WINDOW(QX_NodeStarDeploy, "star 5 of the pets", [](smoke::Context& c) -> kite::Node* {
+    pictureBook(c);
+    QX_NodeStarDeploy* section = QX_NodePetDeploy::create();
+    if (section != nullptr) {
+        section->setTag(5);
+        section->setData(5);
     }
     return section;
 });

@@ -8,6 +8,7 @@
 #include "QX_TrainerRoadConfigure.h"
 #include "QX_TrainerRoadLayerMain.h"
 #include "QX_TrainerRoadLayerMap.h"
+#include "QX_TrainerRoadNode.h"
 #include "QX_TrainerRoadNodeBox.h"
 #include "QX_TrainerRoadNodeEntry.h"
 #include "QX_TrainerRoadNodePass.h"
@@ -63,6 +64,9 @@ QX_SMOKE_WINDOW(QX_TrainerRoadNodePass, "box taken", [](smoke::Context& c) { ret
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "ready", [](smoke::Context& c) { return box(c, 0); });
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "not yet", [](smoke::Context& c) { return box(c, 1); });
 QX_SMOKE_WINDOW(QX_TrainerRoadNodeBox, "taken", [](smoke::Context& c) { return box(c, 2); });
+// The nodes' shared base, as a stage and as a box.
+QX_SMOKE_WINDOW(QX_TrainerRoadNode, "a stage", [](smoke::Context& c) { return stage(c, 0, true); });
+QX_SMOKE_WINDOW(QX_TrainerRoadNode, "a box", [](smoke::Context& c) { return box(c, 0); });
 
 QX_SMOKE_WINDOW(QX_LayerWorld, "", [](smoke::Context& c) -> kite::Node* {
     road(c);

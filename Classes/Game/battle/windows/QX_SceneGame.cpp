@@ -5,6 +5,7 @@
 
 #include "NSDebugSpace.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_Action.h"
 #include "QX_Audio.h"
 #include "QX_Championship.h"
@@ -61,10 +62,6 @@ std::string speedUpKey() {
     char key[32];
     std::snprintf(key, sizeof key, "speedup%d", QX_RoleData::getInstance()->getUID());
     return key;
-}
-
-void setLabel(kite::TtfLabel* label, const char* text) {
-    if (label) label->setString(text ? text : "");
 }
 
 void toast(const char* text) { QX_Message::sharedQX_Message()->showMessage(text); }
@@ -148,11 +145,11 @@ kite::Scene* QX_SceneGame::scene(recvfight* record) { return wrap(create(record)
 
 void QX_SceneGame::showPlates(const char* attacker, const char* defender) {
     for (kite::Node* n : {m_pNodeRole, m_pNodeOtherRole})
-        if (n) n->setVisible(true);
-    setLabel(m_pOtherRoleName, attacker);
-    setLabel(m_pRoleName, defender);
+        NSGameHelper::setShown(n, true);
+    NSGameHelper::setText(m_pOtherRoleName, attacker);
+    NSGameHelper::setText(m_pRoleName, defender);
     for (kite::Node* n : {static_cast<kite::Node*>(m_pRoleLevel), static_cast<kite::Node*>(m_pOtherRoleLevel)})
-        if (n) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
 }
 
 kite::Scene* QX_SceneGame::scene(recvfight* record, p_result_ranking* ranking, const char* background) {
@@ -231,8 +228,8 @@ kite::Scene* QX_SceneGame::scene(recvfight* record, p_reward* block, unsigned sh
     layer->firstFailed_ = firstFailure;
     layer->dungeonLevel_ = dungeonLevel;
     if (dungeonLevel >= 1) {
-        if (layer->m_pNodeDungeon) layer->m_pNodeDungeon->setVisible(true);
-        if (layer->m_pLabelDungeonLevel) layer->m_pLabelDungeonLevel->setString(std::to_string(dungeonLevel).c_str());
+        NSGameHelper::setShown(layer->m_pNodeDungeon, true);
+        NSGameHelper::setText(layer->m_pLabelDungeonLevel, std::to_string(dungeonLevel).c_str());
     }
     if (background && *background) layer->setBattleBackground(background);
     return wrap(layer);
@@ -258,7 +255,7 @@ bool QX_SceneGame::init(recvfight* record) {
     }
     setTag(kLayerTag);
     for (kite::Node* n : {m_pNodeJump, m_pNodeRole, m_pNodeOtherRole, m_pNodeDungeon})
-        if (n) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
     replayTarget_ = record->replayTarget();
     replayHandler_ = record->replayHandler();
     over_ = false;
@@ -268,7 +265,7 @@ bool QX_SceneGame::init(recvfight* record) {
     delay_ = 0;
     setTouch(false);
     for (kite::Node* n : {morehide, moreshow})
-        if (n) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
     schedule(KITE_TICK(QX_SceneGame::enterTick), kEnterInterval);
     playMusic(record->hasBoss() ? 8 : 1, true);
     showSpeedUp(speedUpWanted());
@@ -384,7 +381,7 @@ void QX_SceneGame::onStartEnd() {
     for (int i = 0; i < kSlots; ++i)
         for (QX_NodeShow* n : {own_[i].get(), enemy_[i].get()})
             if (n) n->setDetailShow(false);
-    if (morehide) morehide->setVisible(true);
+    NSGameHelper::setShown(morehide, true);
     setTouch(true);
     startPlayback();
 }
@@ -618,8 +615,8 @@ bool QX_SceneGame::touchBegan(kite::Touch*) {
         for (QX_NodeShow* n : {own_[i].get(), enemy_[i].get()})
             if (n) n->setDetailShow(!n->isDetailShow());
     const bool more = morehide && morehide->isVisible();
-    if (morehide) morehide->setVisible(!more);
-    if (moreshow) moreshow->setVisible(more);
+    NSGameHelper::setShown(morehide, !more);
+    NSGameHelper::setShown(moreshow, more);
     return false;
 }
 

@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_AchievementEntry.h"
 
-void QX_AchievementInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_AchievementInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_AchievementEntry>(this, kFunctionType); }

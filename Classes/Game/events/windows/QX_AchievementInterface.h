@@ -5,16 +5,13 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_AchievementInterface : public NSGameFunction::CCFunctionInterface {
+class QX_AchievementInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_AchievementInterface> {
 public:
     static constexpr int kFunctionType = 206;
+    static constexpr const char* kName = "QX_AchievementInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_NodeChangeCoinEntry.h"
 
-void QX_ChangeCoinInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_ChangeCoinInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeChangeCoinEntry>(this, kFunctionType); }

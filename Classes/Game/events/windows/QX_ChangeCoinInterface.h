@@ -6,14 +6,12 @@
 #pragma once
 
 #include "QX_CommandActivaty.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_ChangeCoinInterface : public QX_CommandActivaty {
+class QX_ChangeCoinInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ChangeCoinInterface, QX_CommandActivaty> {
 public:
     static constexpr int kFunctionType = 108;
+    static constexpr const char* kName = "QX_ChangeCoinInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

@@ -19,8 +19,6 @@ QX_CommandActivaty::~QX_CommandActivaty() {
 
 int QX_CommandActivaty::liveCount() { return g_activityInterfaces; }
 
-void QX_CommandActivaty::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_CommandActivaty::createEntryDialog() { return QX_NodeActivatyEntry::create(); }
 
 QX_ResWindow* QX_CommandActivaty::createFunctionDialog() {

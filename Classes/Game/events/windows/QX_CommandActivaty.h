@@ -9,23 +9,20 @@
 // first would leave the others on a freed manager).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_ActivityFunction.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_CommandActivaty : public NSGameFunction::CCFunctionInterface, public QX_ActivityFunction {
+class QX_CommandActivaty : public NSGameFunction::QX_FunctionInterfaceBase<QX_CommandActivaty>, public QX_ActivityFunction {
 public:
     static constexpr int kFunctionType = 102;
+    static constexpr const char* kName = "QX_CommandActivaty";
 
     QX_CommandActivaty();
     ~QX_CommandActivaty() override;
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onMsgRecv(kite::Object*, SocketResponse*) override {}
-    void onLoadingScene() override;
 
     // The activity interfaces alive now.
     static int liveCount();

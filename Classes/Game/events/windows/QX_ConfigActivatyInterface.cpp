@@ -2,8 +2,6 @@
 
 #include "QX_NodeConfigActivatyEntry.h"
 
-void QX_ConfigActivatyInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_ConfigActivatyInterface::createEntryDialog(int activityId) {
     if (activityId < 0 || activityId > 0xFFFF) return nullptr;
     return QX_NodeConfigActivatyEntry::create(this, static_cast<unsigned short>(activityId));

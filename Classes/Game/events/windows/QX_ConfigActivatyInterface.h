@@ -8,20 +8,17 @@
 #pragma once
 
 #include "QX_CommandActivaty.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_ConfigActivatyInterface : public QX_CommandActivaty {
+class QX_ConfigActivatyInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ConfigActivatyInterface, QX_CommandActivaty> {
 public:
     static constexpr int kFunctionType = 504;
+    static constexpr const char* kName = "QX_ConfigActivatyInterface";
 
-    int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
     using QX_CommandActivaty::createEntryDialog;
     using QX_CommandActivaty::createFunctionDialog;
     // The button of one configured activity, or null.
     virtual NSGameFunction::CCFunctionWnd* createEntryDialog(int activityId);
     // The window of one configured activity (null for now).
     virtual QX_ResWindow* createFunctionDialog(int activityId);
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

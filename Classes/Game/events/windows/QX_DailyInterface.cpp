@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_DailyEntry.h"
 
-void QX_DailyInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_DailyInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_DailyEntry>(this, kFunctionType); }

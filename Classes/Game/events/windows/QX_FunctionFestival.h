@@ -5,18 +5,16 @@
 // Its loading request sends 13901 with the 32-bit activity id (reply 13902).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_FunctionFestival : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionFestival : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionFestival> {
 public:
     static constexpr int kFunctionType = 601;
+    static constexpr const char* kName = "QX_FunctionFestival";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kFestivalInfo{13901, 13902};
 };

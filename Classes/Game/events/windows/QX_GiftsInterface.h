@@ -6,6 +6,7 @@
 #pragma once
 
 #include "QX_CommandActivaty.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
 class QX_DailyRewrdInfo;
@@ -13,14 +14,12 @@ class QX_DailyRewrdInfo;
 // The three kinds of gift information.
 enum EGiftType { kGiftTypeFirst = 1, kGiftTypeSecond = 2, kGiftTypeThird = 3 };
 
-class QX_GiftsInterface : public QX_CommandActivaty {
+class QX_GiftsInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_GiftsInterface, QX_CommandActivaty> {
 public:
     static constexpr int kFunctionType = 110;
+    static constexpr const char* kName = "QX_GiftsInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kGiftsInfo{11007, 11008};
     // The gift information of a kind, or null (none is held yet).

@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_NodeRecoveryEnergyEntry.h"
 
-void QX_RecoveryEnergyInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_RecoveryEnergyInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeRecoveryEnergyEntry>(this, kFunctionType); }

@@ -6,14 +6,12 @@
 #pragma once
 
 #include "QX_CommandActivaty.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_RecoveryEnergyInterface : public QX_CommandActivaty {
+class QX_RecoveryEnergyInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_RecoveryEnergyInterface, QX_CommandActivaty> {
 public:
     static constexpr int kFunctionType = 107;
+    static constexpr const char* kName = "QX_RecoveryEnergyInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

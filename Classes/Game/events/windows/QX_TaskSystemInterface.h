@@ -5,19 +5,17 @@
 // Its loading request sends 20103 with an empty payload (reply 20104).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_GlobelAchievementMsgQueue.h"
 #include "QX_Request.h"
 
-class QX_TaskSystemInterface : public NSGameFunction::CCFunctionInterface {
+class QX_TaskSystemInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_TaskSystemInterface> {
 public:
     static constexpr int kFunctionType = 208;
+    static constexpr const char* kName = "QX_TaskSystemInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kTaskInfo{20103, 20104};
     // Pops one queued achievement window onto the home layer per call while

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_AccountFile.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -29,14 +30,6 @@ const float kSdkWaitSeconds = 600.0f;
 const char kListFailed[] = "服务器列表获取失败";
 
 QX_Message* messages() { return QX_Message::sharedQX_Message(); }
-
-void setShown(kite::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label != nullptr) label->setString(text.c_str());
-}
 
 // The sub-window kept in the slot: built and pushed over the page on first use;
 // null (with a log line) when it cannot be built.
@@ -95,12 +88,12 @@ bool QX_LayerFirstLogin::init() {
     QX_LOG("QX_LayerFirstLogin: the first login page opens");
     root_ = loadResource(kLayoutFile);
     if (root_) addChild(root_.get());
-    setShown(node_account, false);
-    setShown(m_pNodeServerList, false);
+    NSGameHelper::setShown(node_account, false);
+    NSGameHelper::setShown(m_pNodeServerList, false);
     if (usesAccountLogin(NSGameHelper::getSrcType())) {
         loadAccount();
-        setShown(node_account, true);
-        setShown(m_pNodeServerList, true);
+        NSGameHelper::setShown(node_account, true);
+        NSGameHelper::setShown(m_pNodeServerList, true);
         sendhttp_getServerList();
         messages()->showMessage("", kWaitSeconds);
     } else if (!m_bSkipLogin && !loggedIn_) {
@@ -122,7 +115,7 @@ void QX_LayerFirstLogin::setPassword(const char* typed) {
     password_ = QX_AccountProtocol::passwordDigest(typed ? typed : "");
 }
 
-void QX_LayerFirstLogin::showRoot(bool shown) { setShown(root_.get(), shown); }
+void QX_LayerFirstLogin::showRoot(bool shown) { NSGameHelper::setShown(root_.get(), shown); }
 
 bool QX_LayerFirstLogin::inRunningScene(const char* reply) const {
     kite::Director* director = kite::Director::existing();
@@ -217,7 +210,7 @@ void QX_LayerFirstLogin::recvServerList(long status, const std::string& body) {
         messages()->showMessage(kListFailed);
         return;
     }
-    if (serverList_) serverList_->setVisible(false);
+    NSGameHelper::setShown(serverList_.get(), false);
     resetRecentlyServerNode();
 }
 
@@ -263,7 +256,7 @@ void QX_LayerFirstLogin::recvSdkLogin(long status, const std::string& body, bool
         return;
     }
     loggedIn_ = true;
-    setShown(m_pNodeServerList, true);
+    NSGameHelper::setShown(m_pNodeServerList, true);
     showRoot(true);
 }
 
@@ -315,7 +308,7 @@ void QX_LayerFirstLogin::recvAccountLogin(long status, const std::string& body) 
     if (!stored_) saveAccount();
     loggedIn_ = true;
     showRoot(true);
-    setShown(m_pNodeServerList, true);
+    NSGameHelper::setShown(m_pNodeServerList, true);
     if (usesAccountLogin(NSGameHelper::getSrcType())) onLoginClicked(nullptr, 0);
 }
 
@@ -383,7 +376,7 @@ void QX_LayerFirstLogin::onClickInputAccount(kite::Object*) {
 }
 
 void QX_LayerFirstLogin::onServerNodeTouched(kite::Node*) {
-    if (serverList_) serverList_->setVisible(false);
+    NSGameHelper::setShown(serverList_.get(), false);
     showRoot(true);
     QX_ServerList* list = QX_ServerList::getInstance();
     list->addRecentlyServerId(QX_ServerList::m_nSelectServerid);
@@ -392,13 +385,13 @@ void QX_LayerFirstLogin::onServerNodeTouched(kite::Node*) {
 }
 
 void QX_LayerFirstLogin::onServerListClosed(kite::Object*) {
-    if (serverList_) serverList_->setVisible(false);
+    NSGameHelper::setShown(serverList_.get(), false);
     showRoot(true);
 }
 
 void QX_LayerFirstLogin::onAccountMgrReturnBack() {
     saveAccount();
-    if (accountMgr_) accountMgr_->setVisible(false);
+    NSGameHelper::setShown(accountMgr_.get(), false);
     showRoot(true);
     resetAccount();
 }
@@ -426,7 +419,7 @@ void QX_LayerFirstLogin::chooseServer(int id, kite::Node* from) {
 }
 
 void QX_LayerFirstLogin::closeAccountMgr() {
-    if (accountMgr_) accountMgr_->setVisible(false);
+    NSGameHelper::setShown(accountMgr_.get(), false);
     showRoot(true);
 }
 
@@ -442,26 +435,26 @@ std::string QX_LayerFirstLogin::accountLabelText(const std::string& account) {
     return account.substr(0, cut);
 }
 
-void QX_LayerFirstLogin::resetAccount() { setText(LabelAccount, accountLabelText(account_)); }
+void QX_LayerFirstLogin::resetAccount() { NSGameHelper::setText(LabelAccount, accountLabelText(account_)); }
 
 void QX_LayerFirstLogin::resetRecentlyServerNode() {
     const int id = QX_ServerList::m_nSelectServerid;
     if (id == 0) return;
     const QX_ServerRecord* server = QX_ServerList::getInstance()->getServerListByID(id);
     if (server == nullptr) return;
-    setText(ServerName, server->name);
+    NSGameHelper::setText(ServerName, server->name);
     char text[32];
     std::snprintf(text, sizeof(text), "%d区", server->id);
-    setText(ServerID, text);
-    setShown(m_pNodeServerState1, false);
-    setShown(m_pNodeServerState2, false);
-    setShown(m_pNodeServerState3, false);
+    NSGameHelper::setText(ServerID, text);
+    NSGameHelper::setShown(m_pNodeServerState1, false);
+    NSGameHelper::setShown(m_pNodeServerState2, false);
+    NSGameHelper::setShown(m_pNodeServerState3, false);
     if (server->status == 1) {
-        setShown(m_pNodeServerState3, true);
+        NSGameHelper::setShown(m_pNodeServerState3, true);
     } else if (server->status == 2) {
-        setShown(m_pNodeServerState2, true);
+        NSGameHelper::setShown(m_pNodeServerState2, true);
     } else {
-        setShown(m_pNodeServerState1, true);
+        NSGameHelper::setShown(m_pNodeServerState1, true);
     }
 }
 

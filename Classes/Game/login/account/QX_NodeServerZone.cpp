@@ -1,7 +1,6 @@
 #include "QX_NodeServerZone.h"
 
-#include <cstdio>
-
+#include "NSGameHelperNodes.h"
 #include "QX_LayerServerPanel.h"
 #include "QX_Log.h"
 #include "kite/base/Singletons.h"
@@ -13,12 +12,6 @@ namespace {
 bool g_sizeMeasured = false;
 kite::Size g_size;
 
-void setNumber(kite::TtfLabel* label, int value) {
-    if (label == nullptr) return;
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d", value);
-    label->setString(text);
-}
 }  // namespace
 
 const kite::LayoutDeclaration& QX_NodeServerZone::declaration() {
@@ -56,13 +49,13 @@ bool QX_NodeServerZone::init() {
 void QX_NodeServerZone::setDetail(int first, int last) {
     first_ = static_cast<unsigned short>(first);
     last_ = static_cast<unsigned short>(last);
-    setNumber(m_pBeginServerZone, first);
-    setNumber(m_pEndServerZone, last);
+    NSGameHelper::setNumber(m_pBeginServerZone, first);
+    NSGameHelper::setNumber(m_pEndServerZone, last);
 }
 
 void QX_NodeServerZone::select(bool selected) {
     selected_ = selected;
-    if (m_pNodeSelect != nullptr) m_pNodeSelect->setVisible(selected);
+    NSGameHelper::setShown(m_pNodeSelect, selected);
 }
 
 bool QX_NodeServerZone::isSelected() const { return selected_; }

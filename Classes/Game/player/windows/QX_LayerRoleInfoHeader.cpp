@@ -6,6 +6,7 @@
 #include <map>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
@@ -50,10 +51,6 @@ kite::Node* homeLayer() {
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     return scene ? scene->childByTag(kHomeLayerTag) : nullptr;
-}
-
-void setText(kite::TtfLabel* label, const char* text) {
-    if (label != nullptr) label->setString(text);
 }
 
 QX_RoleData* role() { return QX_RoleData::getInstance(); }
@@ -126,7 +123,7 @@ bool QX_LayerRoleInfoHeader::init() {
     addChild(root);
     if (kite::Menu* menu = headInfo_.get()) menu->setTouchPriority(kHeaderMenuPriority);
     QX_RoleData* r = role();
-    setText(roleName, shownName(r->getName()).c_str());
+    NSGameHelper::setText(roleName, shownName(r->getName()).c_str());
 
     char text[64];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(r->getLevel()));
@@ -148,7 +145,7 @@ bool QX_LayerRoleInfoHeader::init() {
     drawGems();
     drawCoins();
     std::snprintf(text, sizeof text, "%u", r->getReputation());
-    setText(rolereputation, text);
+    NSGameHelper::setText(rolereputation, text);
     drawFightPower();
 
     if (kite::Sprite* sprite = m_pSpriteExp) {
@@ -174,7 +171,7 @@ bool QX_LayerRoleInfoHeader::init() {
     updataExp();
 
     std::snprintf(text, sizeof text, "%hd/%d", static_cast<short>(r->getEnergy()), static_cast<int>(r->getEnergyMax()));
-    setText(roleEnergy, text);
+    NSGameHelper::setText(roleEnergy, text);
     updateHead();
     schedule(KITE_TICK(QX_ResWindow::tick), kTickSeconds);
     return true;
@@ -191,7 +188,7 @@ void QX_LayerRoleInfoHeader::tick(float dt) {
 void QX_LayerRoleInfoHeader::drawEnergy() {
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(role()->getEnergy()), static_cast<int>(role()->getEnergyMax()));
-    setText(roleEnergy, text);
+    NSGameHelper::setText(roleEnergy, text);
 }
 
 void QX_LayerRoleInfoHeader::drawCoins() {
@@ -204,13 +201,13 @@ void QX_LayerRoleInfoHeader::drawGems() {
     // Summed in 64 bits: two server counts may pass what an int holds.
     const long long gems = static_cast<long long>(role()->getGold()) + role()->getGoldBoune();
     std::snprintf(text, sizeof text, "%lld", gems);
-    setText(roletotalgold, text);
+    NSGameHelper::setText(roletotalgold, text);
 }
 
 void QX_LayerRoleInfoHeader::drawFightPower() {
     char text[32];
     std::snprintf(text, sizeof text, "%llu", QX_TeamData::getInstance()->getFightPower());
-    setText(m_pFightPowerLabel, text);
+    NSGameHelper::setText(m_pFightPowerLabel, text);
 }
 
 void QX_LayerRoleInfoHeader::updataExp() {
@@ -227,7 +224,7 @@ void QX_LayerRoleInfoHeader::updataExp() {
     if (percent < 0.0f) percent = 0.0f;
     char text[64];
     std::snprintf(text, sizeof text, "%lld/%lld", have, need);
-    setText(roleExp, text);
+    NSGameHelper::setText(roleExp, text);
     if (kite::ProgressTimer* bar = expBar_.get()) {
         bar->setPercentage(percent);
         if (m_pSpriteH) m_pSpriteH->setPosition(bar->position().x + expWidth_ * percent / 100.0f, m_pSpriteH->position().y);
@@ -235,7 +232,7 @@ void QX_LayerRoleInfoHeader::updataExp() {
 }
 
 void QX_LayerRoleInfoHeader::updataVip() {
-    if (vipLabel_) vipLabel_->setString(QX_RoleData::getVipShowName(role()->getVipLevel()).c_str());
+    NSGameHelper::setText(vipLabel_.get(), QX_RoleData::getVipShowName(role()->getVipLevel()).c_str());
 }
 
 void QX_LayerRoleInfoHeader::updateHead() {
@@ -256,7 +253,7 @@ void QX_LayerRoleInfoHeader::onMsgRecv(kite::Object*, SocketResponse* response) 
         case 10186: drawEnergy(); break;
         case 10107:
             std::snprintf(text, sizeof text, "%d", static_cast<int>(role()->getLevel()));
-            if (levelLabel_) levelLabel_->setString(text);
+            NSGameHelper::setText(levelLabel_.get(), text);
             updataExp();
             drawEnergy();
             break;
@@ -264,13 +261,13 @@ void QX_LayerRoleInfoHeader::onMsgRecv(kite::Object*, SocketResponse* response) 
         case 10109: drawCoins(); break;
         case 10110:
             std::snprintf(text, sizeof text, "%u", role()->getReputation());
-            setText(rolereputation, text);
+            NSGameHelper::setText(rolereputation, text);
             break;
         case 10111:
         case 10112: drawGems(); break;
         case 10113: updataVip(); break;
         case 10114: recvrole_update_energy(b); break;
-        case 10142: setText(roleName, shownName(role()->getName()).c_str()); break;
+        case 10142: NSGameHelper::setText(roleName, shownName(role()->getName()).c_str()); break;
         case 10158: {
             unsigned char result = 0;
             unsigned int head = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
 #include "QX_FunctionMgr.h"
@@ -22,17 +23,6 @@
 #include "kite/ui/ControlButton.h"
 
 namespace {
-
-void setNumber(kite::TtfLabel* label, int value) {
-    if (label == nullptr) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    label->setString(text);
-}
-
-void show(kite::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
 
 kite::Scene* runningScene() {
     kite::Director* director = kite::Director::existing();
@@ -92,42 +82,42 @@ bool QX_LayerRoleLevelUp::init(int previousLevel, int previousTries, int previou
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
     QX_RoleData* r = QX_RoleData::getInstance();
-    setNumber(m_pPreLevel, previousLevel);
-    setNumber(m_pNowLevel, r->getLevel());
-    setNumber(m_pPreEngery, previousEnergy);
-    setNumber(m_pNextEngery, r->getEnergy());
-    setNumber(m_pPreDistime, previousTries);
-    setNumber(m_pNowDistime, r->getDiscoveryTimes());
+    NSGameHelper::setNumber(m_pPreLevel, previousLevel);
+    NSGameHelper::setNumber(m_pNowLevel, r->getLevel());
+    NSGameHelper::setNumber(m_pPreEngery, previousEnergy);
+    NSGameHelper::setNumber(m_pNextEngery, r->getEnergy());
+    NSGameHelper::setNumber(m_pPreDistime, previousTries);
+    NSGameHelper::setNumber(m_pNowDistime, r->getDiscoveryTimes());
 
     const int before = QX_TeamData::getLimitPetByLevel(previousLevel);
     const int now = QX_TeamData::getInstance()->getLimitPet();
-    show(m_pNodeLimit, false);
-    show(m_pSpriteTeamEff, false);
+    NSGameHelper::setShown(m_pNodeLimit, false);
+    NSGameHelper::setShown(m_pSpriteTeamEff, false);
     if (before != now) {
-        show(m_pNodeLimit, true);
-        show(m_pSpriteTeamEff, true);
-        setNumber(m_pPreLimitPet, before);
-        setNumber(m_pLimitPet, now);
+        NSGameHelper::setShown(m_pNodeLimit, true);
+        NSGameHelper::setShown(m_pSpriteTeamEff, true);
+        NSGameHelper::setNumber(m_pPreLimitPet, before);
+        NSGameHelper::setNumber(m_pLimitPet, now);
     }
 
-    show(m_pNodeTitle, false);
+    NSGameHelper::setShown(m_pNodeTitle, false);
     QX_TitleMgr* titles = QX_TitleMgr::getInstance();
     QX_TitleTemplete* title = titles->getTitleByID(r->getTitle());
     if (title != nullptr && title->getLeveLNeed() >= r->getLevel()) {
         // The text says the need is met while level_need is still at least the level: kept as the game has it.
-        show(m_pNodeTitle, true);
+        NSGameHelper::setShown(m_pNodeTitle, true);
         char text[128];
         std::snprintf(text, sizeof text, "已经达到升级到[王(lv.%d)]的等级需求", title->getLeveLNeed());
-        if (m_pTitleDetail) m_pTitleDetail->setString(text);
+        NSGameHelper::setText(m_pTitleDetail, text);
         std::snprintf(text, sizeof text, "需要竞技场排名达到：%d以上", title->getRankNeed());
-        if (m_pTitleNeed) m_pTitleNeed->setString(text);
+        NSGameHelper::setText(m_pTitleNeed, text);
     }
     closing_ = false;
 
     if (QX_FunctionItem* item = QX_FunctionConfigure::getInstance()->queryFunctionItemByType(kAdventureType)) {
         const bool open = r->getLevel() >= item->getNeedLevel();
-        show(NodeDisTime, open);
-        show(m_pSpriteFishEff, open);
+        NSGameHelper::setShown(NodeDisTime, open);
+        NSGameHelper::setShown(m_pSpriteFishEff, open);
     }
     return true;
 }

@@ -1,16 +1,9 @@
 #include "QX_NodeUnitMusic.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_Audio.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/ui/ControlButton.h"
-
-namespace {
-
-void show(kite::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-
-}  // namespace
 
 const kite::LayoutDeclaration& QX_NodeUnitMusic::declaration() {
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_NodeUnitMusic>()
@@ -31,10 +24,10 @@ bool QX_NodeUnitMusic::init() {
     if (!QX_ResWindow::init()) return false;
     if (kite::Node* root = loadResource(kLayout)) addChild(root);
     QX_Audio* audio = QX_Audio::getInstance();
-    if (audio->getBackGroundOpen()) show(musicOpen, false);
-    else show(musicClose, false);
-    if (audio->getEffectsoundOpen()) show(soundOpen, false);
-    else show(soundClose, false);
+    if (audio->getBackGroundOpen()) NSGameHelper::setShown(musicOpen, false);
+    else NSGameHelper::setShown(musicClose, false);
+    if (audio->getEffectsoundOpen()) NSGameHelper::setShown(soundOpen, false);
+    else NSGameHelper::setShown(soundClose, false);
     return true;
 }
 
@@ -53,28 +46,28 @@ kite::Size QX_NodeUnitMusic::getUnitSize() {
 
 void QX_NodeUnitMusic::onMusicOffClick(kite::Object*, unsigned int) {
     kite::SettingsStore::getInstance()->setBoolForKey("musicOff", true);
-    show(musicOpen, true);
-    show(musicClose, false);
+    NSGameHelper::setShown(musicOpen, true);
+    NSGameHelper::setShown(musicClose, false);
     QX_Audio::getInstance()->setBackGrondOpen(false);
 }
 
 void QX_NodeUnitMusic::onMusicOnClick(kite::Object*, unsigned int) {
     kite::SettingsStore::getInstance()->setBoolForKey("musicOff", false);
-    show(musicOpen, false);
-    show(musicClose, true);
+    NSGameHelper::setShown(musicOpen, false);
+    NSGameHelper::setShown(musicClose, true);
     QX_Audio::getInstance()->setBackGrondOpen(true);
 }
 
 void QX_NodeUnitMusic::onSoundOffClick(kite::Object*, unsigned int) {
     kite::SettingsStore::getInstance()->setBoolForKey("soundOff", true);
-    show(soundOpen, true);
-    show(soundClose, false);
+    NSGameHelper::setShown(soundOpen, true);
+    NSGameHelper::setShown(soundClose, false);
     QX_Audio::getInstance()->setEffectsoundOpen(false);
 }
 
 void QX_NodeUnitMusic::onSoundOnClick(kite::Object*, unsigned int) {
     kite::SettingsStore::getInstance()->setBoolForKey("soundOff", false);
-    show(soundOpen, false);
-    show(soundClose, true);
+    NSGameHelper::setShown(soundOpen, false);
+    NSGameHelper::setShown(soundClose, true);
     QX_Audio::getInstance()->setEffectsoundOpen(true);
 }

@@ -3,8 +3,6 @@
 #include "QX_ChampionshipEntryDialog.h"
 #include "QX_MsgBuffer.h"
 
-void QX_Championship::onLoadingScene() {}
-
 bool QX_Championship::sendpvp_eight_replay(unsigned long long uid) {
     return QX_Request::send(kEightReplay, [&](QX_MsgBuffer& b) { b.WriteUINT64(uid); });
 }

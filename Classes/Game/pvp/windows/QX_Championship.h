@@ -5,19 +5,16 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_Championship : public NSGameFunction::CCFunctionInterface {
+class QX_Championship : public NSGameFunction::QX_FunctionInterfaceBase<QX_Championship> {
 public:
     static constexpr int kFunctionType = 403;
+    static constexpr const char* kName = "QX_Championship";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
     // The top-eight replay asked for again (10809 {u64}); nothing reads its reply yet.
     static bool sendpvp_eight_replay(unsigned long long uid);
     static constexpr QX_RequestIds kEightReplay{10809, 10810};

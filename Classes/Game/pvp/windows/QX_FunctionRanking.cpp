@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_FunctionRankingEntry.h"
 
-void QX_FunctionRanking::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_FunctionRanking::createEntryDialog() { return NSGameFunction::buildEntry<QX_FunctionRankingEntry>(this); }

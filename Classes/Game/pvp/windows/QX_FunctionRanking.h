@@ -5,16 +5,13 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_FunctionRanking : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionRanking : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionRanking> {
 public:
     static constexpr int kFunctionType = 210;
+    static constexpr const char* kName = "QX_FunctionRanking";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

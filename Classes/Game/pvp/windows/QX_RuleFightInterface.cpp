@@ -4,8 +4,6 @@
 #include "QX_MsgBuffer.h"
 #include "QX_Request.h"
 
-void QX_RuleFightInterface::onLoadingScene() {}
-
 bool QX_RuleFightInterface::cs_hist_replay(unsigned long long uid) {
     return QX_Request::send(QX_MailData::kHistReplay, [&](QX_MsgBuffer& b) {
         b.WriteUINT64(uid);

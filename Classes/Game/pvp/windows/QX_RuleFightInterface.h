@@ -7,19 +7,15 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_RuleFightCounts.h"
 
-class QX_RuleFightInterface : public NSGameFunction::CCFunctionInterface, public QX_RuleFightCounts {
+class QX_RuleFightInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_RuleFightInterface>, public QX_RuleFightCounts {
 public:
     static constexpr int kFunctionType = QX_RuleFightCounts::kFunctionType;
+    static constexpr const char* kName = "QX_RuleFightInterface";
 
-    int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
     // Plain stores the player record writes and the feature's windows read.
     void setRuleTimes(unsigned char times) override { ruleTimes_ = times; }
     unsigned char getRuleTimes() const override { return ruleTimes_; }

@@ -5,20 +5,18 @@
 // Its loading request sends 11913 with an empty payload (reply 11914).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
 class QX_AprCardData;
 
-class QX_FunctionAprCardInterface : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionAprCardInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionAprCardInterface> {
 public:
     static constexpr int kFunctionType = 111;
+    static constexpr const char* kName = "QX_FunctionAprCardInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kAprCardInfo{11913, 11914};
     // The month-card record, or null (none is held yet).

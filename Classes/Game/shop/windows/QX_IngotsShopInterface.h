@@ -5,18 +5,16 @@
 // Its loading request sends 11013 with an empty payload (reply 11014).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_IngotsShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_IngotsShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_IngotsShopInterface> {
 public:
     static constexpr int kFunctionType = 103;
+    static constexpr const char* kName = "QX_IngotsShopInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kIngotsShopInfo{11013, 11014};
 };

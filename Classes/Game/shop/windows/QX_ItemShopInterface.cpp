@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_ItemShopEntry.h"
 
-void QX_ItemShopInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_ItemShopInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_ItemShopEntry>(this); }

@@ -5,16 +5,13 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_ItemShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_ItemShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ItemShopInterface> {
 public:
     static constexpr int kFunctionType = 202;
+    static constexpr const char* kName = "QX_ItemShopInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

@@ -5,16 +5,11 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_MysteryShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_MysteryShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_MysteryShopInterface> {
 public:
     static constexpr int kFunctionType = 209;
-
-    int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
+    static constexpr const char* kName = "QX_MysteryShopInterface";
 };

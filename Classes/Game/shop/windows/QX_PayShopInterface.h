@@ -7,18 +7,16 @@
 // Its loading request sends 11964 with an empty payload (reply 11965).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_PayShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_PayShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_PayShopInterface> {
 public:
     static constexpr int kFunctionType = 104;
+    static constexpr const char* kName = "QX_PayShopInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kPayShopInfo{11964, 11965};
 };

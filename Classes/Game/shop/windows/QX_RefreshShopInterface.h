@@ -5,16 +5,11 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_RefreshShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_RefreshShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_RefreshShopInterface> {
 public:
     static constexpr int kFunctionType = 207;
-
-    int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
+    static constexpr const char* kName = "QX_RefreshShopInterface";
 };

@@ -10,18 +10,16 @@
 #include <cstddef>
 #include <vector>
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_ToyShopInterface : public NSGameFunction::CCFunctionInterface {
+class QX_ToyShopInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ToyShopInterface> {
 public:
     static constexpr int kFunctionType = 203;
+    static constexpr const char* kName = "QX_ToyShopInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kToyShopInfo{11101, 11102};
     static constexpr size_t kMaxPrices = 6;

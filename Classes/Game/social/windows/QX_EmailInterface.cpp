@@ -3,6 +3,4 @@
 #include "FunctionEntryBuild.h"
 #include "QX_NodeEmailEntry.h"
 
-void QX_EmailInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_EmailInterface::createEntryDialog() { return NSGameFunction::buildTypedEntry<QX_NodeEmailEntry>(this, kFunctionType); }

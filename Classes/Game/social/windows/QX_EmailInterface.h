@@ -7,16 +7,13 @@
 // Its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_EmailInterface : public NSGameFunction::CCFunctionInterface {
+class QX_EmailInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_EmailInterface> {
 public:
     static constexpr int kFunctionType = 105;
+    static constexpr const char* kName = "QX_EmailInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

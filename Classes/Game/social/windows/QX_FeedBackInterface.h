@@ -5,17 +5,15 @@
 // Its loading request sends 10132 with an empty payload (reply 10133).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_Request.h"
 
-class QX_FeedBackInterface : public NSGameFunction::CCFunctionInterface {
+class QX_FeedBackInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_FeedBackInterface> {
 public:
     static constexpr int kFunctionType = 109;
+    static constexpr const char* kName = "QX_FeedBackInterface";
 
-    int getFunctionType() override { return kFunctionType; }
-    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
-    QX_ResWindow* createFunctionDialog() override { return nullptr; }
     bool allowShow() override { return false; }
     void onLoadingScene() override;
     static constexpr QX_RequestIds kFeedbackInfo{10132, 10133};

@@ -7,6 +7,7 @@
 #include "QX_FunctionActivatedTip.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
+#include "QX_FunctionMgr.h"
 #include "QX_HomeLayer.h"
 #include "QX_Message.h"
 #include "QX_ResWindow.h"
@@ -51,6 +52,12 @@ bool CCFunctionInterface::onRoleLevelUp(int level) {
 void CCFunctionInterface::onEnterThisFunction(kite::Object* sender) { onEntryClicked(sender); }
 
 void CCFunctionInterface::onCloseMainDialog(kite::Object*) { goFunctionHome(); }
+
+CCFunctionInterface* CCFunctionInterface::registered(int type) {
+    if (!QX_FunctionMgr::isAlive()) return nullptr;
+    CCFunctionInterface* function = nullptr;
+    return QX_FunctionMgr::getInstance()->queryFunctionByType(type, &function) ? function : nullptr;
+}
 
 void CCFunctionInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
     deliverReply(this, response, "CCFunctionInterface::onMsgRecv");

@@ -68,6 +68,8 @@ public:
     static void removeUnusedResource();
     // The home layer of the running scene, or null.
     static QX_HomeLayer* getHomeLayer();
+    // The registry's interface of a type, or null (no registry, no such type).
+    static CCFunctionInterface* registered(int type);
 
     static constexpr int kTipZ = 4;
     static constexpr const char* kLockedText = "训练师, 该功能将在%d级开放";

@@ -1,6 +1,6 @@
-// How feature interfaces build their entrances: construct, bind to the data
-// source, initialise (hover icons and banners then get their type); a refused
-// binding or a failed initialisation releases the entrance and gives null.
+// How feature interfaces build their entrances and windows: construct, bind to
+// the data source, initialise (hover icons and banners then get their type); a
+// refused binding or a failed initialisation releases the node and gives null.
 #pragma once
 
 #include "CCFunctionDataSource.h"
@@ -16,6 +16,18 @@ Entry* buildEntry(CCFunctionDataSource* source) {
     }
     entry->autorelease();
     return entry;
+}
+
+// The same for a window that is initialised before it is bound.
+template <class Window>
+Window* buildBoundAfterInit(CCFunctionDataSource* source) {
+    Window* window = new Window();
+    if (!window->init() || !window->setDataSource(source)) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
 }
 
 template <class Entry>

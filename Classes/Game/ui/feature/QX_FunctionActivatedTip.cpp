@@ -1,39 +1,13 @@
 #include "QX_FunctionActivatedTip.h"
 
-#include <cstring>
-
 #include "CCFunctionInterface.h"
 #include "QX_BaseHooks.h"
-#include "QX_FunctionConfigure.h"
 #include "QX_FunctionMgr.h"
 #include "QX_TutorialGuide.h"
 
-const kite::LayoutDeclaration& QX_FunctionActivatedTip::declaration() {
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<QX_FunctionActivatedTip>()
-                                                    .menuHandler("onGoIndexClick", &QX_FunctionActivatedTip::onGoIndexClick)
-                                                    .menuHandler("onCloseClick", &QX_FunctionActivatedTip::onCloseClick)
-                                                    .build();
-    return decl;
-}
-
 QX_FunctionActivatedTip* QX_FunctionActivatedTip::create(const char* layout) { return kite::createAutoreleased<QX_FunctionActivatedTip>(layout); }
 
-QX_FunctionActivatedTip::~QX_FunctionActivatedTip() { function_.reset(); }
-
-bool QX_FunctionActivatedTip::init(const char* layout) {
-    if (!QX_ResWindow::init()) return false;
-    if (layout == nullptr || !QX_FunctionConfigure::isSafeResourceName(layout, "QX_FunctionActivatedTip")) return false;
-    kite::Node* root = loadResource(layout);
-    if (root == nullptr) return false;
-    addChild(root);
-    return true;
-}
-
-void QX_FunctionActivatedTip::setFunctionInterface(NSGameFunction::CCFunctionInterface* function) {
-    function_ = function;
-}
-
-NSGameFunction::CCFunctionInterface* QX_FunctionActivatedTip::getFunctionInterface() const { return function_.get(); }
+bool QX_FunctionActivatedTip::init(const char* layout) { return initTip(layout, "QX_FunctionActivatedTip", false); }
 
 void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
     QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide();
@@ -53,11 +27,6 @@ void QX_FunctionActivatedTip::onGoIndexClick(kite::Object*) {
 void QX_FunctionActivatedTip::onCloseClick(kite::Object*) {
     if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->SetModelDilogState(kChapterDialogName, false);
     removeFromParent(true);
-}
-
-kite::ObjectHandler QX_FunctionActivatedTip::onResolveMenuHandler(kite::Object* target, const char* handlerName) {
-    if (target != this || handlerName == nullptr) return nullptr;
-    return declaration().menuHandler(handlerName);
 }
 
 void QX_FunctionActivatedTip::onEnter() {

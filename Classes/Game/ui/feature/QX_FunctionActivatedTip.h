@@ -8,41 +8,22 @@
 // reports the modal window "QX_FunctionActivatedTip" as open.
 #pragma once
 
-#include "QX_ResWindow.h"
-#include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
+#include "QX_FunctionUnlockTip.h"
 
-namespace NSGameFunction {
-class CCFunctionInterface;
-}
-
-class QX_FunctionActivatedTip : public QX_ResWindow,
-                                public kite::LayoutHandlerResolver,
-                                public kite::DeclaredLayout<QX_FunctionActivatedTip> {
+class QX_FunctionActivatedTip : public QX_FunctionUnlockTip {
 public:
     // The autoreleased tip, or null when the layout cannot be read (or its name
     // is absolute or leaves the search paths).
     static QX_FunctionActivatedTip* create(const char* layout);
-    ~QX_FunctionActivatedTip() override;
     virtual bool init(const char* layout);
     using QX_ResWindow::init;
 
-    void setFunctionInterface(NSGameFunction::CCFunctionInterface* function);
-    // The bound interface while it lives.
-    NSGameFunction::CCFunctionInterface* getFunctionInterface() const;
-
-    void onGoIndexClick(kite::Object* sender);
-    void onCloseClick(kite::Object* sender);
-
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    static const kite::LayoutDeclaration& declaration();
+    void onGoIndexClick(kite::Object* sender) override;
+    void onCloseClick(kite::Object* sender) override;
 
     void onEnter() override;
     void onExit() override;
 
     static constexpr const char* kDialogName = "QX_FunctionActivatedTip";
     static constexpr const char* kChapterDialogName = "QX_LayerChapterWnd";
-
-private:
-    kite::WeakRef<NSGameFunction::CCFunctionInterface> function_;
 };

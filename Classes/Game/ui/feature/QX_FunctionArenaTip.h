@@ -3,33 +3,15 @@
 // Nothing in the game creates it.
 #pragma once
 
-#include "QX_ResWindow.h"
-#include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/LayoutInterfaces.h"
+#include "QX_FunctionUnlockTip.h"
 
-namespace NSGameFunction {
-class CCFunctionInterface;
-}
-
-class QX_FunctionArenaTip : public QX_ResWindow,
-                            public kite::LayoutHandlerResolver,
-                            public kite::DeclaredLayout<QX_FunctionArenaTip> {
+class QX_FunctionArenaTip : public QX_FunctionUnlockTip {
 public:
     // The autoreleased tip, or null when the layout cannot be read.
     static QX_FunctionArenaTip* create(const char* layout);
-    ~QX_FunctionArenaTip() override;
     virtual bool init(const char* layout);
     using QX_ResWindow::init;
 
-    void setFunctionInterface(NSGameFunction::CCFunctionInterface* function);
-    NSGameFunction::CCFunctionInterface* getFunctionInterface() const;
-
-    void onGoIndexClick(kite::Object* sender);
-    void onCloseClick(kite::Object* sender);
-
-    kite::ObjectHandler onResolveMenuHandler(kite::Object* target, const char* handlerName) override;
-    static const kite::LayoutDeclaration& declaration();
-
-private:
-    kite::WeakRef<NSGameFunction::CCFunctionInterface> function_;
+    void onGoIndexClick(kite::Object* sender) override;
+    void onCloseClick(kite::Object* sender) override;
 };

@@ -1,5 +1,7 @@
 #include "NSGameHelperNodes.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "NSGameHelper.h"
@@ -7,6 +9,10 @@
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
+#include "kite/render/Sprite.h"
+#include "kite/render/TextLabel.h"
+#include "kite/ui/ControlButton.h"
+#include "kite/ui/MenuItem.h"
 #include "kite/ui/TableView.h"
 
 namespace NSGameHelper {
@@ -14,6 +20,44 @@ namespace NSGameHelper {
 namespace {
 const char kTutorialPrefix[] = "tutorial";
 }  // namespace
+
+void setShown(kite::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
+void setText(kite::TextLabel* label, const char* text) {
+    if (label != nullptr) label->setString(text != nullptr ? text : "");
+}
+
+void setText(kite::TextLabel* label, const std::string& text) {
+    if (label != nullptr) label->setString(text.c_str());
+}
+
+void setFormattedText(kite::TextLabel* label, const char* pattern, ...) {
+    if (label == nullptr) return;
+    char text[256] = "";
+    if (pattern != nullptr) {
+        va_list values;
+        va_start(values, pattern);
+        std::vsnprintf(text, sizeof(text), pattern, values);
+        va_end(values);
+    }
+    label->setString(text);
+}
+
+void setNumber(kite::TextLabel* label, long long value) { setFormattedText(label, "%lld", value); }
+
+void setEnabled(kite::ControlButton* button, bool enabled) {
+    if (button != nullptr) button->setEnabled(enabled);
+}
+
+void setEnabled(kite::MenuItem* item, bool enabled) {
+    if (item != nullptr) item->setEnabled(enabled);
+}
+
+void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame) {
+    if (sprite != nullptr && frame != nullptr) sprite->setDisplayFrame(frame);
+}
 
 bool isTutorialMember(const char* memberName) {
     return memberName != nullptr && std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) == 0;

@@ -1,13 +1,20 @@
 // Node-tree and layout helpers of the windows' shared helpers.
 #pragma once
 
+#include <string>
+
 #include "kite/scene/Node.h"
 
 class QX_ResWindow;
 namespace kite {
+class ControlButton;
+class MenuItem;
+class Sprite;
+class SpriteFrame;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
+class TextLabel;
 class TimelineManager;
 }  // namespace kite
 
@@ -21,6 +28,23 @@ T* findAncestor(const kite::Node* node) {
         if (T* t = dynamic_cast<T*>(n)) return t;
     return nullptr;
 }
+
+// ---- Setters of layout members: each skips a null node (a member the layout
+// did not have), so a window writes one call where it would test the member.
+void setShown(kite::Node* node, bool shown);
+// A null text sets "".
+void setText(kite::TextLabel* label, const char* text);
+void setText(kite::TextLabel* label, const std::string& text);
+// The text of a printf pattern and its values ("等级:%d", level), cut at 255
+// bytes; a null pattern sets "". A literal pattern is checked against the
+// values' types when the caller compiles.
+void setFormattedText(kite::TextLabel* label, const char* pattern, ...) __attribute__((format(printf, 2, 3)));
+// The number in decimal.
+void setNumber(kite::TextLabel* label, long long value);
+void setEnabled(kite::ControlButton* button, bool enabled);
+void setEnabled(kite::MenuItem* item, bool enabled);
+// A null frame leaves the sprite as it is.
+void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame);
 
 // Whether a layout member's name makes it a tutorial member (it begins with
 // "tutorial"); false for null.

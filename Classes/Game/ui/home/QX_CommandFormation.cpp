@@ -12,8 +12,6 @@
 #include "QX_RoleData.h"
 #include "QX_TutorialMgr.h"
 
-void QX_CommandFormation::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_CommandFormation::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_NodeFormationEntry>(this);
 }

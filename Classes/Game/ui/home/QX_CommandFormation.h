@@ -6,23 +6,20 @@
 // entrance applies the level gate.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_CommandFormation : public NSGameFunction::CCFunctionInterface {
+class QX_CommandFormation : public NSGameFunction::QX_FunctionInterfaceBase<QX_CommandFormation> {
 public:
     static constexpr int kFunctionType = 302;
+    static constexpr const char* kName = "QX_CommandFormation";
     static constexpr int kClickWindowMode = 22;
     static constexpr const char* kNoWindowText = "训练师, 该功能将%d级开放";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The formation window in the current mode.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onEntryClicked(kite::Object* sender) override;
-    void onMsgRecv(kite::Object*, SocketResponse*) override {}
-    void onLoadingScene() override;
 
     int getWindowMode() const { return windowMode_; }
     void setWindowMode(int mode) { windowMode_ = mode; }

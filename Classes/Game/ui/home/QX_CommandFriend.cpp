@@ -4,8 +4,6 @@
 #include "QX_LayerFriend.h"
 #include "QX_NodeFriendEntry.h"
 
-void QX_CommandFriend::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_CommandFriend::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeFriendEntry>(this); }
 
 QX_ResWindow* QX_CommandFriend::createFunctionDialog() { return QX_LayerFriend::create(false); }

@@ -3,17 +3,14 @@
 // with false (page 0). It sends nothing while loading and ignores replies.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_CommandFriend : public NSGameFunction::CCFunctionInterface {
+class QX_CommandFriend : public NSGameFunction::QX_FunctionInterfaceBase<QX_CommandFriend> {
 public:
     static constexpr int kFunctionType = 306;
+    static constexpr const char* kName = "QX_CommandFriend";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onMsgRecv(kite::Object*, SocketResponse*) override {}
-    void onLoadingScene() override;
 };

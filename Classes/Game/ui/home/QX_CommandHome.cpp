@@ -4,8 +4,6 @@
 #include "QX_LayerHome.h"
 #include "QX_NodeHomeEntry.h"
 
-void QX_CommandHome::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_CommandHome::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_NodeHomeEntry>(this);
 }

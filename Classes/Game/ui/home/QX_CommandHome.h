@@ -4,18 +4,15 @@
 // replies.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_CommandHome : public NSGameFunction::CCFunctionInterface {
+class QX_CommandHome : public NSGameFunction::QX_FunctionInterfaceBase<QX_CommandHome> {
 public:
     static constexpr int kFunctionType = 301;
+    static constexpr const char* kName = "QX_CommandHome";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onEntryClicked(kite::Object* sender) override;
-    void onMsgRecv(kite::Object*, SocketResponse*) override {}
-    void onLoadingScene() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_CardPropertyMgr.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -31,10 +32,6 @@ void showFrameOrImage(kite::Sprite* sprite, const char* name) {
     kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     if (frame == nullptr) frame = createSpriteFrame(name);
     if (frame != nullptr) sprite->setDisplayFrame(frame);
-}
-
-void setLabelText(kite::TextLabel* label, const std::string& text) {
-    if (label) label->setString(text.c_str());
 }
 
 void colourLabel(kite::TextLabel* label, unsigned char star) {
@@ -66,7 +63,7 @@ bool setMonsterCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sp
     setSpriteFrame(card, tmpl->getPetCardByShape(form));
     setQualityFrameByStar(quality, star);
     setRankFrame(rankFrame, star, rank);
-    setLabelText(name, withRankSuffix(tmpl->getPetNameByShape(form), rank));
+    setText(name, withRankSuffix(tmpl->getPetNameByShape(form), rank));
     colourLabel(name, star);
     return true;
 }
@@ -85,7 +82,7 @@ bool setItemCardDetailByTid(unsigned short tid, unsigned short rank, kite::Sprit
     setSpriteFrame(card, tmpl->getItemIcon());
     setQualityFrameByStar(quality, tmpl->getItemStar());
     setRankFrame(rankFrame, tmpl->getItemStar(), rank);
-    setLabelText(name, tmpl->getItemName());
+    setText(name, tmpl->getItemName());
     return true;
 }
 
@@ -102,7 +99,7 @@ bool setMonsterIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sp
     if (tmpl == nullptr) return false;
     int form = getShapeTypeByRank(rank);
     setSpriteFrame(icon, tmpl->getPetFaceByShape(form));
-    setLabelText(name, tmpl->getPetNameByShape(form));
+    setText(name, tmpl->getPetNameByShape(form));
     colourLabel(name, tmpl->getPetStar());
     if (frame) setHeadFrame(frame, tmpl->getPetStar(), 0, rank, circle);
     return true;
@@ -115,7 +112,7 @@ bool setMonsterIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite:
     int rank = pet->getPetQuallity();
     if (!setMonsterIconDetailByTid(pet->getPetTypeID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
         return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
+    if (rank % 10 != 0 && name) setText(name, withRankSuffix(name->string(), rank));
     return true;
 }
 
@@ -129,7 +126,7 @@ bool setItemIconDetailByTid(unsigned short tid, unsigned short rank, kite::Sprit
         kite::Node* glow = QX_CardPropertyMgr::creatEffectByRank(rank);
         if (glow) icon->addChild(glow);
     }
-    setLabelText(name, tmpl->getItemName());
+    setText(name, tmpl->getItemName());
     colourLabel(name, tmpl->getItemStar());
     if (frame) setHeadFrame(frame, tmpl->getItemStar(), 1, rank, circle);
     return true;
@@ -142,7 +139,7 @@ bool setItemIconDetailByUid(unsigned long long uid, kite::Sprite* icon, kite::Te
     int rank = item->getItemRank();
     if (!setItemIconDetailByTid(item->getItemID(), static_cast<unsigned short>(rank), icon, name, frame, circle))
         return false;
-    if (rank % 10 != 0 && name) setLabelText(name, withRankSuffix(name->string(), rank));
+    if (rank % 10 != 0 && name) setText(name, withRankSuffix(name->string(), rank));
     return true;
 }
 

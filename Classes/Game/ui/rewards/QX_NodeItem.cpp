@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -16,14 +17,6 @@
 #include "kite/ui/Menu.h"
 
 namespace {
-
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label) label->setString(text.c_str());
-}
-
-void show(kite::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 std::string format(const char* fmt, int n) {
     char buf[64];
@@ -86,11 +79,11 @@ bool QX_NodeItem::loadLayout() {
     if (root == nullptr) return false;
     addChild(root);
     if (itemMenu) itemMenu->setSwallowsTouches(false);  // a scroll view beneath still scrolls
-    show(m_pLabelLevel, false);
-    show(m_pRootNodeNum, false);
-    show(m_pSpriteNameBg2, false);
-    show(m_pSpriteDebris, false);
-    show(m_pNodeSelect, false);
+    NSGameHelper::setShown(m_pLabelLevel, false);
+    NSGameHelper::setShown(m_pRootNodeNum, false);
+    NSGameHelper::setShown(m_pSpriteNameBg2, false);
+    NSGameHelper::setShown(m_pSpriteDebris, false);
+    NSGameHelper::setShown(m_pNodeSelect, false);
     return true;
 }
 
@@ -99,8 +92,8 @@ void QX_NodeItem::showLevel(unsigned short level, bool levelBearing) {
 }
 
 void QX_NodeItem::showEmptyFrame(unsigned char star, int kind, bool circle) {
-    show(m_pRootNodeNum, false);
-    show(m_pLabelLevel, false);
+    NSGameHelper::setShown(m_pRootNodeNum, false);
+    NSGameHelper::setShown(m_pLabelLevel, false);
     NSGameHelper::setHeadFrame(IconFrame, star, kind, 0, circle);
 }
 
@@ -114,8 +107,8 @@ bool QX_NodeItem::init(QX_ItemData* item) {
     const bool levelBearing = isLevelBearing(tmpl->getItemType());
     showLevel(item->getItemLevel(), levelBearing);
     if (!levelBearing) {
-        setText(m_pLabelNum, format("数量:%d", static_cast<int>(item->getItemNumber())));
-        show(m_pRootNodeNum, true);
+        NSGameHelper::setText(m_pLabelNum, format("数量:%d", static_cast<int>(item->getItemNumber())));
+        NSGameHelper::setShown(m_pRootNodeNum, true);
     }
     NSGameHelper::setHeadFrame(IconFrame, tmpl->getItemStar(), 1, item->getItemRank(), circle_);
     NSGameHelper::setSpriteFrame(ItemIcon, tmpl->getItemIcon());
@@ -135,8 +128,8 @@ bool QX_NodeItem::init(unsigned long long itemId) {
     const bool levelBearing = isLevelBearing(tmpl->getItemType());
     showLevel(item->getItemLevel(), levelBearing);
     if (!levelBearing && item->getItemNumber() != 0) {
-        setText(m_pLabelNum, format("数量:%d", static_cast<int>(item->getItemNumber())));
-        show(m_pRootNodeNum, true);
+        NSGameHelper::setText(m_pLabelNum, format("数量:%d", static_cast<int>(item->getItemNumber())));
+        NSGameHelper::setShown(m_pRootNodeNum, true);
     }
     NSGameHelper::setSpriteFrame(ItemIcon, tmpl->getItemIcon());
     NSGameHelper::setHeadFrame(IconFrame, tmpl->getItemStar(), 1, 0, circle_);
@@ -148,11 +141,11 @@ bool QX_NodeItem::init(unsigned short templateId) {
     itemType_ = templateId;
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(templateId);
     if (tmpl == nullptr) {
-        show(m_pLabelName, false);
+        NSGameHelper::setShown(m_pLabelName, false);
         return true;
     }
     NSGameHelper::setItemIconDetailByTid(templateId, 0, ItemIcon, m_pLabelName, IconFrame, circle_);
-    show(m_pSpriteDebris, tmpl->getIsDebris());
+    NSGameHelper::setShown(m_pSpriteDebris, tmpl->getIsDebris());
     return true;
 }
 
@@ -163,24 +156,24 @@ bool QX_NodeItem::init(const char*, unsigned char star) {
 }
 
 void QX_NodeItem::setNum(int n) {
-    setText(m_pLabelNum, format("数量:%d", n));
+    NSGameHelper::setText(m_pLabelNum, format("数量:%d", n));
     if (m_pLabelName) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "*%d", n);
-        setText(m_pLabelName, std::string(m_pLabelName->string()) + buf);
+        NSGameHelper::setText(m_pLabelName, std::string(m_pLabelName->string()) + buf);
     }
 }
 
 void QX_NodeItem::setLevelNum(int n) {
-    setText(m_pLabelLevel, format("LV.%d", n));
-    show(m_pLabelLevel, true);
+    NSGameHelper::setText(m_pLabelLevel, format("LV.%d", n));
+    NSGameHelper::setShown(m_pLabelLevel, true);
 }
 
-void QX_NodeItem::setSelected(bool selected) { show(m_pNodeSelect, selected); }
+void QX_NodeItem::setSelected(bool selected) { NSGameHelper::setShown(m_pNodeSelect, selected); }
 
-void QX_NodeItem::showNameCount(bool shown) { show(m_pLabelName, shown); }
+void QX_NodeItem::showNameCount(bool shown) { NSGameHelper::setShown(m_pLabelName, shown); }
 
-void QX_NodeItem::showNameBg(bool shown) { show(m_pSpriteNameBg2, shown); }
+void QX_NodeItem::showNameBg(bool shown) { NSGameHelper::setShown(m_pSpriteNameBg2, shown); }
 
 void QX_NodeItem::setOnClickEnable(bool enable) {
     if (itemMenu) itemMenu->setEnabled(enable);

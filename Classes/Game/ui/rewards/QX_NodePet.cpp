@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_PetData.h"
@@ -16,10 +17,6 @@
 #include "kite/ui/Menu.h"
 
 namespace {
-
-void show(kite::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void setLevelText(kite::TtfLabel* label, int level) {
     if (label == nullptr) return;
@@ -71,8 +68,8 @@ bool QX_NodePet::loadLayout() {
     if (root == nullptr) return false;
     addChild(root);
     if (m_pmenu) m_pmenu->setSwallowsTouches(false);  // a scroll view beneath still scrolls
-    show(roleLevel, false);
-    show(m_pSpriteNameBg, false);
+    NSGameHelper::setShown(roleLevel, false);
+    NSGameHelper::setShown(m_pSpriteNameBg, false);
     return true;
 }
 
@@ -82,8 +79,8 @@ bool QX_NodePet::init(unsigned short templateId, short level, short rank, bool c
     rank_ = rank < 0 ? 0 : rank;
     level_ = level;
     setLevelText(roleLevel, level);
-    show(roleLevel, true);
-    show(m_pSpriteNameBg, false);
+    NSGameHelper::setShown(roleLevel, true);
+    NSGameHelper::setShown(m_pSpriteNameBg, false);
     if (QX_PetMgr::getInstance()->hasPetTemplate(templateId))
         NSGameHelper::setMonsterIconDetailByTid(templateId, static_cast<unsigned short>(rank_), sprite_face,
                                                 m_pLabelName, sprite_quality, circle);
@@ -100,20 +97,20 @@ bool QX_NodePet::init(bool circle) {
     level_ = static_cast<short>(pet->getPetLevel());
     char buf[32];
     std::snprintf(buf, sizeof buf, "LV.%d", static_cast<int>(pet->getPetLevel()));
-    if (roleLevel) roleLevel->setString(buf);
-    show(roleLevel, true);
+    NSGameHelper::setText(roleLevel, buf);
+    NSGameHelper::setShown(roleLevel, true);
     if (m_pmenu) m_pmenu->setEnabled(false);
-    show(m_pSpriteNameBg, false);
+    NSGameHelper::setShown(m_pSpriteNameBg, false);
     NSGameHelper::setMonsterIconDetailByTid(templateId_, pet->getPetQuallity(), sprite_face, m_pLabelName,
                                             sprite_quality, circle);
     return true;
 }
 
-void QX_NodePet::showName(bool shown) { show(m_pLabelName, shown); }
+void QX_NodePet::showName(bool shown) { NSGameHelper::setShown(m_pLabelName, shown); }
 
-void QX_NodePet::showLevel(bool shown) { show(roleLevel, shown); }
+void QX_NodePet::showLevel(bool shown) { NSGameHelper::setShown(roleLevel, shown); }
 
-void QX_NodePet::showNameBg(bool shown) { show(m_pSpriteNameBg, shown); }
+void QX_NodePet::showNameBg(bool shown) { NSGameHelper::setShown(m_pSpriteNameBg, shown); }
 
 void QX_NodePet::setMenuTouch(bool flag) {
     if (m_pmenu == nullptr) return;

@@ -1,5 +1,6 @@
 #include "QX_MessageBox2.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/input/TouchDispatcher.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -9,20 +10,12 @@ namespace {
 
 enum Phase { kMoved, kEnded, kCancelled };
 
-void setLabel(kite::TtfLabel* label, const char* text) {
-    if (label != nullptr) label->setString(text ? text : "");
-}
-
 void setTitles(kite::ControlButton* button, const char* title) {
     if (button == nullptr) return;
     const char* t = title ? title : "";
     button->setTitleForState(t, kite::ControlState::Normal);
     button->setTitleForState(t, kite::ControlState::Highlighted);
     button->setTitleForState(t, kite::ControlState::Disabled);
-}
-
-void setShown(kite::ControlButton* button, bool shown) {
-    if (button != nullptr) button->setVisible(shown);
 }
 
 }  // namespace
@@ -62,20 +55,20 @@ void QX_MessageBox2::set(const char* title, const char* text, const char* okLabe
     target_ = kite::WeakRef<kite::Object>(target);
     okSelector_ = okSelector;
     cancelSelector_ = cancelSelector;
-    setLabel(m_title, title);
-    setLabel(text_message, text);
-    setShown(m_onOk, true);
-    setShown(m_onOk2, true);
-    setShown(m_onCancel, true);
+    NSGameHelper::setText(m_title, title);
+    NSGameHelper::setText(text_message, text);
+    NSGameHelper::setShown(m_onOk, true);
+    NSGameHelper::setShown(m_onOk2, true);
+    NSGameHelper::setShown(m_onCancel, true);
     began_[0] = began_[1] = began_[2] = false;
     closing_ = false;
     if (cancelLabel != nullptr) {
-        setShown(m_onOk2, false);
+        NSGameHelper::setShown(m_onOk2, false);
         setTitles(m_onOk, okLabel);
         setTitles(m_onCancel, cancelLabel);
     } else {
-        setShown(m_onOk, false);
-        setShown(m_onCancel, false);
+        NSGameHelper::setShown(m_onOk, false);
+        NSGameHelper::setShown(m_onCancel, false);
         setTitles(m_onOk2, okLabel);
     }
 }

@@ -9,8 +9,6 @@ QX_BackpackInterface::QX_BackpackInterface()
       equipment_(QX_EquipBackpackDataSource::create()),
       debris_(QX_ItemDebrisDataSource::create()) {}
 
-void QX_BackpackInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_BackpackInterface::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_NodeBackpackEntry>(this);
 }

@@ -6,22 +6,20 @@
 // It registers no reply id and its loading request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_EquipBackpackDataSource.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ItemBackpackDataSource.h"
 #include "QX_ItemDebrisDataSource.h"
 
-class QX_BackpackInterface : public NSGameFunction::CCFunctionInterface {
+class QX_BackpackInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_BackpackInterface> {
 public:
     static constexpr int kFunctionType = 205;
+    static constexpr const char* kName = "QX_BackpackInterface";
 
     QX_BackpackInterface();
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
     void onMsgDeliver(int, QX_MsgBuffer*) override {}
 
     QX_ItemBackpackDataSource* itemSource() const { return items_.get(); }

@@ -12,24 +12,23 @@
 
 #include <string>
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
 class QX_MsgBuffer;
 
-class QX_ComposeInterface : public NSGameFunction::CCFunctionInterface {
+class QX_ComposeInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ComposeInterface> {
 public:
     static constexpr int kFunctionType = 201;
+    static constexpr const char* kName = "QX_ComposeInterface";
     static constexpr int kStars = 7;
     static constexpr QX_RequestIds kComposeInfo{13207, 13208};
 
     QX_ComposeInterface();
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
     virtual unsigned int getStopTime() const { return stopTime_; }

@@ -12,7 +12,6 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemQualityCostTemplete.h"
 #include "QX_ItemTemplate.h"
-#include "QX_LayerItemUpdate.h"
 #include "QX_LayerListItemEnhance.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -45,19 +44,11 @@ bool isRed(kite::Node* node) {
     return node != nullptr && node->color().r == 255 && node->color().g == 0 && node->color().b == 0;
 }
 
-void setText(kite::TtfLabel* label, const char* text) {
-    if (label != nullptr) label->setString(text);
-}
-
-void setShown(kite::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 }  // namespace
 
 const kite::LayoutDeclaration& QX_LayerItemEnhance::declaration() {
     typedef QX_LayerItemEnhance W;
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
+    static const kite::LayoutDeclaration decl = declareWearer(kite::LayoutDeclaration::Builder<W>())
                                                     .member("m_pCard", &W::m_pCard)
                                                     .member("m_pItemName1", &W::m_pItemName1)
                                                     .member("m_pItemName2", &W::m_pItemName2)
@@ -87,13 +78,6 @@ const kite::LayoutDeclaration& QX_LayerItemEnhance::declaration() {
                                                     .member("m_pNodeCost2", &W::m_pNodeCost2)
                                                     .member("m_pTextDetail1", &W::m_pTextDetail1)
                                                     .member("m_pTextDetail2", &W::m_pTextDetail2)
-                                                    .member("m_pNodeEquip1", &W::m_pNodeEquip1)
-                                                    .member("m_pNodeEquip2", &W::m_pNodeEquip2)
-                                                    .member("m_pNodeEquip3", &W::m_pNodeEquip3)
-                                                    .member("m_pNodeEquip4", &W::m_pNodeEquip4)
-                                                    .member("m_pNodeEquip5", &W::m_pNodeEquip5)
-                                                    .member("m_pNodeEquip6", &W::m_pNodeEquip6)
-                                                    .member("m_pOwerLabel", &W::m_pOwerLabel)
                                                     .menuHandler("onCloseClick", &W::onCloseClick)
                                                     .controlHandler("onCommitClicked", &W::onCommitClicked)
                                                     .controlHandler("onChangeCostClicked", &W::onChangeCostClicked)
@@ -107,10 +91,7 @@ QX_LayerItemEnhance* QX_LayerItemEnhance::create(unsigned long long mainUid) {
 }
 
 bool QX_LayerItemEnhance::init(unsigned long long mainUid) {
-    if (!QX_ResWindow::init()) return false;
-    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
-    QX_ItemMgr::getInstance();  // its refine handler runs first
-    replies_.start();
+    if (!initWearer(kLayoutFile, replies_)) return false;  // the item manager's refine handler runs first
     for (kite::Sprite* star : stars()) starPlaces_.push_back(star != nullptr ? star->position() : kite::Point());
     resetItemUID(mainUid);
     return true;
@@ -204,9 +185,7 @@ void QX_LayerItemEnhance::resetItemUID(unsigned long long uid) {
     QX_ItemData* item = uid != 0 ? QX_ItemMgr::getInstance()->getItemDataByUID(uid) : nullptr;
     if (item != nullptr) {
         wearerUid_ = item->getItemPetID();
-        kite::Node* const holders[6] = {m_pNodeEquip1, m_pNodeEquip2, m_pNodeEquip3,
-                                        m_pNodeEquip4, m_pNodeEquip5, m_pNodeEquip6};
-        QX_LayerItemUpdate::buildWearerIcons(holders, wearerUid_, uid, this);
+        showWearerItems(uid);
     } else {
         wearerUid_ = 0;
     }
@@ -229,20 +208,20 @@ void QX_LayerItemEnhance::onClicked(QX_NodeItem* icon) {
 
 void QX_LayerItemEnhance::drawEmpty() {
     for (kite::TtfLabel* name : {m_pItemName1, m_pItemName2}) {
-        setText(name, "");
-        setShown(name, false);
+        NSGameHelper::setText(name, "");
+        NSGameHelper::setShown(name, false);
     }
-    for (kite::Sprite* star : stars()) setShown(star, false);
+    for (kite::Sprite* star : stars()) NSGameHelper::setShown(star, false);
     for (kite::TtfLabel* l : {m_pTextRank1, m_pTextRank2, m_pTextDetailA1, m_pTextDetailA2, m_pTextDetailB1, m_pTextDetailB2})
-        setText(l, "");
+        NSGameHelper::setText(l, "");
     if (m_pCostIcon != nullptr) m_pCostIcon->removeAllChildren();
-    setShown(m_pCostIcon, false);
-    setText(m_pTextCostName, "");
-    setText(m_pTextCostCoin, "");
+    NSGameHelper::setShown(m_pCostIcon, false);
+    NSGameHelper::setText(m_pTextCostName, "");
+    NSGameHelper::setText(m_pTextCostCoin, "");
     if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(false);
     if (m_pButtonChangeCost != nullptr) m_pButtonChangeCost->setEnabled(false);
-    setShown(nodeCover, false);
-    setText(m_pOwerLabel, "");
+    NSGameHelper::setShown(nodeCover, false);
+    NSGameHelper::setText(m_pOwerLabel, "");
 }
 
 void QX_LayerItemEnhance::drawAttributes(QX_ItemData* main, int afterLevel, int afterRank, bool sameAsNow) {
@@ -259,37 +238,37 @@ void QX_LayerItemEnhance::drawAttributes(QX_ItemData* main, int afterLevel, int 
     kite::Node* const rows[2] = {m_pTextDetail1, m_pTextDetail2};
     for (int i = 0; i < 2; ++i) {
         if (i >= static_cast<int>(types.size())) {
-            setShown(now[i], false);
-            setShown(later[i], false);
-            if (i == 1) setShown(m_pTextDetail2, false);
+            NSGameHelper::setShown(now[i], false);
+            NSGameHelper::setShown(later[i], false);
+            if (i == 1) NSGameHelper::setShown(m_pTextDetail2, false);
             continue;
         }
         const int type = types[static_cast<size_t>(i)];
-        setShown(rows[i], true);
-        setShown(now[i], true);
-        setShown(later[i], true);
+        NSGameHelper::setShown(rows[i], true);
+        NSGameHelper::setShown(now[i], true);
+        NSGameHelper::setShown(later[i], true);
         const std::string nowText = items->attrConvertToDes(type, tmpl->getAtrribute(type, main));
-        setText(now[i], nowText.c_str());
+        NSGameHelper::setText(now[i], nowText.c_str());
         if (sameAsNow) {
-            setText(later[i], nowText.c_str());
+            NSGameHelper::setText(later[i], nowText.c_str());
         } else {
             const unsigned char lv = static_cast<unsigned char>(std::max(0, std::min(afterLevel, 255)));
             const unsigned char rk = static_cast<unsigned char>(std::max(0, std::min(afterRank, 255)));
-            setText(later[i], items->attrConvertToDes(type, tmpl->getAtrribute(type, lv, rk)).c_str());
+            NSGameHelper::setText(later[i], items->attrConvertToDes(type, tmpl->getAtrribute(type, lv, rk)).c_str());
         }
     }
 }
 
 void QX_LayerItemEnhance::onResetWnd() {
-    setShown(m_pTTFMaxRank, false);
-    setShown(m_pNodeCost1, true);
-    setShown(m_pNodeCost2, true);
+    NSGameHelper::setShown(m_pTTFMaxRank, false);
+    NSGameHelper::setShown(m_pNodeCost1, true);
+    NSGameHelper::setShown(m_pNodeCost2, true);
     if (mainUid_ == 0) {
         drawEmpty();
         return;
     }
-    setShown(m_pTextDetail1, false);
-    setShown(m_pTextDetail2, false);
+    NSGameHelper::setShown(m_pTextDetail1, false);
+    NSGameHelper::setShown(m_pTextDetail2, false);
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     QX_ItemData* main = items->getItemDataByUID(mainUid_);
     QX_ItemTemplate* tmpl = main != nullptr ? main->getTemplate() : nullptr;
@@ -319,28 +298,28 @@ void QX_LayerItemEnhance::onResetWnd() {
             m_pCard->addChild(card);
         }
     }
-    setText(m_pOwerLabel, QX_LayerItemUpdate::wearerLine(wearerUid_).c_str());
+    showWearerLine();
     char text[256];
     const unsigned long long materialUid = costUid_ != 0 ? costUid_ : autoPick(mainUid_);
     QX_ItemData* material = materialUid != 0 ? items->getItemDataByUID(materialUid) : nullptr;
-    setShown(m_pButtonCommit, true);
+    NSGameHelper::setShown(m_pButtonCommit, true);
     const std::string displayName = items->realName(mainUid_);
     const int rank = main->getItemRank();
-    setShown(m_pItemName1, true);
-    setShown(m_pItemName2, true);
-    setText(m_pItemName1, displayName.c_str());
+    NSGameHelper::setShown(m_pItemName1, true);
+    NSGameHelper::setShown(m_pItemName2, true);
+    NSGameHelper::setText(m_pItemName1, displayName.c_str());
     NSGameHelper::setQualityColor(m_pItemName1, star);
     NSGameHelper::setQualityColor(m_pItemName2, star);
     if (rank == kPerfectRank) {
         std::snprintf(text, sizeof(text), "[完美]%s", tmpl->getItemName());
-        setText(m_pItemName2, text);
-        setShown(m_pTTFMaxRank, true);
-        setShown(m_pButtonCommit, false);
-        setShown(m_pNodeCost1, false);
-        setShown(m_pNodeCost2, false);
+        NSGameHelper::setText(m_pItemName2, text);
+        NSGameHelper::setShown(m_pTTFMaxRank, true);
+        NSGameHelper::setShown(m_pButtonCommit, false);
+        NSGameHelper::setShown(m_pNodeCost1, false);
+        NSGameHelper::setShown(m_pNodeCost2, false);
         std::snprintf(text, sizeof(text), "品阶:%d", kPerfectRank);
-        setText(m_pTextRank1, text);
-        setText(m_pTextRank2, text);
+        NSGameHelper::setText(m_pTextRank1, text);
+        NSGameHelper::setText(m_pTextRank2, text);
         drawAttributes(main, 0, 0, true);
         return;
     }
@@ -352,22 +331,22 @@ void QX_LayerItemEnhance::onResetWnd() {
             std::snprintf(text, sizeof(text), "[完美]%s", tmpl->getItemName());
         else
             std::snprintf(text, sizeof(text), "%s +%d", tmpl->getItemName(), after);
-        setText(m_pItemName2, text);
-        setShown(nodeCover, false);
+        NSGameHelper::setText(m_pItemName2, text);
+        NSGameHelper::setShown(nodeCover, false);
         costUid_ = materialUid;
         if (m_pCostIcon != nullptr) {
             m_pCostIcon->removeAllChildren();
             if (QX_NodeItem* icon = QX_NodeItem::create(materialUid, false)) m_pCostIcon->addChild(icon);
             m_pCostIcon->setVisible(true);
         }
-        setText(m_pTextCostName, items->realName(materialUid).c_str());
+        NSGameHelper::setText(m_pTextCostName, items->realName(materialUid).c_str());
         NSGameHelper::setQualityColor(m_pTextCostName, material->getTemplateStar());
         int preview = std::max<int>(main->getItemLevel(), material->getItemLevel());
         preview = std::min<int>(preview, QX_RoleData::getInstance()->getLevel());
         std::snprintf(text, sizeof(text), "品阶:%d", now);
-        setText(m_pTextRank1, text);
+        NSGameHelper::setText(m_pTextRank1, text);
         std::snprintf(text, sizeof(text), "品阶:%d", after);
-        setText(m_pTextRank2, text);
+        NSGameHelper::setText(m_pTextRank2, text);
         drawAttributes(main, preview, after, false);
         const long long price = refineCost(star, now, after, true, material->getTemplateStar(), material->getItemRank());
         if (m_pTextCostCoin != nullptr) m_pTextCostCoin->setColor(coins < price ? kRed : kWhite);
@@ -379,24 +358,24 @@ void QX_LayerItemEnhance::onResetWnd() {
         std::snprintf(text, sizeof(text), "[完美]%s", tmpl->getItemName());
     else
         std::snprintf(text, sizeof(text), "%s +%d", tmpl->getItemName(), after);
-    setText(m_pItemName2, text);
+    NSGameHelper::setText(m_pItemName2, text);
     costUid_ = 0;
     if (m_pCostIcon != nullptr) {
         m_pCostIcon->removeAllChildren();
         m_pCostIcon->setVisible(true);
     }
     std::snprintf(text, sizeof(text), "%d星装备不足", static_cast<int>(star));
-    setText(m_pTextCostName, text);
+    NSGameHelper::setText(m_pTextCostName, text);
     if (m_pTextCostName != nullptr) m_pTextCostName->setColor(kRed);
     std::snprintf(text, sizeof(text), "品阶：%d", now);
-    setText(m_pTextRank1, text);
+    NSGameHelper::setText(m_pTextRank1, text);
     std::snprintf(text, sizeof(text), "品阶：%d", after);
-    setText(m_pTextRank2, text);
+    NSGameHelper::setText(m_pTextRank2, text);
     drawAttributes(main, main->getItemLevel(), after, false);
     const long long price = refineCost(star, now, after, false, 0, 0);
     if (m_pTextCostCoin != nullptr) m_pTextCostCoin->setColor(coins < price ? kRed : kWhite);
     std::snprintf(text, sizeof(text), "金币:%llu", static_cast<unsigned long long>(price));
-    setText(m_pTextCostCoin, text);
+    NSGameHelper::setText(m_pTextCostCoin, text);
 }
 
 // ---- Buttons

@@ -15,11 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "QX_NodeItemDelegate.h"
+#include "QX_LayerItemWearer.h"
 #include "QX_ReplyRegistration.h"
-#include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/TimelineManager.h"
 
 class QX_ItemData;
 class QX_NodeItem;
@@ -30,9 +28,7 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerItemEnhance : public QX_ResWindow,
-                            public QX_NodeItemDelegate,
-                            public kite::DeclaredLayout<QX_LayerItemEnhance> {
+class QX_LayerItemEnhance : public QX_LayerItemWearer, public kite::DeclaredLayout<QX_LayerItemEnhance> {
 public:
     static constexpr const char* kLayoutFile = "res/item_layer_rank.ccbi";
     static constexpr const char* kRankUpTimeline = "rankup";
@@ -84,7 +80,6 @@ public:
     kite::Node* getMaxRankMark() const { return m_pTTFMaxRank; }
     kite::Node* getCostRow(int i) const { return i == 1 ? m_pNodeCost1 : (i == 2 ? m_pNodeCost2 : nullptr); }
     kite::Node* getCardHolder() const { return m_pCard; }
-    kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
 protected:
     QX_LayerItemEnhance() = default;
@@ -99,10 +94,8 @@ private:
 
     unsigned long long mainUid_ = 0;
     unsigned long long costUid_ = 0;
-    unsigned long long wearerUid_ = 0;
     unsigned long long pendingMaterial_ = 0;  // the material the confirm box asks about
     std::vector<kite::Point> starPlaces_;
-    kite::RefPtr<kite::TimelineManager> timelines_;
 
     kite::Node* m_pCard = nullptr;
     kite::TtfLabel* m_pItemName1 = nullptr;
@@ -131,13 +124,6 @@ private:
     kite::Node* m_pNodeCost2 = nullptr;
     kite::Node* m_pTextDetail1 = nullptr;
     kite::Node* m_pTextDetail2 = nullptr;
-    kite::Node* m_pNodeEquip1 = nullptr;
-    kite::Node* m_pNodeEquip2 = nullptr;
-    kite::Node* m_pNodeEquip3 = nullptr;
-    kite::Node* m_pNodeEquip4 = nullptr;
-    kite::Node* m_pNodeEquip5 = nullptr;
-    kite::Node* m_pNodeEquip6 = nullptr;
-    kite::TtfLabel* m_pOwerLabel = nullptr;
 
     QX_ReplyRegistration replies_{this, &QX_LayerItemEnhance::onMsgRecv, {10626}};
 };

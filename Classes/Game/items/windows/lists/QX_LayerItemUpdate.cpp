@@ -13,20 +13,15 @@
 #include "QX_ItemTemplate.h"
 #include "QX_Message.h"
 #include "QX_NodeItem.h"
-#include "QX_PetData.h"
-#include "QX_PetMgr.h"
-#include "QX_PetTemplate.h"
 #include "QX_RoleData.h"
 #include "QX_RoleSoundSystem.h"
-#include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
-#include "TeamDataStruct.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
 const kite::LayoutDeclaration& QX_LayerItemUpdate::declaration() {
     typedef QX_LayerItemUpdate W;
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
+    static const kite::LayoutDeclaration decl = declareWearer(kite::LayoutDeclaration::Builder<W>())
                                                     .member("PositionSign", &W::PositionSign)
                                                     .member("ItemName", &W::ItemName)
                                                     .member("level", &W::level)
@@ -42,13 +37,6 @@ const kite::LayoutDeclaration& QX_LayerItemUpdate::declaration() {
                                                     .member("n5", &W::n5)
                                                     .member("atrrdes1", &W::atrrdes1)
                                                     .member("atrrdes2", &W::atrrdes2)
-                                                    .member("m_pNodeEquip1", &W::m_pNodeEquip1)
-                                                    .member("m_pNodeEquip2", &W::m_pNodeEquip2)
-                                                    .member("m_pNodeEquip3", &W::m_pNodeEquip3)
-                                                    .member("m_pNodeEquip4", &W::m_pNodeEquip4)
-                                                    .member("m_pNodeEquip5", &W::m_pNodeEquip5)
-                                                    .member("m_pNodeEquip6", &W::m_pNodeEquip6)
-                                                    .member("m_pOwerLabel", &W::m_pOwerLabel)
                                                     .member("m_pTTFCoin", &W::m_pTTFCoin)
                                                     .controlHandler("onUpdateClick", &W::onUpdateClick)
                                                     .controlHandler("onAutoUpdateClick", &W::onAutoUpdateClick)
@@ -64,17 +52,14 @@ QX_LayerItemUpdate* QX_LayerItemUpdate::create(unsigned long long itemUid) {
 }
 
 bool QX_LayerItemUpdate::init(unsigned long long itemUid) {
-    if (!QX_ResWindow::init()) return false;
-    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
-    QX_ItemMgr* items = QX_ItemMgr::getInstance();  // its level-up handlers run first
-    replies_.start();
+    if (!initWearer(kLayoutFile, replies_)) return false;  // the item manager's level-up handlers run first
     if (PositionSign != nullptr) {
         PositionSign->removeAllChildren();
         card_ = QX_ItemCard::create(itemUid, false);
         if (card_) PositionSign->addChild(card_.get());
     }
     showMarker(0);
-    if (QX_ItemData* item = items->getItemDataByUID(itemUid)) wearerUid_ = item->getItemPetID();
+    if (QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(itemUid)) wearerUid_ = item->getItemPetID();
     resetItemUID(itemUid);
     return true;
 }
@@ -84,67 +69,17 @@ kite::Node* QX_LayerItemUpdate::marker(int n) const {
     return n >= 1 && n <= kMarkers ? markers[n - 1] : nullptr;
 }
 
-kite::Node* QX_LayerItemUpdate::holder(int i) const {
-    kite::Node* const holders[6] = {m_pNodeEquip1, m_pNodeEquip2, m_pNodeEquip3,
-                                    m_pNodeEquip4, m_pNodeEquip5, m_pNodeEquip6};
-    return i >= 0 && i < 6 ? holders[i] : nullptr;
-}
-
 void QX_LayerItemUpdate::showMarker(int n) {
     for (int i = 1; i <= kMarkers; ++i)
-        if (marker(i) != nullptr) marker(i)->setVisible(i == n);
-}
-
-std::string QX_LayerItemUpdate::wearerName(unsigned long long petUid) {
-    QX_PetMgr* pets = QX_PetMgr::getInstance();
-    QX_PetData* pet = petUid != 0 ? pets->getPetDataByUID(petUid) : nullptr;
-    QX_PetTemplate* tmpl = pet != nullptr ? pets->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
-    if (tmpl == nullptr) return "";
-    return tmpl->getPetName(NSGameHelper::getShapeTypeByRank(pet->getPetQuallity()));
-}
-
-std::string QX_LayerItemUpdate::wearerLine(unsigned long long petUid) {
-    const std::string wearer = wearerName(petUid);
-    if (wearer.empty()) return "未被装备";
-    return "该装备已被" + wearer + "装备";
-}
-
-QX_NodeItem* QX_LayerItemUpdate::buildWearerIcons(kite::Node* const holders[6], unsigned long long wearerUid,
-                                                  unsigned long long itemUid, QX_NodeItemDelegate* delegate) {
-    std::vector<unsigned long long> list;
-    TeamDataStruct* slot = wearerUid != 0 ? QX_TeamData::getInstance()->getTeamMemberByUID(wearerUid) : nullptr;
-    if (slot != nullptr) {
-        for (int place = 1; place <= 6; ++place)
-            if (slot->items[place]) list.push_back(slot->items[place]->getItemUID());
-    } else {
-        list.push_back(itemUid);
-    }
-    QX_NodeItem* selected = nullptr;
-    for (int i = 0; i < 6; ++i) {
-        if (holders[i] == nullptr) continue;
-        holders[i]->removeAllChildren();
-        if (i < static_cast<int>(list.size())) {
-            QX_NodeItem* icon = QX_NodeItem::create(list[i], false);
-            if (icon == nullptr) continue;
-            icon->setDelegate(delegate);
-            icon->setSelected(list[i] == itemUid);
-            if (list[i] == itemUid) selected = icon;
-            holders[i]->addChild(icon);
-        } else if (QX_NodeItem* empty = QX_NodeItem::create(0ULL, false)) {
-            holders[i]->addChild(empty, 0);
-        }
-    }
-    return selected;
+        NSGameHelper::setShown(marker(i), i == n);
 }
 
 void QX_LayerItemUpdate::resetItemUID(unsigned long long uid) {
     uid_ = uid;
     QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid);
     shownLevel_ = item != nullptr ? item->getItemLevel() : 0;
-    kite::Node* const holders[6] = {m_pNodeEquip1, m_pNodeEquip2, m_pNodeEquip3,
-                                    m_pNodeEquip4, m_pNodeEquip5, m_pNodeEquip6};
     selected_ = nullptr;
-    selected_ = buildWearerIcons(holders, wearerUid_, uid_, this);
+    selected_ = showWearerItems(uid_);
     onResetWnd();
 }
 
@@ -170,10 +105,10 @@ void QX_LayerItemUpdate::onResetWnd() {
         std::snprintf(text, sizeof(text), "%d", static_cast<int>(item->getItemLevel()) - pending);
         level->setString(text);
     }
-    if (m_pOwerLabel != nullptr) m_pOwerLabel->setString(wearerLine(wearerUid_).c_str());
+    showWearerLine();
     NSGameHelper::LabelFormatNumber(m_pTTFCoin, role->getCoin(), false, "");
     for (int i = 0; i < 2; ++i)
-        if (attributeLine(i) != nullptr) attributeLine(i)->setVisible(false);
+        NSGameHelper::setShown(attributeLine(i), false);
     if (tmpl != nullptr && item != nullptr) {
         int line = 0;
         const unsigned char lv = static_cast<unsigned char>(std::max(0, std::min(shownLevel_, 255)));

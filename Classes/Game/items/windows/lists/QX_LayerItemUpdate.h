@@ -19,11 +19,9 @@
 // handle. Closing the window stops the sequence: no step reaches it after.
 #pragma once
 
-#include "QX_NodeItemDelegate.h"
+#include "QX_LayerItemWearer.h"
 #include "QX_ReplyRegistration.h"
-#include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/TimelineManager.h"
 
 class QX_ItemCard;
 class QX_NodeItem;
@@ -33,9 +31,7 @@ class ControlButton;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerItemUpdate : public QX_ResWindow,
-                           public QX_NodeItemDelegate,
-                           public kite::DeclaredLayout<QX_LayerItemUpdate> {
+class QX_LayerItemUpdate : public QX_LayerItemWearer, public kite::DeclaredLayout<QX_LayerItemUpdate> {
 public:
     static constexpr const char* kLayoutFile = "res/item_layer_strengthen.ccbi";
     static constexpr const char* kStepTimeline = "EnhanceAnimation";
@@ -48,16 +44,6 @@ public:
     using QX_ResWindow::init;
     bool init(unsigned long long itemUid);
     static const kite::LayoutDeclaration& declaration();
-
-    // Fills the six holders with the wearer's items in place order (the item
-    // alone without a wearer), empty icons for the rest; the icon of `itemUid`
-    // gets the selection mark and is answered.
-    static QX_NodeItem* buildWearerIcons(kite::Node* const holders[6], unsigned long long wearerUid,
-                                         unsigned long long itemUid, QX_NodeItemDelegate* delegate);
-    // The wearer's stage name ("" when the pet is unknown).
-    static std::string wearerName(unsigned long long petUid);
-    // The owner line under the item: who wears it, or that nobody does.
-    static std::string wearerLine(unsigned long long petUid);
 
     void resetItemUID(unsigned long long uid);
     unsigned long long getItemUID() const { return uid_; }
@@ -78,14 +64,11 @@ public:
     // ---- Read-back
     kite::Node* marker(int n) const;
     kite::TtfLabel* attributeLine(int i) const { return i == 0 ? atrrdes1 : (i == 1 ? atrrdes2 : nullptr); }
-    kite::Node* holder(int i) const;
     kite::TtfLabel* getLevelLabel() const { return level; }
     kite::TtfLabel* getCostLabel() const { return cost; }
-    kite::TtfLabel* getWearerLabel() const { return m_pOwerLabel; }
     kite::ControlButton* getEnhanceButton() const { return Enhance; }
     kite::ControlButton* getAutoButton() const { return AutoEnhance; }
     QX_NodeItem* getSelectedIcon() const { return selected_.get(); }
-    kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
 protected:
     QX_LayerItemUpdate() = default;
@@ -102,12 +85,10 @@ private:
 
     unsigned long long uid_ = 0;
     int shownLevel_ = 0;
-    unsigned long long wearerUid_ = 0;
     bool animating_ = false;
     int step_ = 0;
     kite::WeakRef<QX_NodeItem> selected_;
     kite::RefPtr<QX_ItemCard> card_;
-    kite::RefPtr<kite::TimelineManager> timelines_;
 
     kite::Node* PositionSign = nullptr;
     kite::TtfLabel* ItemName = nullptr;
@@ -122,13 +103,6 @@ private:
     kite::Node* n5 = nullptr;
     kite::TtfLabel* atrrdes1 = nullptr;
     kite::TtfLabel* atrrdes2 = nullptr;
-    kite::Node* m_pNodeEquip1 = nullptr;
-    kite::Node* m_pNodeEquip2 = nullptr;
-    kite::Node* m_pNodeEquip3 = nullptr;
-    kite::Node* m_pNodeEquip4 = nullptr;
-    kite::Node* m_pNodeEquip5 = nullptr;
-    kite::Node* m_pNodeEquip6 = nullptr;
-    kite::TtfLabel* m_pOwerLabel = nullptr;
     kite::TtfLabel* m_pTTFCoin = nullptr;
 
     QX_ReplyRegistration replies_{this, &QX_LayerItemUpdate::onMsgRecv, {10621, 10623}};

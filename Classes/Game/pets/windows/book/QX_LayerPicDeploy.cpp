@@ -22,17 +22,11 @@ bool QX_LayerPicDeploy::init(const kite::Size& size, int kind) {
     page_ = kite::Layer::create();
     page_->setContentSize(kite::Size(kWidth, kHeight));
     for (int star = kFirstStar; star <= kLastStar; ++star) {
-        QX_NodeDeploy* section = nullptr;
-        if (kind == kEquipment) {
-            QX_NodeEquipDeploy* s = QX_NodeEquipDeploy::create();
-            if (s != nullptr) s->setData(static_cast<unsigned char>(star));
-            section = s;
-        } else {
-            QX_NodePetDeploy* s = QX_NodePetDeploy::create();
-            if (s != nullptr) s->setData(static_cast<unsigned char>(star));
-            section = s;
-        }
-        if (section != nullptr) page_->addChild(section, 0, star);
+        QX_NodeStarDeploy* section = kind == kEquipment ? static_cast<QX_NodeStarDeploy*>(QX_NodeEquipDeploy::create())
+                                                        : QX_NodePetDeploy::create();
+        if (section == nullptr) continue;
+        section->setData(static_cast<unsigned char>(star));
+        page_->addChild(section, 0, star);
     }
     scroll_->setContainer(page_.get());
     onClickNode(kLastStar);

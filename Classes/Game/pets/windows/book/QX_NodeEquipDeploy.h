@@ -4,22 +4,14 @@
 // until collected is left out while it is not).
 #pragma once
 
-#include <string>
+#include "QX_NodeStarDeploy.h"
 
-#include "QX_NodeDeploy.h"
-
-class QX_NodeEquipDeploy : public QX_NodeDeploy {
+class QX_NodeEquipDeploy : public QX_NodeStarDeploy {
 public:
     KITE_CREATE(QX_NodeEquipDeploy)
-    // Sets the title and keeps the star.
-    virtual void setData(unsigned char star);
-    unsigned char getStar() const { return star_; }
+    QX_NodeEquipDeploy();
 
 protected:
-    void buildContent() override;
-    const char* title() const override { return title_.c_str(); }
-
-private:
-    unsigned char star_ = 0;
-    std::string title_;
+    void configuredOfStar(kite::ObjectArray* out, unsigned char star) const override;
+    kite::ObjectArray* collected() const override;
 };

@@ -4,8 +4,6 @@
 #include "QX_LayerShowPic.h"
 #include "QX_NodeShowPicEntry.h"
 
-void QX_ShowPicInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_ShowPicInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeShowPicEntry>(this); }
 
 QX_ResWindow* QX_ShowPicInterface::createFunctionDialog() { return QX_LayerShowPic::create(QX_LayerShowPic::kPets); }

@@ -7,17 +7,15 @@
 // book's lists itself.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_ShowPicInterface : public NSGameFunction::CCFunctionInterface {
+class QX_ShowPicInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_ShowPicInterface> {
 public:
     static constexpr int kFunctionType = 106;
+    static constexpr const char* kName = "QX_ShowPicInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
     void onEntryClicked(kite::Object* sender) override;
 };

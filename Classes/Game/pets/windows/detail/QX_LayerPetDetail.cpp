@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DestinyAttribute.h"
 #include "QX_LayerPetAttibutes.h"
 #include "QX_LayerPetProperty.h"
@@ -30,13 +31,6 @@ namespace {
 QX_PetTemplate* templateOf(const QX_PetData* pet) {
     QX_PetMgr* mgr = QX_PetMgr::getInstance();
     return pet != nullptr && mgr->hasPetTemplate(pet->getPetTypeID()) ? mgr->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
-}
-
-void setNumber(kite::TtfLabel* label, long long n) {
-    if (label == nullptr) return;
-    char text[32];
-    std::snprintf(text, sizeof(text), "%lld", n);
-    label->setString(text);
 }
 
 }  // namespace
@@ -174,7 +168,7 @@ void QX_LayerPetDetail::resetBaseInfo() {
         m_pTextPetName->setString(name);
         NSGameHelper::setColorByStar(m_pTextPetName, tmpl->getPetStar());
     }
-    setNumber(m_pTextLevel, pet_->getPetLevel());
+    NSGameHelper::setNumber(m_pTextLevel, pet_->getPetLevel());
     const int first = form == 1 ? 2 : 1;
     const int second = form == 3 ? 2 : 3;
     kite::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("global.plist");
@@ -199,10 +193,10 @@ void QX_LayerPetDetail::resetBaseInfo() {
         if (star(i) != nullptr && i < static_cast<int>(starPlaces_.size())) star(i)->setPosition(starPlaces_[static_cast<size_t>(i)]);
     }
     NSGameHelper::centerStars(stars, kStars, tmpl->getPetStar());
-    setNumber(m_pTextAttack, pet_->getPetAttack());
-    setNumber(m_pTextLife, pet_->getPetHpMax());
-    if (m_pTextTalent != nullptr) m_pTextTalent->setString(talentText(tmpl->getTalentList()).c_str());
-    if (m_pTTFDesc != nullptr) m_pTTFDesc->setString(tmpl->getPetDescription());
+    NSGameHelper::setNumber(m_pTextAttack, pet_->getPetAttack());
+    NSGameHelper::setNumber(m_pTextLife, pet_->getPetHpMax());
+    NSGameHelper::setText(m_pTextTalent, talentText(tmpl->getTalentList()).c_str());
+    NSGameHelper::setText(m_pTTFDesc, tmpl->getPetDescription());
 }
 
 // ---- Form buttons

@@ -25,7 +25,7 @@ const kite::LayoutDeclaration& QX_NodeDestiny::declaration() {
                                                     .member("m_pSkillName", &W::m_pSkillName)
                                                     .member("m_pSkillEffective", &W::m_pSkillEffective)
                                                     .member("m_pDesc", &W::m_pDesc)
-                                                    .member("m_pNodeSize", &W::m_pNodeSize)
+                                                    .member<kite::Node>("m_pNodeSize", &W::m_pNodeSize)
                                                     .menuHandler("onIconClicked", &W::onIconClicked)
                                                     .build();
     return decl;
@@ -36,15 +36,6 @@ QX_NodeDestiny* QX_NodeDestiny::create(QX_DestinyData* destiny, bool active) {
     QX_NodeDestiny* row = kite::createAutoreleased<QX_NodeDestiny>();
     if (row != nullptr) row->setData(destiny, active);
     return row;
-}
-
-bool QX_NodeDestiny::init() {
-    if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    addChild(root);
-    if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
-    return true;
 }
 
 std::string QX_NodeDestiny::effectText(kite::ObjectArray* attributes) {
@@ -83,7 +74,7 @@ void QX_NodeDestiny::setData(QX_DestinyData* destiny, bool active) {
             NSGameHelper::setHeadFrame(m_pFrame, tmpl->getPetStar(), 0, 0, true);
             NSGameHelper::creatMaskSprite(m_pIcon, nullptr, false);
             std::snprintf(desc, sizeof(desc), "同\"%s\"组队", tmpl->getPetName());
-            if (m_pDesc != nullptr) m_pDesc->setString(desc);
+            NSGameHelper::setText(m_pDesc, desc);
             partner_ = tmpl;
         }
     } else if (destiny->getDestinyType() == 2) {
@@ -92,12 +83,12 @@ void QX_NodeDestiny::setData(QX_DestinyData* destiny, bool active) {
             NSGameHelper::setHeadFrame(m_pFrame, item->getItemStar(), 1, 0, true);
             NSGameHelper::creatMaskSprite(m_pIcon, nullptr, false);
             std::snprintf(desc, sizeof(desc), "装备\"%s\"", item->getItemName());
-            if (m_pDesc != nullptr) m_pDesc->setString(desc);
+            NSGameHelper::setText(m_pDesc, desc);
         }
     }
     name_ = destiny->getDestinyName();
-    if (m_pSkillName != nullptr) m_pSkillName->setString(name_.c_str());
-    if (m_pSkillEffective != nullptr) m_pSkillEffective->setString(effectText(destiny->getDestinyAttributeArray()).c_str());
+    NSGameHelper::setText(m_pSkillName, name_.c_str());
+    NSGameHelper::setText(m_pSkillEffective, effectText(destiny->getDestinyAttributeArray()).c_str());
 }
 
 void QX_NodeDestiny::onIconClicked(kite::Object*) {

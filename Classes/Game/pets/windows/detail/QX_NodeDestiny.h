@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "QX_ResWindow.h"
+#include "QX_NodeSizedRow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 class QX_DestinyData;
@@ -18,12 +18,12 @@ class ObjectArray;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeDestiny : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeDestiny> {
+class QX_NodeDestiny : public QX_NodeSizedRow, public kite::DeclaredLayout<QX_NodeDestiny> {
 public:
     static constexpr const char* kLayoutFile = "res/card_node_skill.ccbi";
 
     static QX_NodeDestiny* create(QX_DestinyData* destiny, bool active);
-    bool init() override;
+    bool init() override { return initRow(kLayoutFile); }
     static const kite::LayoutDeclaration& declaration();
     void setData(QX_DestinyData* destiny, bool active);
     // The effects' text of a destiny's attribute list.
@@ -46,5 +46,4 @@ private:
     kite::TtfLabel* m_pSkillName = nullptr;
     kite::TtfLabel* m_pSkillEffective = nullptr;
     kite::TtfLabel* m_pDesc = nullptr;
-    kite::Node* m_pNodeSize = nullptr;
 };

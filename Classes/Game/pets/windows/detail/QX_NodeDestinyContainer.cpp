@@ -12,7 +12,7 @@ const kite::LayoutDeclaration& QX_NodeDestinyContainer::declaration() {
     typedef QX_NodeDestinyContainer W;
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
                                                     .member("m_pContainer", &W::m_pContainer)
-                                                    .member("m_pNodeSize", &W::m_pNodeSize)
+                                                    .member<kite::Node>("m_pNodeSize", &W::m_pNodeSize)
                                                     .build();
     return decl;
 }
@@ -22,15 +22,6 @@ QX_NodeDestinyContainer* QX_NodeDestinyContainer::create(QX_PetData* pet) {
     QX_NodeDestinyContainer* grid = create();
     if (grid != nullptr) grid->setData(pet);
     return grid;
-}
-
-bool QX_NodeDestinyContainer::init() {
-    if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    addChild(root);
-    if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
-    return true;
 }
 
 void QX_NodeDestinyContainer::setData(QX_PetData* pet) {

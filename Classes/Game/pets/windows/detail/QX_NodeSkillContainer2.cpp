@@ -1,5 +1,6 @@
 #include "QX_NodeSkillContainer2.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_SkillData.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
@@ -11,7 +12,7 @@ const kite::LayoutDeclaration& QX_NodeSkillContainer2::declaration() {
                                                     .member("m_pTTFSkillName1", &W::m_pTTFSkillName1)
                                                     .member("m_pSpriteSkillNormal", &W::m_pSpriteSkillNormal)
                                                     .member("m_pSpriteSkillBig", &W::m_pSpriteSkillBig)
-                                                    .member("m_pNodeSize", &W::m_pNodeSize)
+                                                    .member<kite::Node>("m_pNodeSize", &W::m_pNodeSize)
                                                     .build();
     return decl;
 }
@@ -21,23 +22,14 @@ QX_NodeSkillContainer2* QX_NodeSkillContainer2::create(QX_SkillData* skill, int 
     QX_NodeSkillContainer2* row = kite::createAutoreleased<QX_NodeSkillContainer2>();
     if (row == nullptr) return nullptr;
     row->skill_ = skill;
-    if (row->m_pSpriteSkillNormal != nullptr) row->m_pSpriteSkillNormal->setVisible(kind == 1);
-    if (row->m_pSpriteSkillBig != nullptr) row->m_pSpriteSkillBig->setVisible(kind == 2);
+    NSGameHelper::setShown(row->m_pSpriteSkillNormal, kind == 1);
+    NSGameHelper::setShown(row->m_pSpriteSkillBig, kind == 2);
     row->onRestWnd();
     return row;
 }
 
-bool QX_NodeSkillContainer2::init() {
-    if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    addChild(root);
-    if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
-    return true;
-}
-
 void QX_NodeSkillContainer2::onRestWnd() {
     if (!skill_) return;
-    if (m_pTTFSkillName1 != nullptr) m_pTTFSkillName1->setString(skill_->getSkillName());
-    if (m_pTTFSkillDes1 != nullptr) m_pTTFSkillDes1->setString(skill_->getSkillDescription());
+    NSGameHelper::setText(m_pTTFSkillName1, skill_->getSkillName());
+    NSGameHelper::setText(m_pTTFSkillDes1, skill_->getSkillDescription());
 }

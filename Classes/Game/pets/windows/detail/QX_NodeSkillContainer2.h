@@ -2,7 +2,7 @@
 // (kind 2) marker, the skill's name and description. Null without a skill.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_NodeSizedRow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 class QX_SkillData;
@@ -11,12 +11,12 @@ class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_NodeSkillContainer2 : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeSkillContainer2> {
+class QX_NodeSkillContainer2 : public QX_NodeSizedRow, public kite::DeclaredLayout<QX_NodeSkillContainer2> {
 public:
     static constexpr const char* kLayoutFile = "res/skill_unit_0.ccbi";
 
     static QX_NodeSkillContainer2* create(QX_SkillData* skill, int kind);
-    bool init() override;
+    bool init() override { return initRow(kLayoutFile); }
     static const kite::LayoutDeclaration& declaration();
     void onRestWnd();
 
@@ -35,5 +35,4 @@ private:
     kite::TtfLabel* m_pTTFSkillName1 = nullptr;
     kite::Sprite* m_pSpriteSkillNormal = nullptr;
     kite::Sprite* m_pSpriteSkillBig = nullptr;
-    kite::Node* m_pNodeSize = nullptr;
 };

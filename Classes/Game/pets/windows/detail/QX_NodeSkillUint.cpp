@@ -1,5 +1,6 @@
 #include "QX_NodeSkillUint.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_SkillData.h"
 #include "kite/render/TtfLabel.h"
 
@@ -25,7 +26,7 @@ const kite::LayoutDeclaration& QX_NodeSkillUint::declaration() {
                                                     .member("m_pTTFSkillName", &W::m_pTTFSkillName)
                                                     .member("m_pTTFLimit", &W::m_pTTFLimit)
                                                     .member("m_pTTFSkillDes", &W::m_pTTFSkillDes)
-                                                    .member("m_pNodeSize", &W::m_pNodeSize)
+                                                    .member<kite::Node>("m_pNodeSize", &W::m_pNodeSize)
                                                     .build();
     return decl;
 }
@@ -44,21 +45,12 @@ QX_NodeSkillUint* QX_NodeSkillUint::create(QX_SkillData* skill, int slot, bool a
     return row;
 }
 
-bool QX_NodeSkillUint::init() {
-    if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayoutFile);
-    if (root == nullptr) return false;
-    addChild(root);
-    if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
-    return true;
-}
-
 void QX_NodeSkillUint::onRestWnd() {
     if (!skill_) return;
-    if (m_pTTFSkillName != nullptr) m_pTTFSkillName->setString(skill_->getSkillName());
+    NSGameHelper::setText(m_pTTFSkillName, skill_->getSkillName());
     if (m_pTTFSkillDes != nullptr) {
         m_pTTFSkillDes->setString(skill_->getSkillDescription());
         m_pTTFSkillDes->setColor(active_ ? kite::Color3B(89, 7, 1) : kite::Color3B(138, 172, 170));
     }
-    if (m_pTTFLimit != nullptr) m_pTTFLimit->setString(caption(slot_));
+    NSGameHelper::setText(m_pTTFLimit, caption(slot_));
 }

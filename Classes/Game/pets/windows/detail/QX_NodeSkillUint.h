@@ -4,7 +4,7 @@
 // measures the row (its labels stay as laid out).
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_NodeSizedRow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 class QX_SkillData;
@@ -12,13 +12,13 @@ namespace kite {
 class TtfLabel;
 }
 
-class QX_NodeSkillUint : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeSkillUint> {
+class QX_NodeSkillUint : public QX_NodeSizedRow, public kite::DeclaredLayout<QX_NodeSkillUint> {
 public:
     static constexpr const char* kLayoutFile = "res/skill_unit_1.ccbi";
     static constexpr int kSlots = 8;
 
     static QX_NodeSkillUint* create(QX_SkillData* skill, int slot, bool active);
-    bool init() override;
+    bool init() override { return initRow(kLayoutFile); }
     static const kite::LayoutDeclaration& declaration();
     void onRestWnd();
 
@@ -45,5 +45,4 @@ private:
     kite::TtfLabel* m_pTTFSkillName = nullptr;
     kite::TtfLabel* m_pTTFLimit = nullptr;
     kite::TtfLabel* m_pTTFSkillDes = nullptr;
-    kite::Node* m_pNodeSize = nullptr;
 };

@@ -61,10 +61,6 @@ long long remainderOf(long long a, long long b, long long c) {
     return e > 0 ? e : 0;
 }
 
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label != nullptr) label->setString(text.c_str());
-}
-
 std::string format(const char* pattern, long long value) {
     char text[128];
     std::snprintf(text, sizeof(text), pattern, value);
@@ -80,14 +76,7 @@ QX_PetData* petOf(unsigned long long id) {
 
 const kite::LayoutDeclaration& QX_LayerPetEnhance::declaration() {
     typedef QX_LayerPetEnhance W;
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
-                                                    .member("m_pStar1", &W::m_pStar1)
-                                                    .member("m_pStar2", &W::m_pStar2)
-                                                    .member("m_pStar3", &W::m_pStar3)
-                                                    .member("m_pStar4", &W::m_pStar4)
-                                                    .member("m_pStar5", &W::m_pStar5)
-                                                    .member("m_pStar6", &W::m_pStar6)
-                                                    .member("m_pStar7", &W::m_pStar7)
+    static const kite::LayoutDeclaration decl = declareStars(kite::LayoutDeclaration::Builder<W>())
                                                     .member("m_pCard", &W::m_pCard)
                                                     .member("m_pExpBar", &W::m_pExpBar)
                                                     .member("m_pPetName1", &W::m_pPetName1)
@@ -133,21 +122,11 @@ QX_LayerPetEnhance* QX_LayerPetEnhance::create(PetEnhanceEntr entry, unsigned lo
 }
 
 bool QX_LayerPetEnhance::init(PetEnhanceEntr entry, unsigned long long petId) {
-    if (!QX_ResWindow::init()) return false;
-    QX_PetMgr::getInstance();  // the manager's handler of 10425 runs first
-    replies_.start();
+    if (!initGrowth(kLayoutFile, replies_)) return false;  // the manager's handler of 10425 runs first
     entry_ = entry;
     mainId_ = petId;
-    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
-    starPlaces_.clear();
-    for (int i = 0; i < kStars; ++i) starPlaces_.push_back(getStar(i) != nullptr ? getStar(i)->position() : kite::Point());
     onResetWnd();
     return true;
-}
-
-kite::Sprite* QX_LayerPetEnhance::getStar(int i) const {
-    kite::Sprite* const stars[kStars] = {m_pStar1, m_pStar2, m_pStar3, m_pStar4, m_pStar5, m_pStar6, m_pStar7};
-    return i >= 0 && i < kStars ? stars[i] : nullptr;
 }
 
 kite::TtfLabel* QX_LayerPetEnhance::label(const char* member) const {
@@ -240,24 +219,23 @@ void QX_LayerPetEnhance::showEmpty() {
         name->setString("");
         name->setVisible(false);
     }
-    for (int i = 0; i < kStars; ++i)
-        if (getStar(i) != nullptr) getStar(i)->setVisible(false);
-    if (m_pExpBar != nullptr) m_pExpBar->setVisible(false);
+    for (int i = 0; i < kStars; ++i) NSGameHelper::setShown(star(i), false);
+    NSGameHelper::setShown(m_pExpBar, false);
     for (kite::TtfLabel* l : {m_pTextLevel1, m_pTextAttack1, m_pTextLife1, m_pTextLevel2, m_pTextAttack2, m_pTextLife2})
-        setText(l, "");
+        NSGameHelper::setText(l, "");
     if (m_pCostIcon != nullptr) {
         m_pCostIcon->removeAllChildren();
         m_pCostIcon->setVisible(false);
     }
-    setText(m_pTextCostName, "");
-    setText(m_pTextCostCoin, "");
+    NSGameHelper::setText(m_pTextCostName, "");
+    NSGameHelper::setText(m_pTextCostCoin, "");
     if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(false);
     if (m_pButtonChange != nullptr) m_pButtonChange->setEnabled(false);
-    if (nodeCover != nullptr) nodeCover->setVisible(false);
+    NSGameHelper::setShown(nodeCover, false);
     for (kite::Node* n : {m_pNodeRank, node_costpet, node_coin})
-        if (n != nullptr) n->setVisible(true);
+        NSGameHelper::setShown(n, true);
     for (kite::Node* n : {m_pNodeRankMaxTip, m_pNodeGod, m_pNodeSaint, m_pNodeRestore})
-        if (n != nullptr) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
 }
 
 void QX_LayerPetEnhance::onResetWnd() {
@@ -277,29 +255,21 @@ void QX_LayerPetEnhance::onResetWnd() {
         return;
     }
     if (m_pButtonChange != nullptr) m_pButtonChange->setEnabled(true);
-    std::vector<kite::Sprite*> stars;
-    for (int i = 0; i < kStars; ++i) {
-        stars.push_back(getStar(i));
-        if (getStar(i) != nullptr && i < static_cast<int>(starPlaces_.size())) getStar(i)->setPosition(starPlaces_[static_cast<size_t>(i)]);
-    }
     const unsigned char star = tmpl->getPetStar();
-    NSGameHelper::centerStars(stars, kStars, star);
-    if (m_pNodeNoCost != nullptr) m_pNodeNoCost->setVisible(false);
+    setStars(star);
+    NSGameHelper::setShown(m_pNodeNoCost, false);
     const int q = main->getPetQuallity();
     const bool breakthrough = q == 9 || q == 19 || q >= kTopQuality;
-    auto show = [](kite::Node* n, bool shown) {
-        if (n != nullptr) n->setVisible(shown);
-    };
-    show(m_pNodeGod, q == 9);
-    show(m_pNodeSaint, q == 19);
-    show(m_pNodeRankMaxTip, q >= kTopQuality);
-    show(node_costpet, !breakthrough);
-    show(node_coin, !breakthrough);
-    show(m_pButtonCommit, !breakthrough);
+    NSGameHelper::setShown(m_pNodeGod, q == 9);
+    NSGameHelper::setShown(m_pNodeSaint, q == 19);
+    NSGameHelper::setShown(m_pNodeRankMaxTip, q >= kTopQuality);
+    NSGameHelper::setShown(node_costpet, !breakthrough);
+    NSGameHelper::setShown(node_coin, !breakthrough);
+    NSGameHelper::setShown(m_pButtonCommit, !breakthrough);
     if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(true);
-    show(m_pNodeRestore, q > 0);
-    show(m_pNodeRank, true);
-    show(m_pExpBar, true);
+    NSGameHelper::setShown(m_pNodeRestore, q > 0);
+    NSGameHelper::setShown(m_pNodeRank, true);
+    NSGameHelper::setShown(m_pExpBar, true);
     if (m_pCard != nullptr) {
         m_pCard->removeAllChildren();
         if (QX_NodePetCard* card = QX_NodePetCard::create(mainId_)) m_pCard->addChild(card);
@@ -316,13 +286,13 @@ void QX_LayerPetEnhance::onResetWnd() {
     if (material != nullptr) {
         const int m = material->getPetQuallity();
         const int t = targetQuality(q, m);
-        setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
-        setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
+        NSGameHelper::setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
+        NSGameHelper::setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
         for (kite::TtfLabel* name : {m_pPetName1, m_pPetName2}) {
             NSGameHelper::setColorByStar(name, star);
-            show(name, true);
+            NSGameHelper::setShown(name, true);
         }
-        show(nodeCover, false);
+        NSGameHelper::setShown(nodeCover, false);
         costId_ = material->getPetID();
         if (m_pCostIcon != nullptr) {
             m_pCostIcon->removeAllChildren();
@@ -336,28 +306,28 @@ void QX_LayerPetEnhance::onResetWnd() {
         }
         const int after = mgr->calLevelByExp(main->getPetExp() + material->getPetExp());
         const unsigned short levelAfter = static_cast<unsigned short>(after);
-        setText(m_pTextLevel1, format("等级:%lld", level));
-        setText(m_pTextLevel2, format("等级:%lld", after));
-        setText(m_pTextAttack1, format("攻击:%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(q))));
-        setText(m_pTextAttack2, format("攻击:%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), levelAfter, static_cast<unsigned short>(t))));
-        setText(m_pTextLife1, format("生命:%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(q))));
-        setText(m_pTextLife2, format("生命:%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), levelAfter, static_cast<unsigned short>(t))));
+        NSGameHelper::setText(m_pTextLevel1, format("等级:%lld", level));
+        NSGameHelper::setText(m_pTextLevel2, format("等级:%lld", after));
+        NSGameHelper::setText(m_pTextAttack1, format("攻击:%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(q))));
+        NSGameHelper::setText(m_pTextAttack2, format("攻击:%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), levelAfter, static_cast<unsigned short>(t))));
+        NSGameHelper::setText(m_pTextLife1, format("生命:%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(q))));
+        NSGameHelper::setText(m_pTextLife2, format("生命:%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), levelAfter, static_cast<unsigned short>(t))));
         const QX_PetTemplate* matTmpl = mgr->hasPetTemplate(material->getPetTypeID()) ? mgr->getPetTemplateByID(material->getPetTypeID()) : nullptr;
         cost = coinCost(star, q, t, true, matTmpl != nullptr ? matTmpl->getPetStar() : 0, m);
     } else {
         const int t = targetQuality(q, 0);
         if (!breakthrough) {
-            show(m_pNodeNoCost, true);
-            show(node_costpet, false);
-            setText(m_pTTFNoCostName, format("%lld星精灵不足", star));
+            NSGameHelper::setShown(m_pNodeNoCost, true);
+            NSGameHelper::setShown(node_costpet, false);
+            NSGameHelper::setText(m_pTTFNoCostName, format("%lld星精灵不足", star));
         }
-        setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
-        setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
+        NSGameHelper::setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
+        NSGameHelper::setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
         for (kite::TtfLabel* name : {m_pPetName1, m_pPetName2}) {
             NSGameHelper::setColorByStar(name, star);
-            show(name, true);
+            NSGameHelper::setShown(name, true);
         }
-        show(nodeCover, false);
+        NSGameHelper::setShown(nodeCover, false);
         costId_ = 0;
         if (m_pCostIcon != nullptr) {
             m_pCostIcon->removeAllChildren();
@@ -368,12 +338,12 @@ void QX_LayerPetEnhance::onResetWnd() {
             m_pTextCostName->setColor(kRed);
             m_pTextCostName->setString(mgr->getPetRealName(typeId, 0).c_str());
         }
-        setText(m_pTextLevel1, format("等级：%lld", level));
-        setText(m_pTextLevel2, format("等级：%lld", level));
-        setText(m_pTextAttack1, format("攻击：%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(q))));
-        setText(m_pTextAttack2, format("攻击：%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(t))));
-        setText(m_pTextLife1, format("生命：%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(q))));
-        setText(m_pTextLife2, format("生命：%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(t))));
+        NSGameHelper::setText(m_pTextLevel1, format("等级：%lld", level));
+        NSGameHelper::setText(m_pTextLevel2, format("等级：%lld", level));
+        NSGameHelper::setText(m_pTextAttack1, format("攻击：%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(q))));
+        NSGameHelper::setText(m_pTextAttack2, format("攻击：%lld", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, static_cast<unsigned short>(t))));
+        NSGameHelper::setText(m_pTextLife1, format("生命：%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(q))));
+        NSGameHelper::setText(m_pTextLife2, format("生命：%lld", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, static_cast<unsigned short>(t))));
         cost = coinCost(star, q, t, false, 0, 0);
     }
     NSGameHelper::LabelFormatNumber(m_pTextCostCoin, static_cast<unsigned long long>(cost), true, "金币：");
@@ -471,11 +441,7 @@ void QX_LayerPetEnhance::onCloseClick(kite::Object*) {
 // ---- Reply
 
 void QX_LayerPetEnhance::onMsgRecv(kite::Object*, SocketResponse* response) {
-    if (response == nullptr || response->getMsgBuffer() == nullptr) return;
-    QX_MsgBuffer* b = response->getMsgBuffer();
-    unsigned short id = 0;
-    if (!b->readReplyId(id) || id != QX_PetMgr::kPetUpRank.replyId) return;
-    recvpet_up_rank(b);
+    if (QX_MsgBuffer* b = replyOf(response, QX_PetMgr::kPetUpRank.replyId)) recvpet_up_rank(b);
 }
 
 void QX_LayerPetEnhance::recvpet_up_rank(QX_MsgBuffer* b) {

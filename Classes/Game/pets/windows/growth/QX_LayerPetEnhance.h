@@ -24,12 +24,9 @@
 // menu handlers "onChangePetClicked", "onCloseClick".
 #pragma once
 
-#include <vector>
-
+#include "QX_LayerPetGrowth.h"
 #include "QX_ReplyRegistration.h"
-#include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/TimelineManager.h"
 
 class QX_MsgBuffer;
 class QX_PetData;
@@ -46,16 +43,14 @@ class TtfLabel;
 // row, the formation page or the equipment page.
 enum PetEnhanceEntr { PetEnhanceEntr_Breakthrough = 0, PetEnhanceEntr_Growth = 1 };
 
-class QX_LayerPetEnhance : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerPetEnhance> {
+class QX_LayerPetEnhance : public QX_LayerPetGrowth, public kite::DeclaredLayout<QX_LayerPetEnhance> {
 public:
     static constexpr const char* kLayoutFile = "res/card_layer_rank.ccbi";
     static constexpr const char* kRankUpTimeline = "rankup";
     static constexpr PetEnhanceEntr kEntrySub = PetEnhanceEntr_Growth;
     static constexpr int kRankUpSound = 10;
     static constexpr int kRoleVoice = 18;
-    static constexpr int kStars = 7;
     static constexpr int kTopQuality = 20;
-    static constexpr float kCommitWaitSeconds = 15.0f;
 
     // Null when the layout cannot be read.
     static QX_LayerPetEnhance* create(PetEnhanceEntr entry, unsigned long long petId);
@@ -97,10 +92,9 @@ public:
     unsigned long long getCostID() const { return costId_; }
     kite::TtfLabel* label(const char* member) const;
     kite::Node* node(const char* member) const;
-    kite::Sprite* getStar(int i) const;
+    kite::Sprite* getStar(int i) const { return star(i); }
     kite::ControlButton* getCommitButton() const { return m_pButtonCommit; }
     kite::MenuItem* getChangeButton() const { return m_pButtonChange; }
-    kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
 protected:
     QX_LayerPetEnhance() = default;
@@ -114,16 +108,7 @@ private:
     PetEnhanceEntr entry_ = PetEnhanceEntr_Growth;
     unsigned long long mainId_ = 0;
     unsigned long long costId_ = 0;
-    kite::RefPtr<kite::TimelineManager> timelines_;
-    std::vector<kite::Point> starPlaces_;
 
-    kite::Sprite* m_pStar1 = nullptr;
-    kite::Sprite* m_pStar2 = nullptr;
-    kite::Sprite* m_pStar3 = nullptr;
-    kite::Sprite* m_pStar4 = nullptr;
-    kite::Sprite* m_pStar5 = nullptr;
-    kite::Sprite* m_pStar6 = nullptr;
-    kite::Sprite* m_pStar7 = nullptr;
     kite::Node* m_pCard = nullptr;
     kite::Sprite* m_pExpBar = nullptr;
     kite::TtfLabel* m_pPetName1 = nullptr;

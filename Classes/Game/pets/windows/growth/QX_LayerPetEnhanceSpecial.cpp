@@ -63,14 +63,6 @@ std::string format(const char* pattern, long long value) {
     return text;
 }
 
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label != nullptr) label->setString(text.c_str());
-}
-
-void show(kite::Node* n, bool shown) {
-    if (n != nullptr) n->setVisible(shown);
-}
-
 }  // namespace
 
 const kite::LayoutDeclaration& QX_LayerPetEnhanceSpecial::declaration() {
@@ -205,17 +197,17 @@ void QX_LayerPetEnhanceSpecial::clearSlot(int i) {
         holder->removeAllChildren();
         holder->setVisible(false);
     }
-    setText(slotText(i), "");
-    show(cover(i), false);
+    NSGameHelper::setText(slotText(i), "");
+    NSGameHelper::setShown(cover(i), false);
 }
 
 void QX_LayerPetEnhanceSpecial::onResetWnd() {
     if (petId_ == 0) {
-        show(m_pExpBar, false);
-        for (kite::TtfLabel* l : {m_pTTFAttack1, m_pTTFAttack2, m_pTTFLife1, m_pTTFLife2}) setText(l, "");
+        NSGameHelper::setShown(m_pExpBar, false);
+        for (kite::TtfLabel* l : {m_pTTFAttack1, m_pTTFAttack2, m_pTTFLife1, m_pTTFLife2}) NSGameHelper::setText(l, "");
         for (int i = 0; i < kSlots; ++i) clearSlot(i);
-        show(m_pNodeRank, true);
-        for (kite::Node* n : {m_pNodeRankMaxTip, m_pNodeGod, m_pNodeSaint}) show(n, false);
+        NSGameHelper::setShown(m_pNodeRank, true);
+        for (kite::Node* n : {m_pNodeRankMaxTip, m_pNodeGod, m_pNodeSaint}) NSGameHelper::setShown(n, false);
         return;
     }
     QX_PetData* pet = petOf(petId_);
@@ -235,10 +227,10 @@ void QX_LayerPetEnhanceSpecial::onResetWnd() {
             m_pNewCard->addChild(card);
         m_pNewCard->setVisible(true);
     }
-    show(m_pNodeGod, quality == 9);
-    show(m_pNodeSaint, quality == 19);
-    show(m_pNodeRankMaxTip, quality == 20);
-    show(m_pNodeRank, quality != 9 && quality != 19 && quality != 20);
+    NSGameHelper::setShown(m_pNodeGod, quality == 9);
+    NSGameHelper::setShown(m_pNodeSaint, quality == 19);
+    NSGameHelper::setShown(m_pNodeRankMaxTip, quality == 20);
+    NSGameHelper::setShown(m_pNodeRank, quality != 9 && quality != 19 && quality != 20);
     if (m_pCard != nullptr) {
         m_pCard->removeAllChildren();
         if (QX_NodePetTeam* card = QX_NodePetTeam::create(pet)) m_pCard->addChild(card);
@@ -253,10 +245,10 @@ void QX_LayerPetEnhanceSpecial::onResetWnd() {
     const unsigned int hp = tmpl->getPetHpMax();
     const unsigned short q = static_cast<unsigned short>(quality);
     const unsigned short b = static_cast<unsigned short>(next);
-    setText(m_pTTFAttack1, format("攻击: %lld", QX_PetMgr::calPetAttack(attack, level, q)));
-    setText(m_pTTFAttack2, format("攻击: %lld", QX_PetMgr::calPetAttack(attack, level, b)));
-    setText(m_pTTFLife1, format("生命: %lld", QX_PetMgr::calPetHP(hp, level, q)));
-    setText(m_pTTFLife2, format("生命: %lld", QX_PetMgr::calPetHP(hp, level, b)));
+    NSGameHelper::setText(m_pTTFAttack1, format("攻击: %lld", QX_PetMgr::calPetAttack(attack, level, q)));
+    NSGameHelper::setText(m_pTTFAttack2, format("攻击: %lld", QX_PetMgr::calPetAttack(attack, level, b)));
+    NSGameHelper::setText(m_pTTFLife1, format("生命: %lld", QX_PetMgr::calPetHP(hp, level, q)));
+    NSGameHelper::setText(m_pTTFLife2, format("生命: %lld", QX_PetMgr::calPetHP(hp, level, b)));
 
     const unsigned short entryId = quality == 9 ? tmpl->getRankGodID() : quality == 19 ? tmpl->getRankSaintID() : 0;
     QX_PetQualityCostSpecialTemplete* entry = entryOf(entryId);
@@ -273,10 +265,10 @@ void QX_LayerPetEnhanceSpecial::onResetWnd() {
         if (v == nullptr) {
             // An unused slot goes with its cover: it can never block the commit.
             clearSlot(i);
-            show(slot(i), false);
+            NSGameHelper::setShown(slot(i), false);
             continue;
         }
-        show(slot(i), true);
+        NSGameHelper::setShown(slot(i), true);
         const unsigned short typeId = v->getItemTypeID();
         if (kite::Node* holder = iconHolder(i)) {
             holder->removeAllChildren();
@@ -288,7 +280,7 @@ void QX_LayerPetEnhanceSpecial::onResetWnd() {
         }
         const unsigned int need = v->getNum();
         const unsigned int have = heldCount(typeId);
-        show(cover(i), have < need);
+        NSGameHelper::setShown(cover(i), have < need);
         if (kite::TtfLabel* text = slotText(i)) {
             const QX_ItemTemplate* it = items->getItemTemplateByID(typeId);
             char line[256];
@@ -361,7 +353,7 @@ void QX_LayerPetEnhanceSpecial::OnAnimationOver() {
     form_ = targetForm_ = NSGameHelper::getShapeTypeByRank(quality);
     onResetWnd();
     if (form_ > 2 || (quality != 9 && quality != 19))
-        for (int i = 0; i < kSlots; ++i) show(slot(i), false);
+        for (int i = 0; i < kSlots; ++i) NSGameHelper::setShown(slot(i), false);
 }
 
 // ---- Other handlers

@@ -26,13 +26,6 @@ namespace {
 
 const kite::Color3B kRed(255, 0, 0);
 
-void setText(kite::TtfLabel* label, const char* pattern, long long value) {
-    if (label == nullptr) return;
-    char text[64];
-    std::snprintf(text, sizeof(text), pattern, value);
-    label->setString(text);
-}
-
 void setName(kite::TtfLabel* label, const char* name, int plus, unsigned char star) {
     if (label == nullptr) return;
     char text[256];
@@ -45,7 +38,7 @@ void setName(kite::TtfLabel* label, const char* name, int plus, unsigned char st
 
 const kite::LayoutDeclaration& QX_LayerPetRestore::declaration() {
     typedef QX_LayerPetRestore W;
-    static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<W>()
+    static const kite::LayoutDeclaration decl = declareStars(kite::LayoutDeclaration::Builder<W>())
                                                     .member("m_pPetCard", &W::m_pPetCard)
                                                     .member("m_pPetNameSrc", &W::m_pPetNameSrc)
                                                     .member("m_pTextLevelSrc", &W::m_pTextLevelSrc)
@@ -55,13 +48,6 @@ const kite::LayoutDeclaration& QX_LayerPetRestore::declaration() {
                                                     .member("m_pTextLevelDes", &W::m_pTextLevelDes)
                                                     .member("m_pTextAttackDes", &W::m_pTextAttackDes)
                                                     .member("m_pTextLifeDes", &W::m_pTextLifeDes)
-                                                    .member("m_pStar1", &W::m_pStar1)
-                                                    .member("m_pStar2", &W::m_pStar2)
-                                                    .member("m_pStar3", &W::m_pStar3)
-                                                    .member("m_pStar4", &W::m_pStar4)
-                                                    .member("m_pStar5", &W::m_pStar5)
-                                                    .member("m_pStar6", &W::m_pStar6)
-                                                    .member("m_pStar7", &W::m_pStar7)
                                                     .member("m_pNodeCommit", &W::m_pNodeCommit)
                                                     .member("m_pButtonCommit", &W::m_pButtonCommit)
                                                     .on("onCommitClicked")
@@ -82,20 +68,7 @@ QX_LayerPetRestore* QX_LayerPetRestore::create(unsigned long long petId) {
     return w;
 }
 
-bool QX_LayerPetRestore::init() {
-    if (!QX_ResWindow::init()) return false;
-    QX_PetMgr::getInstance();
-    replies_.start();
-    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, true) == nullptr) return false;
-    starPlaces_.clear();
-    for (int i = 0; i < kStars; ++i) starPlaces_.push_back(star(i) != nullptr ? star(i)->position() : kite::Point());
-    return true;
-}
-
-kite::Sprite* QX_LayerPetRestore::star(int i) const {
-    kite::Sprite* const stars[kStars] = {m_pStar1, m_pStar2, m_pStar3, m_pStar4, m_pStar5, m_pStar6, m_pStar7};
-    return i >= 0 && i < kStars ? stars[i] : nullptr;
-}
+bool QX_LayerPetRestore::init() { return initGrowth(kLayoutFile, replies_); }
 
 kite::TtfLabel* QX_LayerPetRestore::label(const char* member) const {
     const std::pair<const char*, kite::TtfLabel*> labels[] = {
@@ -112,15 +85,6 @@ void QX_LayerPetRestore::setUid(unsigned long long id) {
     onResetWnd();
 }
 
-void QX_LayerPetRestore::setStars(unsigned char shown) {
-    std::vector<kite::Sprite*> stars;
-    for (int i = 0; i < kStars; ++i) {
-        stars.push_back(star(i));
-        if (star(i) != nullptr && i < static_cast<int>(starPlaces_.size())) star(i)->setPosition(starPlaces_[static_cast<size_t>(i)]);
-    }
-    NSGameHelper::centerStars(stars, kStars, shown);
-}
-
 void QX_LayerPetRestore::onResetWnd() {
     QX_PetMgr* mgr = QX_PetMgr::getInstance();
     QX_PetData* pet = petId_ != 0 && mgr->isPetExist(petId_) ? mgr->getPetDataByUID(petId_) : nullptr;
@@ -130,7 +94,7 @@ void QX_LayerPetRestore::onResetWnd() {
             m_pTextCostName->setString("当前你不拥有该精灵");
             m_pTextCostName->setColor(kRed);
         }
-        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(false);
+        NSGameHelper::setShown(m_pNodeCommit, false);
         setStars(0);
         return;
     }
@@ -141,19 +105,19 @@ void QX_LayerPetRestore::onResetWnd() {
     const unsigned char starCount = tmpl->getPetStar();
     const unsigned int attack = tmpl->getPetAttack();
     const unsigned int hp = tmpl->getPetHpMax();
-    setText(m_pTextLevelSrc, "等级:%lld", level);
-    setText(m_pTextLevelDes, "等级:%lld", level);
+    NSGameHelper::setFormattedText(m_pTextLevelSrc, "等级:%d", level);
+    NSGameHelper::setFormattedText(m_pTextLevelDes, "等级:%d", level);
     if (q > 0) {
         const unsigned short down = static_cast<unsigned short>(q - 1);
-        setText(m_pTextAttackSrc, "攻击:%lld", QX_PetMgr::calPetAttack(attack, level, static_cast<unsigned short>(q)));
-        setText(m_pTextAttackDes, "攻击:%lld", QX_PetMgr::calPetAttack(attack, level, down));
-        setText(m_pTextLifeSrc, "生命:%lld", QX_PetMgr::calPetHP(hp, level, static_cast<unsigned short>(q)));
-        setText(m_pTextLifeDes, "生命:%lld", QX_PetMgr::calPetHP(hp, level, down));
+        NSGameHelper::setFormattedText(m_pTextAttackSrc, "攻击:%u", QX_PetMgr::calPetAttack(attack, level, static_cast<unsigned short>(q)));
+        NSGameHelper::setFormattedText(m_pTextAttackDes, "攻击:%u", QX_PetMgr::calPetAttack(attack, level, down));
+        NSGameHelper::setFormattedText(m_pTextLifeSrc, "生命:%u", QX_PetMgr::calPetHP(hp, level, static_cast<unsigned short>(q)));
+        NSGameHelper::setFormattedText(m_pTextLifeDes, "生命:%u", QX_PetMgr::calPetHP(hp, level, down));
         setName(m_pPetNameSrc, tmpl->getPetName(q / 10 + 1), q % 10, starCount);
         setName(m_pPetNameDes, tmpl->getPetName(down / 10 + 1), down % 10, starCount);
         if (m_pReward != nullptr)
             if (QX_NodePetView* view = QX_NodePetView::create(pet->getPetTypeID(), 1, 0)) m_pReward->addChild(view);
-        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(true);
+        NSGameHelper::setShown(m_pNodeCommit, true);
     } else {
         if (m_pTextCostName != nullptr) {
             m_pTextCostName->setString("已经退化到最小品阶，无法继续退化");
@@ -161,13 +125,13 @@ void QX_LayerPetRestore::onResetWnd() {
         }
         const long long a = QX_PetMgr::calPetAttack(attack, level, 0);
         const long long h = QX_PetMgr::calPetHP(hp, level, 0);
-        setText(m_pTextAttackSrc, "攻击:%lld", a);
-        setText(m_pTextAttackDes, "攻击:%lld", a);
-        setText(m_pTextLifeSrc, "生命:%lld", h);
-        setText(m_pTextLifeDes, "生命:%lld", h);
+        NSGameHelper::setFormattedText(m_pTextAttackSrc, "攻击:%lld", a);
+        NSGameHelper::setFormattedText(m_pTextAttackDes, "攻击:%lld", a);
+        NSGameHelper::setFormattedText(m_pTextLifeSrc, "生命:%lld", h);
+        NSGameHelper::setFormattedText(m_pTextLifeDes, "生命:%lld", h);
         setName(m_pPetNameSrc, tmpl->getPetName(), 0, starCount);
         setName(m_pPetNameDes, tmpl->getPetName(), 0, starCount);
-        if (m_pNodeCommit != nullptr) m_pNodeCommit->setVisible(false);
+        NSGameHelper::setShown(m_pNodeCommit, false);
     }
     setStars(starCount);
     if (m_pPetCard != nullptr) {
@@ -193,11 +157,7 @@ void QX_LayerPetRestore::onCloseClick(kite::Object*) {
 
 void QX_LayerPetRestore::onMsgRecv(kite::Object*, SocketResponse* response) {
     QX_Message::sharedQX_Message()->removeALLMessage();
-    if (response == nullptr || response->getMsgBuffer() == nullptr) return;
-    QX_MsgBuffer* b = response->getMsgBuffer();
-    unsigned short id = 0;
-    if (!b->readReplyId(id) || id != QX_PetMgr::kPetRestore.replyId) return;
-    recvpet_down_rank(b);
+    if (QX_MsgBuffer* b = replyOf(response, QX_PetMgr::kPetRestore.replyId)) recvpet_down_rank(b);
 }
 
 void QX_LayerPetRestore::recvpet_down_rank(QX_MsgBuffer* b) {

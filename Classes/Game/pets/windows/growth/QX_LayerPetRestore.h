@@ -12,28 +12,22 @@
 // control handler "onCommitClicked".
 #pragma once
 
-#include <vector>
-
+#include "QX_LayerPetGrowth.h"
 #include "QX_ReplyRegistration.h"
-#include "QX_ResWindow.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/layout/LayoutDeclaration.h"
-#include "kite/layout/TimelineManager.h"
 
 class QX_MsgBuffer;
 class SocketResponse;
 namespace kite {
 class ControlButton;
-class Sprite;
 class TtfLabel;
 }  // namespace kite
 
-class QX_LayerPetRestore : public QX_ResWindow, public kite::DeclaredLayout<QX_LayerPetRestore> {
+class QX_LayerPetRestore : public QX_LayerPetGrowth, public kite::DeclaredLayout<QX_LayerPetRestore> {
 public:
     static constexpr const char* kLayoutFile = "res/card_layer_decompose.ccbi";
     static constexpr const char* kRestoreTimeline = "restore";
-    static constexpr int kStars = 7;
-    static constexpr float kCommitWaitSeconds = 15.0f;
 
     // Null when the layout cannot be read.
     static QX_LayerPetRestore* create(unsigned long long petId);
@@ -41,7 +35,6 @@ public:
     static const kite::LayoutDeclaration& declaration();
 
     void setUid(unsigned long long id);
-    void setStars(unsigned char star);
     static bool sendpet_down_rank(unsigned long long id);
     void recvpet_down_rank(QX_MsgBuffer* buffer);
     void onAnimationFinished();
@@ -60,7 +53,6 @@ public:
     kite::TtfLabel* label(const char* member) const;
     kite::Node* getCommitNode() const { return m_pNodeCommit; }
     kite::Node* getReward() const { return m_pReward; }
-    kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
 protected:
     QX_LayerPetRestore();
@@ -68,13 +60,9 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
-    kite::Sprite* star(int i) const;
-
     unsigned long long petId_ = 0;
     bool canClose_ = true;
     kite::RefPtr<kite::ObjectArray> cards_;
-    kite::RefPtr<kite::TimelineManager> timelines_;
-    std::vector<kite::Point> starPlaces_;
 
     kite::Node* m_pPetCard = nullptr;
     kite::TtfLabel* m_pPetNameSrc = nullptr;
@@ -85,13 +73,6 @@ private:
     kite::TtfLabel* m_pTextLevelDes = nullptr;
     kite::TtfLabel* m_pTextAttackDes = nullptr;
     kite::TtfLabel* m_pTextLifeDes = nullptr;
-    kite::Sprite* m_pStar1 = nullptr;
-    kite::Sprite* m_pStar2 = nullptr;
-    kite::Sprite* m_pStar3 = nullptr;
-    kite::Sprite* m_pStar4 = nullptr;
-    kite::Sprite* m_pStar5 = nullptr;
-    kite::Sprite* m_pStar6 = nullptr;
-    kite::Sprite* m_pStar7 = nullptr;
     kite::Node* m_pNodeCommit = nullptr;
     kite::ControlButton* m_pButtonCommit = nullptr;
     kite::TtfLabel* m_pTextCostName = nullptr;

@@ -54,10 +54,6 @@ std::string format2(const char* pattern, unsigned int a, unsigned int b) {
     return text;
 }
 
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label != nullptr) label->setString(text.c_str());
-}
-
 int roleLevel() { return QX_RoleData::getInstance()->getLevel(); }
 
 int boundedLevel(int level) { return std::max(0, std::min(level, QX_PetMgr::kMaxLevel)); }
@@ -190,13 +186,13 @@ float QX_LayerPetUpdate::percentOf(unsigned long long exp, int level) {
 
 void QX_LayerPetUpdate::resetTexts() {
     if (bar_) bar_->setPercentage(0);
-    setText(m_pTextAttack, "攻击：");
-    setText(m_pTextLife, "生命：");
-    setText(m_pTextLevel, "等级：");
-    setText(m_pTextExp, "可获取经验：0");
-    setText(m_pTextNextExp, "下级需要经验：");
-    setText(m_pTTFExpMax, "升级到满级需要经验：");
-    setText(m_pPetName, " ");
+    NSGameHelper::setText(m_pTextAttack, "攻击：");
+    NSGameHelper::setText(m_pTextLife, "生命：");
+    NSGameHelper::setText(m_pTextLevel, "等级：");
+    NSGameHelper::setText(m_pTextExp, "可获取经验：0");
+    NSGameHelper::setText(m_pTextNextExp, "下级需要经验：");
+    NSGameHelper::setText(m_pTTFExpMax, "升级到满级需要经验：");
+    NSGameHelper::setText(m_pPetName, " ");
 }
 
 bool QX_LayerPetUpdate::setPetUid(unsigned long long id) {
@@ -245,15 +241,15 @@ void QX_LayerPetUpdate::onResetWnd() {
     }
     const unsigned short level = p->getPetLevel();
     const unsigned short quality = p->getPetQuallity();
-    setText(m_pTextAttack, setAttribute("攻击：", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, quality)));
-    setText(m_pTextLife, setAttribute("生命：", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, quality)));
-    setText(m_pTextLevel, setAttribute("等级：", level));
-    setText(m_pTextExp, "可获取经验：0");
+    NSGameHelper::setText(m_pTextAttack, setAttribute("攻击：", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, quality)));
+    NSGameHelper::setText(m_pTextLife, setAttribute("生命：", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, quality)));
+    NSGameHelper::setText(m_pTextLevel, setAttribute("等级：", level));
+    NSGameHelper::setText(m_pTextExp, "可获取经验：0");
     reloadData();
     shownExp_ = p->getPetExp();
     shownLevel_ = level;
     nextExp_ = expAt(level);
-    setText(m_pTextNextExp, format("下级需要经验：%lld", static_cast<long long>(nextExp_) - static_cast<long long>(shownExp_)));
+    NSGameHelper::setText(m_pTextNextExp, format("下级需要经验：%lld", static_cast<long long>(nextExp_) - static_cast<long long>(shownExp_)));
     if (bar_) bar_->setPercentage(percentOf(shownExp_, level));
     writeExpMax(shownExp_, level);
 }
@@ -275,7 +271,7 @@ void QX_LayerPetUpdate::reloadData() {
         }
         sum_ += items->getExpByTid(item->getItemID());
     }
-    setText(m_pTextExp, format("可获取经验：%lld", static_cast<long long>(sum_)));
+    NSGameHelper::setText(m_pTextExp, format("可获取经验：%lld", static_cast<long long>(sum_)));
     QX_PetData* p = pet();
     QX_PetMgr* mgr = QX_PetMgr::getInstance();
     QX_PetTemplate* tmpl = p != nullptr && mgr->hasPetTemplate(p->getPetTypeID()) ? mgr->getPetTemplateByID(p->getPetTypeID()) : nullptr;
@@ -284,10 +280,10 @@ void QX_LayerPetUpdate::reloadData() {
     const unsigned short quality = p->getPetQuallity();
     const int after = std::min(mgr->calLevelByExp(sum_ + p->getPetExp()), std::max(roleLevel(), static_cast<int>(level)));
     const unsigned short levelAfter = static_cast<unsigned short>(after);
-    setText(m_pTextLevel, format2("等级：%u -> %u", level, levelAfter));
-    setText(m_pTextAttack, format2("攻击：%u -> %u", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, quality),
+    NSGameHelper::setText(m_pTextLevel, format2("等级：%u -> %u", level, levelAfter));
+    NSGameHelper::setText(m_pTextAttack, format2("攻击：%u -> %u", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), level, quality),
                                    QX_PetMgr::calPetAttack(tmpl->getPetAttack(), levelAfter, quality)));
-    setText(m_pTextLife, format2("生命：%u -> %u", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, quality),
+    NSGameHelper::setText(m_pTextLife, format2("生命：%u -> %u", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), level, quality),
                                  QX_PetMgr::calPetHP(tmpl->getPetHpMax(), levelAfter, quality)));
 }
 
@@ -498,25 +494,25 @@ void QX_LayerPetUpdate::reloadShow() {
         bar_->runAction(kite::SequenceAction::create(steps));
     }
     shownExp_ = p->getPetExp();
-    setText(m_pTextNextExp, format("下级需要经验：%lld", static_cast<long long>(nextExp_) - static_cast<long long>(shownExp_)));
+    NSGameHelper::setText(m_pTextNextExp, format("下级需要经验：%lld", static_cast<long long>(nextExp_) - static_cast<long long>(shownExp_)));
     const unsigned short quality = p->getPetQuallity();
     const unsigned short lv = static_cast<unsigned short>(level);
-    setText(m_pTextAttack, setAttribute("攻击：", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), lv, quality)));
-    setText(m_pTextLife, setAttribute("生命：", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), lv, quality)));
-    setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
-    setText(m_pTextExp, "可获取经验：0");
+    NSGameHelper::setText(m_pTextAttack, setAttribute("攻击：", QX_PetMgr::calPetAttack(tmpl->getPetAttack(), lv, quality)));
+    NSGameHelper::setText(m_pTextLife, setAttribute("生命：", QX_PetMgr::calPetHP(tmpl->getPetHpMax(), lv, quality)));
+    NSGameHelper::setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
+    NSGameHelper::setText(m_pTextExp, "可获取经验：0");
     writeExpMax(shownExp_, level);
     chosen_->removeAllObjects();
     reloadData();
     // reloadData writes the preview of the level now; the label keeps counting with the bar.
-    setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
+    NSGameHelper::setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
 }
 
 void QX_LayerPetUpdate::changeLevel() {
     QX_PetData* p = pet();
     const int top = p != nullptr ? boundedLevel(p->getPetLevel()) : shownLevel_;
     shownLevel_ = std::min(shownLevel_ + 1, top);
-    setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
+    NSGameHelper::setText(m_pTextLevel, setAttribute("等级：", shownLevel_));
     NSGameHelper::playSoundEntry(kLevelSound);
 }
 

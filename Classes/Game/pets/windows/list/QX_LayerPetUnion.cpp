@@ -1,6 +1,5 @@
 #include "QX_LayerPetUnion.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -54,13 +53,6 @@ bool better(const PieceKey& a, const PieceKey& b) {
     return a.petId < b.petId;
 }
 
-void setNumber(kite::TtfLabel* label, unsigned int n) {
-    if (label == nullptr) return;
-    char text[16];
-    std::snprintf(text, sizeof(text), "%u", n);
-    label->setString(text);
-}
-
 }  // namespace
 
 constexpr unsigned short QX_LayerPetUnion::kCommonPieces[3];
@@ -97,12 +89,12 @@ bool QX_LayerPetUnion::init() {
     kite::Node* root = loadResource(kLayoutFile);
     if (root == nullptr) return false;
     addChild(root);
-    if (listcmd != nullptr) listcmd->setVisible(false);
+    NSGameHelper::setShown(listcmd, false);
     if (Union != nullptr) {
         Union->setEnabled(false);
-        if (Union->normalImage() != nullptr) Union->normalImage()->setVisible(false);
-        if (Union->disabledImage() != nullptr) Union->disabledImage()->setVisible(false);
-        if (Union->selectedImage() != nullptr) Union->selectedImage()->setVisible(true);
+        NSGameHelper::setShown(Union->normalImage(), false);
+        NSGameHelper::setShown(Union->disabledImage(), false);
+        NSGameHelper::setShown(Union->selectedImage(), true);
     }
     getListAndSort();
     {
@@ -140,12 +132,12 @@ void QX_LayerPetUnion::getListAndSort() {
 
 void QX_LayerPetUnion::showLabels() {
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
-    setNumber(now_show_node, pieces_->count());
+    NSGameHelper::setNumber(now_show_node, pieces_->count());
     kite::TtfLabel* const common[3] = {m_pComonPetPiece3Num, m_pComonPetPiece4Num, m_pComonPetPiece5Num};
-    for (int i = 0; i < 3; ++i) setNumber(common[i], items->getItemEntityCount(kCommonPieces[i]));
+    for (int i = 0; i < 3; ++i) NSGameHelper::setNumber(common[i], items->getItemEntityCount(kCommonPieces[i]));
     const unsigned int composable = items->getCanComposPetNum();
-    if (m_pNodePet != nullptr) m_pNodePet->setVisible(composable != 0);
-    if (composable != 0) setNumber(m_pPetNumber, composable);
+    NSGameHelper::setShown(m_pNodePet, composable != 0);
+    if (composable != 0) NSGameHelper::setNumber(m_pPetNumber, composable);
 }
 
 void QX_LayerPetUnion::onResetWnd() {

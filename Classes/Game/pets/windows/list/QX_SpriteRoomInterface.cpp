@@ -4,8 +4,6 @@
 #include "QX_NodePetList.h"
 #include "QX_NodeSpriteRoomEntry.h"
 
-void QX_SpriteRoomInterface::onLoadingScene() {}
-
 NSGameFunction::CCFunctionWnd* QX_SpriteRoomInterface::createEntryDialog() { return NSGameFunction::buildEntry<QX_NodeSpriteRoomEntry>(this); }
 
 QX_ResWindow* QX_SpriteRoomInterface::createFunctionDialog() { return QX_NodePetList::create(0, 0, 1); }

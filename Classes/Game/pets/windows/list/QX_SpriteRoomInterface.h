@@ -5,16 +5,14 @@
 // request sends nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_SpriteRoomInterface : public NSGameFunction::CCFunctionInterface {
+class QX_SpriteRoomInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_SpriteRoomInterface> {
 public:
     static constexpr int kFunctionType = 204;
+    static constexpr const char* kName = "QX_SpriteRoomInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onLoadingScene() override;
 };

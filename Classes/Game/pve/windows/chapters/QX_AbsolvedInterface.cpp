@@ -4,7 +4,6 @@
 #include "QX_AbsolvedConfigure.h"
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_ClientSocket.h"
-#include "QX_FunctionMgr.h"
 #include "QX_LayerAbsolvedPage.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -19,23 +18,12 @@ NSGameFunction::CCFunctionWnd* QX_AbsolvedInterface::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_AbsolvedEntranceWnd>(this);
 }
 
-void QX_AbsolvedInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
-    deliverReply(this, response, "QX_AbsolvedInterface");
-}
-
 void QX_AbsolvedInterface::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {
     switch (messageId) {
         case kAbsolvedInfo.replyId: recvbattle_progress(buffer); break;
         case kBattleRank.replyId: recvbattle_rank(buffer); break;
         default: break;  // 10204 is the asking chapter's
     }
-}
-
-QX_AbsolvedInterface* QX_AbsolvedInterface::current() {
-    if (!QX_FunctionMgr::isAlive()) return nullptr;
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return nullptr;
-    return dynamic_cast<QX_AbsolvedInterface*>(function);
 }
 
 bool QX_AbsolvedInterface::sendbattle_progress() { return QX_Request::send(kAbsolvedInfo); }

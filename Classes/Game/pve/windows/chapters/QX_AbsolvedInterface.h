@@ -23,16 +23,17 @@
 #include <set>
 #include <vector>
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_ChapterProgress.h"
 #include "QX_ChapterRankData.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
-class QX_AbsolvedInterface : public NSGameFunction::CCFunctionInterface {
+class QX_AbsolvedInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_AbsolvedInterface> {
 public:
     static constexpr int kFunctionType = 303;
+    static constexpr const char* kName = "QX_AbsolvedInterface";
     static constexpr QX_RequestIds kAbsolvedInfo{10201, 10202};
     static constexpr QX_RequestIds kBattleInfo{10203, 10204};
     static constexpr QX_RequestIds kBattleChallenge{10206, 10207};
@@ -43,13 +44,10 @@ public:
 
     QX_AbsolvedInterface();
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The chapter page window (QX_LayerAbsolvedPage); null when it cannot be built.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
-    void onMsgRecv(kite::Object* node, SocketResponse* response) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     virtual int getCurrentType() const { return currentType_; }
@@ -89,9 +87,6 @@ public:
     bool isDungeonFightable(int type, unsigned short dungeonId) const;
     // The stars of a chapter's entry on a page (0 to 3).
     int getPageEntryStar(int type, int chapterId) const;
-
-    // The registry's interface, or null.
-    static QX_AbsolvedInterface* current();
 
 private:
     std::vector<kite::RefPtr<QX_ChapterProgress>> progress_;

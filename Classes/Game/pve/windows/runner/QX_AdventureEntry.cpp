@@ -2,7 +2,6 @@
 
 #include "FunctionEntryBuild.h"
 #include "QX_AdventureEntranceWnd.h"
-#include "QX_FunctionMgr.h"
 #include "QX_LayerRuningCool.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
@@ -12,13 +11,6 @@
 QX_AdventureEntry::QX_AdventureEntry() {
     replies_.start();
     kite::SettingsStore::getInstance()->setBoolForKey(kOpenKey, false);
-}
-
-QX_AdventureEntry* QX_AdventureEntry::current() {
-    if (!QX_FunctionMgr::isAlive()) return nullptr;
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return nullptr;
-    return dynamic_cast<QX_AdventureEntry*>(function);
 }
 
 bool QX_AdventureEntry::isRunnerOpen() { return kite::SettingsStore::getInstance()->boolForKey(kOpenKey, false); }
@@ -33,19 +25,7 @@ NSGameFunction::CCFunctionWnd* QX_AdventureEntry::createEntryDialog() {
     return NSGameFunction::buildEntry<QX_AdventureEntranceWnd>(this);
 }
 
-QX_ResWindow* QX_AdventureEntry::createFunctionDialog() {
-    QX_LayerRuningCool* window = new QX_LayerRuningCool();
-    if (!window->setDataSource(this) || !window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
-
-void QX_AdventureEntry::onMsgRecv(kite::Object*, SocketResponse* response) {
-    deliverReply(this, response, "QX_AdventureEntry");
-}
+QX_ResWindow* QX_AdventureEntry::createFunctionDialog() { return NSGameFunction::buildEntry<QX_LayerRuningCool>(this); }
 
 void QX_AdventureEntry::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {
     if (buffer == nullptr || messageId != kAdventureInfo.replyId) return;

@@ -8,14 +8,15 @@
 // runner window is open.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
-class QX_AdventureEntry : public NSGameFunction::CCFunctionInterface {
+class QX_AdventureEntry : public NSGameFunction::QX_FunctionInterfaceBase<QX_AdventureEntry> {
 public:
     static constexpr int kFunctionType = 304;
+    static constexpr const char* kName = "QX_AdventureEntry";
     static constexpr QX_RequestIds kAdventureInfo{10518, 10519};
     static constexpr QX_RequestIds kExploreOne{10501, 10502};
     // The setting that is true while a runner window exists.
@@ -23,14 +24,11 @@ public:
 
     QX_AdventureEntry();
 
-    int getFunctionType() override { return kFunctionType; }
     // The command-bar entrance, bound.
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The runner window, bound and started; null when either fails.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
-    void onMsgRecv(kite::Object* node, SocketResponse* response) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     static bool sendexplore_auto_explore_check();
@@ -41,8 +39,6 @@ public:
 
     // Whether a runner window is open (the setting above).
     static bool isRunnerOpen();
-    // The registry's interface, or null.
-    static QX_AdventureEntry* current();
 
 private:
     unsigned char autoVip_ = 0;

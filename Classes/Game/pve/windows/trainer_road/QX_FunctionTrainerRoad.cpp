@@ -1,7 +1,6 @@
 #include "QX_FunctionTrainerRoad.h"
 
 #include "FunctionEntryBuild.h"
-#include "QX_FunctionMgr.h"
 #include "QX_LayerRewardMore.h"
 #include "QX_LayerRewardMore2.h"
 #include "QX_Log.h"
@@ -27,13 +26,6 @@ constexpr unsigned int kLargePopupFrom = 4;
 
 QX_FunctionTrainerRoad::QX_FunctionTrainerRoad() { replies_.start(); }
 
-QX_FunctionTrainerRoad* QX_FunctionTrainerRoad::current() {
-    if (!QX_FunctionMgr::isAlive()) return nullptr;
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return nullptr;
-    return dynamic_cast<QX_FunctionTrainerRoad*>(function);
-}
-
 void QX_FunctionTrainerRoad::onLoadingScene() { send_road_info(); }
 
 NSGameFunction::CCFunctionWnd* QX_FunctionTrainerRoad::createEntryDialog() {
@@ -41,12 +33,8 @@ NSGameFunction::CCFunctionWnd* QX_FunctionTrainerRoad::createEntryDialog() {
 }
 
 QX_ResWindow* QX_FunctionTrainerRoad::createFunctionDialog() {
-    QX_TrainerRoadLayerMain* window = new QX_TrainerRoadLayerMain();
-    if (!window->setDataSource(this) || !window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
+    QX_TrainerRoadLayerMain* window = NSGameFunction::buildEntry<QX_TrainerRoadLayerMain>(this);
+    if (window == nullptr) return nullptr;
     send_road_info();
     return window;
 }
@@ -65,10 +53,6 @@ bool QX_FunctionTrainerRoad::send_road_fight_ext(const std::string& name) {
 }
 
 bool QX_FunctionTrainerRoad::send_road_box() { return QX_Request::send(kRoadBox); }
-
-void QX_FunctionTrainerRoad::onMsgRecv(kite::Object*, SocketResponse* response) {
-    deliverReply(this, response, "QX_FunctionTrainerRoad");
-}
 
 void QX_FunctionTrainerRoad::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {
     if (buffer == nullptr) return;

@@ -27,8 +27,8 @@
 
 #include <string>
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
@@ -39,9 +39,10 @@ namespace kite {
 class ObjectArray;
 }
 
-class QX_FunctionTrainerRoad : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionTrainerRoad : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionTrainerRoad> {
 public:
     static constexpr int kFunctionType = 406;
+    static constexpr const char* kName = "QX_FunctionTrainerRoad";
     static constexpr int kFightType = 12;
     static constexpr int kFirstStageId = 101;
     static constexpr QX_RequestIds kRoadInfo{14101, 14102};
@@ -52,14 +53,11 @@ public:
 
     QX_FunctionTrainerRoad();
 
-    int getFunctionType() override { return kFunctionType; }
     // The station banner, typed 406; null when it cannot be built.
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The main window bound to this interface, then 14101; null when it cannot be built.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
-    void onMsgRecv(kite::Object* node, SocketResponse* response) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     bool send_road_info();
@@ -86,9 +84,6 @@ public:
     static void showRewards(kite::ObjectArray* rewards, QX_ResWindow* host);
     // The reward bundle at the cursor as reward values (null when cut before its counts).
     static kite::ObjectArray* readRewardBundle(QX_MsgBuffer* buffer);
-
-    // The registry's interface, or null.
-    static QX_FunctionTrainerRoad* current();
 
 private:
     void recvRoadInfo(QX_MsgBuffer* buffer);

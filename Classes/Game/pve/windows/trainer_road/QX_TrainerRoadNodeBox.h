@@ -8,25 +8,20 @@
 // asked for by the road's main window among the node's ancestors.
 #pragma once
 
-#include "QX_ResWindow.h"
+#include "QX_TrainerRoadNode.h"
 #include "QX_TrainerRoadRewardBox.h"
 #include "kite/layout/LayoutDeclaration.h"
 
-class WZGraySprite;
 namespace kite {
-class Menu;
 class MenuItem;
-class Sprite;
-class TtfLabel;
-}  // namespace kite
+}
 
 // Box node status: 0 ready to take, 1 not yet, 2 taken.
 enum ERoadBoxStatus { kRoadBoxReady = 0, kRoadBoxNotYet = 1, kRoadBoxTaken = 2 };
 
-class QX_TrainerRoadNodeBox : public QX_ResWindow, public kite::DeclaredLayout<QX_TrainerRoadNodeBox> {
+class QX_TrainerRoadNodeBox : public QX_TrainerRoadNode, public kite::DeclaredLayout<QX_TrainerRoadNodeBox> {
 public:
     static constexpr const char* kLayout = "res/road_node_box.ccbi";
-    static constexpr const char* kLockedText = "通关上一关卡后激活该关卡";
     static constexpr const char* kTakenText = "已经领取";
 
     // Null when the layout cannot be read.
@@ -38,19 +33,15 @@ public:
     void setStatus(int status);
     void onBoxClicked(kite::Object* sender);
 
-    int getStatus() const { return status_; }
     QX_TrainerRoadRewardBox* getBox() const { return box_.get(); }
-    WZGraySprite* getStatusSprite() const { return gray_.get(); }
     kite::Node* getEffectNode() const { return m_pNodeEffect; }
+
+protected:
+    QX_TrainerRoadNodeBox() : QX_TrainerRoadNode(kRoadBoxNotYet) {}
 
 private:
     kite::RefPtr<QX_TrainerRoadRewardBox> box_;
-    int status_ = kRoadBoxNotYet;
-    kite::RefPtr<WZGraySprite> gray_;
 
-    kite::Menu* m_pNodeMenu = nullptr;
     kite::MenuItem* m_pMenuImageIcon = nullptr;
     kite::Node* m_pNodeEffect = nullptr;
-    kite::Sprite* m_pSpriteStatus = nullptr;
-    kite::TtfLabel* m_pForTest = nullptr;
 };

@@ -9,27 +9,22 @@
 // road's main window among the node's ancestors sends the fight.
 #pragma once
 
-#include "QX_ResWindow.h"
 #include "QX_TrainerRoadDungeon.h"
+#include "QX_TrainerRoadNode.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/render/SpriteFrame.h"
 
-class WZGraySprite;
 namespace kite {
-class Menu;
 class MenuItem;
-class Sprite;
-class TtfLabel;
-}  // namespace kite
+}
 
 // Stage node status: 0 not beaten (locked or current), 1 passed, 2 passed and its box taken.
 enum ERoadDungeonStatus { kRoadDungeonOpen = 0, kRoadDungeonPassed = 1, kRoadDungeonTaken = 2 };
 
-class QX_TrainerRoadNodePass : public QX_ResWindow, public kite::DeclaredLayout<QX_TrainerRoadNodePass> {
+class QX_TrainerRoadNodePass : public QX_TrainerRoadNode, public kite::DeclaredLayout<QX_TrainerRoadNodePass> {
 public:
     static constexpr const char* kLayout = "res/road_node_pass.ccbi";
     static constexpr const char* kPassedText = "已经通过该关卡";
-    static constexpr const char* kLockedText = "通关上一关卡后激活该关卡";
 
     // Null when the layout cannot be read.
     static QX_TrainerRoadNodePass* create(QX_TrainerRoadDungeon* stage);
@@ -40,29 +35,21 @@ public:
     void setStatus(int status, bool current);
     void onDungeonClicked(kite::Object* sender);
 
-    int getStatus() const { return status_; }
     bool isCurrent() const { return current_; }
     QX_TrainerRoadDungeon* getStage() const { return stage_.get(); }
-    WZGraySprite* getStatusSprite() const { return gray_.get(); }
     kite::Node* getActivityNode() const { return m_pNodeActivity; }
     kite::TtfLabel* getNameLabel() const { return m_pName; }
 
-    // A grey-capable copy of a layout sprite put at its place (the sprite hidden);
-    // null without a sprite.
-    static WZGraySprite* makeGrayCopy(kite::Sprite* status);
+protected:
+    QX_TrainerRoadNodePass() : QX_TrainerRoadNode(kRoadDungeonOpen) {}
 
 private:
     kite::RefPtr<QX_TrainerRoadDungeon> stage_;
-    int status_ = kRoadDungeonOpen;
     bool current_ = false;
-    kite::RefPtr<WZGraySprite> gray_;
     kite::RefPtr<kite::SpriteFrame> layoutFrame_;  // the status picture the layout came with
 
-    kite::Menu* m_pNodeMenu = nullptr;
     kite::MenuItem* m_pMenuItemIcon = nullptr;
     kite::Node* m_pNodeActivity = nullptr;
     kite::TtfLabel* m_pName = nullptr;
     kite::TtfLabel* m_pName1 = nullptr;
-    kite::Sprite* m_pSpriteStatus = nullptr;
-    kite::TtfLabel* m_pForTest = nullptr;
 };

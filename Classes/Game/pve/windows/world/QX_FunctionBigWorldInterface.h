@@ -5,18 +5,16 @@
 // the loading scene runs and listens to no reply.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "QX_FunctionInterfaceBase.h"
 
-class QX_FunctionBigWorldInterface : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionBigWorldInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionBigWorldInterface> {
 public:
     static constexpr int kFunctionType = 305;
+    static constexpr const char* kName = "QX_FunctionBigWorldInterface";
 
-    int getFunctionType() override { return kFunctionType; }
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // A new map window, or null.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
-    void onLoadingScene() override {}
     void onEntryClicked(kite::Object* sender) override;
 };

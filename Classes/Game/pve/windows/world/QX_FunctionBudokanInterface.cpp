@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "FunctionEntryBuild.h"
 #include "QX_ClientSocket.h"
 #include "QX_FunctionConfigure.h"
-#include "QX_FunctionMgr.h"
 #include "QX_LayerBudokan.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -20,13 +20,6 @@ QX_FunctionBudokanInterface::QX_FunctionBudokanInterface()
     replies_.start();
 }
 
-QX_FunctionBudokanInterface* QX_FunctionBudokanInterface::current() {
-    if (!QX_FunctionMgr::isAlive()) return nullptr;
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return nullptr;
-    return dynamic_cast<QX_FunctionBudokanInterface*>(function);
-}
-
 unsigned int QX_FunctionBudokanInterface::serverTime() {
     return QX_ClientSocket::isAlive() ? QX_ClientSocket::getInstance()->getServerTime() : 0u;
 }
@@ -34,13 +27,7 @@ unsigned int QX_FunctionBudokanInterface::serverTime() {
 NSGameFunction::CCFunctionWnd* QX_FunctionBudokanInterface::createEntryDialog() { return QX_NodeBudokanEntry::create(); }
 
 QX_ResWindow* QX_FunctionBudokanInterface::createFunctionDialog() {
-    QX_LayerBudokan* window = new QX_LayerBudokan();
-    if (!window->init() || !window->setDataSource(this)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return NSGameFunction::buildBoundAfterInit<QX_LayerBudokan>(this);
 }
 
 void QX_FunctionBudokanInterface::onLoadingScene() {
@@ -95,10 +82,6 @@ void QX_FunctionBudokanInterface::onEntryClicked(kite::Object* sender) {
         return;
     }
     if (QX_ResWindow* window = createFunctionDialog()) replaceMainSceneSubLayer(window);
-}
-
-void QX_FunctionBudokanInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
-    deliverReply(this, response, "QX_FunctionBudokanInterface");
 }
 
 void QX_FunctionBudokanInterface::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {

@@ -25,16 +25,17 @@
 // ask (which itself sends nothing).
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_BudokanConfig.h"
 #include "QX_BudokanData.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
-class QX_FunctionBudokanInterface : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionBudokanInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionBudokanInterface> {
 public:
     static constexpr int kFunctionType = 402;
+    static constexpr const char* kName = "QX_FunctionBudokanInterface";
     static constexpr int kFightType = 6;
     static constexpr unsigned int kInfoInterval = 10;
     static constexpr QX_RequestIds kTowerInfo{11301, 11302};
@@ -46,17 +47,14 @@ public:
 
     QX_FunctionBudokanInterface();
 
-    int getFunctionType() override { return kFunctionType; }
     // The station banner.
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The tower window, bound; null when it cannot be built.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     // Sends 11301 without the 10 s limit and starts its interval.
     void onLoadingScene() override;
     // The level gate of type 402, then the floor check, then the window.
     void onEntryClicked(kite::Object* sender) override;
-    void onMsgRecv(kite::Object* node, SocketResponse* response) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     // 11301 under the 10 s limit; whether it went out.
@@ -74,9 +72,6 @@ public:
     QX_BudokanData* getBudokanData() const { return record_.get(); }
     QX_BudokanConfig* getConfig() const { return config_.get(); }
     unsigned char getLastBuyKind() const { return lastBuyKind_; }
-
-    // The registry's interface, or null.
-    static QX_FunctionBudokanInterface* current();
 
 private:
     void recvbudokan_buy(QX_MsgBuffer* buffer);

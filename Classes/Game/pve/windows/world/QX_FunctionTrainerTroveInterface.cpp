@@ -1,6 +1,6 @@
 #include "QX_FunctionTrainerTroveInterface.h"
 
-#include "QX_FunctionMgr.h"
+#include "FunctionEntryBuild.h"
 #include "QX_LayerTrainerTrove.h"
 #include "QX_Log.h"
 #include "QX_Message.h"
@@ -16,13 +16,6 @@ QX_FunctionTrainerTroveInterface::QX_FunctionTrainerTroveInterface()
     replies_.start();
 }
 
-QX_FunctionTrainerTroveInterface* QX_FunctionTrainerTroveInterface::current() {
-    if (!QX_FunctionMgr::isAlive()) return nullptr;
-    NSGameFunction::CCFunctionInterface* function = nullptr;
-    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(kFunctionType, &function)) return nullptr;
-    return dynamic_cast<QX_FunctionTrainerTroveInterface*>(function);
-}
-
 void QX_FunctionTrainerTroveInterface::onLoadingScene() { sendBattleCoinInfo(); }
 
 bool QX_FunctionTrainerTroveInterface::sendBattleCoinInfo() { return QX_Request::send(kTroveInfo); }
@@ -32,28 +25,11 @@ bool QX_FunctionTrainerTroveInterface::sendBattleCoinFight(unsigned char difficu
 }
 
 NSGameFunction::CCFunctionWnd* QX_FunctionTrainerTroveInterface::createEntryDialog() {
-    QX_NodeTrainerTroveEnter* banner = new QX_NodeTrainerTroveEnter();
-    if (!banner->setDataSource(this) || !banner->init()) {
-        banner->release();
-        return nullptr;
-    }
-    banner->autorelease();
-    banner->setType(kFunctionType);
-    return banner;
+    return NSGameFunction::buildTypedEntry<QX_NodeTrainerTroveEnter>(this, kFunctionType);
 }
 
 QX_ResWindow* QX_FunctionTrainerTroveInterface::createFunctionDialog() {
-    QX_LayerTrainerTrove* window = new QX_LayerTrainerTrove();
-    if (!window->init() || !window->setDataSource(this)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
-
-void QX_FunctionTrainerTroveInterface::onMsgRecv(kite::Object*, SocketResponse* response) {
-    deliverReply(this, response, "QX_FunctionTrainerTroveInterface");
+    return NSGameFunction::buildBoundAfterInit<QX_LayerTrainerTrove>(this);
 }
 
 void QX_FunctionTrainerTroveInterface::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {

@@ -13,29 +13,27 @@
 // "冷却时间中", 3 "等级不足"; other codes show nothing.
 #pragma once
 
-#include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
 #include "QX_BattleCoinData.h"
+#include "QX_FunctionInterfaceBase.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_Request.h"
 
-class QX_FunctionTrainerTroveInterface : public NSGameFunction::CCFunctionInterface {
+class QX_FunctionTrainerTroveInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_FunctionTrainerTroveInterface> {
 public:
     static constexpr int kFunctionType = 408;
+    static constexpr const char* kName = "QX_FunctionTrainerTroveInterface";
     static constexpr int kFightType = 15;
     static constexpr QX_RequestIds kTroveInfo{10217, 10218};
     static constexpr QX_RequestIds kTroveFight{10219, 10220};
 
     QX_FunctionTrainerTroveInterface();
 
-    int getFunctionType() override { return kFunctionType; }
     // The station banner, bound, typed 408.
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
     // The trove window, bound; null when it cannot be built.
     QX_ResWindow* createFunctionDialog() override;
-    bool allowShow() override { return true; }
     void onLoadingScene() override;
-    void onMsgRecv(kite::Object* node, SocketResponse* response) override;
     void onMsgDeliver(int messageId, QX_MsgBuffer* buffer) override;
 
     static bool sendBattleCoinInfo();
@@ -46,9 +44,6 @@ public:
     unsigned short getFightCount() const { return record_->getTimes(); }
     unsigned int getCoolDown() const { return record_->getCoolDown(); }
     QX_BattleCoinData* getRecord() const { return record_.get(); }
-
-    // The registry's interface, or null.
-    static QX_FunctionTrainerTroveInterface* current();
 
 private:
     kite::RefPtr<QX_BattleCoinData> record_;

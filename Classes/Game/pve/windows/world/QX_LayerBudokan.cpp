@@ -1,10 +1,10 @@
 #include "QX_LayerBudokan.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerBudokanSweep.h"
 #include "QX_LayerFunctionRule.h"
@@ -82,56 +82,41 @@ QX_FunctionBudokanInterface* QX_LayerBudokan::tower() const {
     return dynamic_cast<QX_FunctionBudokanInterface*>(getDataSource());
 }
 
-namespace {
-
-void setText(kite::TtfLabel* label, const char* format, int value, const char* suffix = "") {
-    if (label == nullptr) return;
-    char text[64];
-    std::snprintf(text, sizeof(text), format, value, suffix);
-    label->setString(text);
-}
-
-void setEnabled(kite::ControlButton* button, bool enabled) {
-    if (button) button->setEnabled(enabled);
-}
-
-}  // namespace
-
 void QX_LayerBudokan::onResetWnd() {
     QX_FunctionBudokanInterface* source = tower();
     if (source == nullptr) return;
     QX_BudokanData* record = source->getBudokanData();
     const bool open = source->getIsOpen();
-    if (m_pNodeOpen) m_pNodeOpen->setVisible(open);
-    if (m_pNodeColse) m_pNodeColse->setVisible(!open);
+    NSGameHelper::setShown(m_pNodeOpen, open);
+    NSGameHelper::setShown(m_pNodeColse, !open);
 
     QX_BudokanChapterData* floor = source->getConfig()->getChapterDataByID(record->getFloorID());
     const bool passedAll = floor == nullptr;
     int n = record->getFloorNumber();
     if (passedAll) n -= 1;
-    if (m_NodePassed) m_NodePassed->setVisible(passedAll);
+    NSGameHelper::setShown(m_NodePassed, passedAll);
 
     if (m_pTTFMaxDungeon) {
         if (n > static_cast<int>(record->getHighestFloor())) {
-            setText(m_pTTFMaxDungeon, "%d", passedAll ? n : n - 1);
+            NSGameHelper::setNumber(m_pTTFMaxDungeon, passedAll ? n : n - 1);
             m_pTTFMaxDungeon->setColor(kite::Color3B(255, 0, 0));
         } else {
-            setText(m_pTTFMaxDungeon, "%d", record->getHighestFloor());
+            NSGameHelper::setNumber(m_pTTFMaxDungeon, record->getHighestFloor());
             m_pTTFMaxDungeon->setColor(maxDungeonColor_);
         }
     }
-    setText(m_pTTFName, kNameFormat, n);
-    setText(m_pTTFName1, kNameFormat, n);
-    setText(m_pTTFTimes, "%d", record->getChallengeTimes());
-    setText(m_pTTFAddAtt, "%d%s", record->getAttackBonus(), "%");
-    setText(m_pTTFAddHP, "%d%s", record->getHpBonus(), "%");
+    NSGameHelper::setFormattedText(m_pTTFName, kNameFormat, n);
+    NSGameHelper::setFormattedText(m_pTTFName1, kNameFormat, n);
+    NSGameHelper::setNumber(m_pTTFTimes, record->getChallengeTimes());
+    NSGameHelper::setFormattedText(m_pTTFAddAtt, "%d%%", record->getAttackBonus());
+    NSGameHelper::setFormattedText(m_pTTFAddHP, "%d%%", record->getHpBonus());
 
     const bool canBuy = record->getChangeTime() != 0 && open;
-    setEnabled(m_pBtGoldAddBuf, record->getCoinBuys() == 0 && canBuy);
-    setEnabled(m_pBtMoneyAddBuf, record->getGemBuys() == 0 && canBuy);
+    NSGameHelper::setEnabled(m_pBtGoldAddBuf, record->getCoinBuys() == 0 && canBuy);
+    NSGameHelper::setEnabled(m_pBtMoneyAddBuf, record->getGemBuys() == 0 && canBuy);
     const bool canFight = record->getChallengeTimes() > 0 && !passedAll;
-    setEnabled(m_pBtFight, canFight);
-    setEnabled(m_pBtAutoFight, canFight);
+    NSGameHelper::setEnabled(m_pBtFight, canFight);
+    NSGameHelper::setEnabled(m_pBtAutoFight, canFight);
 
     if (floor != nullptr) {
         if (QX_PetTemplate* boss = QX_PetMgr::getInstance()->getPetTemplateByID(floor->getBoosID()))

@@ -1,3 +1,0 @@
-#include "QX_FunctionNoRuleFight.h"
-
-void QX_FunctionNoRuleFight::onLoadingScene() {}

@@ -1,3 +1,0 @@
-#include "QX_ResearchInstituteInterface.h"
-
-void QX_ResearchInstituteInterface::onLoadingScene() {}

@@ -1,3 +1,0 @@
-#include "QX_MysteryShopInterface.h"
-
-void QX_MysteryShopInterface::onLoadingScene() {}

@@ -1,3 +1,0 @@
-#include "QX_RefreshShopInterface.h"
-
-void QX_RefreshShopInterface::onLoadingScene() {}
