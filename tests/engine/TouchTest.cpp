@@ -208,6 +208,68 @@ TEST_F(TouchTest, ALayerDestroyedWhileRegisteredIsForgotten) {
     tap(Point(1, 1));
 }
 
+// A layer that closes its window inside a handler: it leaves the tree, which
+// held it last, and then goes on with its own state.
+bool g_aliveAfterClosing = false;
+int g_deadProbeCalls = 0;
+
+class ClosingLayer : public kite::Layer {
+public:
+    KITE_CREATE(ClosingLayer)
+    bool touchBegan(Touch*) override {
+        if (closeOnBegan) close();
+        return true;
+    }
+    void touchEnded(Touch*) override {
+        if (!closeOnBegan) close();
+    }
+    void close() {
+        kite::WeakRef<ClosingLayer> self(this);
+        removeFromParent();
+        g_aliveAfterClosing = self.get() != nullptr;
+        ++closes;  // the rest of the call, on the object itself
+    }
+    bool closeOnBegan = true;
+    int closes = 0;
+};
+
+TEST_F(TouchTest, ADelegateThatReleasesItselfInsideAHandlerLivesToTheEndOfTheCall) {
+    for (bool onBegan : {true, false}) {
+        SCOPED_TRACE(onBegan ? "touch began" : "touch ended");
+        g_aliveAfterClosing = false;
+        ClosingLayer* l = ClosingLayer::create();
+        l->closeOnBegan = onBegan;
+        l->setTouchEnabled(true);
+        scene()->addChild(l);
+        kite::AutoreleasePool::drain();  // the scene holds it alone
+        kite::WeakRef<ClosingLayer> weak(l);
+        tap(Point(10, 10));
+        EXPECT_TRUE(g_aliveAfterClosing);
+        EXPECT_EQ(weak.get(), nullptr) << "released once the call is over";
+        EXPECT_EQ(td()->delegateCount(), 0u);
+    }
+}
+
+// An engine object that registers itself and dies without removing itself.
+class ForgetfulProbe : public kite::Object, public kite::OneByOneTouchDelegate, public kite::AllAtOnceTouchDelegate {
+public:
+    bool touchBegan(Touch*) override { return ++g_deadProbeCalls, true; }
+    void touchesBegan(const std::vector<Touch*>&) override { ++g_deadProbeCalls; }
+};
+
+TEST_F(TouchTest, ADeadDelegateGetsNoCallAndItsRegistrationGoes) {
+    g_deadProbeCalls = 0;
+    {
+        kite::RefPtr<ForgetfulProbe> p = kite::RefPtr<ForgetfulProbe>::adopt(new ForgetfulProbe());
+        td()->addOneByOne(p.get(), 0, true);
+        td()->addAllAtOnce(p.get(), 0);
+        EXPECT_TRUE(td()->isRegistered(static_cast<kite::OneByOneTouchDelegate*>(p.get())));
+    }
+    tap(Point(1, 1));
+    EXPECT_EQ(g_deadProbeCalls, 0);
+    EXPECT_EQ(td()->delegateCount(), 0u);
+}
+
 TEST_F(TouchTest, ViewCoordinatesPointDownAndMapThroughTheDesignArea) {
     Probe p(&trail, "p", true);
     td()->addOneByOne(&p, 0, true);

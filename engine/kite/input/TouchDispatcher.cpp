@@ -9,8 +9,11 @@
 namespace kite {
 
 struct TouchDispatcher::Entry {
-    OneByOneTouchDelegate* one = nullptr;
-    AllAtOnceTouchDelegate* all = nullptr;
+    // Weak: an engine-object delegate is retained only for each call into it.
+    WeakInterface<OneByOneTouchDelegate> one;
+    WeakInterface<AllAtOnceTouchDelegate> all;
+    const void* id = nullptr;  // the delegate's address: the key of its registration, compared only
+    bool isOne = false;
     int priority = 0;
     bool swallows = false;
     unsigned long long order = 0;  // registration serial
@@ -26,8 +29,10 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() { removeAll(); }
 
 TouchDispatcher::Key TouchDispatcher::keyOf(const Entry& e) {
-    return Key(e.one ? 0 : 1, e.priority, ~e.order);
+    return Key(e.isOne ? 0 : 1, e.priority, ~e.order);
 }
+
+bool TouchDispatcher::alive(const Entry& e) { return e.isOne ? e.one.get() != nullptr : e.all.get() != nullptr; }
 
 TouchDispatcher::Entry* TouchDispatcher::findOne(const OneByOneTouchDelegate* d) const {
     if (!d) return nullptr;
@@ -48,16 +53,16 @@ void TouchDispatcher::addEntry(std::shared_ptr<Entry> entry) {
         // Registered again while an event runs: it takes over the claims of its old registration.
         for (auto it = leftDuringEvent_.rbegin(); it != leftDuringEvent_.rend(); ++it) {
             Entry& old = **it;
-            if (old.successor || (entry->one ? old.one != entry->one : old.all != entry->all)) continue;
+            if (old.successor || old.isOne != entry->isOne || old.id != entry->id) continue;
             entry->claims = old.claims;
             old.successor = entry;
             break;
         }
     }
-    if (entry->one)
-        ones_[entry->one] = entry;
+    if (entry->isOne)
+        ones_[static_cast<const OneByOneTouchDelegate*>(entry->id)] = entry;
     else
-        alls_[entry->all] = entry;
+        alls_[static_cast<const AllAtOnceTouchDelegate*>(entry->id)] = entry;
     entries_.emplace(keyOf(*entry), std::move(entry));
 }
 
@@ -78,12 +83,17 @@ void TouchDispatcher::addOneByOne(OneByOneTouchDelegate* delegate, int priority,
         return;
     }
     if (Entry* e = findOne(delegate)) {
-        e->swallows = swallows;
-        changePriority(e, priority);
-        return;
+        if (alive(*e)) {
+            e->swallows = swallows;
+            changePriority(e, priority);
+            return;
+        }
+        removeEntry(e);  // a dead delegate's registration, found at the address a new one took
     }
     auto e = std::make_shared<Entry>();
     e->one = delegate;
+    e->id = delegate;
+    e->isOne = true;
     e->priority = priority;
     e->swallows = swallows;
     addEntry(std::move(e));
@@ -95,11 +105,15 @@ void TouchDispatcher::addAllAtOnce(AllAtOnceTouchDelegate* delegate, int priorit
         return;
     }
     if (Entry* e = findAll(delegate)) {
-        changePriority(e, priority);
-        return;
+        if (alive(*e)) {
+            changePriority(e, priority);
+            return;
+        }
+        removeEntry(e);
     }
     auto e = std::make_shared<Entry>();
     e->all = delegate;
+    e->id = delegate;
     e->priority = priority;
     addEntry(std::move(e));
 }
@@ -109,10 +123,10 @@ void TouchDispatcher::removeEntry(Entry* entry) {
     if (it == entries_.end() || it->second.get() != entry) return;
     std::shared_ptr<Entry> hold = it->second;
     entries_.erase(it);
-    if (entry->one)
-        ones_.erase(entry->one);
+    if (entry->isOne)
+        ones_.erase(static_cast<const OneByOneTouchDelegate*>(entry->id));
     else
-        alls_.erase(entry->all);
+        alls_.erase(static_cast<const AllAtOnceTouchDelegate*>(entry->id));
     entry->removed = true;
     if (dispatching_ > 0)
         leftDuringEvent_.push_back(hold);  // its claims pass on should it come back in this event
@@ -141,9 +155,15 @@ void TouchDispatcher::removeAll() {
     alls_.clear();
 }
 
-bool TouchDispatcher::isRegistered(const OneByOneTouchDelegate* delegate) const { return findOne(delegate) != nullptr; }
+bool TouchDispatcher::isRegistered(const OneByOneTouchDelegate* delegate) const {
+    Entry* e = findOne(delegate);
+    return e && alive(*e);
+}
 
-bool TouchDispatcher::isRegistered(const AllAtOnceTouchDelegate* delegate) const { return findAll(delegate) != nullptr; }
+bool TouchDispatcher::isRegistered(const AllAtOnceTouchDelegate* delegate) const {
+    Entry* e = findAll(delegate);
+    return e && alive(*e);
+}
 
 bool TouchDispatcher::setPriority(OneByOneTouchDelegate* delegate, int priority) {
     Entry* e = findOne(delegate);
@@ -168,12 +188,12 @@ bool TouchDispatcher::setSwallows(OneByOneTouchDelegate* delegate, bool swallows
 
 int TouchDispatcher::priorityOf(const OneByOneTouchDelegate* delegate) const {
     Entry* e = findOne(delegate);
-    return e ? e->priority : 0;
+    return e && alive(*e) ? e->priority : 0;
 }
 
 bool TouchDispatcher::swallowsOf(const OneByOneTouchDelegate* delegate) const {
     Entry* e = findOne(delegate);
-    return e && e->swallows;
+    return e && alive(*e) && e->swallows;
 }
 
 size_t TouchDispatcher::delegateCount() const { return entries_.size(); }
@@ -241,39 +261,48 @@ void TouchDispatcher::dispatch(TouchPhase phase, Touch* touch) {
         bool stop = false;
         if (e->order <= known && e->visited != serial) {
             e->visited = serial;
-            if (e->one) {
-                if (phase == TouchPhase::Began) {
-                    if (e->one->touchBegan(touch)) {
-                        // Removed and registered again inside the handler: the claim goes to the new one.
-                        Entry* holder = e;
-                        while (holder && holder->removed) holder = holder->successor.get();
-                        if (holder) {
-                            holder->claims.insert(id);
-                            stop = holder->swallows;
+            // The delegate is retained for the call: it may remove and release itself inside.
+            if (e->isOne) {
+                if (const auto d = e->one.call()) {
+                    if (phase == TouchPhase::Began) {
+                        if (d->touchBegan(touch)) {
+                            // Removed and registered again inside the handler: the claim goes to the new one.
+                            Entry* holder = e;
+                            while (holder && holder->removed) holder = holder->successor.get();
+                            if (holder) {
+                                holder->claims.insert(id);
+                                stop = holder->swallows;
+                            }
                         }
+                    } else if (e->claims.count(id) != 0) {
+                        const bool swallows = e->swallows;
+                        if (last) e->claims.erase(id);
+                        if (phase == TouchPhase::Moved)
+                            d->touchMoved(touch);
+                        else if (phase == TouchPhase::Ended)
+                            d->touchEnded(touch);
+                        else
+                            d->touchCancelled(touch);
+                        stop = swallows;
                     }
+                } else {
+                    removeEntry(e);  // its object died without removing it: no call
+                }
+            } else if (const auto d = e->all.call()) {
+                if (phase == TouchPhase::Began) {
+                    e->claims.insert(id);
+                    d->touchesBegan(list);
                 } else if (e->claims.count(id) != 0) {
-                    const bool swallows = e->swallows;
                     if (last) e->claims.erase(id);
                     if (phase == TouchPhase::Moved)
-                        e->one->touchMoved(touch);
+                        d->touchesMoved(list);
                     else if (phase == TouchPhase::Ended)
-                        e->one->touchEnded(touch);
+                        d->touchesEnded(list);
                     else
-                        e->one->touchCancelled(touch);
-                    stop = swallows;
+                        d->touchesCancelled(list);
                 }
-            } else if (phase == TouchPhase::Began) {
-                e->claims.insert(id);
-                e->all->touchesBegan(list);
-            } else if (e->claims.count(id) != 0) {
-                if (last) e->claims.erase(id);
-                if (phase == TouchPhase::Moved)
-                    e->all->touchesMoved(list);
-                else if (phase == TouchPhase::Ended)
-                    e->all->touchesEnded(list);
-                else
-                    e->all->touchesCancelled(list);
+            } else {
+                removeEntry(e);
             }
         }
         if (stop) break;

@@ -22,10 +22,15 @@
 //    brings itself to the front in touchBegan) keeps its claims: the claim it
 //    makes, and those it held, pass to its new registration, so it still gets
 //    the ended or cancelled of its touches.
-//  - Delegates are held as plain pointers (they are not engine objects, so no
-//    weak handle can reach them): a delegate removes itself before it dies
-//    (layers do so on exit and in their destructor). Registering a delegate
-//    again updates its priority and swallow flag.
+//  - Delegates are held weakly (WeakInterface), as the other dispatchers hold
+//    theirs: a delegate that is an engine object is retained for each call into
+//    it, so it may remove and release itself inside a handler and the rest of
+//    the handler still runs on a live object; one that died without removing
+//    itself gets no call, and its registration is dropped when an event or a
+//    new registration at its address meets it. A delegate that is not an
+//    engine object cannot be watched: it removes itself before it dies (the
+//    tests' plain probes). Layers remove themselves on exit and in their
+//    destructor. Registering a delegate again updates its priority and swallow flag.
 //  - Cost: registration, removal and priority changes take the logarithm of the
 //    delegate count; an event walks the delegates in place (no copy of the list).
 //  - Input comes in view coordinates (as from the device) or world coordinates
@@ -40,6 +45,7 @@
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
+#include "kite/base/WeakInterface.h"
 #include "kite/input/Touch.h"
 #include "kite/input/TouchDelegate.h"
 
@@ -68,6 +74,7 @@ public:
     // The registered priority, or 0 when not registered.
     int priorityOf(const OneByOneTouchDelegate* delegate) const;
     bool swallowsOf(const OneByOneTouchDelegate* delegate) const;
+    // Registrations, a dead delegate's included until an event or a registration meets it.
     size_t delegateCount() const;
 
     // Dispatching is switched on by default.
@@ -89,6 +96,8 @@ private:
     // Dispatch order: one-by-one first, then ascending priority, then the last registered first.
     typedef std::tuple<int, int, unsigned long long> Key;
     static Key keyOf(const Entry& e);
+    // False once the delegate's object died (a plain delegate is taken as alive).
+    static bool alive(const Entry& e);
     void dispatch(TouchPhase phase, Touch* touch);
     Entry* findOne(const OneByOneTouchDelegate* d) const;
     Entry* findAll(const AllAtOnceTouchDelegate* d) const;
@@ -97,6 +106,7 @@ private:
     void changePriority(Entry* entry, int priority);
 
     std::map<Key, std::shared_ptr<Entry>> entries_;  // in dispatch order
+    // By the delegates' addresses, compared only (never called through).
     std::unordered_map<const OneByOneTouchDelegate*, std::shared_ptr<Entry>> ones_;
     std::unordered_map<const AllAtOnceTouchDelegate*, std::shared_ptr<Entry>> alls_;
     std::vector<std::shared_ptr<Entry>> leftDuringEvent_;  // removed while an event runs
