@@ -343,7 +343,7 @@ QX_SMOKE_WINDOW(QX_LayerComposeMain, "", [](smoke::Context& c) -> kite::Node* {
     }
     hub->autorelease();
     return hub;
-}).hidden({"onSaleClicked", "onRuleClicked"});
+}).hidden({"onRuleClicked"});
 QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the hub", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(1); });
 QX_SMOKE_WINDOW(QX_LayerComposeRule, "of the page", [](smoke::Context&) -> kite::Node* { return QX_LayerComposeRule::create(0); });
 QX_SMOKE_WINDOW(QX_LayerSelectMaterial, "with the current material", [](smoke::Context& c) -> kite::Node* {

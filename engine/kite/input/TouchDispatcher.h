@@ -14,6 +14,15 @@
 //    go on down the order, where others may claim it too; moved/ended/cancelled
 //    then reach every claimer, in order (a claimer that swallowed when the event
 //    reached it stops it there).
+//  - Blockers: a swallowing one-by-one delegate marked as a blocker (a modal
+//    box, a waiting indicator, a window's full-screen blocker) blocks every
+//    touch target drawn beneath it, whatever their priorities and the order in
+//    which they registered: on a touch's began, a delegate that is a node drawn
+//    beneath a shown blocker of the running scene (on another branch of the
+//    tree: neither holds the other) waits until that blocker has been asked;
+//    if the blocker claims the touch it swallows it, else the waiting ones are
+//    asked at once, in their order. Delegates that are not nodes, nodes above
+//    the blocker, its own children and its ancestors keep their place.
 //  - Changes from inside a handler are safe: a delegate removed (or destroyed,
 //    which must remove it) gets nothing more, not even later in the same event,
 //    and its claims are dropped; a delegate added is asked from the next
@@ -71,6 +80,9 @@ public:
     bool setPriority(OneByOneTouchDelegate* delegate, int priority);
     bool setPriority(AllAtOnceTouchDelegate* delegate, int priority);
     bool setSwallows(OneByOneTouchDelegate* delegate, bool swallows);
+    // Marks a registered one-by-one delegate as a blocker (see above); false when not registered.
+    bool setBlocksBeneath(OneByOneTouchDelegate* delegate, bool blocks);
+    bool blocksBeneathOf(const OneByOneTouchDelegate* delegate) const;
     // The registered priority, or 0 when not registered.
     int priorityOf(const OneByOneTouchDelegate* delegate) const;
     bool swallowsOf(const OneByOneTouchDelegate* delegate) const;
@@ -88,6 +100,9 @@ public:
     void handleWorld(TouchPhase phase, int id, const Point& worldPoint);
     // The live touch of an id, or null.
     Touch* touchOf(int id) const;
+    // The engine objects that claimed a live touch, in dispatch order (for
+    // tools that ask who took a press: the last of them swallowed it when it swallows).
+    std::vector<RefPtr<Object>> claimersOf(int id) const;
     // Cancels every live touch (as when the application goes to the background).
     void cancelAll();
 
@@ -99,6 +114,16 @@ private:
     // False once the delegate's object died (a plain delegate is taken as alive).
     static bool alive(const Entry& e);
     void dispatch(TouchPhase phase, Touch* touch);
+    // Asks a one-by-one entry about a touch's began; true when it claimed and swallowed it.
+    bool askBegan(Entry* e, Touch* touch, unsigned long long serial);
+    // The blockers that may be asked out of order in this event, the top-most first.
+    std::vector<std::shared_ptr<Entry>> blockersNow(unsigned long long known) const;
+    // Whether the entry's node is drawn beneath a blocker not yet asked in this event.
+    bool underAnUnasked(const Entry& e, const std::vector<std::shared_ptr<Entry>>& blockers,
+                        unsigned long long serial) const;
+    // Asks the waiting entries that no unasked blocker covers any more; true when one swallowed the touch.
+    bool askDeferred(std::vector<std::shared_ptr<Entry>>* deferred, const std::vector<std::shared_ptr<Entry>>& blockers,
+                     Touch* touch, unsigned long long serial);
     Entry* findOne(const OneByOneTouchDelegate* d) const;
     Entry* findAll(const AllAtOnceTouchDelegate* d) const;
     void addEntry(std::shared_ptr<Entry> entry);
@@ -110,6 +135,7 @@ private:
     std::unordered_map<const OneByOneTouchDelegate*, std::shared_ptr<Entry>> ones_;
     std::unordered_map<const AllAtOnceTouchDelegate*, std::shared_ptr<Entry>> alls_;
     std::vector<std::shared_ptr<Entry>> leftDuringEvent_;  // removed while an event runs
+    std::vector<std::shared_ptr<Entry>> blockers_;         // the registrations marked as blockers
     std::map<int, RefPtr<Touch>> touches_;
     unsigned long long registrations_ = 0;
     unsigned long long events_ = 0;
