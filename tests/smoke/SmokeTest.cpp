@@ -81,7 +81,8 @@ bool coveredByAnother(const kite::Node* window, const kite::RefPtr<kite::Node>& 
 
 // The class of the window that took a press, for a failure message.
 std::string takerName(const kite::RefPtr<kite::Node>& took) {
-    return took ? typeid(*kite::UiTestDriver::windowOf(took.get())).name() : "nothing";
+    const kite::Node* window = took ? kite::UiTestDriver::windowOf(took.get()) : nullptr;
+    return window ? typeid(*window).name() : "nothing";
 }
 
 // The replies of `got` whose ids the row expects.

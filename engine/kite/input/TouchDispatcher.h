@@ -41,7 +41,9 @@
 //    tests' plain probes). Layers remove themselves on exit and in their
 //    destructor. Registering a delegate again updates its priority and swallow flag.
 //  - Cost: registration, removal and priority changes take the logarithm of the
-//    delegate count; an event walks the delegates in place (no copy of the list).
+//    delegate count; an event walks the delegates in place (no copy of the list);
+//    a began while blockers are shown also compares the place in the tree of
+//    each node delegate it asks with theirs (the tree's depth per blocker).
 //  - Input comes in view coordinates (as from the device) or world coordinates
 //    (tests); the director converts. The dispatcher belongs to the main thread.
 #pragma once
