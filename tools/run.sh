@@ -6,21 +6,23 @@
 # home, then a chapter battle and back home), a typed account (registered and
 # logged in through the account window, then loading and home) and a guest (loading and home). The last two need a
 # build of the account login: the host takes that source type as a setting
-# (host_source_type=0; the shipped library keeps its own). Exits with the
-# host's code: 0 when every road reaches the home scene, 1 naming the step that
-# stalled.
+# (host_source_type=0; the shipped library keeps its own). Then one road that
+# must stall: a press under a box (covered_box), whose stall line must name the
+# box, as its scenario's "# stalls: REGEX" line says. Exits with the host's
+# code: 0 when every road reaches the home scene (and a road that must stall
+# stalls so), 1 naming the step that stalled.
 #
 #   bash tools/run.sh                  builds build/host (Release) and plays the four roads
 #   bash tools/run.sh --build-dir DIR  uses the host and servers of an existing build tree
-#   bash tools/run.sh --road NAME      plays one road (new_account, returning, typed_account, guest)
-#                                      or a scenario name (its "# steps: NAME" line names its road)
+#   bash tools/run.sh --road NAME      plays one road (new_account, returning, typed_account, guest,
+#                                      covered_box) or a scenario name (its "# steps: NAME" line names its road)
 #   bash tools/run.sh --paced          plays at 60 frames a second
 # Other arguments go to the host (see build/host/Classes/qx_host --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=""
-roads=(new_account returning typed_account guest)
+roads=(new_account returning typed_account guest covered_box)
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -88,14 +90,25 @@ for road in "${roads[@]}"; do
   case "$road" in
     typed_account|guest) road_args+=(--setting "host_source_type=0") ;;
   esac
+  # A road that must stall: its scenario's "# stalls: REGEX" line is the stall line it must end with.
+  stalls=$(sed -n 's/^# stalls: *//p' "$scenario" | head -1)
   set +e
   QX_WRITABLE_DIR="$dir/writable/" "$host" --resources "$root" --steps "$steps" \
     --setting "account_server_address=http://127.0.0.1:$account_port/account/" \
     --setting "notice_server_address=http://127.0.0.1:$account_port/notice/" \
     --setting "loading_notice_address=http://127.0.0.1:$account_port/notice/loading_notice" \
-    "${road_args[@]}" "${host_args[@]}"
-  code=$?
+    "${road_args[@]}" "${host_args[@]}" | tee "$dir/host.log"
+  code=${PIPESTATUS[0]}
   set -e
+  if [ -n "$stalls" ]; then
+    if [ "$code" -eq 1 ] && grep -Eq "$stalls" "$dir/host.log"; then
+      echo "run.sh: road $road stalled as it must"
+      code=0
+    else
+      echo "run.sh: road $road must stall with a line matching: $stalls"
+      code=1
+    fi
+  fi
   echo "run.sh: the game server received $(grep -c "^game_server: request" "$dir/game.log" || true) requests"
   echo "run.sh: request ids it received: $(sed -n 's/^game_server: request \([0-9]*\) .*/\1/p' "$dir/game.log" | awk '!seen[$0]++' | tr '\n' ' ')"
   grep "refused" "$dir/account.log" || true

@@ -15,9 +15,11 @@
 //                                     that opened since the last poll, one a line
 //   qx_driver_find(class)             1 when a node of that class is in the running scene
 //                                     ("CLASS.MEMBER": when that window's member is shown)
-//   qx_driver_press(window, handler, attempt)  presses the item or button of the handler
-//                                     in the window, through the touch dispatch:
-//                                     1 when the touch reached it
+//   qx_driver_press(window, handler)  presses the item or button of the handler in the
+//                                     window at its point, through the touch dispatch as
+//                                     a finger would: 1 when the touch reached it
+//   qx_driver_last_cover(out, size)   the window that took the last press that did not
+//                                     reach its target ("" when nothing took it)
 //   qx_driver_type(window, member, text)  puts the text into an edit-box member
 //   qx_driver_sdk_login(token)        the SDK's login callback, handed over to
 //                                     the main thread as the Java side does
@@ -48,7 +50,6 @@
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/EditBox.h"
-#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 
 #define QX_DRIVER_EXPORT extern "C" __attribute__((visibility("default")))
@@ -56,11 +57,10 @@
 namespace {
 
 const int kPressTouchId = 7;
-const int kAttemptsBeforeRaise = 120;   // about 2 s of frames
-const int kFrontPriority = -100000;     // ahead of every menu and blocker
 long g_requests = 0;
 long g_replies = 0;
 std::string g_lastReply = "(none)";
+std::string g_lastCover;  // the window over the target of the last press that missed it
 // The nodes named so far, each with a weak handle: a node that died and whose
 // address a new node took is not mistaken for the one already named.
 std::map<const kite::Node*, kite::WeakRef<kite::Node>> g_seen;
@@ -175,8 +175,11 @@ QX_DRIVER_EXPORT int qx_driver_find(const char* name) {
     return window && window->isVisible() && findMember(window, text.substr(dot + 1)) ? 1 : 0;
 }
 
-// `attempt` counts the tries of one press step from 0.
-QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler, int attempt) {
+// A press at the widget's point, as a finger would make it: when another
+// window's widget, box or blocker takes the touch, the press misses and that
+// window is remembered for the stall line.
+QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler) {
+    g_lastCover.clear();
     if (window == nullptr || handler == nullptr) return 0;
     kite::Node* w = findClass(running(), window);
     const auto* source = dynamic_cast<const kite::LayoutDeclarationSource*>(w);
@@ -187,26 +190,27 @@ QX_DRIVER_EXPORT int qx_driver_press(const char* window, const char* handler, in
         kite::Node* widget = kite::UiTestDriver::widgetFor(w, w, h, true);
         if (widget == nullptr) return 0;
         const kite::Point at = kite::UiTestDriver::worldCentre(widget);
-        // Declared layouts carry no positions, so holders overlap: after a
-        // while the item's menu is put in front of the others for the press
-        // (the touch still goes through the dispatch and the menu's own test).
-        kite::Menu* menu = dynamic_cast<kite::Menu*>(widget->parent());
-        // The handler may close the window the item is in: both stay alive until the press ends.
+        // The handler may close the window the widget is in: it stays alive until the press ends.
         kite::RefPtr<kite::Node> widgetHold(widget);
-        kite::RefPtr<kite::Menu> menuHold(menu);
-        const bool raise = menu != nullptr && attempt >= kAttemptsBeforeRaise;
-        const int priority = menu ? menu->touchPriority() : 0;
-        if (raise) menu->setTouchPriority(kFrontPriority);
         kite::TouchDriver::begin(at, kPressTouchId);
         bool reached = false;
         if (auto* item = dynamic_cast<kite::MenuItem*>(widget)) reached = item->isSelected();
         if (auto* button = dynamic_cast<kite::ControlButton*>(widget)) reached = button->isHighlighted();
-        if (reached) kite::TouchDriver::end(at, kPressTouchId);
-        else kite::TouchDriver::cancel(at, kPressTouchId);
-        if (raise) menu->setTouchPriority(priority);
+        if (reached) {
+            kite::TouchDriver::end(at, kPressTouchId);
+        } else {
+            if (kite::RefPtr<kite::Node> took = kite::UiTestDriver::touchTaker(kPressTouchId))
+                g_lastCover = classOf(kite::UiTestDriver::windowOf(took.get()));
+            kite::TouchDriver::cancel(at, kPressTouchId);
+        }
         return reached ? 1 : 0;
     }
     return 0;
+}
+
+QX_DRIVER_EXPORT int qx_driver_last_cover(char* out, int size) {
+    copyOut(g_lastCover, out, size);
+    return static_cast<int>(g_lastCover.size());
 }
 
 QX_DRIVER_EXPORT int qx_driver_type(const char* window, const char* member, const char* text) {

@@ -66,9 +66,9 @@ const char kHelp[] =
     "                                  CLASS.MEMBER waits until that window's layout member is shown\n"
     "  wait-new CLASS [SECONDS]        until one of that class opens that was not open when the step\n"
     "                                  before began (the window a press brings, even in an old one's place)\n"
-    "  press WINDOW HANDLER [SECONDS]  presses the handler's item or button in the window, through the\n"
-    "                                  touch dispatch, retrying until the touch reaches it (after 120 tries\n"
-    "                                  with its menu in front: declared layouts overlap)\n"
+    "  press WINDOW HANDLER [SECONDS]  presses the handler's item or button in the window at its point,\n"
+    "                                  through the touch dispatch as a finger would, retrying until the touch\n"
+    "                                  reaches it; a stall names the window that took the touch instead\n"
     "  type WINDOW MEMBER TEXT         puts the text into the window's edit-box member\n"
     "  sdk-login TOKEN                 the SDK's login callback as the Java side makes it (never printed)\n";
 
@@ -79,7 +79,7 @@ typedef void (*VoidFn)();
 typedef void (*SettingFn)(const char*, const char*);
 typedef int (*TextFn)(char* out, int size);
 typedef int (*FindFn)(const char*);
-typedef int (*PressFn)(const char*, const char*, int);
+typedef int (*PressFn)(const char*, const char*);
 typedef int (*TypeFn)(const char*, const char*, const char*);
 typedef void (*LoginFn)(const char*);
 typedef void (*CountsFn)(long*, long*);
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     if (!onLoad || !init || !render) return 1;
     VoidFn start = nullptr, declared = nullptr;
     SettingFn setting = nullptr;
-    TextFn poll = nullptr, lastReply = nullptr;
+    TextFn poll = nullptr, lastReply = nullptr, lastCover = nullptr;
     FindFn find = nullptr;
     PressFn press = nullptr;
     TypeFn type = nullptr;
@@ -267,7 +267,9 @@ int main(int argc, char** argv) {
         sdkLogin = symbol<LoginFn>(drv, "qx_driver_sdk_login");
         counts = symbol<CountsFn>(drv, "qx_driver_counts");
         lastReply = symbol<TextFn>(drv, "qx_driver_last_reply");
-        if (!start || !declared || !setting || !poll || !find || !press || !type || !sdkLogin || !counts || !lastReply)
+        lastCover = symbol<TextFn>(drv, "qx_driver_last_cover");
+        if (!start || !declared || !setting || !poll || !find || !press || !type || !sdkLogin || !counts || !lastReply ||
+            !lastCover)
             return 1;
     }
 
@@ -322,7 +324,6 @@ int main(int argc, char** argv) {
         std::printf("host: step %zu: %s\n", n + 1, s.text.c_str());
         const auto stepStart = std::chrono::steady_clock::now();
         bool done = false;
-        int attempt = 0;
         if (s.verb == "sdk-login") {
             sdkLogin(s.args[0].c_str());
             done = true;
@@ -333,7 +334,7 @@ int main(int argc, char** argv) {
                 auto it = lastOpened.find(s.args[0]);
                 done = it != lastOpened.end() && it->second > previousStepFrame && find(s.args[0].c_str()) != 0;
             }
-            else if (s.verb == "press") done = press(s.args[0].c_str(), s.args[1].c_str(), attempt++) != 0;
+            else if (s.verb == "press") done = press(s.args[0].c_str(), s.args[1].c_str()) != 0;
             else if (s.verb == "type") done = type(s.args[0].c_str(), s.args[1].c_str(), s.args[2].c_str()) != 0;
             frame();
             if (!done && std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count() > s.seconds)
@@ -342,10 +343,12 @@ int main(int argc, char** argv) {
             if (!done && !paced) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (!done) {
-            char reply[256];
+            char reply[256], cover[256] = "";
             lastReply(reply, sizeof reply);
-            std::printf("road stalled at step %zu (%s) after %.1f s, last scene %s, last reply %s\n", n + 1,
-                        s.text.c_str(), elapsed(), lastScene.c_str(), reply);
+            if (s.verb == "press") lastCover(cover, sizeof cover);
+            const std::string covered = cover[0] != '\0' ? std::string(", covered by ") + cover : std::string();
+            std::printf("road stalled at step %zu (%s) after %.1f s%s, last scene %s, last reply %s\n", n + 1,
+                        s.text.c_str(), elapsed(), covered.c_str(), lastScene.c_str(), reply);
             std::fflush(stdout);
             return 1;
         }

@@ -1,6 +1,6 @@
 // Touch dispatch: priority order (equal priorities: last registered first),
-// claims and swallowing, changes from inside a handler, layers, and view
-// coordinates.
+// claims and swallowing, blockers, changes from inside a handler, delegates
+// that release themselves or die, layers, and view coordinates.
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -206,6 +206,144 @@ TEST_F(TouchTest, ALayerDestroyedWhileRegisteredIsForgotten) {
     kite::AutoreleasePool::drain();
     EXPECT_EQ(td()->delegateCount(), 0u);
     tap(Point(1, 1));
+}
+
+// A layer that claims the touches inside its rectangle and writes its name.
+class Spot : public kite::Layer {
+public:
+    KITE_CREATE(Spot)
+    static Spot* make(Trail* trail, const char* name, int priority, const kite::Rect& rect) {
+        Spot* s = create();
+        s->trail = trail;
+        s->name = name;
+        s->setTouchPriority(priority);
+        s->setTouchEnabled(true);
+        s->setPosition(rect.origin);
+        s->setContentSize(rect.size);
+        return s;
+    }
+    bool touchBegan(Touch* t) override {
+        const Point p = toNodeSpace(t->location());
+        if (!kite::Rect(0, 0, contentSize().width, contentSize().height).containsPoint(p)) return false;
+        trail->push_back(name);
+        return true;
+    }
+    Trail* trail = nullptr;
+    std::string name;
+};
+
+TEST_F(TouchTest, ABlockerBlocksTheTargetsDrawnBeneathItWhateverTheirOrder) {
+    const kite::Rect screen(0, 0, 640, 960), aboveTheBar(0, 100, 640, 860);
+    struct Case {
+        const char* why;
+        int blockerPriority;
+        bool blockerFirst;  // registered before the target
+        bool marked, shown;
+        int targetZ;        // the blocker stands at z 20 of the scene
+        float y;
+        Trail got;
+    } cases[] = {
+        {"a waiting indicator raised before the page's menus register", -128, true, true, true, 0, 480, {"blocker"}},
+        {"a window's blocker of priority 0 over a menu beneath", 0, false, true, true, 0, 480, {"blocker"}},
+        {"a touch outside the blocker's rectangle", 0, true, true, true, 0, 50, {"target"}},
+        {"a target drawn above the blocker", -128, true, true, true, 30, 480, {"target"}},
+        {"a hidden blocker", -128, true, true, false, 0, 480, {"target"}},
+        {"a swallowing layer that is no blocker keeps the priority order", 0, true, false, true, 0, 480, {"target"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        trail.clear();
+        kite::Node* window = kite::Node::create();  // the target's window
+        Spot* target = Spot::make(&trail, "target", -128, screen);
+        window->addChild(target);
+        Spot* blocker = Spot::make(&trail, "blocker", c.blockerPriority, aboveTheBar);
+        blocker->setBlocksTouchesBeneath(c.marked);
+        blocker->setVisible(c.shown);
+        if (c.blockerFirst) scene()->addChild(blocker, 20);
+        scene()->addChild(window, c.targetZ);
+        if (!c.blockerFirst) scene()->addChild(blocker, 20);
+        EXPECT_EQ(td()->blocksBeneathOf(blocker), c.marked);
+        tap(Point(320, c.y));
+        EXPECT_EQ(trail, c.got);
+        window->removeFromParent();
+        blocker->removeFromParent();
+    }
+    // Of two blockers the top-most is asked first; a blocker's own content (its window's layout) is not beneath it.
+    trail.clear();
+    kite::Node* box = kite::Node::create();
+    Spot* back = Spot::make(&trail, "box's backdrop", 0, screen);
+    back->setBlocksTouchesBeneath(true);
+    box->addChild(back);
+    box->addChild(Spot::make(&trail, "box's button", 0, kite::Rect(300, 400, 40, 40)));
+    scene()->addChild(box, 30);
+    Spot* lower = Spot::make(&trail, "lower blocker", -128, screen);
+    lower->setBlocksTouchesBeneath(true);
+    scene()->addChild(lower, 20);
+    tap(Point(320, 420));
+    tap(Point(320, 600));
+    EXPECT_EQ(trail, (Trail{"box's button", "box's backdrop"}));
+}
+
+// A layer that closes its window inside a handler: it leaves the tree, which
+// held it last, and then goes on with its own state.
+bool g_aliveAfterClosing = false;
+int g_deadProbeCalls = 0;
+
+class ClosingLayer : public kite::Layer {
+public:
+    KITE_CREATE(ClosingLayer)
+    bool touchBegan(Touch*) override {
+        if (closeOnBegan) close();
+        return true;
+    }
+    void touchEnded(Touch*) override {
+        if (!closeOnBegan) close();
+    }
+    void close() {
+        kite::WeakRef<ClosingLayer> self(this);
+        removeFromParent();
+        g_aliveAfterClosing = self.get() != nullptr;
+        ++closes;  // the rest of the call, on the object itself
+    }
+    bool closeOnBegan = true;
+    int closes = 0;
+};
+
+TEST_F(TouchTest, ADelegateThatReleasesItselfInsideAHandlerLivesToTheEndOfTheCall) {
+    for (bool onBegan : {true, false}) {
+        SCOPED_TRACE(onBegan ? "touch began" : "touch ended");
+        g_aliveAfterClosing = false;
+        ClosingLayer* l = ClosingLayer::create();
+        l->closeOnBegan = onBegan;
+        l->setTouchEnabled(true);
+        scene()->addChild(l);
+        kite::AutoreleasePool::drain();  // the scene holds it alone
+        kite::WeakRef<ClosingLayer> weak(l);
+        tap(Point(10, 10));
+        EXPECT_TRUE(g_aliveAfterClosing);
+        EXPECT_EQ(weak.get(), nullptr) << "released once the call is over";
+        EXPECT_EQ(td()->delegateCount(), 0u);
+    }
+}
+
+// An engine object that registers itself and dies without removing itself.
+class ForgetfulProbe : public kite::Object, public kite::OneByOneTouchDelegate, public kite::AllAtOnceTouchDelegate {
+public:
+    bool touchBegan(Touch*) override { return ++g_deadProbeCalls, true; }
+    void touchesBegan(const std::vector<Touch*>&) override { ++g_deadProbeCalls; }
+};
+
+TEST_F(TouchTest, ADeadDelegateGetsNoCallAndItsRegistrationGoes) {
+    g_deadProbeCalls = 0;
+    {
+        kite::RefPtr<ForgetfulProbe> p = kite::RefPtr<ForgetfulProbe>::adopt(new ForgetfulProbe());
+        td()->addOneByOne(p.get(), 0, true);
+        td()->addAllAtOnce(p.get(), 0);
+        EXPECT_TRUE(td()->isRegistered(static_cast<kite::OneByOneTouchDelegate*>(p.get())));
+    }
+    tap(Point(1, 1));
+    EXPECT_EQ(g_deadProbeCalls, 0);
+    EXPECT_EQ(td()->delegateCount(), 0u);
 }
 
 TEST_F(TouchTest, ViewCoordinatesPointDownAndMapThroughTheDesignArea) {

@@ -45,6 +45,9 @@ void swipe(W* window, kite::Point from, kite::Point to) {
     window->touchEnded(&touch);
 }
 
+// Puts a node's corner at a world point, wherever its holders stand.
+void placeInWorld(kite::Node* node, kite::Point world) { node->setPosition(node->parent()->toNodeSpace(world)); }
+
 }  // namespace
 
 class ListsFlipsTest : public HomeTest {};
@@ -79,7 +82,7 @@ TEST_F(ListsFlipsTest, ATouchOutsideTheStripClosesBothListsAndStillReachesTheBut
         home->onPVEClicked(nullptr);
         QX_FunctionPveMain* list = home->getPveList();
         ASSERT_NE(list, nullptr);
-        list->scrollsize->setPosition(100, 300);
+        placeInWorld(list->scrollsize.get(), kite::Point(100, 300));
         list->scrollsize->setContentSize(kite::Size(200, 100));
         EXPECT_EQ(list->closesAt(c.world), c.closes) << c.where;
         kite::Touch touch(1, kite::Point(c.world.x, 960 - c.world.y), c.world);
@@ -98,7 +101,7 @@ TEST_F(ListsFlipsTest, ATouchOutsideTheStripClosesBothListsAndStillReachesTheBut
     scene()->addChild(menu);
     home->onPVEClicked(nullptr);
     QX_FunctionPveMain* list = home->getPveList();
-    list->scrollsize->setPosition(100, 300);
+    placeInWorld(list->scrollsize.get(), kite::Point(100, 300));
     list->scrollsize->setContentSize(kite::Size(200, 100));
     tap(item->toWorldSpace(kite::Point(30, 30)));
     EXPECT_EQ(pressed->presses, 1);

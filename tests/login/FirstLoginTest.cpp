@@ -465,3 +465,23 @@ TEST_F(FirstLoginTest, ServerPanelAndAccountWindowOpenOverThePage) {
     EXPECT_FALSE(page->getRootNode()->isVisible());
     EXPECT_TRUE(page->existingAccountMgr()->getPanel(0)->isVisible());
 }
+
+TEST_F(FirstLoginTest, TheWaitingIndicatorRaisedInInitBlocksThePagesButtons) {
+    // The account build raises the indicator over its server-list request before its own menus register.
+    QX_LayerFirstLogin* page = open(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waiting());
+    auto pressItem = [&](int tag) {
+        kite::UiTestDriver::pressMenuItem(dynamic_cast<kite::MenuItem*>(findTag(page->getRootNode(), tag)));
+    };
+    pressItem(kAccountTag);
+    pressItem(kServerListTag);
+    EXPECT_EQ(page->existingAccountMgr(), nullptr);
+    EXPECT_EQ(page->existingServerList(), nullptr);
+    EXPECT_TRUE(page->getRootNode()->isVisible());
+    // Once the reply takes the indicator down, the same press answers.
+    ASSERT_TRUE(settle());
+    ASSERT_FALSE(waiting());
+    pressItem(kAccountTag);
+    EXPECT_NE(page->existingAccountMgr(), nullptr);
+}

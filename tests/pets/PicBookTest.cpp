@@ -299,7 +299,7 @@ TEST_F(PicBookWindowsTest, TheNewMarkShowsForANewEntryAndTheLayoutsStateStaysOth
     }
 }
 
-TEST_F(PicBookWindowsTest, ADragBegunOnAnIconScrolls) {
+TEST_F(PicBookWindowsTest, ADragBegunOnAnIconScrollsAndOpensNoDetail) {
     // A page lower than one row of icons, so that it has room to scroll.
     QX_LayerPicDeploy* deploy = QX_LayerPicDeploy::create(kite::Size(600, 100), QX_LayerPicDeploy::kPets);
     ASSERT_NE(deploy, nullptr);
@@ -313,6 +313,10 @@ TEST_F(PicBookWindowsTest, ADragBegunOnAnIconScrolls) {
     kite::TouchDriver::drag(from, kite::Point(from.x, from.y + 60));
     step();
     EXPECT_NE(deploy->getScrollView()->contentOffset().y, before);
+    EXPECT_EQ(detailOnScene(), nullptr) << "a scroll is no press";
+    // A tap on the same icon still opens it.
+    kite::UiTestDriver::pressMenuItem(item);
+    EXPECT_NE(detailOnScene(), nullptr);
 }
 
 TEST_F(PicBookWindowsTest, PagesSwitchByTheirButtonsAndAnUnknownPageShowsNothing) {

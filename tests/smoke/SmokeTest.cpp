@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "ClientSocketProbe.h"
@@ -52,15 +53,36 @@ std::string idList(std::vector<unsigned short> ids) {
 
 // Presses a widget as a finger would; true when the touch reached it (the item
 // was selected, the button highlighted, between the finger's down and up).
-bool press(kite::Node* widget) {
+// `took` gets the node that took the touch instead.
+bool press(kite::Node* widget, kite::RefPtr<kite::Node>* took) {
     const kite::Point at = kite::UiTestDriver::worldCentre(widget);
     kite::TouchDriver::begin(at, kPressTouchId);
     bool reached = false;
     if (auto* item = dynamic_cast<kite::MenuItem*>(widget)) reached = item->isSelected();
     if (auto* button = dynamic_cast<kite::ControlButton*>(widget)) reached = button->isHighlighted();
+    *took = reached ? kite::RefPtr<kite::Node>() : kite::UiTestDriver::touchTaker(kPressTouchId);
     // The handler runs on the finger's up and may free the widget: not touched after.
     kite::TouchDriver::end(at, kPressTouchId);
     return reached;
+}
+
+bool holds(const kite::Node* outer, const kite::Node* inner) {
+    for (const kite::Node* n = inner; n != nullptr; n = n->parent())
+        if (n == outer) return true;
+    return false;
+}
+
+// True when what took a press is another window than the one pressed or one
+// that holds it: a window opened over it or inside it.
+bool coveredByAnother(const kite::Node* window, const kite::RefPtr<kite::Node>& took) {
+    const kite::Node* other = took ? kite::UiTestDriver::windowOf(took.get()) : nullptr;
+    return other != nullptr && !holds(other, window);
+}
+
+// The class of the window that took a press, for a failure message.
+std::string takerName(const kite::RefPtr<kite::Node>& took) {
+    const kite::Node* window = took ? kite::UiTestDriver::windowOf(took.get()) : nullptr;
+    return window ? typeid(*window).name() : "nothing";
 }
 
 // The replies of `got` whose ids the row expects.
@@ -217,9 +239,21 @@ protected:
                 settleReplies(requestsBefore, framesBefore);
                 continue;
             }
-            const bool reached = press(widget);
+            kite::RefPtr<kite::Node> took;
+            bool reached = press(widget, &took);
+            if (!reached && coveredByAnother(window.get(), took)) {
+                // A window an earlier press opened over this one (a rule page, a growth page) covers it: a fresh one.
+                runFrames(1);
+                removeAddedExcept(prepared, nullptr);
+                window = build(row, ctx);
+                if (window.get() == nullptr) return;
+                runFrames(2);
+                widget = kite::UiTestDriver::widgetFor(window.get(), window.get(), h, false);
+                reached = widget != nullptr && press(widget, &took);
+            }
             if (!reached && !hidden)
-                ADD_FAILURE() << row.label() << ": the handler " << h.name << " cannot be pressed";
+                ADD_FAILURE() << row.label() << ": the handler " << h.name << " cannot be pressed (the touch went to "
+                              << takerName(took) << ")";
             if (reached && hidden)
                 ADD_FAILURE() << row.label() << ": the handler " << h.name << " is listed as hidden but can be pressed";
             runFrames(3);

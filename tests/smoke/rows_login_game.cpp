@@ -27,9 +27,10 @@ void nameChecked(LoopbackGameServer& s) {
     s.on(10016, LoopbackGameServer::Script().send(LoopbackGameServer::frame(10017, {1})));
 }
 
-// The opening animation's blocker covers the buttons while it plays (the menu
-// items take touches first): the rows end it as its timeline's end would, and
-// type a name, so that the name check, the random name and the commit are pressed.
+// The opening animation's blocker covers the buttons while it plays: the rows
+// end it as its timeline's end would, and type a name, so that the name check,
+// the random name and the commit are pressed. The rows "under its opening
+// animation" list the buttons the animation still covers when they are pressed.
 template <class Window>
 void endOpening(Window* window) {
     if (window == nullptr) return;
@@ -66,7 +67,7 @@ QX_SMOKE_WINDOW(QX_SceneRoleCreate, "under its opening animation", [](smoke::Con
     c.useFixture("config/firstcard.xml");
     facts(false, false, 0);
     return QX_SceneRoleCreate::create();
-}).hidden({"onCommitClicked", "onRandomClicked", "onNextStepClicked"});
+}).hidden({"onMaleClicked", "onCommitClicked", "onRandomClicked", "onNextStepClicked"});
 QX_SMOKE_WINDOW(QX_SceneRoleCreate, "a role without a partner", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("config/firstcard.xml");
     facts(true, false, 0);
@@ -90,7 +91,7 @@ QX_SMOKE_WINDOW(QX_RoleLayerSelectPartner, "under its opening animation", [](smo
     QX_RoleLayerSelectPartner* layer = QX_RoleLayerSelectPartner::create();
     if (layer != nullptr) base->pushWindow(layer, false);
     return layer;
-}).hidden({"onEnterClicked"});
+}).hidden({"onCloseClick", "onLeftClicked", "onRightClicked", "onEnterClicked"});
 // Its claim's answer takes the waiting layer down (a result that shows nothing).
 QX_SMOKE_WINDOW(QX_LayerSelectMonster, "", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("config/firstcard.xml");

@@ -19,6 +19,7 @@
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerSweep.h"
 #include "QX_LayerTrainerTrove.h"
+#include "QX_Message.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodeChapterEntry.h"
 #include "QX_NodeChapterRankUint.h"
@@ -200,9 +201,13 @@ QX_SMOKE_WINDOW(QX_LayerBudokanSweep, "", [](smoke::Context& c) -> kite::Node* {
     c.useFixture("config/description/currency.xml");
     return raid();
 });
+// The board's first request (the next waits its interval out) raises the
+// waiting indicator over the board, unanswered here: the row takes it down.
 QX_SMOKE_WINDOW(QX_LayerChapterRank, "", [](smoke::Context& c) -> kite::Node* {
     chapters(c);
-    return QX_LayerChapterRank::create();
+    QX_LayerChapterRank* board = QX_LayerChapterRank::create();
+    QX_Message::getInstance()->removeALLMessage();
+    return board;
 });
 QX_SMOKE_WINDOW(QX_NodeChapterRankUint, "", [](smoke::Context& c) -> kite::Node* {
     return QX_NodeChapterRankUint::create(rankRow(c));

@@ -9,6 +9,8 @@
 #include "kite/testing/TouchDriver.h"
 #include "kite/testing/UiTestDriver.h"
 #include "kite/ui/ImageMenuItem.h"
+#include "kite/ui/ScrollView.h"
+#include "kite/ui/TableView.h"
 
 using namespace kite;
 
@@ -26,6 +28,102 @@ protected:
         return item;
     }
 };
+
+namespace {
+// One 200 x 140 cell whose menu (letting touches through) has a 100 x 50 item near its top.
+struct OneCellSource : TableViewDataSource {
+    Menu* menu = nullptr;
+    Size cellSizeForTable(TableView*) override { return Size(200, 140); }
+    unsigned int numberOfCellsInTableView(TableView*) override { return 1; }
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned int) override {
+        TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = TableViewCell::create();
+            cell->addChild(menu);
+        }
+        return cell;
+    }
+};
+}  // namespace
+
+TEST_F(MenuTest, ATouchThatDragsAScrollViewHoldingTheMenuPressesNothing) {
+    // The item is at the top of a 200 x 100 view onto 140 points of content: a
+    // drag of 60 points scrolls by 40 and ends on the item still.
+    enum Holder { InScrollView, InTableCell, InPagedList };
+    struct Touching {
+        const char* why;
+        float along;  // points moved along the view's direction
+        bool back;    // one move there, and the release back at the start
+        bool presses;
+    } touches[] = {
+        {"a tap", 0, false, true},
+        {"a wobble within the drag threshold", 3, true, true},
+        {"a drag of 60 points", 60, false, false},
+    };
+    for (Holder holder : {InScrollView, InTableCell, InPagedList}) {
+        for (const Touching& t : touches) {
+            SCOPED_TRACE(std::string(holder == InScrollView ? "scroll view: " : holder == InTableCell ? "table cell: " : "paged list: ") + t.why);
+            MenuItem* item = MenuItem::create(clicks.get(), KITE_OBJECT_CALL(Clicks::onItem));
+            item->setPlaySound(false);
+            item->setContentSize(Size(100, 50));
+            item->setPosition(100, 115);
+            Menu* menu = Menu::createWithItems({item});
+            menu->setPosition(0, 0);
+            menu->setSwallowsTouches(false);
+            OneCellSource source;
+            source.menu = menu;
+            ScrollView* view = nullptr;  // the view the touch drags
+            Point step(0, t.along);
+            if (holder == InTableCell) {
+                TableView* table = TableView::create(&source, Size(200, 100));
+                table->setDirection(ScrollDirection::Vertical);
+                table->setPosition(100, 300);
+                table->setSwallowsTouches(false);
+                scene->addChild(table);
+                table->reloadData();
+                view = table;
+            } else {
+                ScrollView* list = ScrollView::create(Size(200, 100));
+                list->setDirection(ScrollDirection::Vertical);
+                list->setContentSize(Size(200, 140));
+                list->setContentOffset(list->minContainerOffset());
+                list->setSwallowsTouches(false);
+                list->container()->addChild(menu);
+                view = list;
+                if (holder == InPagedList) {
+                    ScrollView* pager = ScrollView::create(Size(200, 100));
+                    pager->setDirection(ScrollDirection::Horizontal);
+                    pager->setContentSize(Size(400, 100));
+                    pager->setSwallowsTouches(false);
+                    pager->container()->addChild(list);
+                    pager->setPosition(100, 300);
+                    scene->addChild(pager);
+                    view = pager;
+                    step = Point(-t.along, 0);
+                } else {
+                    list->setPosition(100, 300);
+                    scene->addChild(list);
+                }
+            }
+            const Point from = UiTestDriver::worldCentre(item);
+            const Point before = view->contentOffset();
+            if (t.back) {
+                TouchDriver::begin(from);
+                TouchDriver::move(from + step);
+                TouchDriver::end(from);
+            } else {
+                TouchDriver::drag(from, from + step);  // in four moves: the item follows the finger
+            }
+            EXPECT_EQ(events(), t.presses ? std::vector<std::string>{"item"} : std::vector<std::string>{});
+            EXPECT_FALSE(item->isSelected());
+            if (!t.presses) {
+                EXPECT_NE(view->contentOffset(), before) << "the drag scrolled";
+            }
+            scene->removeAllChildren();
+            events().clear();
+        }
+    }
+}
 
 TEST_F(MenuTest, TheCallbackRunsFirstThenTheSound) {
     MenuItem* item = addItem();

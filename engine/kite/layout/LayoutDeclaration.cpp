@@ -45,6 +45,26 @@ ControlHandler LayoutDeclaration::controlHandler(const char* name) const {
     return nullptr;
 }
 
+namespace {
+// The cells of the grid that the plain nodes of every board share (see the
+// header): 50 x 25 points, column by column over the design area above the row
+// of items; a cell's node holds a window whose first item lands 50 points right
+// of and above it, on no other cell's.
+constexpr int kHolderRows = 32;
+constexpr int kHolderColumns = 12;
+const Size kDesignArea(640.0f, 960.0f);
+const float kItemRowTop = 100.0f;  // the row of items lies below
+int g_nextHolderCell = 0;  // layouts are built on the main thread
+
+Point holderPoint(int cell) {
+    const int r = cell % kHolderRows;
+    const int c = (cell / kHolderRows) % kHolderColumns;
+    return Point(50.0f * float(c), kItemRowTop + 25.0f * float(r));
+}
+
+bool isPlainNode(LayoutNodeKind k) { return k == LayoutNodeKind::Node || k == LayoutNodeKind::NestedLayout; }
+}  // namespace
+
 LayoutDocument LayoutDeclaration::toDocument() const {
     LayoutDocument doc;
     doc.root.kind = LayoutNodeKind::Node;
@@ -56,6 +76,25 @@ LayoutDocument LayoutDeclaration::toDocument() const {
         d->position = Point(100.0f * float(slot) + 50.0f, 50.0f);
         ++slot;
     };
+    // A board (a layout that only holds: no item or button of its own) puts
+    // its holders on the next cells of the shared grid; the others keep them
+    // under their own widgets (a list's area just above the row of items).
+    const bool board = handlers_.empty() && std::none_of(members_.begin(), members_.end(), [](const Member& m) {
+        return m.kind == LayoutNodeKind::MenuItem || m.kind == LayoutNodeKind::ControlButton || !m.handler.empty();
+    });
+    const int holders = !board ? 0 : static_cast<int>(std::count_if(
+        members_.begin(), members_.end(), [](const Member& m) { return isPlainNode(m.kind); }));
+    int cell = g_nextHolderCell;
+    g_nextHolderCell = (g_nextHolderCell + holders) % (kHolderRows * kHolderColumns);
+    auto placeHolder = [&cell](LayoutNodeDesc* d) {
+        Point p = holderPoint(cell++);
+        // A node with a size stays inside the design area.
+        if (d->contentSize) {
+            p.x = std::max(0.0f, std::min(p.x, kDesignArea.width - d->contentSize->width));
+            p.y = std::max(0.0f, std::min(p.y, kDesignArea.height - d->contentSize->height));
+        }
+        d->position = p;
+    };
     // The handlers members call, each with its kind (true: a control handler).
     std::vector<std::pair<std::string, bool>> named;
     for (const Member& m : members_) {
@@ -63,6 +102,12 @@ LayoutDocument LayoutDeclaration::toDocument() const {
         const LayoutNodeKind k = m.kind == LayoutNodeKind::NestedLayout ? LayoutNodeKind::Node : m.kind;
         LayoutNodeDesc d = LayoutNodeDesc::make(k, m.name);
         if (m.size.width > 0 || m.size.height > 0) d.contentSize = m.size;
+        if (k == LayoutNodeKind::Node && board) {
+            placeHolder(&d);
+        } else if (k == LayoutNodeKind::Node && d.contentSize) {
+            // An area with a size (a list's) stands above the row of items, so its cells do not cover them.
+            d.position = Point(0, std::max(0.0f, std::min(kItemRowTop, kDesignArea.height - d.contentSize->height)));
+        }
         if (k == LayoutNodeKind::MenuItem || k == LayoutNodeKind::ControlButton) {
             place(&d);
             d.handlerName = m.handler;

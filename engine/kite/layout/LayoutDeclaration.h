@@ -25,9 +25,22 @@
 // an item calling it), an item or button for every handler no member of its
 // kind names (a control handler and a menu handler may share a name), and
 // the declared timelines. A member declared with size() gets that content
-// size (others none). Items and buttons get a
-// size of 80 x 40 and their own places in a row (x = 100 i + 50, y = 50) so
-// that a tap finds each one.
+// size (others none). Items and buttons get a size of 80 x 40 and their own
+// places in a row (x = 100 i + 50, y = 50) so that a tap finds each one.
+// Plain nodes get places too, so that the windows held in them do not stack
+// on one spot, in this layout or in another one on the screen:
+//  - a board (a layout that only holds: no item or button of its own, as the
+//    home window and the command bar over it) puts its plain nodes on one grid
+//    that every board shares, over the design area (640 x 960) above that row:
+//    cells of 50 x 25 points (x = 50 c, y = 100 + 25 r; 12 columns of 32 rows,
+//    filled column by column); a board takes the next cells, in declaration
+//    order, when it is first built, and the grid starts over once it is full.
+//    The first item of a window held in one cell then lies on no other's;
+//  - in any other layout a plain node with a size (a list's area) stands just
+//    above the row of items (y = 100), so that its cells do not cover them;
+//    the others stay at (0, 0), under the layout's own widgets.
+// A node with a size stays inside the design area. Labels, sprites, menus and
+// layers stay at (0, 0).
 #pragma once
 
 #include <functional>

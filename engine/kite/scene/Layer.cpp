@@ -26,7 +26,7 @@ void Layer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!isRunning()) return;
     if (enabled)
-        registerTouch();
+        registerWithMark();
     else
         unregisterTouch();
 }
@@ -36,7 +36,7 @@ void Layer::setTouchMode(TouchMode mode) {
     touchMode_ = mode;
     if (registered_) {
         unregisterTouch();
-        registerTouch();
+        registerWithMark();
     }
 }
 
@@ -54,6 +54,18 @@ void Layer::setSwallowsTouches(bool swallows) {
     swallows_ = swallows;
     if (registered_ && touchMode_ == TouchMode::OneByOne)
         Director::getInstance()->touchDispatcher()->setSwallows(static_cast<OneByOneTouchDelegate*>(this), swallows);
+}
+
+void Layer::setBlocksTouchesBeneath(bool blocks) {
+    blocks_ = blocks;
+    if (registered_ && touchMode_ == TouchMode::OneByOne)
+        Director::getInstance()->touchDispatcher()->setBlocksBeneath(static_cast<OneByOneTouchDelegate*>(this), blocks);
+}
+
+void Layer::registerWithMark() {
+    registerTouch();
+    if (registered_ && blocks_ && touchMode_ == TouchMode::OneByOne)
+        Director::getInstance()->touchDispatcher()->setBlocksBeneath(static_cast<OneByOneTouchDelegate*>(this), true);
 }
 
 void Layer::registerTouch() {
@@ -74,7 +86,7 @@ void Layer::unregisterTouch() {
 }
 
 void Layer::onEnter() {
-    if (touchEnabled_ && !registered_) registerTouch();
+    if (touchEnabled_ && !registered_) registerWithMark();
     Node::onEnter();
 }
 

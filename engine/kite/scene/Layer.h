@@ -12,8 +12,12 @@
 //    and swallow flag, or all-at-once with its priority). onExit and disabling
 //    unregister it. Changing the mode re-registers a registered layer; changing
 //    the priority or swallowing updates the registration in place.
-//  - Defaults: one-by-one, priority 0, swallowing. The default touchBegan()
-//    claims nothing.
+//  - setBlocksTouchesBeneath(true) makes a one-by-one layer a blocker: while it
+//    is registered it blocks every touch target drawn beneath it, whatever
+//    their priorities (TouchDispatcher's blockers). Modal boxes, waiting
+//    indicators and windows' touch blockers use it.
+//  - Defaults: one-by-one, priority 0, swallowing, no blocker. The default
+//    touchBegan() claims nothing.
 #pragma once
 
 #include "kite/input/TouchDelegate.h"
@@ -38,6 +42,8 @@ public:
     int touchPriority() const { return touchPriority_; }
     void setSwallowsTouches(bool swallows);
     bool swallowsTouches() const { return swallows_; }
+    void setBlocksTouchesBeneath(bool blocks);
+    bool blocksTouchesBeneath() const { return blocks_; }
     // True while registered with the touch dispatcher.
     bool isTouchRegistered() const { return registered_; }
 
@@ -64,10 +70,13 @@ protected:
     void setTouchRegistered(bool registered) { registered_ = registered; }
 
 private:
+    // registerTouch(), then the blocker mark on the registration it made.
+    void registerWithMark();
     bool touchEnabled_ = false;
     TouchMode touchMode_ = TouchMode::OneByOne;
     int touchPriority_ = 0;
     bool swallows_ = true;
+    bool blocks_ = false;
     bool registered_ = false;
 };
 

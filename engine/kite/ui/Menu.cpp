@@ -2,6 +2,7 @@
 
 #include "kite/input/Touch.h"
 #include "kite/scene/Director.h"
+#include "kite/ui/ScrollView.h"
 
 namespace kite {
 
@@ -68,7 +69,8 @@ bool Menu::touchBegan(Touch* touch) {
 
 void Menu::touchMoved(Touch* touch) {
     if (!tracking_) return;
-    MenuItem* now = itemForTouchAt(touch->location());
+    // A scroll, not a press: nothing stays selected.
+    MenuItem* now = ScrollView::draggedBy(this, touch) ? nullptr : itemForTouchAt(touch->location());
     if (now == pressed_.get()) return;
     if (pressed_) pressed_->unselected();
     pressed_ = now;
@@ -82,8 +84,8 @@ void Menu::touchEnded(Touch* touch) {
     pressed_.reset();
     if (!item) return;
     item->unselected();
-    // Only over the pressed item, and only while it is still enabled.
-    if (itemForTouchAt(touch->location()) == item.get()) item->activate();
+    // Only over the pressed item, only while it is still enabled, and never at the end of a scroll.
+    if (itemForTouchAt(touch->location()) == item.get() && !ScrollView::draggedBy(this, touch)) item->activate();
 }
 
 void Menu::touchCancelled(Touch*) {

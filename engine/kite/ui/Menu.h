@@ -7,7 +7,10 @@
 // the menu visible (and the menu and its own ancestors visible, the menu
 // enabled); no such item: not claimed. The item is selected while the finger is
 // over it; touch-up over it unselects and activates it; touch-up elsewhere, or
-// a cancel, only unselects. The menu is placed at the window's centre.
+// a cancel, only unselects. A touch that dragged a scroll view holding the
+// menu (beyond the view's drag threshold) presses nothing: the item is
+// unselected and not activated; a tap still presses. The menu is placed at the
+// window's centre.
 #pragma once
 
 #include <vector>

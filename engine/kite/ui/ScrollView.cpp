@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "kite/input/Touch.h"
-
 namespace kite {
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
@@ -82,6 +80,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     if (!visibleRect().containsPoint(touch->location())) return false;
     dragging_ = true;
     movedFar_ = false;
+    touch_ = touch;
     lastStep_ = Point();
     touchStart_ = touch->location();
     return true;
@@ -89,7 +88,7 @@ bool ScrollView::touchBegan(Touch* touch) {
 
 void ScrollView::touchMoved(Touch* touch) {
     if (!dragging_ || !touch || !container_) return;
-    if (touch->location().distance(touchStart_) > 5.0f) movedFar_ = true;
+    if (touch->location().distance(touchStart_) > kDragThreshold) movedFar_ = true;
     Point d = touch->delta();
     if (direction_ == ScrollDirection::Horizontal) d.y = 0;
     if (direction_ == ScrollDirection::Vertical) d.x = 0;
@@ -112,6 +111,15 @@ void ScrollView::endDrag() {
 }
 
 void ScrollView::touchEnded(Touch*) { endDrag(); }
+
+bool ScrollView::draggedFar(const Touch* touch) const { return movedFar_ && touch && touch_.get() == touch; }
+
+bool ScrollView::draggedBy(const Node* node, const Touch* touch) {
+    for (const Node* n = node ? node->parent() : nullptr; n; n = n->parent())
+        if (const auto* view = dynamic_cast<const ScrollView*>(n))
+            if (view->draggedFar(touch)) return true;
+    return false;
+}
 
 void ScrollView::touchCancelled(Touch*) { endDrag(); }
 

@@ -21,9 +21,14 @@
 //  - Touch: one-by-one at priority 0, swallowing unless switched off. A touch
 //    inside the visible rectangle of a visible, touch-enabled view is claimed;
 //    moves drag the container along the allowed direction (clamped).
+//  - Drags and taps: a touch the view tracks whose finger went farther than
+//    kDragThreshold from where it began dragged the view: it is no tap. Menus
+//    inside the view (or a table view's cells) ask draggedBy(): a touch that
+//    dragged a scroll view holding them presses nothing.
 #pragma once
 
 #include "kite/base/WeakInterface.h"
+#include "kite/input/Touch.h"
 #include "kite/scene/Layer.h"
 
 namespace kite {
@@ -66,6 +71,12 @@ public:
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* delegate() const { return delegate_.get(); }
     bool isDragging() const { return dragging_; }
+    // The finger travel, in points, beyond which a touch drags the view.
+    static constexpr float kDragThreshold = 5.0f;
+    // True when the touch is the one the view tracks (or tracked last) and it dragged the view.
+    bool draggedFar(const Touch* touch) const;
+    // True when the touch dragged a scroll view that holds the node.
+    static bool draggedBy(const Node* node, const Touch* touch);
     Point lastStep() const { return lastStep_; }
 
     bool touchBegan(Touch* touch) override;
@@ -87,6 +98,7 @@ private:
     WeakInterface<ScrollViewDelegate> delegate_;  // weak: the window that holds the view
     bool dragging_ = false;
     bool movedFar_ = false;
+    WeakRef<Touch> touch_;  // the touch tracked last
     Point touchStart_;
     Point lastStep_;
 };

@@ -13,6 +13,7 @@ bool QX_LayerUnTouchable::init() {
     setTouchMode(kite::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
+    setBlocksTouchesBeneath(true);
     setTouchEnabled(true);
     center();
     return true;

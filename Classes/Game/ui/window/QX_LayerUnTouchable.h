@@ -1,7 +1,8 @@
 // The touch blocker: a layer that swallows every touch that begins inside its
 // rectangle (position, content size) and lets the others pass on.
 //
-// It registers one-by-one at priority 0 with swallowing on; moved, ended and
+// It registers one-by-one at priority 0 with swallowing on, as a blocker of
+// every touch target drawn beneath it whatever its priority; moved, ended and
 // cancelled do nothing. Windows add it as their first child, under their
 // layout. create() covers the screen; create1() leaves the bottom 100-point
 // strip touchable; create12() leaves 100-point strips at the top and the bottom.

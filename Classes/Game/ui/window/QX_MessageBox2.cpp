@@ -43,6 +43,7 @@ bool QX_MessageBox2::init() {
     setTouchPriority(kTouchPriority);
     setTouchMode(kite::TouchMode::OneByOne);
     setSwallowsTouches(true);
+    setBlocksTouchesBeneath(true);
     setTouchEnabled(true);
     kite::Node* root = loadResource(kLayoutFile);
     if (root == nullptr) return false;

@@ -5,7 +5,8 @@
 // box) and "m_onCancel"; control handlers "onConfirmClicked" and
 // "onConfirmClicked2" (the OK selector) and "onBackClicked" (the cancel one).
 //
-// Touch: one-by-one at priority -128, swallowing, claiming every touch; the box
+// Touch: one-by-one at priority -128, swallowing, claiming every touch, and a
+// blocker of every touch target drawn beneath it whatever its order; the box
 // hands each touch on to its visible buttons itself (began to each of them,
 // moved, ended and cancelled to those that accepted the began).
 //

@@ -22,6 +22,7 @@ bool QX_MessageBox3::init() {
     if (!kite::Layer::init()) return false;
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
+    setBlocksTouchesBeneath(true);
     setTouchEnabled(true);
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);

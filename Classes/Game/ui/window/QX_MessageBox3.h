@@ -1,7 +1,8 @@
 // The waiting indicator and the invisible touch blocker.
 //
 // Layout "res/message_layer_responsetime.ccbi" with the label "message"; no
-// handlers. The box takes every touch (one-by-one at priority -128,
+// handlers. The box takes every touch (one-by-one at priority -128, a blocker
+// of every touch target drawn beneath it whatever its order,
 // swallowing) until it removes itself:
 //  - startWaiting(s): after s seconds it fades out in 0.2 s and removes itself;
 //  - startBlocking(s): every visible child is removed at once, and after s

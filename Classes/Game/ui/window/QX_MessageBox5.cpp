@@ -30,6 +30,7 @@ bool QX_MessageBox5::init() {
     blocker->setContentSize(screen);
     kite::Menu* menu = kite::Menu::createWithItems({blocker});
     menu->setPosition(0, 0);
+    menu->setBlocksTouchesBeneath(true);
     addChild(menu);
     setTouchEnabled(false);
 

@@ -1,5 +1,7 @@
 #include "kite/testing/UiTestDriver.h"
 
+#include "kite/input/TouchDispatcher.h"
+#include "kite/scene/Director.h"
 #include "kite/testing/TouchDriver.h"
 #include "kite/ui/ControlButton.h"
 #include "kite/ui/MenuItem.h"
@@ -41,6 +43,21 @@ Node* UiTestDriver::widgetFor(Node* root, const Object* owner, const LayoutDecla
     for (Node* child : root->children())
         if (Node* found = widgetFor(child, owner, handler, visibleOnly)) return found;
     return nullptr;
+}
+
+RefPtr<Node> UiTestDriver::touchTaker(int touchId) {
+    Director* d = Director::existing();
+    if (!d) return RefPtr<Node>();
+    const std::vector<RefPtr<Object>> claimers = d->touchDispatcher()->claimersOf(touchId);
+    for (auto it = claimers.rbegin(); it != claimers.rend(); ++it)
+        if (Node* n = dynamic_cast<Node*>(it->get())) return RefPtr<Node>(n);
+    return RefPtr<Node>();
+}
+
+Node* UiTestDriver::windowOf(Node* node) {
+    for (Node* n = node; n; n = n->parent())
+        if (dynamic_cast<const LayoutDeclarationSource*>(n)) return n;
+    return node;
 }
 
 }  // namespace kite

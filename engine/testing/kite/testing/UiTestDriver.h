@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kite/base/Geometry.h"
+#include "kite/base/Object.h"
 #include "kite/layout/LayoutDeclaration.h"
 
 namespace kite {
@@ -27,6 +28,12 @@ public:
     // With visibleOnly, hidden nodes and all under them are passed over.
     static Node* widgetFor(Node* root, const Object* owner, const LayoutDeclaration::Handler& handler,
                            bool visibleOnly);
+    // The node that took a live touch: the last delegate that claimed it (the
+    // one that stopped it, when it swallows), or null when no node claimed it.
+    static RefPtr<Node> touchTaker(int touchId);
+    // The window a node belongs to: the nearest of itself and its ancestors
+    // that declares its layout (a box, a page), else the node itself.
+    static Node* windowOf(Node* node);
 };
 
 }  // namespace kite
