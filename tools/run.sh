@@ -6,11 +6,12 @@
 # home, then a chapter battle and back home), a typed account (registered and
 # logged in through the account window, then loading and home) and a guest (loading and home). The last two need a
 # build of the account login: the host takes that source type as a setting
-# (host_source_type=0; the shipped library keeps its own). Then one road that
-# must stall: a press under a box (covered_box), whose stall line must name the
-# box, as its scenario's "# stalls: REGEX" line says. Exits with the host's
-# code: 0 when every road reaches the home scene (and a road that must stall
-# stalls so), 1 naming the step that stalled.
+# (host_source_type=0; the shipped library keeps its own). A road asked for by
+# name may be one that must stall (covered_box: a press under a box, whose stall
+# line must name the box, as its scenario's "# stalls: REGEX" line says; CTest
+# main_road_covered plays it). Exits with the host's code: 0 when every road
+# reaches the home scene (and a road that must stall stalls so), 1 naming the
+# step that stalled.
 #
 #   bash tools/run.sh                  builds build/host (Release) and plays the four roads
 #   bash tools/run.sh --build-dir DIR  uses the host and servers of an existing build tree
@@ -22,7 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=""
-roads=(new_account returning typed_account guest covered_box)
+roads=(new_account returning typed_account guest)
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
