@@ -65,6 +65,26 @@ QX_NodePet* QX_NodePet::create(unsigned long long petId, bool circle) {
     return icon;
 }
 
+QX_NodePet* QX_NodePet::createRefillable(unsigned short templateId, short level, short rank, bool circle) {
+    QX_NodePet* icon = new QX_NodePet(0, true);
+    if (!icon->kite::Node::init() || !icon->init(templateId, level, rank, circle)) {
+        delete icon;
+        return nullptr;
+    }
+    icon->autorelease();
+    return icon;
+}
+
+QX_NodePet* QX_NodePet::createRefillable(unsigned long long petId, bool circle) {
+    QX_NodePet* icon = new QX_NodePet(petId, true);
+    if (!icon->kite::Node::init() || !icon->init(circle)) {
+        delete icon;
+        return nullptr;
+    }
+    icon->autorelease();
+    return icon;
+}
+
 bool QX_NodePet::loadLayout() {
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
     kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
@@ -73,11 +93,17 @@ bool QX_NodePet::loadLayout() {
     if (m_pmenu) m_pmenu->setSwallowsTouches(false);  // a scroll view beneath still scrolls
     show(roleLevel, false);
     show(m_pSpriteNameBg, false);
+    if (refillable_) snapshot_.capture(root, {sprite_face, sprite_quality});
     return true;
 }
 
 bool QX_NodePet::init(unsigned short templateId, short level, short rank, bool circle) {
     if (!loadLayout()) return false;
+    showTemplate(templateId, level, rank, circle);
+    return true;
+}
+
+void QX_NodePet::showTemplate(unsigned short templateId, short level, short rank, bool circle) {
     templateId_ = templateId;
     rank_ = rank < 0 ? 0 : rank;
     level_ = level;
@@ -87,7 +113,6 @@ bool QX_NodePet::init(unsigned short templateId, short level, short rank, bool c
     if (QX_PetMgr::getInstance()->hasPetTemplate(templateId))
         NSGameHelper::setMonsterIconDetailByTid(templateId, static_cast<unsigned short>(rank_), sprite_face,
                                                 m_pLabelName, sprite_quality, circle);
-    return true;
 }
 
 bool QX_NodePet::init(bool circle) {
@@ -95,6 +120,11 @@ bool QX_NodePet::init(bool circle) {
     QX_PetData* pet = mgr->getPetDataByUID(petId_);
     if (pet == nullptr || !mgr->hasPetTemplate(pet->getPetTypeID())) return false;
     if (!loadLayout()) return false;
+    showPet(pet, circle);
+    return true;
+}
+
+void QX_NodePet::showPet(QX_PetData* pet, bool circle) {
     templateId_ = pet->getPetTypeID();
     rank_ = static_cast<short>(pet->getPetQuallity());
     level_ = static_cast<short>(pet->getPetLevel());
@@ -106,6 +136,23 @@ bool QX_NodePet::init(bool circle) {
     show(m_pSpriteNameBg, false);
     NSGameHelper::setMonsterIconDetailByTid(templateId_, pet->getPetQuallity(), sprite_face, m_pLabelName,
                                             sprite_quality, circle);
+}
+
+bool QX_NodePet::refill(unsigned long long petId, bool circle) {
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    QX_PetData* pet = mgr->getPetDataByUID(petId);
+    if (!snapshot_.isTaken() || pet == nullptr || !mgr->hasPetTemplate(pet->getPetTypeID())) return false;
+    snapshot_.restore();
+    petId_ = petId;
+    showPet(pet, circle);
+    return true;
+}
+
+bool QX_NodePet::refill(unsigned short templateId, short level, short rank, bool circle) {
+    if (!snapshot_.isTaken()) return false;
+    snapshot_.restore();
+    petId_ = 0;
+    showTemplate(templateId, level, rank, circle);
     return true;
 }
 
