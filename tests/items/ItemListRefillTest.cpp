@@ -3,7 +3,9 @@
 // again, and shows exactly what a new cell for that index shows (the visible
 // node trees with their texts, places, sizes and states compared). Each pair
 // of rows differs in what such a row can show, and each pair is run both ways;
-// a chooser switched to its other tab makes its rows anew.
+// a chooser switched to its other tab makes its rows anew. The backpack's
+// pages share one table: a row of one page asked for by another keeps its
+// item cell (of the other kind) or gives way to the page's own cell.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,6 +13,9 @@
 
 #include "ItemsFixture.h"
 #include "NodeTreeDump.h"
+#include "QX_EquipBackpackDataSource.h"
+#include "QX_ItemBackpackDataSource.h"
+#include "QX_ItemDebrisDataSource.h"
 #include "QX_LayerChooseMaterial.h"
 #include "QX_LayerDressedEquip.h"
 #include "QX_LayerListEquipChange.h"
@@ -172,3 +177,62 @@ TEST_F(ItemListRefillTest, AReusedCellShowsWhatANewCellShowsInEveryItemListAndCh
     EXPECT_EQ(qxtest::shownTree(reused.get()), itemRow);
 }
 
+TEST_F(ItemListRefillTest, AReusedBackpackRowShowsWhatANewRowShowsOnEveryPageAndAcrossPages) {
+    own(301, 10001, 10, 2, 1, 0, true);
+    own(302, 10004, 1, 0, 1, 77, true);  // worn
+    own(401, 22000, 1, 0, 25, 0, false);
+    own(403, 21001, 1, 0, 3, 0, false);
+    own(404, 19001, 1, 0, 2, 0, false);
+    // Debris of the fixture's table: 25001 (star 2, 10 make one) and 25002 (star 3, 10 make one).
+    own(601, 25001, 1, 0, 12, 0, false);  // enough: the compose node shows
+    own(602, 25002, 1, 0, 3, 0, false);
+    ASSERT_EQ(mgr()->getDebrisArray()->count(), 2u);
+    kite::RefPtr<QX_ItemBackpackDataSource> items(QX_ItemBackpackDataSource::create());
+    kite::RefPtr<QX_EquipBackpackDataSource> equipment(QX_EquipBackpackDataSource::create());
+    kite::RefPtr<QX_ItemDebrisDataSource> debris(QX_ItemDebrisDataSource::create());
+    struct Page {
+        kite::TableViewDataSource* source;
+        kite::ObjectArray* rows;
+    };
+    const Page itemPage{items.get(), mgr()->getOtherItemArray()};
+    const Page equipPage{equipment.get(), mgr()->getEquipArray()};
+    const Page debrisPage{debris.get(), mgr()->getDebrisArray()};
+    struct Case {
+        const char* what;
+        Page first;
+        unsigned long long j;
+        Page next;
+        unsigned long long i;
+        bool sameCell;  // the row's cell is filled again (else made anew, of the other page's kind)
+    } cases[] = {
+        {"items: ten boxes and a potion", itemPage, 401, itemPage, 403, true},
+        {"items: a potion and a sundry", itemPage, 403, itemPage, 404, true},
+        {"equipment: worn and unworn", equipPage, 302, equipPage, 301, true},
+        {"equipment: unworn and worn", equipPage, 301, equipPage, 302, true},
+        {"debris: enough and short", debrisPage, 601, debrisPage, 602, true},
+        {"debris: short and enough", debrisPage, 602, debrisPage, 601, true},
+        {"equipment row on the items page", equipPage, 302, itemPage, 401, true},
+        {"items row on the equipment page", itemPage, 404, equipPage, 301, true},
+        {"items row on the debris page", itemPage, 401, debrisPage, 601, false},
+        {"debris row on the equipment page", debrisPage, 602, equipPage, 302, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<unsigned long long> from = uidsOf(c.first.rows);
+        const std::vector<unsigned long long> to = uidsOf(c.next.rows);
+        const auto j = std::find(from.begin(), from.end(), c.j);
+        const auto i = std::find(to.begin(), to.end(), c.i);
+        ASSERT_TRUE(j != from.end() && i != to.end()) << c.what;
+        qxtest::CellTables tables;
+        kite::RefPtr<kite::TableViewCell> cell(c.first.source->tableCellAtIndex(tables.fresh(), j - from.begin()));
+        ASSERT_TRUE(cell) << c.what;
+        const kite::RefPtr<kite::Node> unit(onlyChild(cell.get()));
+        ASSERT_TRUE(unit) << c.what;
+        const std::string before = qxtest::shownTree(cell.get());
+        kite::RefPtr<kite::TableViewCell> reused(c.next.source->tableCellAtIndex(tables.holding(cell.get()), i - to.begin()));
+        EXPECT_EQ(reused.get(), cell.get()) << c.what;
+        EXPECT_EQ(onlyChild(reused.get()) == unit.get(), c.sameCell) << c.what;
+        const kite::RefPtr<kite::TableViewCell> made = qxtest::CellTables::made(c.next.source, i - to.begin());
+        EXPECT_NE(before, qxtest::shownTree(made.get())) << c.what << ": the two rows differ";
+        EXPECT_EQ(qxtest::shownTree(reused.get()), qxtest::shownTree(made.get())) << c.what;
+    }
+}
