@@ -32,7 +32,19 @@ void QX_NodeSnapshot::capture(kite::Node* root, std::initializer_list<kite::Node
     states_.clear();
     holders_.clear();
     if (root == nullptr) return;
-    take(root);
+    take(root, false);
+    keepHolders(holders);
+}
+
+void QX_NodeSnapshot::captureOnly(std::initializer_list<kite::Node*> nodes, std::initializer_list<kite::Node*> holders) {
+    states_.clear();
+    holders_.clear();
+    for (kite::Node* node : nodes)
+        if (node != nullptr) take(node, true);
+    keepHolders(holders);
+}
+
+void QX_NodeSnapshot::keepHolders(std::initializer_list<kite::Node*> holders) {
     auto entryOf = [this](const kite::Node* node) {
         for (size_t i = 0; i < states_.size(); ++i)
             if (states_[i].node.get() == node) return i;
@@ -42,7 +54,7 @@ void QX_NodeSnapshot::capture(kite::Node* root, std::initializer_list<kite::Node
         if (holder == nullptr) continue;  // a member the layout does not bind
         const size_t at = entryOf(holder);
         if (at == states_.size()) {
-            QX_LOG("QX_NodeSnapshot: a holder outside the taken tree is not kept");
+            QX_LOG("QX_NodeSnapshot: a holder outside the taken nodes is not kept");
             continue;
         }
         Holder h;
@@ -52,7 +64,11 @@ void QX_NodeSnapshot::capture(kite::Node* root, std::initializer_list<kite::Node
     }
 }
 
-void QX_NodeSnapshot::take(kite::Node* node) {
+void QX_NodeSnapshot::take(kite::Node* node, bool inMember) {
+    if (!inMember && node->layoutMember().empty()) {
+        for (kite::Node* child : node->children()) take(child, false);
+        return;
+    }
     State s;
     s.node = node;
     s.visible = node->isVisible();
@@ -95,7 +111,7 @@ void QX_NodeSnapshot::take(kite::Node* node) {
         s.enabled = item->isEnabled();
     }
     states_.push_back(std::move(s));
-    for (kite::Node* child : node->children()) take(child);
+    for (kite::Node* child : node->children()) take(child, true);
 }
 
 void QX_NodeSnapshot::restore(std::initializer_list<kite::Node*> keep) {

@@ -2,13 +2,20 @@
 // list can show another record in the same nodes and look as a cell built
 // for that record would.
 //
-// capture(root) takes the subtree under root as it is then, and restore()
-// puts every node taken back as it was: visibility, place, anchor, size,
+// capture(root) takes the nodes the layout under root names (its members,
+// which are what a fill writes to) with everything under them, as they are
+// then; the nodes around them that no fill reaches (the root, decorations, the
+// handlers' items) are left out. restore() puts every node taken back as it
+// was: visibility, place, anchor, size,
 // scale, rotation, z order, tag, colour and opacity; a label's text; a
 // sprite's texture, rectangle, frame, flips and blending (not its program: a
 // gray sprite keeps its own state); a menu's
 // and a menu item's enabled state; a button's enabled, highlighted and
 // selected states and its titles. Only what differs is set again.
+//
+// captureOnly(nodes) takes just the nodes named (with everything under them):
+// for a cell whose fill writes the rest of its nodes whole on every fill, so
+// that only what a fill may leave as it was is put back.
 //
 // The children of the holders named at capture (the nodes a fill puts icons
 // into) are put back too: children added since leave them, except the ones
@@ -40,8 +47,10 @@ public:
     QX_NodeSnapshot(const QX_NodeSnapshot&) = delete;
     QX_NodeSnapshot& operator=(const QX_NodeSnapshot&) = delete;
 
-    // Takes the subtree under root (nothing for a null root); a second capture replaces the first.
+    // Takes the members under root and their subtrees (nothing for a null root); a second capture replaces the first.
     void capture(kite::Node* root, std::initializer_list<kite::Node*> holders = {});
+    // Takes these nodes and their subtrees (null ones are skipped); the holders must be among them.
+    void captureOnly(std::initializer_list<kite::Node*> nodes, std::initializer_list<kite::Node*> holders = {});
     // Puts the taken nodes back; the nodes in `keep` stay in their holders.
     void restore(std::initializer_list<kite::Node*> keep = {});
     bool isTaken() const { return !states_.empty(); }
@@ -83,7 +92,8 @@ private:
         std::vector<size_t> children;   // its children's entries, in their order then
     };
 
-    void take(kite::Node* node);
+    void take(kite::Node* node, bool inMember);
+    void keepHolders(std::initializer_list<kite::Node*> holders);
     static void put(State& s);
     static void putChildren(const Holder& holder, const std::vector<State>& states,
                             std::initializer_list<kite::Node*> keep);

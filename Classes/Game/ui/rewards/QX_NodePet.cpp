@@ -93,7 +93,10 @@ bool QX_NodePet::loadLayout() {
     if (m_pmenu) m_pmenu->setSwallowsTouches(false);  // a scroll view beneath still scrolls
     show(roleLevel, false);
     show(m_pSpriteNameBg, false);
-    if (refillable_) snapshot_.capture(root, {sprite_face, sprite_quality});
+    // The nodes a fill writes (the pictures and the name only for a known template).
+    if (refillable_)
+        snapshot_.captureOnly({sprite_face, sprite_quality, m_pLabelName, roleLevel, m_pmenu, m_pSpriteNameBg},
+                              {sprite_face, sprite_quality});
     return true;
 }
 
@@ -140,7 +143,7 @@ void QX_NodePet::showPet(QX_PetData* pet, bool circle) {
 
 bool QX_NodePet::refill(unsigned long long petId, bool circle) {
     QX_PetMgr* mgr = QX_PetMgr::getInstance();
-    QX_PetData* pet = mgr->getPetDataByUID(petId);
+    QX_PetData* pet = mgr->find(petId);
     if (!snapshot_.isTaken() || pet == nullptr || !mgr->hasPetTemplate(pet->getPetTypeID())) return false;
     snapshot_.restore();
     petId_ = petId;

@@ -95,7 +95,8 @@ bool QX_NodePetUnit::init(unsigned long long petId, bool inTeam) {
     addChild(root);
     if (size != nullptr) cellSize_ = size->contentSize();
     if (petId == kTemplateRow) return true;
-    firstState_.capture(root);
+    // Every fill writes the marks, stars and button groups whole; these it writes only for a held pet or a guard.
+    firstState_.captureOnly({level_name, text_attack, text_hp, m_pNodeGuard, m_pTTFGuard});
     fill(petId, inTeam);
     return true;
 }
@@ -119,7 +120,7 @@ void QX_NodePetUnit::fill(unsigned long long petId, bool inTeam) {
     inTeam_ = inTeam;
     headCanClick_ = true;
     QX_PetMgr* pets = QX_PetMgr::getInstance();
-    QX_PetData* pet = pets->isPetExist(petId) ? pets->getPetDataByUID(petId) : nullptr;
+    QX_PetData* pet = pets->find(petId);
     // The icon: the kept one shows the new pet, or leaves when the pet has none.
     if (icon_ && (pet == nullptr || !icon_->refill(petId, true))) {
         icon_->removeFromParent();
@@ -180,8 +181,7 @@ kite::Node* QX_NodePetUnit::group(int unitType) const {
 
 void QX_NodePetUnit::setUnitType(int type) {
     unitType_ = type;
-    QX_PetMgr* pets = QX_PetMgr::getInstance();
-    QX_PetData* pet = pets->isPetExist(petId_) ? pets->getPetDataByUID(petId_) : nullptr;
+    QX_PetData* pet = QX_PetMgr::getInstance()->find(petId_);
     const unsigned short typeId = pet != nullptr ? pet->getPetTypeID() : 0;
     switch (type) {
         case 0:

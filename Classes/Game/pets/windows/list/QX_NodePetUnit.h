@@ -15,7 +15,8 @@
 // reads its layout (it measures the rows of a list).
 //
 // A list keeps its rows: refill() shows another pet in the same row exactly as
-// a row made for it shows it (the layout's first state back, then the fill);
+// a row made for it shows it (the first state of the nodes a fill may leave as
+// they were back, then the fill, which writes the rest whole);
 // the list sets the unit type again after. A row whose layout has tutorial
 // members is refilled only for a pet of the same in-formation state, since
 // that state decides at the read whether the members are bound.
