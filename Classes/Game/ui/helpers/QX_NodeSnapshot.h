@@ -6,12 +6,13 @@
 // which are what a fill writes to) with everything under them, as they are
 // then; the nodes around them that no fill reaches (the root, decorations, the
 // handlers' items) are left out. restore() puts every node taken back as it
-// was: visibility, place, anchor, size,
-// scale, rotation, z order, tag, colour and opacity; a label's text; a
-// sprite's texture, rectangle, frame, flips and blending (not its program: a
-// gray sprite keeps its own state); a menu's
-// and a menu item's enabled state; a button's enabled, highlighted and
-// selected states and its titles. Only what differs is set again.
+// was: visibility, place, anchor, size, scale, rotation, z order, tag, colour
+// and opacity; a label's text; a sprite's texture, rectangle, frame, flips and
+// blending (not its program: a gray sprite keeps its own state); a menu's and
+// a menu item's enabled state; a button's enabled, highlighted and selected
+// states and its titles. Only what differs is set again. A sprite given a
+// frame where the layout had none keeps that frame object, but its texture
+// and rectangle (what it draws) come back.
 //
 // captureOnly(nodes) takes just the nodes named (with everything under them):
 // for a cell whose fill writes the rest of its nodes whole on every fill, so
