@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NodeTreeDump.h"
 #include "PetsFixture.h"
 #include "QX_DataShowPic.h"
 #include "QX_LayerPetDetail.h"
@@ -223,6 +224,27 @@ TEST_F(PicBookWindowsTest, TreasuresFillRowsOfFiveWithTheFirstRowOnTop) {
     // The page buttons: the current one off.
     EXPECT_TRUE(w->getPageButton(0)->isEnabled());
     EXPECT_FALSE(w->getPageButton(2)->isEnabled());
+}
+
+TEST_F(PicBookWindowsTest, AReusedTreasureRowShowsItsNewIconsAsANewRowDoes) {
+    // 10101 collected and new: the top row's first icon is bright and marked, the bottom row holds two icons.
+    ASSERT_TRUE(send(11602, bytes({2, 0, 1, 0, 0, 0x27, 0x75})));
+    QX_LayerShowPic* w = open(2);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rowCount(), 2u);
+    for (const unsigned int first : {0u, 1u}) {
+        const unsigned int next = 1 - first;
+        qxtest::CellTables tables;
+        kite::RefPtr<kite::TableViewCell> cell(w->tableCellAtIndex(tables.fresh(), first));
+        ASSERT_TRUE(cell);
+        const kite::RefPtr<kite::Node> firstIcon(cell->children().front());
+        const std::string before = qxtest::shownTree(cell.get());
+        kite::RefPtr<kite::TableViewCell> reused(w->tableCellAtIndex(tables.holding(cell.get()), next));
+        EXPECT_EQ(reused->children().front(), firstIcon.get()) << "row " << first << ": its icons are filled again";
+        const std::string made = qxtest::shownTree(qxtest::CellTables::made(w, next).get());
+        EXPECT_NE(before, made);
+        EXPECT_EQ(qxtest::shownTree(reused.get()), made) << "row " << first << " then " << next;
+    }
 }
 
 TEST_F(PicBookWindowsTest, SectionsOpenOneAtATimeWithStarSevenOnTop) {

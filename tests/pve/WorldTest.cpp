@@ -1,7 +1,9 @@
 // The big world map: which stations a level shows and in what order, the
 // place kept between openings, the tutorial's pointer, and the interface that
-// opens the map in the home scene's main layer.
+// opens the map in the home scene's main layer, and the rows that keep a
+// station's banner made once per map.
 #include "GameTestHooks.h"
+#include "NodeTreeDump.h"
 #include "PveFixture.h"
 #include "QX_FunctionBigWorldInterface.h"
 #include "QX_FunctionConfigure.h"
@@ -9,6 +11,7 @@
 #include "QX_NodeBannerEntry.h"
 #include "QX_RoleData.h"
 #include "kite/ui/TableView.h"
+#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -152,6 +155,42 @@ TEST_F(WorldTest, EntryClickPutsTheMapIntoTheHomeLayer) {
     // Outside the home scene the click opens nothing and breaks nothing.
     function->onEntryClicked(nullptr);
     runFrames(2);
+}
+
+TEST_F(WorldTest, AReusedRowTakesTheBannerOfItsNewStationAsANewRowShowsIt) {
+    dirs_->writeResource("config/functions.xml",
+                         "<functions><page id=\"1\">"
+                         "<function type=\"402\" level=\"15\" des=\"塔\"/><function type=\"403\" level=\"10\" des=\"竞技\"/>"
+                         "<function type=\"406\" level=\"24\" des=\"训练师之路\"/>"
+                         "<function type=\"408\" level=\"26\" des=\"宝库\"/></page></functions>\n");
+    QX_FunctionConfigure::destroyInstance();
+    ASSERT_TRUE(level(40));
+    kite::RefPtr<QX_LayerWorld> world(QX_LayerWorld::create());
+    ASSERT_TRUE(world);
+    const std::vector<int>& types = world->getStationTypes();
+    // Table row r shows the station at list position count - 1 - r.
+    auto rowOf = [&](int type) { return static_cast<unsigned int>(types.size() - 1 - world->functionIndex(type)); };
+    const std::pair<int, int> pairs[] = {{408, 402}, {402, 408}, {406, 403}, {403, 406}, {401, 409}};
+    for (const auto& p : pairs) {
+        const std::string what = std::to_string(p.first) + " then " + std::to_string(p.second);
+        ASSERT_GE(world->functionIndex(p.first), 0) << what;
+        ASSERT_GE(world->functionIndex(p.second), 0) << what;
+        qxtest::CellTables tables;
+        kite::RefPtr<kite::TableViewCell> cell(world->tableCellAtIndex(tables.fresh(), rowOf(p.first)));
+        ASSERT_TRUE(cell) << what;
+        const kite::RefPtr<kite::Node> firstBanner(cell->childCount() == 1 ? cell->children().front() : nullptr);
+        const std::string before = qxtest::shownTree(cell.get());
+        kite::RefPtr<kite::TableViewCell> reused(world->tableCellAtIndex(tables.holding(cell.get()), rowOf(p.second)));
+        EXPECT_EQ(reused.get(), cell.get()) << what;
+        kite::RefPtr<QX_LayerWorld> fresh(QX_LayerWorld::create());
+        const kite::RefPtr<kite::TableViewCell> made = qxtest::CellTables::made(fresh.get(), rowOf(p.second));
+        EXPECT_NE(before, qxtest::shownTree(made.get())) << what << ": the two rows differ";
+        EXPECT_EQ(qxtest::shownTree(reused.get()), qxtest::shownTree(made.get())) << what;
+        // Back to the first station: its banner, made once for the map, shown as before.
+        kite::RefPtr<kite::TableViewCell> back(world->tableCellAtIndex(tables.holding(reused.get()), rowOf(p.first)));
+        EXPECT_EQ(back->childCount() == 1 ? back->children().front() : nullptr, firstBanner.get()) << what;
+        EXPECT_EQ(qxtest::shownTree(back.get()), before) << what;
+    }
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ const kite::LayoutDeclaration& QX_NodeItem::declaration() {
 bool QX_NodeItem::isLevelBearing(unsigned char t) { return t == 1 || t == 2 || (t >= 33 && t <= 36); }
 
 template <class Arg>
-QX_NodeItem* QX_NodeItem::make(Arg arg, bool circle) {
-    QX_NodeItem* icon = new QX_NodeItem(circle);
+QX_NodeItem* QX_NodeItem::make(Arg arg, bool circle, bool refillable) {
+    QX_NodeItem* icon = new QX_NodeItem(circle, refillable);
     if (!icon->kite::Layer::init() || !icon->init(arg)) {
         delete icon;
         return nullptr;
@@ -62,6 +62,8 @@ QX_NodeItem* QX_NodeItem::make(Arg arg, bool circle) {
 QX_NodeItem* QX_NodeItem::create(unsigned long long itemId, bool circle) { return make(itemId, circle); }
 QX_NodeItem* QX_NodeItem::create(unsigned short templateId, bool circle) { return make(templateId, circle); }
 QX_NodeItem* QX_NodeItem::create(QX_ItemData* item, bool circle) { return make(item, circle); }
+QX_NodeItem* QX_NodeItem::createRefillable(unsigned long long itemId, bool circle) { return make(itemId, circle, true); }
+QX_NodeItem* QX_NodeItem::createRefillable(unsigned short templateId, bool circle) { return make(templateId, circle, true); }
 
 QX_NodeItem* QX_NodeItem::create(const char* name, unsigned char star) {
     QX_NodeItem* icon = new QX_NodeItem(true);
@@ -84,6 +86,28 @@ bool QX_NodeItem::loadLayout() {
     NSGameHelper::setShown(m_pSpriteNameBg2, false);
     NSGameHelper::setShown(m_pSpriteDebris, false);
     NSGameHelper::setShown(m_pNodeSelect, false);
+    if (refillable_) snapshot_.capture(root, {ItemIcon, IconFrame});
+    return true;
+}
+
+bool QX_NodeItem::restoreFirstState() {
+    if (!snapshot_.isTaken()) return false;
+    snapshot_.restore();
+    itemId_ = 0;
+    itemType_ = 0;
+    delegate_ = nullptr;
+    return true;
+}
+
+bool QX_NodeItem::refill(unsigned long long itemId) {
+    if (!restoreFirstState()) return false;
+    showOwned(itemId);
+    return true;
+}
+
+bool QX_NodeItem::refill(unsigned short templateId) {
+    if (!restoreFirstState()) return false;
+    showTemplate(templateId);
     return true;
 }
 
@@ -117,12 +141,17 @@ bool QX_NodeItem::init(QX_ItemData* item) {
 
 bool QX_NodeItem::init(unsigned long long itemId) {
     if (!loadLayout()) return false;
+    showOwned(itemId);
+    return true;
+}
+
+void QX_NodeItem::showOwned(unsigned long long itemId) {
     itemId_ = itemId;
     QX_ItemData* item = itemId != 0 ? QX_ItemMgr::getInstance()->getItemDataByUID(itemId) : nullptr;
     QX_ItemTemplate* tmpl = item ? QX_ItemMgr::getInstance()->getItemTemplateByID(item->getItemID()) : nullptr;
     if (tmpl == nullptr) {
         showEmptyFrame(1, 0, false);
-        return true;
+        return;
     }
     itemType_ = item->getItemID();
     const bool levelBearing = isLevelBearing(tmpl->getItemType());
@@ -133,20 +162,23 @@ bool QX_NodeItem::init(unsigned long long itemId) {
     }
     NSGameHelper::setSpriteFrame(ItemIcon, tmpl->getItemIcon());
     NSGameHelper::setHeadFrame(IconFrame, tmpl->getItemStar(), 1, 0, circle_);
-    return true;
 }
 
 bool QX_NodeItem::init(unsigned short templateId) {
     if (!loadLayout()) return false;
+    showTemplate(templateId);
+    return true;
+}
+
+void QX_NodeItem::showTemplate(unsigned short templateId) {
     itemType_ = templateId;
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(templateId);
     if (tmpl == nullptr) {
         NSGameHelper::setShown(m_pLabelName, false);
-        return true;
+        return;
     }
     NSGameHelper::setItemIconDetailByTid(templateId, 0, ItemIcon, m_pLabelName, IconFrame, circle_);
     NSGameHelper::setShown(m_pSpriteDebris, tmpl->getIsDebris());
-    return true;
 }
 
 bool QX_NodeItem::init(const char*, unsigned char star) {

@@ -9,8 +9,13 @@
 //
 // The click calls the listener's onClicked(icon). The listener is held weakly
 // (it must be an engine object): a click after it has gone calls nothing.
+//
+// An icon made refillable (for the rows of a list) takes its layout's first
+// state once, and refill() shows another item in the same nodes as an icon
+// made for it would show (no listener, as a new icon has none).
 #pragma once
 
+#include "QX_NodeSnapshot.h"
 #include "kite/base/Geometry.h"
 #include "kite/base/WeakInterface.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -31,6 +36,12 @@ public:
     static QX_NodeItem* create(unsigned short templateId, bool circle);
     static QX_NodeItem* create(QX_ItemData* item, bool circle);
     static QX_NodeItem* create(const char* name, unsigned char star);
+    // The owned-item and template forms, able to show another one later (refill).
+    static QX_NodeItem* createRefillable(unsigned long long itemId, bool circle);
+    static QX_NodeItem* createRefillable(unsigned short templateId, bool circle);
+    // Shows another owned item (another template); false when the icon was not made refillable.
+    bool refill(unsigned long long itemId);
+    bool refill(unsigned short templateId);
 
     virtual QX_NodeItemDelegate* getDelegate() const;
     // A listener that is not an engine object is not kept (logged).
@@ -74,11 +85,15 @@ public:
     static bool isLevelBearing(unsigned char itemType);
 
 private:
-    explicit QX_NodeItem(bool circle) : circle_(circle) {}
+    explicit QX_NodeItem(bool circle, bool refillable = false) : circle_(circle), refillable_(refillable) {}
     template <class Arg>
-    static QX_NodeItem* make(Arg arg, bool circle);
+    static QX_NodeItem* make(Arg arg, bool circle, bool refillable = false);
     // Reads the layout and sets the starting state.
     bool loadLayout();
+    void showOwned(unsigned long long itemId);
+    void showTemplate(unsigned short templateId);
+    // Back to the state of the layout as read, before another fill.
+    bool restoreFirstState();
     void showLevel(unsigned short level, bool levelBearing);
     void showEmptyFrame(unsigned char star, int kind, bool circle);
 
@@ -97,5 +112,7 @@ private:
     unsigned long long itemId_ = 0;
     unsigned short itemType_ = 0;
     bool circle_;
+    bool refillable_ = false;
     kite::WeakInterface<QX_NodeItemDelegate> delegate_;
+    QX_NodeSnapshot snapshot_;
 };

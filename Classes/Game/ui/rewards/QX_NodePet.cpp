@@ -62,6 +62,26 @@ QX_NodePet* QX_NodePet::create(unsigned long long petId, bool circle) {
     return icon;
 }
 
+QX_NodePet* QX_NodePet::createRefillable(unsigned short templateId, short level, short rank, bool circle) {
+    QX_NodePet* icon = new QX_NodePet(0, true);
+    if (!icon->kite::Node::init() || !icon->init(templateId, level, rank, circle)) {
+        delete icon;
+        return nullptr;
+    }
+    icon->autorelease();
+    return icon;
+}
+
+QX_NodePet* QX_NodePet::createRefillable(unsigned long long petId, bool circle) {
+    QX_NodePet* icon = new QX_NodePet(petId, true);
+    if (!icon->kite::Node::init() || !icon->init(circle)) {
+        delete icon;
+        return nullptr;
+    }
+    icon->autorelease();
+    return icon;
+}
+
 bool QX_NodePet::loadLayout() {
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
     kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayoutFile, this) : nullptr;
@@ -70,11 +90,20 @@ bool QX_NodePet::loadLayout() {
     if (m_pmenu) m_pmenu->setSwallowsTouches(false);  // a scroll view beneath still scrolls
     NSGameHelper::setShown(roleLevel, false);
     NSGameHelper::setShown(m_pSpriteNameBg, false);
+    // The nodes a fill writes (the pictures and the name only for a known template).
+    if (refillable_)
+        snapshot_.captureOnly({sprite_face, sprite_quality, m_pLabelName, roleLevel, m_pmenu, m_pSpriteNameBg},
+                              {sprite_face, sprite_quality});
     return true;
 }
 
 bool QX_NodePet::init(unsigned short templateId, short level, short rank, bool circle) {
     if (!loadLayout()) return false;
+    showTemplate(templateId, level, rank, circle);
+    return true;
+}
+
+void QX_NodePet::showTemplate(unsigned short templateId, short level, short rank, bool circle) {
     templateId_ = templateId;
     rank_ = rank < 0 ? 0 : rank;
     level_ = level;
@@ -84,7 +113,6 @@ bool QX_NodePet::init(unsigned short templateId, short level, short rank, bool c
     if (QX_PetMgr::getInstance()->hasPetTemplate(templateId))
         NSGameHelper::setMonsterIconDetailByTid(templateId, static_cast<unsigned short>(rank_), sprite_face,
                                                 m_pLabelName, sprite_quality, circle);
-    return true;
 }
 
 bool QX_NodePet::init(bool circle) {
@@ -92,17 +120,39 @@ bool QX_NodePet::init(bool circle) {
     QX_PetData* pet = mgr->getPetDataByUID(petId_);
     if (pet == nullptr || !mgr->hasPetTemplate(pet->getPetTypeID())) return false;
     if (!loadLayout()) return false;
+    showPet(pet, circle);
+    return true;
+}
+
+void QX_NodePet::showPet(QX_PetData* pet, bool circle) {
     templateId_ = pet->getPetTypeID();
     rank_ = static_cast<short>(pet->getPetQuallity());
     level_ = static_cast<short>(pet->getPetLevel());
     char buf[32];
     std::snprintf(buf, sizeof buf, "LV.%d", static_cast<int>(pet->getPetLevel()));
-    NSGameHelper::setText(roleLevel, buf);
+    if (roleLevel) roleLevel->setString(buf);
     NSGameHelper::setShown(roleLevel, true);
     if (m_pmenu) m_pmenu->setEnabled(false);
     NSGameHelper::setShown(m_pSpriteNameBg, false);
     NSGameHelper::setMonsterIconDetailByTid(templateId_, pet->getPetQuallity(), sprite_face, m_pLabelName,
                                             sprite_quality, circle);
+}
+
+bool QX_NodePet::refill(unsigned long long petId, bool circle) {
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    QX_PetData* pet = mgr->find(petId);
+    if (!snapshot_.isTaken() || pet == nullptr || !mgr->hasPetTemplate(pet->getPetTypeID())) return false;
+    snapshot_.restore();
+    petId_ = petId;
+    showPet(pet, circle);
+    return true;
+}
+
+bool QX_NodePet::refill(unsigned short templateId, short level, short rank, bool circle) {
+    if (!snapshot_.isTaken()) return false;
+    snapshot_.restore();
+    petId_ = 0;
+    showTemplate(templateId, level, rank, circle);
     return true;
 }
 

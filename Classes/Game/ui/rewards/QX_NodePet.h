@@ -4,11 +4,17 @@
 // Made from a template, its click opens the pet detail page of a preview pet
 // of that template, rank and level on the running scene at z 4. Made from an
 // owned pet's id, it never opens anything. The icon keeps ids, never records.
+//
+// An icon made refillable (for the rows of a list) takes its layout's first
+// state once, and refill() shows another pet in the same nodes as an icon made
+// for it would show.
 #pragma once
 
+#include "QX_NodeSnapshot.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/scene/Node.h"
 
+class QX_PetData;
 namespace kite {
 class Menu;
 class Sprite;
@@ -22,9 +28,17 @@ public:
     static QX_NodePet* create(unsigned short templateId, short level, short rank, bool circle);
     // Null without such a pet or without its template.
     static QX_NodePet* create(unsigned long long petId, bool circle);
+    // The same, able to show another pet or template later (refill).
+    static QX_NodePet* createRefillable(unsigned short templateId, short level, short rank, bool circle);
+    static QX_NodePet* createRefillable(unsigned long long petId, bool circle);
 
     virtual bool init(unsigned short templateId, short level, short rank, bool circle);
     virtual bool init(bool circle);
+    // Shows another owned pet (another template) as an icon made for it shows it;
+    // false (nothing changed) without such a pet or its template (an icon made
+    // for it would not exist), or when the icon was not made refillable.
+    bool refill(unsigned long long petId, bool circle);
+    bool refill(unsigned short templateId, short level, short rank, bool circle);
 
     void showName(bool show);
     void showLevel(bool show);
@@ -52,8 +66,11 @@ public:
     static constexpr int kDetailZ = 4;
 
 private:
-    explicit QX_NodePet(unsigned long long petId = 0) : petId_(petId) {}
+    explicit QX_NodePet(unsigned long long petId = 0, bool refillable = false) : petId_(petId), refillable_(refillable) {}
     bool loadLayout();
+    void showTemplate(unsigned short templateId, short level, short rank, bool circle);
+    // The pet's face, frame, name and level (the pet has its template).
+    void showPet(QX_PetData* pet, bool circle);
 
     kite::Sprite* sprite_face = nullptr;
     kite::Sprite* sprite_quality = nullptr;
@@ -68,4 +85,6 @@ private:
     unsigned short templateId_ = 0;
     short rank_ = 0;
     short level_ = 1;
+    bool refillable_ = false;
+    QX_NodeSnapshot snapshot_;
 };

@@ -52,8 +52,20 @@ bool QX_NodeItemDebris::init(unsigned long long pieceUid) {
     if (root == nullptr) return false;
     addChild(root);
     if (size_.width < 0 && m_pNodeSize != nullptr) size_ = m_pNodeSize->contentSize();
+    firstState_.capture(root, {m_pSpriteIcon, m_pSpriteFrame});
     onResetWnd();
     return true;
+}
+
+void QX_NodeItemDebris::refill(unsigned long long pieceUid) {
+    if (!firstState_.isTaken()) {
+        QX_LOG("QX_NodeItemDebris: the cell cannot show piece %llu, it keeps its piece", pieceUid);
+        return;
+    }
+    firstState_.restore();
+    uid_ = pieceUid;
+    templateId_ = 0;
+    onResetWnd();
 }
 
 kite::Size QX_NodeItemDebris::getSize() {

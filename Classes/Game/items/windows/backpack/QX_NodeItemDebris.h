@@ -7,10 +7,14 @@
 // Layout "res/item_node_compose.ccbi"; one cell size ("m_pNodeSize") is shared
 // by all cells and measured on a throw-away cell the first time it is asked.
 // The cell keeps the uid and looks the stack up at each redraw and press.
+// The page keeps its cells: refill() shows another stack in the same cell
+// exactly as a cell made for it shows it (the layout's first state back, then
+// the redraw).
 #pragma once
 
 #include <vector>
 
+#include "QX_NodeSnapshot.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
@@ -33,6 +37,10 @@ public:
     // The shared cell size; (-1, 0) while no cell could be measured.
     static kite::Size getSize();
 
+    bool canRefill() const { return firstState_.isTaken(); }
+    // Shows another stack as a cell made by create(pieceUid) shows it.
+    void refill(unsigned long long pieceUid);
+
     unsigned long long getPieceUID() const { return uid_; }
     unsigned short getPieceID() const { return templateId_; }
 
@@ -52,6 +60,7 @@ private:
     static kite::Size size_;
     unsigned long long uid_ = 0;
     unsigned short templateId_ = 0;
+    QX_NodeSnapshot firstState_;
     kite::Node* m_pNodeSize = nullptr;
     kite::TtfLabel* m_pTTFName = nullptr;
     kite::TtfLabel* m_pTTFDescription = nullptr;

@@ -9,6 +9,7 @@
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerPetDetail.h"
+#include "QX_Log.h"
 #include "QX_Message.h"
 #include "QX_NodeItem.h"
 #include "QX_NodePet.h"
@@ -50,7 +51,20 @@ bool QX_LayerItemUnionUnit::init() {
         cellSize_ = size->contentSize();
         setContentSize(cellSize_);
     }
+    firstState_.capture(root, {node_icon});
     return true;
+}
+
+void QX_LayerItemUnionUnit::refill(QX_ItemData* stack) {
+    if (!firstState_.isTaken()) {
+        QX_LOG("QX_LayerItemUnionUnit: the cell cannot show another stack, it keeps its stack");
+        return;
+    }
+    firstState_.restore({icon_.get()});
+    iconShown_ = false;
+    setData(stack);
+    // A stack the cell cannot show leaves it as the layout was read: no icon.
+    if (!iconShown_ && icon_ && icon_->parent() != nullptr) icon_->removeFromParent();
 }
 
 void QX_LayerItemUnionUnit::setData(QX_ItemData* stack) {
@@ -77,7 +91,6 @@ void QX_LayerItemUnionUnit::onResetWnd() {
     const unsigned short product = tmpl->getComposeItemID();
     const bool pet = tmpl->getItemType() == kPetPieceType;
 
-    if (node_icon != nullptr) node_icon->removeAllChildren();
     if (m_pItemName != nullptr) {
         m_pItemName->setString(tmpl->getItemName());
         NSGameHelper::setColorByStar(m_pItemName, tmpl->getItemStar());
@@ -90,13 +103,25 @@ void QX_LayerItemUnionUnit::onResetWnd() {
     if (pet) {
         QX_PetTemplate* target = QX_PetMgr::getInstance()->getPetTemplateByID(product);
         productStar = target != nullptr ? target->getPetStar() : 0;
-        if (node_icon != nullptr)
-            if (QX_NodePet* icon = QX_NodePet::create(product, 0, 0, true)) node_icon->addChild(icon);
+        auto* kept = dynamic_cast<QX_NodePet*>(icon_.get());
+        if (node_icon != nullptr && (kept == nullptr || kept->parent() != node_icon || !kept->refill(product, 0, 0, true))) {
+            icon_ = QX_NodePet::createRefillable(product, 0, 0, true);
+            node_icon->removeAllChildren();
+            if (icon_) node_icon->addChild(icon_.get());
+        }
     } else {
         QX_ItemTemplate* target = items->getItemTemplateByID(product);
         productStar = target != nullptr ? target->getItemStar() : 0;
-        if (node_icon != nullptr)
-            if (QX_NodeItem* icon = QX_NodeItem::create(product, false)) node_icon->addChild(icon);
+        auto* kept = dynamic_cast<QX_NodeItem*>(icon_.get());
+        if (node_icon != nullptr && (kept == nullptr || kept->parent() != node_icon || !kept->refill(product))) {
+            icon_ = QX_NodeItem::createRefillable(product, false);
+            node_icon->removeAllChildren();
+            if (icon_) node_icon->addChild(icon_.get());
+        }
+    }
+    if (node_icon != nullptr) {
+        QX_NodeSnapshot::keepOnly(node_icon, icon_.get());
+        iconShown_ = true;
     }
     const std::vector<kite::Sprite*> row = stars();
     for (size_t i = 0; i < row.size(); ++i)

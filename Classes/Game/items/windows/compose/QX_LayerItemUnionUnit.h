@@ -5,7 +5,9 @@
 // Layout "res/obj_item_patch.ccbi" ("size" gives the cell size). The cell
 // keeps the stack's uid, not its record (a reply may free the record), and
 // looks the stack up at each redraw and press. A stack whose template needs
-// 0 pieces shows no mark and no universal-piece text.
+// 0 pieces shows no mark and no universal-piece text. The page keeps its
+// cells: refill() shows another stack in the same cell exactly as a cell made
+// for it shows it (the layout's first state back, then setData).
 //
 // Universal pieces: their name is chosen by the piece's own star 2 to 4
 // (21141 to 21143 for pet pieces, 21144 to 21146 for others); the owned count
@@ -15,6 +17,7 @@
 
 #include <vector>
 
+#include "QX_NodeSnapshot.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
@@ -38,6 +41,9 @@ public:
     static const kite::LayoutDeclaration& declaration();
     // Keeps the stack's uid and redraws (null: no stack).
     void setData(QX_ItemData* stack);
+    bool canRefill() const { return firstState_.isTaken(); }
+    // Shows another stack as a new cell given it by setData shows it.
+    void refill(QX_ItemData* stack);
     unsigned long long getStackUID() const { return uid_; }
     kite::Size getCellSize() const { return cellSize_; }
 
@@ -55,6 +61,9 @@ public:
 private:
     unsigned long long uid_ = 0;
     kite::Size cellSize_;
+    QX_NodeSnapshot firstState_;
+    kite::RefPtr<kite::Node> icon_;  // the product's icon in "node_icon", kept from redraw to redraw
+    bool iconShown_ = false;         // the last redraw filled the icon
     kite::Node* size = nullptr;
     kite::TtfLabel* m_pItemName = nullptr;
     kite::TtfLabel* m_pNum = nullptr;

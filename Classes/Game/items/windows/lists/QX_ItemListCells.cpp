@@ -27,6 +27,25 @@ kite::TableViewCell* emptyCell(kite::TableView* table) {
     return cell;
 }
 
+kite::TableViewCell* reusedCell(kite::TableView* table) {
+    kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
+    return cell != nullptr ? cell : kite::TableViewCell::create();
+}
+
+void showItemCell(kite::TableViewCell* cell, int kind, unsigned long long uid, bool bindTutorial, const kite::Size& rowSize) {
+    if (cell == nullptr) return;
+    QX_NodeItemUnit* unit =
+        cell->childCount() == 1 ? dynamic_cast<QX_NodeItemUnit*>(cell->children().front()) : nullptr;
+    if (unit != nullptr && unit->canRefill(bindTutorial)) {
+        unit->refill(kind, uid);
+        const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
+        unit->setPosition((rowSize.width - unitSize.width) / 2, (rowSize.height - unitSize.height) / 2);
+        return;
+    }
+    cell->removeAllChildren();
+    addCentred(cell, QX_NodeItemUnit::create(kind, uid, bindTutorial), rowSize);
+}
+
 void addCentred(kite::TableViewCell* cell, kite::Node* unit, const kite::Size& rowSize) {
     if (unit == nullptr) return;
     const kite::Size unitSize = QX_NodeItemUnit::getUnitSize();
@@ -36,14 +55,23 @@ void addCentred(kite::TableViewCell* cell, kite::Node* unit, const kite::Size& r
 
 kite::TableViewCell* selectRowAt(kite::TableView* table, const std::vector<unsigned long long>& uids, unsigned int idx,
                                  unsigned short kind, kite::Node* listArea, const kite::Size& rowSize) {
-    kite::TableViewCell* cell = emptyCell(table);
+    kite::TableViewCell* cell = reusedCell(table);
     if (cell == nullptr) return nullptr;
-    if (idx >= uids.size()) return cell;
-    if (QX_NodeSelect* row = QX_NodeSelect::create(kind, uids[idx], false)) {
-        const float x = listArea != nullptr ? listArea->contentSize().width / 2 : 0;
-        row->setPosition(x, rowSize.height / 2);
+    if (idx >= uids.size()) {
+        cell->removeAllChildren();
+        return cell;
+    }
+    QX_NodeSelect* row = cell->childCount() == 1 ? dynamic_cast<QX_NodeSelect*>(cell->children().front()) : nullptr;
+    if (row != nullptr && row->getType() == kind && row->canRefill(false)) {
+        row->refill(uids[idx]);
+    } else {
+        cell->removeAllChildren();
+        row = QX_NodeSelect::create(kind, uids[idx], false);
+        if (row == nullptr) return cell;
         cell->addChild(row);
     }
+    const float x = listArea != nullptr ? listArea->contentSize().width / 2 : 0;
+    row->setPosition(x, rowSize.height / 2);
     return cell;
 }
 

@@ -107,11 +107,14 @@ void QX_LayerListEquipChange::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerListEquipChange::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
+    kite::TableViewCell* cell = QX_ItemListCells::reusedCell(table);
     if (cell == nullptr) return nullptr;
-    if (idx >= candidates_.size()) return cell;
+    if (idx >= candidates_.size()) {
+        cell->removeAllChildren();
+        return cell;
+    }
     const bool tutorial = QX_TutorialMgr::getInstance()->getCellIndex() != -1;
-    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(kind_, candidates_[idx], tutorial), cellSize_);
+    QX_ItemListCells::showItemCell(cell, kind_, candidates_[idx], tutorial, cellSize_);
     return cell;
 }
 

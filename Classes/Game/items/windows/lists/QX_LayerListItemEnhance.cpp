@@ -59,10 +59,13 @@ void QX_LayerListItemEnhance::onResetWnd() {
 }
 
 kite::TableViewCell* QX_LayerListItemEnhance::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
+    kite::TableViewCell* cell = QX_ItemListCells::reusedCell(table);
     if (cell == nullptr) return nullptr;
-    if (idx >= materials_.size()) return cell;
-    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(11, materials_[idx], false), cellSize_);
+    if (idx >= materials_.size()) {
+        cell->removeAllChildren();
+        return cell;
+    }
+    QX_ItemListCells::showItemCell(cell, 11, materials_[idx], false, cellSize_);
     return cell;
 }
 

@@ -67,12 +67,14 @@ unsigned int QX_LayerRechargeItemList::numberOfCellsInTableView(kite::TableView*
 }
 
 kite::TableViewCell* QX_LayerRechargeItemList::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
+    kite::TableViewCell* cell = QX_ItemListCells::reusedCell(table);
     if (cell == nullptr) return nullptr;
-    if (idx >= uids_.size()) return cell;
+    if (idx >= uids_.size() || QX_ItemMgr::getInstance()->getItemDataByUID(uids_[idx]) == nullptr) {  // an empty row
+        cell->removeAllChildren();
+        return cell;
+    }
     const unsigned long long uid = uids_[idx];
-    if (QX_ItemMgr::getInstance()->getItemDataByUID(uid) == nullptr) return cell;  // an empty row
-    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(3, uid, false), cellSize_);
+    QX_ItemListCells::showItemCell(cell, 3, uid, false, cellSize_);
     return cell;
 }
 

@@ -103,22 +103,52 @@ bool QX_NodeItemUnit::init(int kind, unsigned long long itemUid, bool bindTutori
     kind_ = kind;
     uid_ = itemUid;
     bindTutorial_ = bindTutorial;
-    if (NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false) == nullptr) return false;
+    kite::Node* root = NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_, false);
+    if (root == nullptr) return false;
     if (cellSize != nullptr) unitSize_ = cellSize->contentSize();
     if (scrollmenu != nullptr) scrollmenu->setSwallowsTouches(false);
-    if (equip_attribute_board != nullptr) {
-        static const int kBoardKinds[] = {0, 1, 5, 6, 7, 8, 11};
-        equip_attribute_board->setVisible(std::find(std::begin(kBoardKinds), std::end(kBoardKinds), kind_) !=
-                                          std::end(kBoardKinds));
+    if (kind_ == 0 && uid_ == 0) {  // a measuring cell: the layout only
+        showBoardOfKind();
+        return true;
     }
-    if (kind_ == 0 && uid_ == 0) return true;  // a measuring cell: the layout only
+    firstState_.capture(root, {PositionSign});
+    showBoardOfKind();
     replies_.start();
     onResetWnd();
     return true;
 }
 
+void QX_NodeItemUnit::showBoardOfKind() {
+    if (equip_attribute_board == nullptr) return;
+    static const int kBoardKinds[] = {0, 1, 5, 6, 7, 8, 11};
+    equip_attribute_board->setVisible(std::find(std::begin(kBoardKinds), std::end(kBoardKinds), kind_) !=
+                                      std::end(kBoardKinds));
+}
+
+bool QX_NodeItemUnit::canRefill(bool bindTutorial) const {
+    return firstState_.isTaken() && (!offeredTutorial_ || bindTutorial == bindTutorial_);
+}
+
+void QX_NodeItemUnit::refill(int kind, unsigned long long itemUid) {
+    if (!firstState_.isTaken()) {
+        QX_LOG("QX_NodeItemUnit: the cell cannot show item %llu, it keeps its item", itemUid);
+        return;
+    }
+    firstState_.restore({icon_.get()});
+    kind_ = kind;
+    uid_ = itemUid;
+    showBoardOfKind();
+    iconShown_ = false;
+    onResetWnd();
+    // An item the cell cannot show leaves it as the layout was read: no icon.
+    if (!iconShown_ && icon_ && icon_->parent() != nullptr) icon_->removeFromParent();
+}
+
 bool QX_NodeItemUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
+    if (NSGameHelper::isTutorialMember(memberName)) {
+        offeredTutorial_ = true;
+        if (!bindTutorial_) return false;
+    }
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
@@ -216,12 +246,17 @@ void QX_NodeItemUnit::onResetWnd() {
     }
     if (item == nullptr || tmpl == nullptr) return;
     if (PositionSign != nullptr) {
-        PositionSign->removeAllChildren();
-        if (QX_NodeItem* icon = QX_NodeItem::create(uid_, false)) {
-            icon->showNameCount(false);
-            icon->setOnClickEnable(false);  // the detail button opens the detail
-            PositionSign->addChild(icon);
+        if (!icon_ || icon_->parent() != PositionSign || !icon_->refill(uid_)) {
+            icon_ = QX_NodeItem::createRefillable(uid_, false);
+            PositionSign->removeAllChildren();
+            if (icon_) PositionSign->addChild(icon_.get());
         }
+        if (icon_) {
+            icon_->showNameCount(false);
+            icon_->setOnClickEnable(false);  // the detail button opens the detail
+        }
+        QX_NodeSnapshot::keepOnly(PositionSign, icon_.get());
+        iconShown_ = true;
     }
     if (name != nullptr) {
         name->setString(items->realName(uid_).c_str());

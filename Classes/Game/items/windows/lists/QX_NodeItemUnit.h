@@ -17,14 +17,22 @@
 //
 // The use reply (10618) takes down the use's waiting blocker only: a box the
 // item manager showed for that reply stays.
+//
+// A list keeps its cells: refill() shows another item (of any kind) in the
+// same cell exactly as a cell made for it shows it (the layout's first state
+// back, then the kind's board and the redraw); the registration stays. A cell
+// whose layout has tutorial members is refilled only for the same tutorial
+// choice it was made with.
 #pragma once
 
+#include "QX_NodeSnapshot.h"
 #include "QX_ReplyRegistration.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/layout/TimelineManager.h"
 
 class QX_ItemData;
+class QX_NodeItem;
 class SocketResponse;
 namespace kite {
 class ControlButton;
@@ -61,6 +69,10 @@ public:
     unsigned long long getItemUID() const { return uid_; }
     void setItemUID(unsigned long long uid) { uid_ = uid; }
     void setShowSelect(bool shown);
+    // Whether refill() can show an item in this cell for a cell made with that tutorial choice.
+    bool canRefill(bool bindTutorial) const;
+    // Shows another item as a cell made by create(kind, itemUid, ...) shows it.
+    void refill(int kind, unsigned long long itemUid);
 
     void onResetWnd() override;
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
@@ -101,6 +113,7 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
+    void showBoardOfKind();
     void hideAll();
     void fillSlots(QX_ItemData* item);
     // The refine and level-up windows go on the change list, else the backpack.
@@ -112,7 +125,11 @@ private:
     int kind_ = 0;
     unsigned long long uid_ = 0;
     bool bindTutorial_ = false;
+    bool offeredTutorial_ = false;  // the layout has tutorial members (bound or not)
     kite::RefPtr<kite::TimelineManager> timelines_;
+    QX_NodeSnapshot firstState_;
+    kite::RefPtr<QX_NodeItem> icon_;  // the icon in "PositionSign", kept from redraw to redraw
+    bool iconShown_ = false;          // the last redraw filled the icon
 
     kite::Node* cellSize = nullptr;
     kite::Menu* scrollmenu = nullptr;

@@ -1,5 +1,7 @@
 #include "QX_LayerShowPic.h"
 
+#include <vector>
+
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
 #include "QX_DataShowPic.h"
@@ -118,23 +120,43 @@ void QX_LayerShowPic::onResetWnd() {
 
 kite::TableViewCell* QX_LayerShowPic::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr)
-        cell->removeAllChildren();
-    else
-        cell = kite::TableViewCell::create();
+    if (cell == nullptr) cell = kite::TableViewCell::create();
+    if (cell == nullptr) return nullptr;
     const unsigned int rows = rowCount();
-    if (cell == nullptr || idx >= rows || !treasures_) return cell;
+    if (idx >= rows || !treasures_) {
+        cell->removeAllChildren();
+        return cell;
+    }
+    // A reused row keeps its icons and fills them again, in order; anything else leaves it.
+    std::vector<kite::RefPtr<QX_NodePicIcon>> kept;
+    const std::vector<kite::RefPtr<kite::Node>> held(cell->children().begin(), cell->children().end());
+    for (const kite::RefPtr<kite::Node>& child : held) {
+        auto* icon = dynamic_cast<QX_NodePicIcon*>(child.get());
+        if (icon != nullptr && icon->canRefill())
+            kept.emplace_back(icon);
+        else
+            cell->removeChild(child.get(), true);
+    }
+    size_t used = 0;
     // Cells count from the bottom: the first row stands in the top cell.
     const unsigned int row = rows - 1 - idx;
     const unsigned int n = treasures_->count();
     for (unsigned int k = row * kColumns; k < n && k < (row + 1) * kColumns; ++k) {
         QX_PicShow* entry = dynamic_cast<QX_PicShow*>(treasures_->objectAtIndex(k));
-        QX_NodePicIcon* icon = entry != nullptr ? QX_NodePicIcon::create() : nullptr;
-        if (icon == nullptr) continue;
-        icon->setData(entry, QX_NodePicIcon::kItem);
+        if (entry == nullptr) continue;
+        QX_NodePicIcon* icon = nullptr;
+        if (used < kept.size()) {
+            icon = kept[used++].get();
+            icon->refill(entry, QX_NodePicIcon::kItem);
+        } else {
+            icon = QX_NodePicIcon::create();
+            if (icon == nullptr) continue;
+            icon->setData(entry, QX_NodePicIcon::kItem);
+            cell->addChild(icon);
+        }
         icon->setPosition(cellSize_.width / kColumns * (k % kColumns + 0.5f) + kTreasureOffsetX, cellSize_.height / 2);
-        cell->addChild(icon);
     }
+    for (size_t i = used; i < kept.size(); ++i) cell->removeChild(kept[i].get(), true);
     return cell;
 }
 

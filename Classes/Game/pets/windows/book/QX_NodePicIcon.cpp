@@ -49,7 +49,18 @@ bool QX_NodePicIcon::init() {
     addChild(root);
     if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
     if (scrollmenu != nullptr) scrollmenu->setSwallowsTouches(false);
+    firstState_.capture(root, {m_pSpriteIconFrame, m_pSpriteItemIcon});
     return true;
+}
+
+void QX_NodePicIcon::refill(QX_PicShow* entry, int kind) {
+    if (!firstState_.isTaken()) {
+        QX_LOG("QX_NodePicIcon: the icon cannot show another entry, it keeps its entry");
+        return;
+    }
+    firstState_.restore();
+    setTag(kite::kNoTag);
+    setData(entry, kind);
 }
 
 kite::Size QX_NodePicIcon::getNodeSize() {

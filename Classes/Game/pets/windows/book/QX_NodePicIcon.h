@@ -7,9 +7,11 @@
 // "m_pSpriteIconFrame", "m_pSpriteItemIcon", "m_pTTFName", "m_pNodeActive"
 // (shown while not collected), "m_pNodeNew", "scrollmenu"; menu handler
 // "onDetailClicked". The icon's tag is type id x 10 + shape for a pet, the
-// template id for an item.
+// template id for an item. A list keeps its icons: refill() shows another
+// entry in the same icon exactly as an icon made for it shows it.
 #pragma once
 
+#include "QX_NodeSnapshot.h"
 #include "QX_ResWindow.h"
 #include "kite/base/Geometry.h"
 #include "kite/layout/LayoutDeclaration.h"
@@ -36,6 +38,9 @@ public:
     static const kite::LayoutDeclaration& declaration();
 
     void setData(QX_PicShow* entry, int kind);
+    bool canRefill() const { return firstState_.isTaken(); }
+    // Shows another entry as a new icon given it by setData shows it.
+    void refill(QX_PicShow* entry, int kind);
     void onDetailClicked(kite::Object* sender);
 
     // The size of "m_pNodeSize", measured once on a throwaway icon and then
@@ -57,6 +62,7 @@ public:
 
 private:
     int kind_ = 0;
+    QX_NodeSnapshot firstState_;
     kite::Node* m_pNodeSize = nullptr;
     kite::Sprite* m_pSpriteIconFrame = nullptr;
     kite::Sprite* m_pSpriteItemIcon = nullptr;

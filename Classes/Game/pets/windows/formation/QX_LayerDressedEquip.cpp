@@ -77,11 +77,14 @@ kite::Size QX_LayerDressedEquip::cellSizeForTable(kite::TableView*) { return QX_
 unsigned int QX_LayerDressedEquip::numberOfCellsInTableView(kite::TableView*) { return items_->count(); }
 
 kite::TableViewCell* QX_LayerDressedEquip::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
-    kite::TableViewCell* cell = QX_ItemListCells::emptyCell(table);
-    if (cell == nullptr || idx >= items_->count()) return cell;
+    kite::TableViewCell* cell = QX_ItemListCells::reusedCell(table);
+    if (cell == nullptr) return cell;
+    if (idx >= items_->count()) {
+        cell->removeAllChildren();
+        return cell;
+    }
     auto* item = static_cast<QX_ItemData*>(items_->objectAtIndex(idx));
-    QX_ItemListCells::addCentred(cell, QX_NodeItemUnit::create(1, item->getItemUID(), false),
-                                 QX_NodeItemUnit::getUnitSize());
+    QX_ItemListCells::showItemCell(cell, 1, item->getItemUID(), false, QX_NodeItemUnit::getUnitSize());
     return cell;
 }
 

@@ -80,23 +80,30 @@ void QX_LayerPetSell::reloadArray() {
 
 void QX_LayerPetSell::reloadCellData(kite::TableViewCell* cell, unsigned int index) {
     QX_LOG("table index %d", static_cast<int>(index));
+    if (cell == nullptr) return;
     QX_PetData* pet = petAt(pets_.get(), index);
-    if (cell == nullptr || pet == nullptr) return;
-    QX_NodePetUnit* row = QX_NodePetUnit::create(pet->getPetID(), false);
-    if (row == nullptr) return;
+    if (pet == nullptr) {
+        cell->removeAllChildren();
+        return;
+    }
+    QX_NodePetUnit* row = dynamic_cast<QX_NodePetUnit*>(cell->childByTag(kRowTag));
+    if (row != nullptr && cell->childCount() == 1 && row->canRefill(false)) {
+        row->refill(pet->getPetID(), false);
+    } else {
+        cell->removeAllChildren();
+        row = QX_NodePetUnit::create(pet->getPetID(), false);
+        if (row == nullptr) return;
+        cell->addChild(row, 0, kRowTag);
+    }
     const float width = scrollsize != nullptr ? scrollsize->contentSize().width : rowSize_.width;
     row->setPosition(width / 2, rowSize_.height / 2);
     row->setUnitType(kUnitType);
-    cell->addChild(row, 0, kRowTag);
     if (pet->getReadyForSold()) row->changeSel();
 }
 
 kite::TableViewCell* QX_LayerPetSell::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr)
-        cell->removeAllChildren();
-    else
-        cell = kite::TableViewCell::create();
+    if (cell == nullptr) cell = kite::TableViewCell::create();
     reloadCellData(cell, idx);
     return cell;
 }

@@ -11,14 +11,24 @@ QX_LayerMonsterSelect* QX_LayerMonsterSelect::create(int layerType) {
 }
 
 void QX_LayerMonsterSelect::reloadCellData(kite::TableViewCell* cell, unsigned int idx) {
+    if (cell == nullptr) return;
     QX_PetData* pet = pets_ && idx < pets_->count() ? dynamic_cast<QX_PetData*>(pets_->objectAtIndex(idx)) : nullptr;
-    if (cell == nullptr || pet == nullptr) return;
-    QX_NodeMonsterSelect* row = QX_NodeMonsterSelect::create(pet->getPetID(), QX_NodeSelect::kPetRow, false);
-    if (row == nullptr) return;
+    if (pet == nullptr) {
+        cell->removeAllChildren();
+        return;
+    }
+    QX_NodeMonsterSelect* row = dynamic_cast<QX_NodeMonsterSelect*>(cell->childByTag(kRowTag));
+    if (row != nullptr && cell->childCount() == 1 && row->canRefill(false)) {
+        row->refill(pet->getPetID());
+    } else {
+        cell->removeAllChildren();
+        row = QX_NodeMonsterSelect::create(pet->getPetID(), QX_NodeSelect::kPetRow, false);
+        if (row == nullptr) return;
+        cell->addChild(row, 0, kRowTag);
+    }
     kite::TableView* table = getTable();
     const float width = table != nullptr && table->parent() != nullptr ? table->parent()->contentSize().width : 0;
     row->setPosition(width / 2, 0);
-    cell->addChild(row, 0, kRowTag);
     if (QX_TeamData::getInstance()->checkInTeam(pet)) {
         row->setMenuVisable(false);
         row->setMenuText("已上阵");

@@ -148,17 +148,25 @@ void QX_LayerPetUnion::onResetWnd() {
 
 kite::TableViewCell* QX_LayerPetUnion::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr)
-        cell->removeAllChildren();
-    else
-        cell = kite::TableViewCell::create();
+    if (cell == nullptr) cell = kite::TableViewCell::create();
+    if (cell == nullptr) return nullptr;
     QX_ItemData* piece = idx < pieces_->count() ? dynamic_cast<QX_ItemData*>(pieces_->objectAtIndex(idx)) : nullptr;
-    if (cell == nullptr || piece == nullptr) return cell;
-    if (QX_LayerItemUnionUnit* row = QX_LayerItemUnionUnit::create()) {
+    if (piece == nullptr) {
+        cell->removeAllChildren();
+        return cell;
+    }
+    QX_LayerItemUnionUnit* row =
+        cell->childCount() == 1 ? dynamic_cast<QX_LayerItemUnionUnit*>(cell->children().front()) : nullptr;
+    if (row != nullptr && row->canRefill()) {
+        row->refill(piece);
+    } else {
+        cell->removeAllChildren();
+        row = QX_LayerItemUnionUnit::create();
+        if (row == nullptr) return cell;
         row->setData(piece);
-        row->setPosition(rowSize_.width / 2, rowSize_.height / 2);
         cell->addChild(row);
     }
+    row->setPosition(rowSize_.width / 2, rowSize_.height / 2);
     return cell;
 }
 

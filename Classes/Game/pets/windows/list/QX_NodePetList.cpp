@@ -205,23 +205,31 @@ void QX_NodePetList::onResetWnd() {
 
 kite::TableViewCell* QX_NodePetList::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr)
-        cell->removeAllChildren();
-    else
-        cell = kite::TableViewCell::create();
+    if (cell == nullptr) cell = kite::TableViewCell::create();
     if (cell != nullptr) reloadCellData(cell, idx);
     return cell;
 }
 
 void QX_NodePetList::reloadCellData(kite::TableViewCell* cell, unsigned int idx) {
     QX_LOG("table index %d", static_cast<int>(idx));
+    if (cell == nullptr) return;
     QX_PetData* pet = pets_ && idx < pets_->count() ? dynamic_cast<QX_PetData*>(pets_->objectAtIndex(idx)) : nullptr;
-    if (cell == nullptr || pet == nullptr) return;
-    QX_NodePetUnit* row = QX_NodePetUnit::create(pet->getPetID(), QX_TeamData::getInstance()->checkInTeam(pet));
-    if (row == nullptr) return;
+    if (pet == nullptr) {
+        cell->removeAllChildren();
+        return;
+    }
+    const bool inTeam = QX_TeamData::getInstance()->checkInTeam(pet);
+    QX_NodePetUnit* row = dynamic_cast<QX_NodePetUnit*>(cell->childByTag(kRowTag));
+    if (row != nullptr && cell->childCount() == 1 && row->canRefill(inTeam)) {
+        row->refill(pet->getPetID(), inTeam);
+    } else {
+        cell->removeAllChildren();
+        row = QX_NodePetUnit::create(pet->getPetID(), inTeam);
+        if (row == nullptr) return;
+        cell->addChild(row, 0, kRowTag);
+    }
     const float width = scrollsize != nullptr ? scrollsize->contentSize().width : rowSize_.width;
     row->setPosition(width / 2, rowSize_.height / 2);
-    cell->addChild(row, 0, kRowTag);
     row->setUnitType(layerType_);
 }
 

@@ -14,7 +14,8 @@
 //   any other: as 0.
 //
 // Each row is a QX_NodePetUnit of unit type = layer type; a free cell of the
-// table is reused (its children removed) before a new one is made. Rows are
+// table is reused with its row, filled again for the cell's new pet (a row
+// that cannot show it is made anew), before a new cell is made. Rows are
 // measured on a template row (the all-ones id).
 //
 // Replies 10408 (stand-up) and 10453: result 1 stops the list's schedules

@@ -74,7 +74,10 @@ QX_NodePetUnit* QX_NodePetUnit::create(unsigned long long petId, bool inTeam) {
 }
 
 bool QX_NodePetUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (inTeam_ && NSGameHelper::isTutorialMember(memberName)) return false;
+    if (NSGameHelper::isTutorialMember(memberName)) {
+        offeredTutorial_ = true;
+        if (inTeam_) return false;
+    }
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
@@ -92,12 +95,45 @@ bool QX_NodePetUnit::init(unsigned long long petId, bool inTeam) {
     addChild(root);
     if (size != nullptr) cellSize_ = size->contentSize();
     if (petId == kTemplateRow) return true;
+    // Every fill writes the marks, stars and button groups whole; these it writes only for a held pet or a guard.
+    firstState_.captureOnly({level_name, text_attack, text_hp, m_pNodeGuard, m_pTTFGuard});
+    fill(petId, inTeam);
+    return true;
+}
+
+bool QX_NodePetUnit::canRefill(bool inTeam) const {
+    return firstState_.isTaken() && (!offeredTutorial_ || inTeam == inTeam_);
+}
+
+void QX_NodePetUnit::refill(unsigned long long petId, bool inTeam) {
+    if (!canRefill(inTeam)) {
+        QX_LOG("QX_NodePetUnit: the row cannot show pet %llu, it keeps its pet", petId);
+        return;
+    }
+    firstState_.restore();
+    unitType_ = 0;
+    fill(petId, inTeam);
+}
+
+void QX_NodePetUnit::fill(unsigned long long petId, bool inTeam) {
+    petId_ = petId;
+    inTeam_ = inTeam;
     headCanClick_ = true;
-    if (QX_NodePet* icon = QX_NodePet::create(petId, true)) {
+    QX_PetMgr* pets = QX_PetMgr::getInstance();
+    QX_PetData* pet = pets->find(petId);
+    // The icon: the kept one shows the new pet, or leaves when the pet has none.
+    if (icon_ && (pet == nullptr || !icon_->refill(petId, true))) {
+        icon_->removeFromParent();
+        icon_ = nullptr;
+    }
+    if (icon_) {
+        if (node_icon != nullptr && node_icon->parent() != nullptr) icon_->setPosition(node_icon->position());
+    } else if (QX_NodePet* icon = pet != nullptr ? QX_NodePet::createRefillable(petId, true) : nullptr) {
+        kite::Node* root = children().empty() ? nullptr : children().front();
         if (node_icon != nullptr && node_icon->parent() != nullptr) {
             icon->setPosition(node_icon->position());
             node_icon->parent()->addChild(icon, node_icon->zOrder());
-        } else {
+        } else if (root != nullptr) {
             root->addChild(icon);
         }
         icon->setMenuTouch(true);
@@ -105,8 +141,6 @@ bool QX_NodePetUnit::init(unsigned long long petId, bool inTeam) {
         icon_ = icon;
     }
     if (sprite_inbattle != nullptr) sprite_inbattle->setVisible(inTeam);
-    QX_PetMgr* pets = QX_PetMgr::getInstance();
-    QX_PetData* pet = pets->isPetExist(petId) ? pets->getPetDataByUID(petId) : nullptr;
     QX_PetTemplate* tmpl = pet != nullptr ? pets->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
     if (pet == nullptr) QX_LOG("QX_NodePetUnit: pet %llu is not held, a bare row", petId);
     const unsigned char star = tmpl != nullptr ? tmpl->getPetStar() : 0;
@@ -128,7 +162,6 @@ bool QX_NodePetUnit::init(unsigned long long petId, bool inTeam) {
     for (kite::Node* n : {static_cast<kite::Node*>(onSoldSelect), static_cast<kite::Node*>(onSoldSelect2), m_pNodeNomal,
                           m_pNodeChange, m_pNodeSale, m_pNodeChoose, m_pNodeChooseNone})
         if (n != nullptr) n->setVisible(false);
-    return true;
 }
 
 kite::Node* QX_NodePetUnit::group(int unitType) const {
@@ -148,8 +181,7 @@ kite::Node* QX_NodePetUnit::group(int unitType) const {
 
 void QX_NodePetUnit::setUnitType(int type) {
     unitType_ = type;
-    QX_PetMgr* pets = QX_PetMgr::getInstance();
-    QX_PetData* pet = pets->isPetExist(petId_) ? pets->getPetDataByUID(petId_) : nullptr;
+    QX_PetData* pet = QX_PetMgr::getInstance()->find(petId_);
     const unsigned short typeId = pet != nullptr ? pet->getPetTypeID() : 0;
     switch (type) {
         case 0:

@@ -14,6 +14,13 @@
 // left the manager gives a bare row. The row made for the all-ones id only
 // reads its layout (it measures the rows of a list).
 //
+// A list keeps its rows: refill() shows another pet in the same row exactly as
+// a row made for it shows it (the first state of the nodes a fill may leave as
+// they were back, then the fill, which writes the rest whole);
+// the list sets the unit type again after. A row whose layout has tutorial
+// members is refilled only for a pet of the same in-formation state, since
+// that state decides at the read whether the members are bound.
+//
 // Layout "res/card_node_unit.ccbi": labels "level_name", "text_attack",
 // "text_hp", "m_pTTFGuard"; nodes "node_icon", "size", "m_pNodeNomal",
 // "m_pNodeChange", "m_pNodeSale", "m_pNodeChoose", "m_pNodeChooseNone",
@@ -23,10 +30,11 @@
 // "onEnhanceClick", "onUpdateClick", "onChooseClick", "onChooseNoneClick".
 #pragma once
 
+#include "QX_NodePet.h"
+#include "QX_NodeSnapshot.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 
-class QX_NodePet;
 namespace kite {
 class NineSliceSprite;
 class Sprite;
@@ -48,6 +56,10 @@ public:
     static const kite::LayoutDeclaration& declaration();
     // The layout's tutorial members are bound only for a pet outside the formation.
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+    // Whether refill() can show a pet of that in-formation state in this row.
+    bool canRefill(bool inTeam) const;
+    // Shows another pet as a row made by create(petId, inTeam) shows it.
+    void refill(unsigned long long petId, bool inTeam);
 
     void setUnitType(int type);
     int getUnitType() const { return unitType_; }
@@ -87,15 +99,18 @@ protected:
     friend T* kite::createAutoreleased(Args&&... args);
 
 private:
+    void fill(unsigned long long petId, bool inTeam);
     void applyCommonRules();
     void closeListAfterChoice();
 
     unsigned long long petId_ = 0;
     bool inTeam_ = false;
+    bool offeredTutorial_ = false;  // the layout has tutorial members (bound or not)
     int unitType_ = 0;
     bool headCanClick_ = false;
     kite::Size cellSize_;
-    kite::WeakRef<QX_NodePet> icon_;
+    kite::RefPtr<QX_NodePet> icon_;  // kept from fill to fill
+    QX_NodeSnapshot firstState_;
 
     kite::TtfLabel* level_name = nullptr;
     kite::Node* node_icon = nullptr;

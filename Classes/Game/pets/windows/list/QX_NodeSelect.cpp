@@ -36,8 +36,29 @@ kite::Size QX_NodeSelect::getUintSize(unsigned short type) {
 }
 
 bool QX_NodeSelect::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
-    if (!bindTutorial_ && NSGameHelper::isTutorialMember(memberName)) return false;
+    if (NSGameHelper::isTutorialMember(memberName)) {
+        offeredTutorial_ = true;
+        if (!bindTutorial_) return false;
+    }
     return QX_ResWindow::onAssignMember(target, memberName, node);
+}
+
+bool QX_NodeSelect::canRefill(bool bindTutorial) const {
+    return firstState_.isTaken() && (!offeredTutorial_ || bindTutorial == bindTutorial_);
+}
+
+void QX_NodeSelect::refill(unsigned long long uid) {
+    if (!firstState_.isTaken()) {
+        QX_LOG("QX_NodeSelect: the row cannot show %llu, it keeps its record", uid);
+        return;
+    }
+    firstState_.restore({icon_.get()});
+    uid_ = uid;
+    inputed_ = false;
+    iconShown_ = false;
+    onResetWnd();
+    // A record the row cannot show leaves it as the layout was read: no icon.
+    if (!iconShown_ && icon_ && icon_->parent() != nullptr) icon_->removeFromParent();
 }
 
 bool QX_NodeSelect::loadRow(const char* layoutFile, unsigned long long uid, unsigned short type) {
@@ -48,6 +69,7 @@ bool QX_NodeSelect::loadRow(const char* layoutFile, unsigned long long uid, unsi
     if (size_ != nullptr) nodeSize_ = size_->contentSize();
     size_ = nullptr;  // only its size is kept
     addChild(root);
+    firstState_.capture(root, {iconPos_});
     onResetWnd();
     return true;
 }
@@ -68,8 +90,14 @@ void QX_NodeSelect::onResetWnd() {
             std::snprintf(text, sizeof(text), "%s", name);
         if (name_ != nullptr) name_->setString(text);
         if (iconPos_ != nullptr) {
-            iconPos_->removeAllChildren();
-            if (QX_NodePet* icon = QX_NodePet::create(uid_, true)) iconPos_->addChild(icon);
+            auto* kept = dynamic_cast<QX_NodePet*>(icon_.get());
+            if (kept == nullptr || kept->parent() != iconPos_ || !kept->refill(uid_, true)) {
+                icon_ = QX_NodePet::createRefillable(uid_, true);
+                iconPos_->removeAllChildren();
+                if (icon_) iconPos_->addChild(icon_.get());
+            }
+            QX_NodeSnapshot::keepOnly(iconPos_, icon_.get());
+            iconShown_ = true;
         }
         NSGameHelper::setQualityColor(name_, star);
         return;
@@ -85,11 +113,16 @@ void QX_NodeSelect::onResetWnd() {
     std::snprintf(text, sizeof(text), "%s+%d", tmpl->getItemName(), static_cast<int>(item->getItemRank()));
     if (name_ != nullptr) name_->setString(text);
     if (iconPos_ != nullptr) {
-        iconPos_->removeAllChildren();
-        if (QX_NodeItem* icon = QX_NodeItem::create(uid_, false)) {
-            icon->setOnClickEnable(false);
-            iconPos_->addChild(icon);
+        auto* kept = dynamic_cast<QX_NodeItem*>(icon_.get());
+        if (kept == nullptr || kept->parent() != iconPos_ || !kept->refill(uid_)) {
+            kept = QX_NodeItem::createRefillable(uid_, false);
+            icon_ = kept;
+            iconPos_->removeAllChildren();
+            if (kept != nullptr) iconPos_->addChild(kept);
         }
+        if (kept != nullptr) kept->setOnClickEnable(false);
+        QX_NodeSnapshot::keepOnly(iconPos_, icon_.get());
+        iconShown_ = true;
     }
     NSGameHelper::setQualityColor(name_, star);
 }

@@ -5,10 +5,16 @@
 // Rows: QX_NodeMonsterSelect (pets) and QX_NodeItemsSelect (items); any other
 // type makes no row (logged). The row keeps the uid only and looks the record
 // up at each redraw: a record that is gone leaves the row as it was.
+//
+// A list keeps its rows: refill() shows another record of the row's type in
+// the same row exactly as a row made for it shows it (the layout's first state
+// back, the input mark off, then the redraw). A row whose layout has tutorial
+// members is refilled only for the same tutorial choice it was made with.
 #pragma once
 
 #include <vector>
 
+#include "QX_NodeSnapshot.h"
 #include "QX_ResWindow.h"
 
 namespace kite {
@@ -32,6 +38,10 @@ public:
 
     // The row's tutorial members are bound only when the row was made with bindTutorial.
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
+    // Whether refill() can show a record in this row for a row made with that tutorial choice.
+    bool canRefill(bool bindTutorial) const;
+    // Shows another record of the row's type as a row made by create(type, uid, ...) shows it.
+    void refill(unsigned long long uid);
 
     virtual unsigned long long getSelectUID() const { return uid_; }
     virtual unsigned short getType() const { return type_; }
@@ -79,6 +89,10 @@ protected:
     bool inputed_ = false;
     kite::Size nodeSize_;
     bool bindTutorial_ = false;
+    bool offeredTutorial_ = false;  // the layout has tutorial members (bound or not)
+    QX_NodeSnapshot firstState_;
+    kite::RefPtr<kite::Node> icon_;  // the icon in the holder, kept from redraw to redraw
+    bool iconShown_ = false;         // the last redraw filled the icon
     kite::Node* size_ = nullptr;
     // Widgets the row's layout binds.
     kite::TtfLabel* name_ = nullptr;

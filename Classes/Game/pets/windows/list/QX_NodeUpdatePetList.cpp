@@ -70,19 +70,25 @@ bool QX_NodeUpdatePetList::isChosen(unsigned long long uid) const {
 
 kite::TableViewCell* QX_NodeUpdatePetList::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr)
-        cell->removeAllChildren();
-    else
-        cell = kite::TableViewCell::create();
+    if (cell == nullptr) cell = kite::TableViewCell::create();
     if (cell == nullptr) return nullptr;
     QX_ItemData* item = idx < items_->count() ? dynamic_cast<QX_ItemData*>(items_->objectAtIndex(idx)) : nullptr;
-    if (item == nullptr) return cell;
-    if (QX_NodeItemUnit* unit = QX_NodeItemUnit::create(kItemKind, item->getItemUID(), false)) {
-        const float width = m_pListSize != nullptr ? m_pListSize->contentSize().width : rowSize_.width;
-        unit->setPosition(width / 2, rowSize_.height / 2);
-        cell->addChild(unit, 0, kCellTag);
-        unit->setShowSelect(isChosen(item->getItemUID()));
+    if (item == nullptr) {
+        cell->removeAllChildren();
+        return cell;
     }
+    QX_NodeItemUnit* unit = dynamic_cast<QX_NodeItemUnit*>(cell->childByTag(kCellTag));
+    if (unit != nullptr && cell->childCount() == 1 && unit->canRefill(false)) {
+        unit->refill(kItemKind, item->getItemUID());
+    } else {
+        cell->removeAllChildren();
+        unit = QX_NodeItemUnit::create(kItemKind, item->getItemUID(), false);
+        if (unit == nullptr) return cell;
+        cell->addChild(unit, 0, kCellTag);
+    }
+    const float width = m_pListSize != nullptr ? m_pListSize->contentSize().width : rowSize_.width;
+    unit->setPosition(width / 2, rowSize_.height / 2);
+    unit->setShowSelect(isChosen(item->getItemUID()));
     return cell;
 }
 

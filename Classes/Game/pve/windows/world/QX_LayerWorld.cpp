@@ -1,5 +1,6 @@
 #include "QX_LayerWorld.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CCFunctionInterface.h"
@@ -105,17 +106,41 @@ unsigned int QX_LayerWorld::numberOfCellsInTableView(kite::TableView*) {
     return static_cast<unsigned int>(types_.size());
 }
 
+NSGameFunction::CCFunctionWnd* QX_LayerWorld::bannerOf(int type) const {
+    for (const auto& kept : banners_)
+        if (kept.first == type) return kept.second.get();
+    return nullptr;
+}
+
 kite::TableViewCell* QX_LayerWorld::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     if (cell == nullptr) cell = kite::TableViewCell::create();
-    cell->removeAllChildren();
+    const int type = idx < types_.size() ? types_[types_.size() - 1 - idx] : 0;
+    NSGameFunction::CCFunctionWnd* kept = idx < types_.size() ? bannerOf(type) : nullptr;
+    // The row lets go of what it held; a kept banner leaves whole (its schedules and timelines stay).
+    const std::vector<kite::RefPtr<kite::Node>> held(cell->children().begin(), cell->children().end());
+    for (const kite::RefPtr<kite::Node>& child : held) {
+        if (child.get() == kept) continue;
+        const bool banner = std::any_of(banners_.begin(), banners_.end(),
+                                        [&](const auto& b) { return b.second.get() == child.get(); });
+        cell->removeChild(child.get(), !banner);
+    }
     cell->setTag(kite::kNoTag);
     if (idx >= types_.size()) return cell;
-    const int type = types_[types_.size() - 1 - idx];
     NSGameFunction::CCFunctionInterface* function = nullptr;
     if (!QX_FunctionMgr::getInstance()->queryFunctionByType(type, &function) || function == nullptr) return cell;
     cell->setTag(function->getFunctionType());
+    if (kept != nullptr) {
+        if (kept->parent() != cell) {
+            if (kept->parent() != nullptr) kept->removeFromParent(false);
+            cell->addChild(kept);
+        }
+        kept->setPosition(cellSize_.width / 2, cellSize_.height / 2);
+        kept->onResetWnd();
+        return cell;
+    }
     if (NSGameFunction::CCFunctionWnd* entry = function->createEntryDialog()) {
+        banners_.emplace_back(type, entry);
         entry->setPosition(cellSize_.width / 2, cellSize_.height / 2);
         cell->addChild(entry);
     }

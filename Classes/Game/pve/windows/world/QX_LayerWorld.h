@@ -5,7 +5,9 @@
 // order 401, 403, 402, 404, 405, 408, 406, 409 (407 is no station). A type's
 // need level comes from config/functions.xml (0 without an entry). Each row
 // holds the entry dialog of that type's interface, tagged with the type; a
-// type without an interface or entry leaves its row empty.
+// type without an interface or entry leaves its row empty. A type's entry
+// dialog is made once per map and kept: a reused row takes the one of its new
+// type, which redraws from its data.
 //
 // Two values are kept for the whole run by every map: the last vertical offset
 // (10000 at start) and the role level seen at the first opening. Leaving the
@@ -15,8 +17,10 @@
 // banner and moves the "tutorial" pointer onto it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "CCFunctionWnd.h"
 #include "QX_ResWindow.h"
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/ui/TableView.h"
@@ -58,7 +62,11 @@ public:
     kite::Node* getTutorialNode() const { return tutorial_; }
 
 private:
+    // The entry dialog kept for a type (null while none was made).
+    NSGameFunction::CCFunctionWnd* bannerOf(int type) const;
+
     std::vector<int> types_;
+    std::vector<std::pair<int, kite::RefPtr<NSGameFunction::CCFunctionWnd>>> banners_;  // by type, made once
     kite::Size cellSize_;
     kite::RefPtr<kite::TableView> table_;
     kite::Node* m_pContainer = nullptr;
