@@ -5,6 +5,7 @@
 // push (10619) of a tenth of the bag, at 5 000 items against 500.
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -133,20 +134,38 @@ BENCHMARK(BM_StableSort)->Unit(benchmark::kMillisecond);
 void BM_ItemDeletes(benchmark::State& state) {
     addTemplates();
     const int n = static_cast<int>(state.range(0));
-    QX_MsgBuffer bag = bagPayload(1, n);
+    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
+    // The bag as the server would send it in the manager's order (its set-up sorts nothing).
+    QX_MsgBuffer bag;
+    {
+        QX_MsgBuffer sent = bagPayload(1, n);
+        mgr->recvitem_bag(&sent);
+        bag.writeU16(static_cast<unsigned short>(n));
+        kite::ObjectArray* list = mgr->getItemArray();
+        for (unsigned int i = 0; i < list->count(); ++i) {
+            auto* item = static_cast<QX_ItemData*>(list->objectAtIndex(i));
+            bag.WriteUINT64(item->getItemUID());
+            bag.writeU16(item->getItemID());
+            bag.writeU8(item->getItemLevel());
+            bag.writeU8(item->getItemRank());
+            bag.writeU16(item->getItemNumber());
+            bag.writeU32(0);
+            bag.writeU16(0);
+        }
+    }
     std::vector<unsigned long long> uids;
     for (unsigned long long uid = 1; uid <= static_cast<unsigned long long>(n); uid += 10) uids.push_back(uid);
     std::shuffle(uids.begin(), uids.end(), std::mt19937(23));
     QX_MsgBuffer deletes;
     deletes.writeU16(static_cast<unsigned short>(uids.size()));
     for (unsigned long long uid : uids) deletes.WriteUINT64(uid);
-    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
     unsigned int left = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bag.setReadPos(0);
         mgr->recvitem_bag(&bag);
         deletes.setReadPos(0);
+        std::free(std::malloc(64 * 1024));  // the set-up's frees merged now, not at the deletion's first allocation
         state.ResumeTiming();
         mgr->recvitem_delete(&deletes);
         left = mgr->getItemArray()->count();

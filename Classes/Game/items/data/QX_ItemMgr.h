@@ -352,6 +352,30 @@ private:
     mutable IndexStamp indexStamp_;
     mutable bool indexed_ = false;
 
+    // What the all-items order and the groups depend on: the list, the records'
+    // wearers, ranks, levels, ids and types, and the templates.
+    struct ListStamp {
+        unsigned long list = 0, keys = 0, templates = 0;
+        bool operator==(const ListStamp& o) const { return list == o.list && keys == o.keys && templates == o.templates; }
+    };
+    ListStamp listNow() const;
+    // Every list the regrouping fills.
+    std::vector<kite::ObjectArray*> groups() const;
+    // The list stands in the order the last sort left (`orderedAt_`), and the
+    // groups (each at its revision in `groupedRevisions_`) are the last
+    // regrouping's of it (`groupedAt_`).
+    bool ordered() const { return ordered_ && orderedAt_ == listNow(); }
+    bool grouped() const;
+    void markGrouped();
+    // Takes the records gone from the all-items list out of the groups of the
+    // last regrouping, which then is the regrouping of what is left.
+    bool takeOutOfGroups(const std::vector<kite::RefPtr<kite::Object>>& gone);
+    bool ordered_ = false;
+    ListStamp orderedAt_;
+    bool grouped_ = false;
+    ListStamp groupedAt_;
+    std::vector<unsigned long> groupedRevisions_;
+
     // The replies, registered in this order when the manager is made.
     QX_ReplyRegistration replies_{this,
                                   &QX_ItemMgr::onMsgRecv,
