@@ -16,7 +16,14 @@
 //    not read whole (with a log line), and no value that was not read is used.
 //  - A record whose template is missing keeps type and star 0 and stays in
 //    the all-items list only (logged once per template id).
-//  - The four orders are the exchange sort of QX_SortArray.h (not stable).
+//  - The four orders are the exchange sort of QX_SortArray.h (not stable); a
+//    bag already in order makes no exchange, and is not walked pairwise.
+//  - A delete list (10619) takes, for each naming of a uid, the next record
+//    of it in list order (as one removal of the first record per naming
+//    would), all in one sweep of the bag; a uid named more often than it is
+//    held is logged once with the count. A bag whose order and groups stand
+//    as the last sort and regrouping left them stays in order and loses the
+//    records from each group in one walk; otherwise it is sorted and regrouped.
 //  - Texts copied into callers' buffers are cut at a UTF-8 boundary to fit.
 //  - Lookups by uid answer as a search of the all-items list in order would
 //    (the first record of a uid). An index keyed by uid answers while the list
