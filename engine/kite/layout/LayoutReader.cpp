@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
@@ -461,7 +462,7 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const char* nam
     if (hit != c.lookups.end()) {
         const KeptLookup& k = hit->second;
         if (k.files == files && k.registry == registry && k.declaredMode == g_declaredMode &&
-            (k.declaration == nullptr || k.declaration == declaration) && k.name == name) {
+            (k.declaration == nullptr || k.declaration == declaration) && std::strcmp(k.name.c_str(), name) == 0) {
             *resolvedName = k.resolved;
             *kept = true;
             return k.doc;
