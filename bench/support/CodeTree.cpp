@@ -121,13 +121,6 @@ void hook(kite::Node* n, const CodeNode& r, kite::Object* target) {
             target, static_cast<kite::ControlHandler>(&Dummy::onControl), kite::kControlEventTouchUpInside);
 }
 
-bool sameShape(const std::vector<kite::Node*>& children, const std::vector<CodeNode>& recipes) {
-    if (children.size() != recipes.size()) return false;
-    for (size_t i = 0; i < children.size(); ++i)
-        if (kite::LayoutReader::kindOfNode(children[i]) != recipes[i].kind) return false;
-    return true;
-}
-
 }  // namespace
 
 CodeNode capture(const kite::Node* node) {
@@ -259,18 +252,6 @@ public:
 
 kite::Node* build(const CodeNode& recipe, std::vector<kite::Node*>* members, kite::Object* target) {
     return buildAll(recipe, members, target, nullptr);
-}
-
-void refill(kite::Node* node, const CodeNode& recipe, kite::Object* target) {
-    refillOne(node, recipe);
-    const std::vector<kite::Node*> children = ownChildren(node, recipe.kind);
-    if (sameShape(children, recipe.children)) {
-        for (size_t i = 0; i < children.size(); ++i) refill(children[i], recipe.children[i], target);
-        return;
-    }
-    kite::Node* parent = into(node, recipe.kind);
-    for (kite::Node* child : children) child->removeFromParent();
-    for (const CodeNode& c : recipe.children) parent->addChild(build(c, nullptr, target), c.z);
 }
 
 void HandTable::setRows(std::vector<CodeNode> rows) {

@@ -4,9 +4,9 @@
 // node: its engine class (the most specific widget it is, as the layout reader
 // names kinds), place, size, looks and texts. build() makes the tree again
 // with those classes' own create calls, keeping a pointer to each layout
-// member as hand-written code keeps its fields; refill() gives a tree built so
-// the looks and texts of another recipe of the same shape, as a hand-written
-// cell shows another row when its table reuses it.
+// member as hand-written code keeps its fields; a hand-written table keeps
+// its cells so built and gives them the looks and texts of another row when
+// it reuses them.
 //
 // A table view inside the tree is left out (the benchmark stands its own
 // hand-written table beside it); the images a menu item makes of its frames
@@ -60,9 +60,6 @@ size_t countNodes(const CodeNode& recipe);
 // The tree, autoreleased. Members go into `members` (when given); items and
 // buttons with a handler call `target` (never touched here).
 kite::Node* build(const CodeNode& recipe, std::vector<kite::Node*>* members, kite::Object* target);
-// Texts, frames, visibility and colours of `recipe` on a tree built from a
-// recipe; a subtree of another shape is built anew.
-void refill(kite::Node* node, const CodeNode& recipe, kite::Object* target);
 
 // A hand-written table of the same cells: each cell built once by code and
 // kept, its nodes remembered in order as a hand-written cell keeps its fields;
