@@ -1,9 +1,11 @@
 // A 5 000-item bag as the server sends it (10602 with 3 000 records, 10627
 // with 2 000, an empty 10627 that sorts and regroups) read into the item
 // manager, against copying the same bytes; and the manager's exchange sort of
-// 5 000 records against std::stable_sort with the same order.
+// 5 000 records against std::stable_sort with the same order. The deletes
+// push (10619) of a tenth of the bag, at 5 000 items against 500.
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -127,8 +129,57 @@ void BM_StableSort(benchmark::State& state) {
 }
 BENCHMARK(BM_StableSort)->Unit(benchmark::kMillisecond);
 
+// A bag of n items (uids 1 to n) read, sorted and regrouped, then a tenth of
+// it (every tenth uid, in a shuffled order) deleted by one 10619.
+void BM_ItemDeletes(benchmark::State& state) {
+    addTemplates();
+    const int n = static_cast<int>(state.range(0));
+    QX_ItemMgr* mgr = QX_ItemMgr::getInstance();
+    // The bag as the server would send it in the manager's order (its set-up sorts nothing).
+    QX_MsgBuffer bag;
+    {
+        QX_MsgBuffer sent = bagPayload(1, n);
+        mgr->recvitem_bag(&sent);
+        bag.writeU16(static_cast<unsigned short>(n));
+        kite::ObjectArray* list = mgr->getItemArray();
+        for (unsigned int i = 0; i < list->count(); ++i) {
+            auto* item = static_cast<QX_ItemData*>(list->objectAtIndex(i));
+            bag.WriteUINT64(item->getItemUID());
+            bag.writeU16(item->getItemID());
+            bag.writeU8(item->getItemLevel());
+            bag.writeU8(item->getItemRank());
+            bag.writeU16(item->getItemNumber());
+            bag.writeU32(0);
+            bag.writeU16(0);
+        }
+    }
+    std::vector<unsigned long long> uids;
+    for (unsigned long long uid = 1; uid <= static_cast<unsigned long long>(n); uid += 10) uids.push_back(uid);
+    std::shuffle(uids.begin(), uids.end(), std::mt19937(23));
+    QX_MsgBuffer deletes;
+    deletes.writeU16(static_cast<unsigned short>(uids.size()));
+    for (unsigned long long uid : uids) deletes.WriteUINT64(uid);
+    unsigned int left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bag.setReadPos(0);
+        mgr->recvitem_bag(&bag);
+        deletes.setReadPos(0);
+        std::free(std::malloc(64 * 1024));  // the set-up's frees merged now, not at the deletion's first allocation
+        state.ResumeTiming();
+        mgr->recvitem_delete(&deletes);
+        left = mgr->getItemArray()->count();
+    }
+    if (left != static_cast<unsigned int>(n) - uids.size()) state.SkipWithError("not a tenth deleted");
+    state.counters["items"] = n;
+    kite::Singletons::resetAll();
+}
+BENCHMARK(BM_ItemDeletes)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 QX_BENCH_RATIO("5 000-item bag read, sorted, regrouped / memcpy of its bytes", "BM_ReadSortRegroupBag",
                "BM_CopyBagBytes", 0);
 QX_BENCH_RATIO("exchange sort of 5 000 records / std::stable_sort, same order", "BM_ExchangeSort", "BM_StableSort", 0);
+QX_BENCH_GROWTH("10619 deleting a tenth, 5 000 / 500 items", "BM_ItemDeletes/5000", "BM_ItemDeletes/500", 10.0, 1.05);
+QX_BENCH_RATIO("10619 deleting a tenth, 5 000 / 500 items (ratio)", "BM_ItemDeletes/5000", "BM_ItemDeletes/500", 11.0);

@@ -2,7 +2,9 @@
 // records, all that a 16-bit frame length allows) read and applied against
 // copying its bytes; sorting 10 000 pets (a full list reply and five more-pets
 // replies) against std::stable_sort of 10 000 key structs; 10 000 lookups by
-// pet id among 10 000 pets against an unordered_map.
+// pet id among 10 000 pets against an unordered_map. The pushes as the list
+// grows: a deletion (10430) of a tenth of n pets, and one changed pet (10405,
+// a level up of a pet of the list), each at 5 000 pets against 500.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -186,6 +188,95 @@ void BM_LookupTenThousandInUnorderedMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupTenThousandInUnorderedMap)->Unit(benchmark::kMicrosecond);
 
+// ---- The pushes as the list grows
+
+// A sorted list of n pets (ids 1 to n), read as the server sends it.
+QX_MsgBuffer listOf(unsigned int n) {
+    std::mt19937 random(13);
+    QX_MsgBuffer b;
+    writeList(b, n, 1, random);
+    return b;
+}
+
+// A tenth of the ids, spread over the list, in a shuffled order.
+QX_MsgBuffer deletesOf(unsigned int n) {
+    std::vector<unsigned long long> ids;
+    for (unsigned long long id = 1; id <= n; id += 10) ids.push_back(id);
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(17));
+    QX_MsgBuffer b;
+    b.writeU16(static_cast<unsigned short>(ids.size()));
+    for (unsigned long long id : ids) b.WriteUINT64(id);
+    return b;
+}
+
+void BM_PetDeletes(benchmark::State& state) {
+    Tables tables;
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    const unsigned int n = static_cast<unsigned int>(state.range(0));
+    QX_MsgBuffer list = listOf(n);
+    QX_MsgBuffer deletes = deletesOf(n);
+    unsigned int left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.setReadPos(0);
+        mgr->recvpet_info(&list);
+        deletes.setReadPos(0);
+        state.ResumeTiming();
+        mgr->recvpet_del(&deletes);
+        left = mgr->getPetDataArray()->count();
+    }
+    if (left != n - (n + 9) / 10) state.SkipWithError("not a tenth deleted");
+    state.counters["pets"] = n;
+}
+BENCHMARK(BM_PetDeletes)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// One pushed change: {u64 id, u16 quality, u16 level, u32 attack, u32 hit points, u64 fight power, u64 exp}.
+QX_MsgBuffer updateOf(const QX_PetData* pet, unsigned short level) {
+    QX_MsgBuffer b;
+    b.WriteUINT64(pet->getPetID());
+    b.writeU16(pet->getPetQuallity());
+    b.writeU16(level);
+    b.writeU32(pet->getPetAttack() + 10);
+    b.writeU32(pet->getPetHpMax() + 10);
+    b.WriteUINT64(pet->getPetFightPower() + 10);
+    b.WriteUINT64(pet->getPetExp() + 100);
+    return b;
+}
+
+// Pets of the list in a shuffled order, each pushed with its level one up
+// (240 goes to 239) and, the next time round, back again; the payloads made beforehand.
+void BM_PetUpdate(benchmark::State& state) {
+    Tables tables;
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    const unsigned int n = static_cast<unsigned int>(state.range(0));
+    QX_MsgBuffer list = listOf(n);
+    mgr->recvpet_info(&list);
+    std::vector<const QX_PetData*> pets;
+    for (unsigned int i = 0; i < n; ++i) pets.push_back(static_cast<QX_PetData*>(mgr->getPetDataArray()->objectAtIndex(i)));
+    std::shuffle(pets.begin(), pets.end(), std::mt19937(19));
+    constexpr size_t kPushes = 400;
+    std::vector<QX_MsgBuffer> pushes[2];
+    for (size_t k = 0; k < kPushes; ++k) {
+        const QX_PetData* pet = pets[k % n];
+        const unsigned short level = pet->getPetLevel();
+        pushes[0].push_back(updateOf(pet, static_cast<unsigned short>(level < 240 ? level + 1 : level - 1)));
+        pushes[1].push_back(updateOf(pet, level));
+    }
+    size_t k = 0, round = 0;
+    for (auto _ : state) {
+        QX_MsgBuffer& push = pushes[round][k];
+        push.setReadPos(0);
+        mgr->recvpet_update(&push);
+        if (++k == kPushes) {
+            k = 0;
+            round ^= 1;
+        }
+    }
+    if (mgr->getPetDataArray()->count() != n) state.SkipWithError("the list changed its size");
+    state.counters["pets"] = n;
+}
+BENCHMARK(BM_PetUpdate)->Arg(500)->Arg(5000);
+
 }  // namespace
 
 QX_BENCH_RATIO("pet list at the frame limit / copy of its bytes", "BM_PetListAtFrameLimit", "BM_CopyPetListBytes", 0);
@@ -193,3 +284,6 @@ QX_BENCH_RATIO("sort of 10 000 pets / stable_sort of 10 000 keys", "BM_SortTenTh
                "BM_StableSortTenThousandKeys", 0);
 QX_BENCH_RATIO("10 000 lookups by pet id / unordered_map", "BM_LookupTenThousandPets",
                "BM_LookupTenThousandInUnorderedMap", 0);
+QX_BENCH_GROWTH("10430 deleting a tenth, 5 000 / 500 pets", "BM_PetDeletes/5000", "BM_PetDeletes/500", 10.0, 1.05);
+QX_BENCH_RATIO("10430 deleting a tenth, 5 000 / 500 pets (ratio)", "BM_PetDeletes/5000", "BM_PetDeletes/500", 11.0);
+QX_BENCH_RATIO("one pushed 10405, 5 000 / 500 pets", "BM_PetUpdate/5000", "BM_PetUpdate/500", 2.0);

@@ -1,7 +1,8 @@
 // The pet list window over 1 000 pets. The pet room's list (layer type 0)
-// opened and scrolled through a row per step, against a table of the same
-// 1 000 rows, view and row size, each cell one plain node, scrolled the same
-// way. The rank-up material list (layer type 4) over 1 000 pets of one star,
+// opened and scrolled through a row per step, against a hand-written table of
+// the same cells (the list's view and row size; each cell built once by code
+// from the row the list showed for its index, kept, and refilled with the row
+// it shows next), scrolled the same way. The rank-up material list (layer type 4) over 1 000 pets of one star,
 // ordered by its exchange passes, against the same list opened for type id 0,
 // which keeps the pool's order (a template of that star is added under id 0,
 // so the same 1 000 pets pass the filter). Declared-layout mode: every layout
@@ -13,10 +14,11 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
-#include "BenchPlainRows.h"
 #include "BenchRatio.h"
 #include "BenchRoot.h"
+#include "CodeTree.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
@@ -130,14 +132,11 @@ void BM_PetList1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PetList1000)->Unit(benchmark::kMillisecond);
 
-// The baseline: the list's view and row size, 1 000 rows of one plain node each.
-using qxbench::PlainRows;
-
-void BM_PlainRows1000(benchmark::State& state) {
+// The baseline: the list's view and row size, a hand-written table of the same cells.
+void BM_PetHandTable1000(benchmark::State& state) {
     if (!havePets(state)) return;
     kite::Size view;
-    auto rows = kite::RefPtr<PlainRows>::adopt(new PlainRows());
-    rows->count = kPets;
+    auto rows = kite::RefPtr<qxbench::HandTable>::adopt(new qxbench::HandTable());
     {
         kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
         if (!list || list->getTable() == nullptr) {
@@ -146,8 +145,15 @@ void BM_PlainRows1000(benchmark::State& state) {
         }
         view = list->getTable()->viewSize();
         rows->size = list->getRowSize();
+        std::vector<qxbench::CodeNode> taken = qxbench::captureRows(list->getTable());
+        rows->count = static_cast<unsigned int>(taken.size());
+        rows->setRows(std::move(taken));
         list = nullptr;
         kite::AutoreleasePool::drain();
+    }
+    if (rows->count != kPets) {
+        state.SkipWithError("not every row was taken apart");
+        return;
     }
     int steps = 0;
     for (auto _ : state) {
@@ -160,8 +166,10 @@ void BM_PlainRows1000(benchmark::State& state) {
         kite::AutoreleasePool::drain();
     }
     state.counters["steps"] = steps;
+    state.counters["cells_built"] = static_cast<double>(rows->built) / static_cast<double>(state.iterations());
+    state.counters["cells_refilled"] = static_cast<double>(rows->refilled) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlainRows1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetHandTable1000)->Unit(benchmark::kMillisecond);
 
 // The rank-up material list: 1 000 same-star pets, ordered against the main pet's type id.
 void openMaterials(benchmark::State& state, unsigned short typeId) {
@@ -185,7 +193,7 @@ BENCHMARK(BM_MaterialListUnsorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-QX_BENCH_RATIO("pet list of 1 000 pets opened, scrolled a row per step / 1 000 plain rows", "BM_PetList1000",
-               "BM_PlainRows1000", 0);
+QX_BENCH_RATIO("pet list of 1 000 pets opened, scrolled a row per step / a hand-written table of the same cells",
+               "BM_PetList1000", "BM_PetHandTable1000", 1.5);
 QX_BENCH_RATIO("material list of 1 000 same-star pets / without the sort", "BM_MaterialListSorted",
                "BM_MaterialListUnsorted", 0);

@@ -4,7 +4,9 @@
 // the probe that measures them). Declared-layout mode: every layout is built
 // from its window's declaration, as in the tests. A popup of 100 and of 1 000
 // entries shows the popup's growth (linear: ten times the entries, ten times the
-// time) and the time of the large one.
+// time) and the time of the large one, and the large one stands against its
+// 1 002 layouts read as the popup and its cells read them (each owner's own
+// loadResource): the popup's, its 1 000 cells' and the probe's.
 #include <benchmark/benchmark.h>
 
 #include "BenchRatio.h"
@@ -103,6 +105,7 @@ BENCHMARK(BM_RewardMore)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 QX_BENCH_GROWTH("reward popup 1000 / 100 entries", "BM_RewardMore/1000", "BM_RewardMore/100", 10.0, 1.05);
 QX_BENCH_ABSOLUTE("reward popup of 1000 entries", "BM_RewardMore/1000", 3.0e-3);
 QX_BENCH_RATIO("reward popup 50 / its 52 layout reads", "BM_RewardMore50", "BM_RewardMoreLayouts50", 0);
+QX_BENCH_RATIO("reward popup 1000 / its 1 002 layouts read", "BM_RewardMore/1000", "BM_RewardMoreLayouts1000", 1.5);
 
 void BM_RewardMoreLayouts50(benchmark::State& state) {
     setUp();
@@ -116,5 +119,18 @@ void BM_RewardMoreLayouts50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RewardMoreLayouts50)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardMoreLayouts1000(benchmark::State& state) {
+    setUp();
+    kite::RefPtr<kite::ObjectArray> list(rewards(1));
+    kite::RefPtr<QX_LayerRewardMore> window(QX_LayerRewardMore::create(list.get()));
+    kite::RefPtr<QX_NodeRewardItem> cell(QX_NodeRewardItem::create(30000, 1, false));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(window->loadResource(QX_LayerRewardMore::kLayoutFile));
+        for (int i = 0; i < 1001; ++i) benchmark::DoNotOptimize(cell->loadResource(QX_NodeRewardItem::kLayoutFile));
+        kite::AutoreleasePool::drain();
+    }
+}
+BENCHMARK(BM_RewardMoreLayouts1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

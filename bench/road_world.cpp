@@ -1,8 +1,11 @@
 // The trainer road's map with its 40 holders filled (20 stage nodes and 20 box
 // nodes, built and given their looks) and the big world map with its 8 station
-// banners, each against the same tree built of plain nodes (the same number
-// of nodes, parent under parent). Declared-layout mode: every layout is built
-// from its window's declaration, as in the tests.
+// banners, each against the same tree of the same engine classes built by code
+// (each node made by its class's own create call with the place, size, frame
+// and text the map gave it, a pointer kept to each member; the world's table of
+// banners a hand-written table of the same cells, filled and put at the same
+// offset). Declared-layout
+// mode: every layout is built from its window's declaration, as in the tests.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +15,7 @@
 
 #include "BenchRatio.h"
 #include "BenchRoot.h"
+#include "CodeTree.h"
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionTrainerRoad.h"
 #include "QX_LayerWorld.h"
@@ -55,38 +59,43 @@ QX_FunctionTrainerRoad* road() {
     return QX_FunctionTrainerRoad::current();
 }
 
-// The tree's shape: each node's child count, depth first.
-void shapeOf(const kite::Node* node, std::vector<size_t>& out) {
-    out.push_back(node->children().size());
-    for (const kite::Node* child : node->children()) shapeOf(child, out);
-}
-
-kite::Node* plainTree(const std::vector<size_t>& shape, size_t& at) {
-    kite::Node* node = kite::Node::create();
-    const size_t children = shape[at++];
-    for (size_t i = 0; i < children; ++i) node->addChild(plainTree(shape, at));
-    return node;
-}
-
-std::vector<size_t>& mapShape() {
-    static std::vector<size_t> shape;
-    if (shape.empty()) {
+// The trees as the maps make them, taken apart once.
+const qxbench::CodeNode& mapRecipe() {
+    static qxbench::CodeNode recipe;
+    static bool made = false;
+    if (!made) {
+        made = true;
         kite::RefPtr<QX_TrainerRoadLayerMap> map(QX_TrainerRoadLayerMap::create(road()));
-        if (map) shapeOf(map.get(), shape);
+        if (map) recipe = qxbench::capture(map.get());
         kite::AutoreleasePool::drain();
     }
-    return shape;
+    return recipe;
 }
 
-std::vector<size_t>& worldShape() {
-    static std::vector<size_t> shape;
-    if (shape.empty()) {
+const qxbench::CodeWindow& worldTaken() {
+    static qxbench::CodeWindow window;
+    static bool made = false;
+    if (!made) {
+        made = true;
         road();
         kite::RefPtr<QX_LayerWorld> world(QX_LayerWorld::create());
-        if (world) shapeOf(world.get(), shape);
+        if (world) window = qxbench::captureWindow(world.get());
         kite::AutoreleasePool::drain();
     }
-    return shape;
+    return window;
+}
+
+void buildByCode(benchmark::State& state, const qxbench::CodeNode& recipe) {
+    auto target = kite::RefPtr<kite::Object>::adopt(new kite::Object());
+    std::vector<kite::Node*> members;
+    for (auto _ : state) {
+        members.clear();
+        kite::RefPtr<kite::Node> root(qxbench::build(recipe, &members, target.get()));
+        root = nullptr;
+        kite::AutoreleasePool::drain();
+    }
+    state.counters["nodes"] = static_cast<double>(qxbench::countNodes(recipe));
+    state.counters["members"] = static_cast<double>(members.size());
 }
 
 void BM_RoadMap40(benchmark::State& state) {
@@ -104,20 +113,12 @@ void BM_RoadMap40(benchmark::State& state) {
         map = nullptr;
         kite::AutoreleasePool::drain();
     }
-    state.counters["nodes"] = static_cast<double>(mapShape().size());
+    state.counters["nodes"] = static_cast<double>(qxbench::countNodes(mapRecipe()));
 }
 BENCHMARK(BM_RoadMap40)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainRoadTree(benchmark::State& state) {
-    const std::vector<size_t>& shape = mapShape();
-    for (auto _ : state) {
-        size_t at = 0;
-        kite::RefPtr<kite::Node> root(plainTree(shape, at));
-        root = nullptr;
-        kite::AutoreleasePool::drain();
-    }
-}
-BENCHMARK(BM_PlainRoadTree)->Unit(benchmark::kMicrosecond);
+void BM_RoadMapByCode(benchmark::State& state) { buildByCode(state, mapRecipe()); }
+BENCHMARK(BM_RoadMapByCode)->Unit(benchmark::kMicrosecond);
 
 void BM_World8(benchmark::State& state) {
     road();
@@ -130,22 +131,29 @@ void BM_World8(benchmark::State& state) {
         world = nullptr;
         kite::AutoreleasePool::drain();
     }
-    state.counters["nodes"] = static_cast<double>(worldShape().size());
+    state.counters["nodes"] = static_cast<double>(qxbench::countNodes(worldTaken().tree));
 }
 BENCHMARK(BM_World8)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainWorldTree(benchmark::State& state) {
-    const std::vector<size_t>& shape = worldShape();
+// The world's nodes built by code, a hand-written table of its banners beside them.
+void BM_WorldByCode(benchmark::State& state) {
+    const qxbench::CodeWindow& window = worldTaken();
+    if (window.tables.size() != 1) {
+        state.SkipWithError("the world has no table of banners");
+        return;
+    }
+    std::vector<kite::Node*> members;
     for (auto _ : state) {
-        size_t at = 0;
-        kite::RefPtr<kite::Node> root(plainTree(shape, at));
-        root = nullptr;
+        members.clear();
+        kite::RefPtr<kite::Node> built(qxbench::buildWindow(window, &members, window.tables[0].source.get()));
+        built = nullptr;
         kite::AutoreleasePool::drain();
     }
+    state.counters["nodes"] = static_cast<double>(qxbench::countNodes(window.tree));
 }
-BENCHMARK(BM_PlainWorldTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldByCode)->Unit(benchmark::kMicrosecond);
 
-QX_BENCH_RATIO("road map, 40 holders filled / the same tree of plain nodes", "BM_RoadMap40", "BM_PlainRoadTree", 3.0);
-QX_BENCH_RATIO("world map, 8 banners / the same tree of plain nodes", "BM_World8", "BM_PlainWorldTree", 3.0);
+QX_BENCH_RATIO("road map, 40 holders filled / the same classes built by code", "BM_RoadMap40", "BM_RoadMapByCode", 2.0);
+QX_BENCH_RATIO("world map, 8 banners / the same classes built by code", "BM_World8", "BM_WorldByCode", 2.0);
 
 }  // namespace

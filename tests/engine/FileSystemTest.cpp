@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "TempDirs.h"
+#include "kite/base/Log.h"
+#include "kite/render/Texture.h"
+#include "kite/render/TextureCache.h"
 
 namespace {
 
@@ -107,6 +110,30 @@ TEST_F(FileSystemTest, ConfinedPathRefusesNamesThatLeaveTheRoot) {
     }
     std::string out;
     EXPECT_FALSE(FileSystem::confinedPath("/base", std::string("a\0/../../x", 10), out));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture found nowhere is not looked for on every path again, until the
+// files or the search paths change: then it is found once it is there.
+TEST(TextureCacheTest, AMissingPictureIsFoundOnceItIsWritten) {
+    qxtest::TempDirs dirs;
+    kite::TextureCache* cache = kite::TextureCache::getInstance();
+    kite::LogCapture log;
+    EXPECT_EQ(cache->addImage("late.png"), nullptr);
+    EXPECT_EQ(cache->addImage("late.png"), nullptr);
+    int misses = 0;
+    for (const std::string& line : log.texts()) misses += line == "TextureCache: picture late.png not found";
+    EXPECT_EQ(misses, 2) << "each miss still logged";
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                   0,    0,   0,   7,   0,    0,    0,    9};
+    ASSERT_TRUE(FileSystem::writeFile(dirs.root() + "late.png", std::string(reinterpret_cast<const char*>(png), 24)));
+    kite::Texture* found = cache->addImage("late.png");
+    ASSERT_NE(found, nullptr) << "written since: looked for again";
+    EXPECT_EQ(found->pixelsWide(), 7);
+    kite::TextureCache::destroyInstance();
 }
 
 }  // namespace

@@ -199,6 +199,25 @@ TEST_F(NodeTest, CleanupReachesActionsAndHooksBelowPlainNodes) {
     EXPECT_EQ(trail, (std::vector<std::string>{"h:exit", "h:cleanup"}));
     EXPECT_EQ(middle->children().size(), 2u);
     EXPECT_EQ(plain->children().front()->children().size(), 1u);
+
+    // A subtree busy before it is put under plain nodes, through the scheduler
+    // itself or an action, is cleaned up as well once it is there.
+    kite::RefPtr<Node> outer(Node::create());
+    kite::RefPtr<Node> ticking(Node::create());
+    kite::Director::getInstance()->scheduler()->schedule(ticking.get(), KITE_TICK(Node::frameUpdate), 0.0f, false);
+    Node* inner = Node::create();
+    inner->addChild(ticking.get());
+    Node* acting = Node::create();
+    acting->runAction(kite::DelayAction::create(5.0f));
+    Node* holder = Node::create();
+    holder->addChild(acting);
+    outer->addChild(Node::create());
+    outer->children().front()->addChild(inner);
+    outer->addChild(holder);
+    scene()->addChild(outer.get());
+    outer->removeFromParent(true);
+    EXPECT_EQ(kite::Director::getInstance()->scheduler()->scheduleCount(ticking.get()), 0u);
+    EXPECT_EQ(acting->runningActionCount(), 0u);
 }
 
 TEST_F(NodeTest, ExitHooksThatRemoveSiblingsOrThemselvesAreSafe) {

@@ -154,6 +154,46 @@ TEST_F(ObjectArrayTest, TheRevisionChangesWithEveryChangeAndOnlyThen) {
     EXPECT_FALSE(changed()) << "reads and refused changes";
 }
 
+// A move puts one element at its new index, the ones between shifting by one;
+// a removal by test takes out in one pass what the test picks, the rest in
+// their order, and hands the removed over still held when asked.
+TEST_F(ObjectArrayTest, MovesAndRemovalsByTestKeepTheOrderOfTheRest) {
+    auto fill = [this](ObjectArray* a) {
+        a->removeAllObjects();
+        for (int t = 0; t < 5; ++t) a->addObject(make(0, t));
+    };
+    ObjectArray* a = ObjectArray::create();
+    struct Move {
+        unsigned int from, to;
+        std::vector<int> after;
+    };
+    const Move moves[] = {{0, 4, {1, 2, 3, 4, 0}}, {4, 0, {4, 0, 1, 2, 3}}, {1, 3, {0, 2, 3, 1, 4}},
+                          {3, 1, {0, 3, 1, 2, 4}}, {2, 2, {0, 1, 2, 3, 4}}};
+    for (const Move& m : moves) {
+        fill(a);
+        const unsigned long before = a->revision();
+        EXPECT_TRUE(a->moveObject(m.from, m.to));
+        EXPECT_EQ(tags(a), m.after) << m.from << " to " << m.to;
+        EXPECT_EQ(a->revision() != before, m.from != m.to);
+    }
+    EXPECT_FALSE(a->moveObject(5, 0));
+    EXPECT_FALSE(a->moveObject(0, 5));
+
+    fill(a);
+    Item* two = static_cast<Item*>(a->objectAtIndex(2));
+    std::vector<kite::RefPtr<Object>> removed;
+    EXPECT_EQ(a->removeObjectsIf([](Object* o) { return static_cast<Item*>(o)->tag % 2 == 0; }, &removed), 3u);
+    EXPECT_EQ(tags(a), (std::vector<int>{1, 3}));
+    ASSERT_EQ(removed.size(), 3u);
+    EXPECT_EQ(removed[1].get(), two) << "handed over in their order";
+    EXPECT_EQ(two->retainCount(), 2u) << "the pool's and the one handed over";
+    const unsigned long before = a->revision();
+    EXPECT_EQ(a->removeObjectsIf([](Object*) { return false; }), 0u);
+    EXPECT_EQ(a->revision(), before) << "nothing removed, nothing changed";
+    EXPECT_EQ(a->removeObjectsIf([](Object*) { return true; }), 2u);
+    EXPECT_EQ(a->count(), 0u);
+}
+
 TEST_F(ObjectArrayTest, ElementsAreHeterogeneousAndTypeCheckable) {
     ObjectArray* a = ObjectArray::create();
     a->addObject(make(0, 1));

@@ -1,6 +1,8 @@
 // The item replies through the loopback server: the bag and equipment records,
 // pushes, the equip, enhance, refine, use and sale results, the sign-in and
 // login rewards, and the manager's orders.
+#include <algorithm>
+
 #include "DailyRewardValue.h"
 #include "FunctionEntryBuild.h"
 #include "ItemsFixture.h"
@@ -11,6 +13,7 @@
 #include "QX_TeamData.h"
 #include "RewardTemplete.h"
 #include "RewardTempleteValue.h"
+#include "kite/base/Log.h"
 
 namespace {
 
@@ -125,6 +128,77 @@ TEST_F(ItemsTest, UidLookupsAnswerAsASearchOfTheListInOrderAfterEveryChange) {
     EXPECT_EQ(item(2)->getItemNumber(), 6) << "the held stack of uid 2 grew";
     list->removeAllObjects();
     expect("the list emptied directly");
+}
+
+// A delete list removes what is held, once per naming (the first record of the
+// uid each time, as one removal per naming would), keeps the order of the
+// rest and logs each uid named more often than it is held.
+TEST_F(ItemsTest, ADeleteListRemovesWhatIsHeldOnceAndLogsTheRest) {
+    connect();
+    struct Case {
+        const char* what;
+        Uids twins;  // second records of held uids, added to the list directly after the bag
+        Uids deletes;
+        std::vector<std::string> logs;
+    };
+    const Case cases[] = {
+        {"each once", {}, {2, 4}, {}},
+        {"a uid named twice", {}, {3, 3, 6}, {"name uid 3 1 time(s) more than it is held"}},
+        {"a uid not held", {}, {99, 1, 99, 99}, {"name uid 99 3 time(s) more than it is held"}},
+        {"two records of a uid, named once", {2}, {2}, {}},
+        {"two records of a uid, named three times", {2}, {2, 5, 2, 2}, {"name uid 2 1 time(s) more than it is held"}},
+        {"everything", {}, {6, 5, 4, 3, 2, 1}, {}},
+        {"nothing", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(bag({{1, 10001, 1, 0, 1}, {2, 10001, 2, 0, 1}, {3, 10001, 1, 3, 1}, {4, 10001, 4, 0, 1},
+                         {6, 10001, 1, 0, 1}}));
+        ASSERT_TRUE(worn({{5, 10001, 77, 1}}));
+        for (unsigned long long uid : c.twins) mgr()->getItemArray()->adoptObject(new QX_ItemData(uid, 10001, 0));
+        // What one removal of the first record per naming leaves.
+        Uids left = uids(mgr()->getItemArray());
+        for (unsigned long long uid : c.deletes) {
+            auto it = std::find(left.begin(), left.end(), uid);
+            if (it != left.end()) left.erase(it);
+        }
+        kite::LogCapture log;
+        ASSERT_TRUE(reply(10619, [&](QX_MsgBuffer& b) {
+            b.writeU16(static_cast<unsigned short>(c.deletes.size()));
+            for (unsigned long long uid : c.deletes) b.WriteUINT64(uid);
+        }));
+        EXPECT_EQ(uids(mgr()->getItemArray()), left) << c.what;
+        EXPECT_EQ(uids(mgr()->getEquipArray()), left) << c.what << ": regrouped";
+        int lines = 0;
+        for (const std::string& line : log.texts())
+            lines += line.find("QX_ItemMgr: the deletes (10619) name") != std::string::npos;
+        EXPECT_EQ(lines, static_cast<int>(c.logs.size())) << c.what;
+        for (const std::string& line : c.logs) EXPECT_TRUE(log.hasFragment(line)) << c.what << ": " << line;
+    }
+}
+
+// The other-items list of a regrouping: boxes and potions (types 24 and 38),
+// each later one first, then odds and ends and experience cards (19, 39) in
+// the all-items order.
+TEST_F(ItemsTest, TheOtherItemsPutEachLaterBoxOrPotionFirst) {
+    connect();
+    ASSERT_TRUE(bag({{1, 22000, 1, 0, 1}, {2, 19001, 1, 0, 1}, {3, 21001, 1, 0, 1}, {4, 23001, 1, 0, 1},
+                     {5, 22000, 1, 0, 1}, {6, 21001, 1, 0, 1}}));
+    Uids front, rest;
+    for (unsigned long long uid : uids(mgr()->getItemArray())) {
+        const unsigned char type = item(uid)->getItemType();
+        if (type == 24 || type == 38) front.insert(front.begin(), uid);
+        else rest.push_back(uid);
+    }
+    front.insert(front.end(), rest.begin(), rest.end());
+    EXPECT_EQ(uids(mgr()->getOtherItemArray()), front);
+    ASSERT_TRUE(reply(10619, [](QX_MsgBuffer& b) {
+        b.writeU16(2);
+        b.WriteUINT64(3);
+        b.WriteUINT64(2);
+    }));
+    front.erase(std::remove(front.begin(), front.end(), 3ULL), front.end());
+    front.erase(std::remove(front.begin(), front.end(), 2ULL), front.end());
+    EXPECT_EQ(uids(mgr()->getOtherItemArray()), front) << "regrouped after the deletes";
 }
 
 TEST_F(ItemsTest, TheBagReplacesEverythingAndMoreItemsSortOnceAtTheEmptyReply) {

@@ -1,4 +1,6 @@
 // The display order of the pet list and the attack and hit-point formula.
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -161,6 +163,104 @@ TEST_F(PetsTest, TheOrderIsTheExchangeSortsUpToFullTies) {
             EXPECT_EQ(uids(got), uids(want)) << "round " << round << ": the same exchanges";
         else
             EXPECT_EQ(keys(got), keys(want)) << "round " << round;
+    }
+    kite::setLogSilenced(false);
+    fill({});
+}
+
+namespace {
+
+// What the full sort gives: a stable sort of the list as it stands by the display order's keys.
+std::vector<unsigned long long> fullSortOf(std::vector<QX_PetData*> pets) {
+    auto key = [](QX_PetData* p) {
+        const unsigned char star = mgr()->getPetTemplateByID(p->getPetTypeID())->getPetStar();
+        return std::make_tuple(!QX_TeamData::getInstance()->checkInTeam(p),
+                               NSGameHelper::checkIsExperienceCard(p->getPetTypeID()), 255 - star,
+                               65535 - p->getPetQuallity(), 65535 - p->getPetLevel(), p->getPetTypeID());
+    };
+    std::stable_sort(pets.begin(), pets.end(), [&](QX_PetData* a, QX_PetData* b) { return key(a) < key(b); });
+    return uids(pets);
+}
+
+// One pushed change (10405) of quality and level.
+void pushChange(unsigned long long uid, unsigned short quality, unsigned short level) {
+    QX_MsgBuffer b;
+    b.WriteUINT64(uid);
+    b.writeU16(quality);
+    b.writeU16(level);
+    b.writeU32(10);
+    b.writeU32(10);
+    b.WriteUINT64(1);
+    b.WriteUINT64(2);
+    mgr()->recvpet_update(&b);
+}
+
+}  // namespace
+
+// A pushed change moves its pet to its place instead of sorting the list
+// again: after each push the list is what a full sort of the list as it stood
+// would give, ties included, whatever changed around the manager between pushes.
+TEST_F(PetsTest, APushedChangeTakesThePlaceAFullSortGives) {
+    addTemplate(3, 2);  // an experience card
+    for (unsigned short type = 20; type < 26; ++type) addTemplate(type, static_cast<unsigned char>(type % 3 + 1));
+    struct Case {
+        const char* what;
+        unsigned long long uid;
+        unsigned short quality, level;
+        std::function<void()> before;  // done to the list, the team or a record first (without a sort)
+    };
+    const std::vector<Case> cases = {
+        {"a level up past its neighbours", 6, 0, 9, nullptr},
+        {"a level down behind them", 1, 1, 1, nullptr},
+        {"a rank up past a whole star", 5, 9, 1, nullptr},
+        {"no change of its keys", 2, 1, 5, nullptr},
+        {"onto keys others have: among them where it stood", 7, 1, 5, nullptr},
+        {"the last one to the front", 8, 20, 240, nullptr},
+        {"a team member", 4, 0, 1, [] { QX_TeamData::getInstance()->getTeamSlot(0)->pet = records()[3]; }},
+        {"a team member left since", 3, 0, 2, [] { QX_TeamData::getInstance()->getTeamSlot(0)->pet = nullptr; }},
+        {"another record's level set since", 2, 1, 5, [] { records()[5]->setPetLevel(200); }},
+        {"the list reordered since", 6, 0, 3, [] { mgr()->getPetDataArray()->exchangeObjectAtIndex(0, 6); }},
+        {"a template added since", 1, 1, 1, [] { addTemplate(26, 6); records()[2]->setPetTypeID(26); }},
+        {"a pet of the experience card", 9, 5, 5, nullptr},
+    };
+    fill({{1, 20, 1, 5, false}, {2, 21, 1, 5, false}, {3, 22, 0, 1, false}, {4, 23, 2, 1, false},
+          {5, 24, 0, 7, false}, {6, 25, 0, 2, false}, {7, 20, 0, 1, false}, {8, 21, 0, 1, false},
+          {9, 3, 0, 1, false}, {10, 22, 1, 5, false}});
+    mgr()->sortPetDataArray();
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        const std::vector<QX_PetData*> before = records();
+        pushChange(c.uid, c.quality, c.level);
+        EXPECT_EQ(uids(records()), fullSortOf(before)) << c.what;
+    }
+
+    // Random lists, with random changes around the manager between the pushes.
+    kite::setLogSilenced(true);
+    std::mt19937 random(55);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Pet> list;
+        const int n = 1 + static_cast<int>(random() % 40);
+        const unsigned short types[] = {3, 20, 21, 22, 23, 24, 25};
+        for (int i = 0; i < n; ++i)
+            list.push_back(Pet{static_cast<unsigned long long>(i % 37 + 1), types[random() % 7],
+                               static_cast<unsigned short>(random() % 3), static_cast<unsigned short>(1 + random() % 3),
+                               random() % 6 == 0});
+        fill(list);
+        mgr()->sortPetDataArray();
+        for (int step = 0; step < 30; ++step) {
+            std::vector<QX_PetData*> now = records();
+            switch (random() % 8) {
+                case 0: QX_TeamData::getInstance()->getTeamSlot(static_cast<int>(random() % 6))->pet = now[random() % now.size()]; break;
+                case 1: now[random() % now.size()]->setPetQuallity(static_cast<unsigned short>(random() % 3)); break;
+                case 2: mgr()->getPetDataArray()->exchangeObjectAtIndex(static_cast<unsigned int>(random() % now.size()), 0); break;
+                default: break;
+            }
+            const std::vector<QX_PetData*> before = records();
+            QX_PetData* pet = before[random() % before.size()];
+            pushChange(pet->getPetID(), static_cast<unsigned short>(random() % 3),
+                       static_cast<unsigned short>(1 + random() % 3));
+            ASSERT_EQ(uids(records()), fullSortOf(before)) << "round " << round << ", step " << step;
+        }
     }
     kite::setLogSilenced(false);
     fill({});

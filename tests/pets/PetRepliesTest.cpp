@@ -1,5 +1,7 @@
 // The pet manager's messages through the loopback server, the lookups, the
 // sale flags, display names and the manager's life around the loading scene.
+#include <algorithm>
+
 #include "GameScenario.h"
 #include "NSGameHelper.h"
 #include "NSGameHelperPets.h"
@@ -174,6 +176,57 @@ TEST_F(PetsTest, PushesChangeOneRecordOrRemoveSome) {
     for (const std::string& line : log.texts()) removals += line.find("removePetByUID") != std::string::npos;
     EXPECT_EQ(removals, 1);
     EXPECT_TRUE(log.has("error:removePetByUID UID:2 pet not exist."));
+}
+
+// A deletion removes what is held, once per naming (the first record of the id
+// each time, as one removal per naming would), keeps the order of the rest and
+// logs each naming with no record left.
+TEST_F(PetsTest, ADeletionRemovesWhatIsHeldOnceAndLogsTheRest) {
+    addTemplate(1001, 3, "a");
+    typedef std::vector<unsigned long long> Ids;
+    struct Case {
+        const char* what;
+        Ids deletes;
+        int logs;
+    };
+    const Case cases[] = {
+        {"each once", {2, 5}, 0},
+        {"an id named twice, held once", {3, 3}, 1},
+        {"an id held twice, named once: the first goes", {4}, 0},
+        {"an id held twice, named three times", {4, 4, 4}, 1},
+        {"ids not held", {99, 1, 98, 99}, 3},
+        {"everything", {1, 2, 3, 4, 4, 5, 6}, 0},
+        {"nothing", {}, 0},
+    };
+    for (const Case& c : cases) {
+        QX_PetMgr::getInstance()->getPetDataArray()->removeAllObjects();
+        for (unsigned long long id : Ids{6, 4, 1, 2, 4, 3, 5}) addPet(id, 1001, 0, static_cast<unsigned short>(id));
+        std::vector<QX_PetData*> left;
+        for (unsigned int i = 0; i < 7; ++i) left.push_back(at(i));
+        for (unsigned long long id : c.deletes) {
+            auto it = std::find_if(left.begin(), left.end(), [id](QX_PetData* p) { return p->getPetID() == id; });
+            if (it != left.end()) left.erase(it);
+        }
+        QX_MsgBuffer b;
+        b.writeU16(static_cast<unsigned short>(c.deletes.size()));
+        for (unsigned long long id : c.deletes) b.WriteUINT64(id);
+        kite::LogCapture log;
+        QX_PetMgr::getInstance()->recvpet_del(&b);
+        ASSERT_EQ(QX_PetMgr::getInstance()->getPetDataArray()->count(), left.size()) << c.what;
+        for (unsigned int i = 0; i < left.size(); ++i) EXPECT_EQ(at(i), left[i]) << c.what << ", record " << i;
+        int lines = 0;
+        for (const std::string& line : log.texts()) lines += line.find("error:removePetByUID") != std::string::npos;
+        EXPECT_EQ(lines, c.logs) << c.what;
+    }
+    // A cut list removes the ids it holds whole.
+    QX_MsgBuffer cut;
+    cut.writeU16(3);
+    cut.WriteUINT64(6);
+    cut.writeU16(4);
+    kite::LogCapture log;
+    QX_PetMgr::getInstance()->recvpet_del(&cut);
+    EXPECT_EQ(QX_PetMgr::getInstance()->find(6), nullptr);
+    EXPECT_TRUE(log.has("recvpet_del: id 1 is cut"));
 }
 
 TEST_F(PetsTest, LookupsAnswerAsASearchOfTheListInOrder) {

@@ -286,6 +286,73 @@ TEST_F(PveTest, ChapterStarTable) {
     }
 }
 
+// The stage states by id answer as a search of the states in order would: the
+// first state of an id, after a reply, states added or put in place, and ids
+// changed on the states themselves; over ids close together and spread out.
+TEST_F(PveTest, StageStatesByIdAnswerAsASearchInOrder) {
+    auto made = [](unsigned short id, unsigned char best) {
+        auto d = kite::RefPtr<QX_DungeonInfo>::adopt(new QX_DungeonInfo());
+        d->setDungeonID(id);
+        d->setBestScore(best);
+        return d;
+    };
+    const std::vector<unsigned short> asked = {0, 1, 7, 1000, 1001, 1002, 1003, 1004, 2000, 40000, 65535};
+    auto expect = [&](QX_BattleInfo& info, const char* step) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (unsigned short id : asked) {
+                QX_DungeonInfo* want = nullptr;
+                for (const auto& d : info.getDungeonInfoList())
+                    if (want == nullptr && d->getDungeonID() == id) want = d.get();
+                EXPECT_EQ(info.queryDungeonInfoByDungeonId(id), want) << step << ", id " << id;
+            }
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::array<unsigned short, 3>> states;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"ids in a row", {{1001, 2, 3}, {1002, 1, 0}, {1003, 0, 1}}},
+        {"an id twice: the first answers", {{1002, 5, 1}, {1001, 1, 1}, {1002, 4, 2}}},
+        {"ids far apart", {{1, 1, 1}, {40000, 2, 2}, {65535, 3, 3}, {1, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        QX_MsgBuffer b;
+        write10204(b, 1, 5, 0, c.states, 3);
+        b.setReadPos(1);
+        QX_BattleInfo info;
+        ASSERT_TRUE(info.read(&b)) << c.what;
+        ASSERT_EQ(info.getDungeonInfoCount(), c.states.size()) << c.what;
+        expect(info, c.what);
+        for (size_t i = 0; i < c.states.size(); ++i) {
+            QX_DungeonInfo* d = info.getDungeonInfoList()[i].get();
+            EXPECT_EQ(d->getDungeonID(), c.states[i][0]) << c.what;
+            EXPECT_EQ(d->getRestTimes(), c.states[i][1]) << c.what;
+            EXPECT_EQ(d->getBestScore(), c.states[i][2]) << c.what;
+        }
+        info.addDungeonInfo(made(1004, 3).get());
+        expect(info, "a state added");
+        info.updateInfo(made(1001, 2).get());
+        expect(info, "a state put in place of its stage's, or added");
+        if (info.getDungeonInfoCount() > 0) info.getDungeonInfoList()[0]->setDungeonID(2000);
+        expect(info, "the first state's id changed");
+        if (QX_DungeonInfo* added = info.queryDungeonInfoByDungeonId(1004)) added->setDungeonID(7);
+        expect(info, "an id changed on a state found by id");
+    }
+    // A reply replaces the states: the old ids answer no more.
+    QX_MsgBuffer b;
+    write10204(b, 1, 5, 0, {{1003, 1, 1}}, 1);
+    b.setReadPos(1);
+    QX_BattleInfo info;
+    info.addDungeonInfo(made(1001, 1).get());
+    ASSERT_NE(info.queryDungeonInfoByDungeonId(1001), nullptr);
+    ASSERT_TRUE(info.read(&b));
+    EXPECT_EQ(info.queryDungeonInfoByDungeonId(1001), nullptr);
+    ASSERT_NE(info.queryDungeonInfoByDungeonId(1003), nullptr);
+    EXPECT_EQ(info.getBattleStar(), 2) << "its one stage passed";
+}
+
 TEST_F(PveTest, FightOutcomes) {
     ASSERT_TRUE(progress({{1, 1043, 5}}, {}));
     QX_ChapterInterface* five = nullptr;

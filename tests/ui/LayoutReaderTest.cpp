@@ -396,3 +396,87 @@ TEST(LayoutDeclaration, AMenuAndAControlHandlerOfOneNameEachGetTheirWidget) {
     EXPECT_EQ(tab, (std::vector<kite::LayoutNodeKind>{kite::LayoutNodeKind::ControlButton, kite::LayoutNodeKind::MenuItem}));
     EXPECT_EQ(other, std::vector<kite::LayoutNodeKind>{kite::LayoutNodeKind::ControlButton});
 }
+
+namespace {
+// An owner whose declaration is one it is given, read with by name.
+struct SwitchingOwner : Object, LayoutDeclarationSource {
+    const LayoutDeclaration* current = nullptr;
+    const LayoutDeclaration* layoutDeclaration() const override { return current; }
+    Node* a = nullptr;
+    Node* b = nullptr;
+};
+
+}  // namespace
+
+// What a read finds of a registered or declared model once is kept with it,
+// never past a change: a name registered anew reads the new model, a name
+// removed falls back to the owner's declaration, and an owner that reads with
+// another declaration gets that declaration's model and bindings.
+TEST_F(LayoutReaderTest, WhatAReadKeepsOfAModelLastsOnlyWhileTheModelDoes) {
+    LayoutRegistry* registry = LayoutRegistry::getInstance();
+    LayoutDocument first = windowModel();
+    registry->registerLayout("res/kept", first);
+    TestWindow* w = TestWindow::create("res/kept");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(std::string(w->m_title->string()), "标题");
+    LayoutDocument second = windowModel();
+    second.root.children[0].text = "新标题";
+    second.root.add(LayoutNodeDesc::make(LayoutNodeKind::Sprite, "m_icon"));
+    registry->registerLayout("res/kept", second);
+    TestWindow* again = TestWindow::create("res/kept");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(std::string(again->m_title->string()), "新标题") << "the new model";
+    EXPECT_NE(again->m_icon, nullptr) << "and its new member bound";
+
+    registry->unregisterLayout("res/kept");
+    LayoutReader::setDeclaredLayoutMode(true);
+    auto source = RefPtr<SwitchingOwner>::adopt(new SwitchingOwner());
+    static const LayoutDeclaration one =
+        LayoutDeclaration::Builder<SwitchingOwner>().member("m_a", &SwitchingOwner::a).build();
+    static const LayoutDeclaration other =
+        LayoutDeclaration::Builder<SwitchingOwner>().member("m_b", &SwitchingOwner::b).build();
+    for (const LayoutDeclaration* d : {&one, &other, &one}) {
+        source->current = d;
+        source->a = source->b = nullptr;
+        RefPtr<LayoutReader> r(LayoutReader::create());
+        ASSERT_NE(r->readNodeGraphFromFile("res/kept", source.get()), nullptr);
+        EXPECT_EQ(source->a != nullptr, d == &one);
+        EXPECT_EQ(source->b != nullptr, d == &other);
+        ASSERT_EQ(r->memberRecords().size(), 1u);
+        EXPECT_EQ(r->memberRecords()[0].name, d == &one ? "m_a" : "m_b");
+    }
+    // The names a read met outlive a model of the caller's.
+    RefPtr<LayoutReader> r(LayoutReader::create());
+    {
+        LayoutDocument mine = windowModel();
+        ASSERT_NE(r->readNodeGraphFromDocument(mine, nullptr), nullptr);
+    }
+    ASSERT_EQ(r->memberRecords().size(), 3u);
+    EXPECT_EQ(r->memberRecords()[1].name, "m_close");
+    EXPECT_EQ(r->menuHandlerNames(), std::vector<std::string>{"onCloseClick"});
+}
+
+// A layout without timelines makes no timeline manager unless one is asked
+// for; then it is an empty one of that layout's root.
+TEST_F(LayoutReaderTest, ALayoutWithoutTimelinesMakesAManagerOnlyWhenAsked) {
+    LayoutDocument plain = windowModel();
+    plain.timelines.clear();
+    LayoutRegistry::getInstance()->registerLayout("res/plain", plain);
+    Node* root = LayoutReader::readLayout("res/plain");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->userObject(), nullptr);
+    RefPtr<LayoutReader> r(LayoutReader::create());
+    RefPtr<Node> asked(r->readNodeGraphFromFile("res/plain"));
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->userObject(), nullptr);
+    TimelineManager* m = r->timelineManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rootNode(), asked.get());
+    EXPECT_TRUE(m->sequenceNames().empty());
+    EXPECT_EQ(asked->userObject(), m);
+    // With timelines the read makes it, the root keeps it.
+    RefPtr<Node> timed(r->readNodeGraphFromDocument(windowModel(), nullptr));
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->userObject(), r->timelineManager());
+    EXPECT_TRUE(r->timelineManager()->hasSequence("open"));
+}

@@ -64,6 +64,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* entry = findEntry(target);
     if (!entry) {
+        target->markBusy();  // its cleanup has work from now on
         entry = &byTarget_.try_emplace(target).first->second;
         entry->target = target;
         entry->paused = paused;

@@ -120,6 +120,20 @@ bool ObjectArray::exchangeObjectAtIndex(unsigned int a, unsigned int b) {
     return true;
 }
 
+bool ObjectArray::moveObject(unsigned int from, unsigned int to) {
+    if (from >= items_.size() || to >= items_.size()) {
+        log("ObjectArray: move from %u to %u out of range (%u elements)", from, to, count());
+        return false;
+    }
+    if (from == to) return true;
+    if (from < to)
+        std::rotate(items_.begin() + from, items_.begin() + from + 1, items_.begin() + to + 1);
+    else
+        std::rotate(items_.begin() + to, items_.begin() + from, items_.begin() + from + 1);
+    ++revision_;
+    return true;
+}
+
 void ObjectArray::stableSort(const std::function<bool(Object*, Object*)>& less) {
     if (!less || items_.size() < 2) return;
     // Sort a copy: a comparator that touches the array must not see half-moved slots.

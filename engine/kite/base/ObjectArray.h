@@ -12,6 +12,10 @@
 //  - revision() changes with every change of the elements or their order, so
 //    a caller that keeps something derived from the array (an index) can tell
 //    when to make it again.
+//  - removeObjectsIf takes out every element a test picks in one pass (the
+//    others keep their order) and releases them once the array holds only
+//    the others; moveObject moves one element to another index, the ones
+//    between shifting by one.
 //  - stableSort keeps equal elements in their order; the comparator must be a
 //    strict "comes before" test. Game code that needs a particular unstable
 //    exchange sort writes it over count(), objectAtIndex() and
@@ -21,6 +25,7 @@
 #include <climits>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "kite/base/Object.h"
@@ -79,6 +84,34 @@ public:
     // The index of the first element that is this object, or npos.
     unsigned int indexOfObject(Object* object) const;
     bool exchangeObjectAtIndex(unsigned int a, unsigned int b);
+    // Puts the element at `from` at index `to`; false (logged) when either is out of range.
+    bool moveObject(unsigned int from, unsigned int to);
+    // Removes every element for which remove(element) is true; the number removed.
+    // The test must not change the array. The removed go into `removed` when
+    // given (still held), else they are released once the array is whole again.
+    // A test that reads the elements (`reads`) has the next ones fetched ahead.
+    template <class Remove>
+    unsigned int removeObjectsIf(Remove remove, std::vector<RefPtr<Object>>* removed = nullptr, bool reads = true) {
+        std::vector<RefPtr<Object>> gone;
+        size_t kept = 0;
+        const size_t n = items_.size();
+        for (size_t i = 0; i < n; ++i) {
+            // The test reads the element: ask for the ones it reads next while it reads this one.
+            if (reads && i + kPrefetchAhead < n) __builtin_prefetch(items_[i + kPrefetchAhead].get());
+            if (remove(items_[i].get())) {
+                gone.push_back(std::move(items_[i]));
+            } else {
+                if (kept != i) items_[kept] = std::move(items_[i]);
+                ++kept;
+            }
+        }
+        if (gone.empty()) return 0;
+        items_.resize(kept);
+        ++revision_;
+        const unsigned int taken = static_cast<unsigned int>(gone.size());
+        if (removed) removed->insert(removed->end(), std::make_move_iterator(gone.begin()), std::make_move_iterator(gone.end()));
+        return taken;
+    }
 
     // Stable, in place; less(a, b) answers "a comes strictly before b".
     void stableSort(const std::function<bool(Object*, Object*)>& less);
@@ -88,6 +121,7 @@ public:
     unsigned long revision() const { return revision_; }
 
 private:
+    static constexpr size_t kPrefetchAhead = 16;
     std::vector<RefPtr<Object>> items_;
     unsigned long revision_ = 0;
 };

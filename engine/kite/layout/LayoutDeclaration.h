@@ -85,11 +85,15 @@ struct StaticDowncastable<To, From, std::void_t<decltype(static_cast<To*>(std::d
 template <class To, class From>
 bool classIsA(const std::type_info& type, From* sample) {
     static std::unordered_map<const std::type_info*, bool> known;
+    // A layout binds many nodes of one class in a row (and one owner): the last answer first.
+    static const std::type_info* lastType = nullptr;
+    static bool lastIs = false;
+    if (&type == lastType) return lastIs;
     auto it = known.find(&type);
-    if (it != known.end()) return it->second;
-    const bool is = dynamic_cast<To*>(sample) != nullptr;
-    known.emplace(&type, is);
-    return is;
+    if (it == known.end()) it = known.emplace(&type, dynamic_cast<To*>(sample) != nullptr).first;
+    lastType = &type;
+    lastIs = it->second;
+    return lastIs;
 }
 
 template <class To, class From>

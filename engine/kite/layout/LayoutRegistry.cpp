@@ -18,9 +18,13 @@ std::string LayoutRegistry::layoutFileName(const std::string& name) {
 
 void LayoutRegistry::registerLayout(const std::string& name, const LayoutDocument& doc) {
     layouts_[layoutFileName(name)] = std::make_shared<const LayoutDocument>(doc);
+    ++generation_;
 }
 
-void LayoutRegistry::unregisterLayout(const std::string& name) { layouts_.erase(layoutFileName(name)); }
+void LayoutRegistry::unregisterLayout(const std::string& name) {
+    layouts_.erase(layoutFileName(name));
+    ++generation_;
+}
 
 std::vector<std::string> LayoutRegistry::candidates(const std::string& name) {
     const std::string file = layoutFileName(name);

@@ -31,7 +31,13 @@ public:
 
     void registerLayout(const std::string& name, const LayoutDocument& doc);
     void unregisterLayout(const std::string& name);
-    void clear() { layouts_.clear(); }
+    void clear() {
+        layouts_.clear();
+        ++generation_;
+    }
+    // Changes whenever a name may find another model than before: a layout
+    // registered or removed, the registry made or ended.
+    static unsigned long long generation() { return generation_; }
     // The registered model for a name (after the rule and the search paths), or null.
     const LayoutDocument* find(const std::string& name, std::string* resolvedName = nullptr) const;
     // The same, shared: it stays valid for its holder when the name is registered anew or removed.
@@ -44,7 +50,9 @@ public:
 
 private:
     friend class Singleton<LayoutRegistry>;
-    LayoutRegistry() = default;
+    LayoutRegistry() { ++generation_; }
+    ~LayoutRegistry() { ++generation_; }
+    static inline unsigned long long generation_ = 0;  // main thread only, as the reader
     std::map<std::string, std::shared_ptr<const LayoutDocument>> layouts_;
     std::unordered_map<unsigned long long, std::shared_ptr<const LayoutDocument>> declared_;  // by declaration serial
 };

@@ -34,8 +34,21 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (sz != sizes_.end()) {
         t = Texture::createWithFile(name, int(sz->second.width), int(sz->second.height));
     } else {
+        // A picture found nowhere stays so while the files and search paths do:
+        // it is not looked for on every path again.
+        const unsigned long long generation = FileSystem::filesGeneration();
+        if (generation != missingGeneration_) {
+            missing_.clear();
+            missingGeneration_ = generation;
+        }
+        if (missing_.count(name) != 0) {
+            log("TextureCache: picture %s not found", name.c_str());
+            return nullptr;
+        }
         const std::string path = FileSystem::getInstance()->fullPathForFilename(name);
         if (path.empty()) {
+            if (missing_.size() >= kMostMissing) missing_.clear();
+            missing_.insert(name);
             log("TextureCache: picture %s not found", name.c_str());
             return nullptr;
         }

@@ -3,12 +3,14 @@
 // Sizes without decoding: a size registered for the name (tests and fixtures)
 // comes first; otherwise the file must resolve through the search paths and
 // its PNG header gives the size. Anything else is a missing picture: a logged
-// null. Textures are held by the cache until removed; removeUnusedTextures()
+// null, remembered (not looked for again) until FileSystem::filesGeneration()
+// changes. Textures are held by the cache until removed; removeUnusedTextures()
 // drops those nobody else holds.
 #pragma once
 
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "kite/base/Geometry.h"
 #include "kite/base/Object.h"
@@ -43,6 +45,10 @@ private:
     int purger_ = -1;
     std::map<std::string, RefPtr<Texture>> textures_;
     std::map<std::string, Size> sizes_;
+    // Names found on no path while the file system had this generation.
+    static constexpr size_t kMostMissing = 4096;
+    std::unordered_set<std::string> missing_;
+    unsigned long long missingGeneration_ = 0;
 };
 
 }  // namespace kite

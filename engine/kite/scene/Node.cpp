@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "kite/actions/Action.h"
 #include "kite/actions/ActionManager.h"
@@ -64,6 +65,20 @@ bool Node::ChildOrder::operator()(const Node* a, const Node* b) const {
     return a < b;
 }
 
+namespace {
+constexpr size_t kManyLayoutNames = 65536;
+}  // namespace
+
+const std::string* Node::layoutName(const std::string& name) {
+    // Main thread only, as the tree. Never emptied: nodes of any age point into it.
+    static std::unordered_set<std::string>* names = new std::unordered_set<std::string>();
+    if (name.empty()) return nullptr;
+    auto at = names->insert(name);
+    if (at.second && names->size() == kManyLayoutNames)
+        log("Node: %zu distinct layout names; each further one is kept for the run as well", kManyLayoutNames);
+    return &*at.first;
+}
+
 Node::Node() = default;
 
 Node::~Node() {
@@ -101,7 +116,34 @@ size_t Node::positionOf(const Node* child) const {
     return static_cast<size_t>(it - children_.begin());
 }
 
+namespace {
+// Engine classes that keep Node's own onCleanup (none of them overrides it):
+// cleaning one up only stops its actions and schedules, then its children's.
+// A class that comes to override onCleanup must leave this list.
+bool cleansUpAsANode(const Node* n) {
+    // By address: a class seen through another type_info object only takes the long way.
+    const std::type_info* t = &typeid(*n);
+    return t == &typeid(Node) || t == &typeid(Sprite) || t == &typeid(TtfLabel) || t == &typeid(Menu) ||
+           t == &typeid(SpriteMenuItem) || t == &typeid(ControlButton) || t == &typeid(NineSliceSprite) ||
+           t == &typeid(CharMapLabel) || t == &typeid(Layer) || t == &typeid(ColorLayer);
+}
+}  // namespace
+
+void Node::markBusy() {
+    busy_ = true;
+    for (Node* p = parent_; p; p = p->parent_) {
+        p->busyBelow_ = true;
+        if (p->busy_) break;  // and so are its ancestors
+        p->busy_ = true;
+    }
+}
+
 void Node::indexChild(Node* child) {
+    if (!child->busy_ && !cleansUpAsANode(child)) child->busy_ = true;
+    if (child->busy_) {
+        busyBelow_ = true;
+        if (!busy_) markBusy();
+    }
     const bool inOrder = sorted_ == children_.size() && (children_.empty() || !before(child, children_.back()));
     if (children_.capacity() == 0) children_.reserve(kFirstChildren);
     children_.push_back(child);
@@ -433,37 +475,12 @@ void Node::onExit() {
     running_ = false;
 }
 
-namespace {
-// Engine classes that keep Node's own onCleanup (none of them overrides it):
-// cleaning one up only stops its actions and schedules, then its children's.
-// A class that comes to override onCleanup must leave this list.
-bool cleansUpAsANode(const Node* n) {
-    // By address: a class seen through another type_info object only takes the long way.
-    const std::type_info* t = &typeid(*n);
-    return t == &typeid(Node) || t == &typeid(Sprite) || t == &typeid(TtfLabel) || t == &typeid(Menu) ||
-           t == &typeid(SpriteMenuItem) || t == &typeid(ControlButton) || t == &typeid(NineSliceSprite) ||
-           t == &typeid(CharMapLabel) || t == &typeid(Layer) || t == &typeid(ColorLayer);
-}
-
-// Whether cleaning up the children of a node would do anything: a child of
-// another class (its own onCleanup may), or an action or a schedule somewhere
-// below. It only reads, so nothing can change the tree meanwhile.
-bool childrenNeedCleanup(Node* node, ActionManager* actions, Scheduler* scheduler) {
-    for (Node* child : node->children()) {
-        if (!cleansUpAsANode(child) || actions->holdsTarget(child) || scheduler->holdsTarget(child)) return true;
-        if (childrenNeedCleanup(child, actions, scheduler)) return true;
-    }
-    return false;
-}
-}  // namespace
-
 void Node::onCleanup() {
     stopAllActions();
     unscheduleAll();
     // Children with nothing to stop (most rows and cells leaving a list) are
-    // left as they are: no snapshot of them is held.
-    Director* director = Director::existing();
-    if (director && !childrenNeedCleanup(this, director->actionManager(), director->scheduler())) return;
+    // left as they are: no snapshot of them is held, and no walk asks them.
+    if (!busyBelow_ && Director::existing()) return;
     ensureOrder();
     const HeldChildren snapshot(children_.begin(), children_.end());
     for (const RefPtr<Node>& c : snapshot)

@@ -37,7 +37,10 @@
 //  - Cleanup (onCleanup, run when a node is removed with cleanup, and for
 //    scenes that are left for good) stops the node's actions and schedules and
 //    those of its subtree. The destructor does the same, so neither the
-//    scheduler nor the action manager ever holds a dead node.
+//    scheduler nor the action manager ever holds a dead node. A node knows
+//    whether one of its children, or a node below them, ever had an action or
+//    a schedule or is of a class with a cleanup of its own: a subtree without
+//    any is left as it is, without a walk.
 //  - Geometry: the anchor point is a fraction of the content size. A node's
 //    position places its anchor point in the parent, unless the node ignores the
 //    anchor for its position (layers and scenes do, see Layer.h): then the
@@ -151,10 +154,17 @@ public:
 
     // ---- Layout names: the member and handler names the layout reader gave
     // this node ("" when none); drivers outside the game find widgets by them.
-    const std::string& layoutMember() const { return layoutMember_; }
-    void setLayoutMember(const std::string& name) { layoutMember_ = name; }
-    const std::string& layoutHandler() const { return layoutHandler_; }
-    void setLayoutHandler(const std::string& name) { layoutHandler_ = name; }
+    // The names are kept once for the whole run (layouts name the same few
+    // again and again): a node holds the one copy of its names.
+    const std::string& layoutMember() const { return layoutMember_ ? *layoutMember_ : noLayoutName(); }
+    void setLayoutMember(const std::string& name) { layoutMember_ = layoutName(name); }
+    const std::string& layoutHandler() const { return layoutHandler_ ? *layoutHandler_ : noLayoutName(); }
+    void setLayoutHandler(const std::string& name) { layoutHandler_ = layoutName(name); }
+    // The one copy of a layout name (the same address for the same text);
+    // a name given this way is set without a lookup.
+    static const std::string* layoutName(const std::string& name);
+    void setLayoutMember(const std::string* kept) { layoutMember_ = kept; }
+    void setLayoutHandler(const std::string* kept) { layoutHandler_ = kept; }
 
     // ---- Visibility, colour and opacity
     bool isVisible() const { return visible_; }
@@ -254,6 +264,12 @@ private:
     std::unique_ptr<std::unordered_map<int, TagSlot>> tags_;
     Held scheduleEntry_;
     Held actionEntry_;
+    // This node (busy_), or a node below its children (busyBelow_), ever had an
+    // action or a schedule or cleans up in a way of its own; set, never cleared
+    // while a child that set it may be there.
+    void markBusy();
+    bool busy_ = false;
+    bool busyBelow_ = false;
     bool visible_ = true;
     bool running_ = false;
     bool exiting_ = false;
@@ -271,8 +287,12 @@ private:
     Size size_;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    std::string layoutMember_;
-    std::string layoutHandler_;
+    static const std::string& noLayoutName() {
+        static const std::string none;
+        return none;
+    }
+    const std::string* layoutMember_ = nullptr;  // kept by layoutName() for the run; null: none
+    const std::string* layoutHandler_ = nullptr;
 };
 
 }  // namespace kite

@@ -59,6 +59,7 @@ void Scheduler::schedule(Object* target, TickHandler handler, float interval, un
         entry->target = target;
         if (Node* node = dynamic_cast<Node*>(target)) {
             entry->node = node;
+            node->markBusy();  // its cleanup has work from now on
             if (node->scheduleEntry_.holder == 0) {
                 node->scheduleEntry_ = Node::Held{serial_, entry};
                 entry->recorded = true;

@@ -56,6 +56,7 @@ void QX_ItemData::setItemID(unsigned short v) {
         template_.reset();
         templateGeneration_ = 0;  // looked up again for the new id
         type_ = 0;
+        ++keyRevision_;
     }
     itemId_ = v;
 }

@@ -39,15 +39,15 @@ public:
     virtual unsigned short getItemID() const { return itemId_; }
     virtual void setItemID(unsigned short v);
     virtual unsigned char getItemLevel() const { return level_; }
-    virtual void setItemLevel(unsigned char v) { level_ = v; }
+    virtual void setItemLevel(unsigned char v) { keyed(level_, v); }
     // 10 is shown as perfect.
     virtual unsigned char getItemRank() const { return rank_; }
-    virtual void setItemRank(unsigned char v) { rank_ = v; }
+    virtual void setItemRank(unsigned char v) { keyed(rank_, v); }
     virtual unsigned short getItemNumber() const { return number_; }
     virtual void setItemNumber(unsigned short v) { number_ = v; }
     // The pet wearing it, 0 when not worn.
     virtual unsigned long long getItemPetID() const { return petId_; }
-    virtual void setItemPetID(unsigned long long v) { petId_ = v; }
+    virtual void setItemPetID(unsigned long long v) { keyed(petId_, v); }
     // The equipment place on the wearer: 1 to 3 equipment, 4 to 6 treasures
     // (7 to 11 are accepted and not placed); 0 when not worn.
     virtual unsigned char getItemPos() const { return pos_; }
@@ -60,7 +60,7 @@ public:
     virtual void setReadyForSell(bool v) { readyForSell_ = v; }
     // The cached template type, or the template's own while nothing is cached.
     virtual unsigned char getItemType() const;
-    virtual void setItemType(unsigned char v) { type_ = v; }
+    virtual void setItemType(unsigned char v) { keyed(type_, v); }
     virtual unsigned short getExp() const { return exp_; }
     virtual void setExp(unsigned short v) { exp_ = v; }
 
@@ -81,9 +81,20 @@ public:
     // Changes each time the uid of a record the manager's index holds changes:
     // the manager builds its index by uid again when it did.
     static unsigned long uidRevision() { return uidRevision_; }
+    // Changes each time any record's wearer, rank, level, item id or type
+    // changes: the manager knows its lists still stand as its last sort and
+    // regrouping left them while it did not.
+    static unsigned long keyRevision() { return keyRevision_; }
 
 private:
     friend class QX_ItemMgr;
+
+    template <class T>
+    static void keyed(T& field, T v) {
+        if (field == v) return;
+        field = v;
+        ++keyRevision_;
+    }
 
     unsigned long long uid_ = 0;
     unsigned short itemId_ = 0;
@@ -103,4 +114,5 @@ private:
     mutable unsigned long templateGeneration_ = 0;
     bool indexed_ = false;  // set once the manager's index by uid has held it
     static inline unsigned long uidRevision_ = 0;
+    static inline unsigned long keyRevision_ = 0;
 };

@@ -1,10 +1,13 @@
 #include "QX_ItemMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "DailyRewardValue.h"
 #include "DescriptionCommonUnit.h"
@@ -85,6 +88,93 @@ int equipTypeIndex(unsigned char type) {
     if (isTreasureType(type)) return type - 33 + 3;
     return -1;
 }
+
+// Where the regrouping files a record: the lists it joins (by their index in
+// QX_ItemMgr::groups(): 0 equipment, 1 other items, 2 equipment pieces, 3 pet
+// pieces, 4 formulas, 5 type 18, 6 debris, 7 exp cards, 8 to 14 the equipment
+// types), the other items at the front for boxes and potions (24, 38).
+struct Place {
+    int first = -1, second = -1;
+    bool front = false;
+    bool known = true;
+};
+
+Place placeOf(unsigned char type, unsigned short id) {
+    Place p;
+    const int equipIndex = equipTypeIndex(type);
+    if (equipIndex >= 0) {
+        p.first = 0;
+        p.second = 8 + equipIndex;
+    } else if (type >= 11 && type <= 16) {
+        p.first = 6;
+    } else if (type == 18) {
+        p.first = 5;
+    } else if (type == 19) {
+        if (id < QX_ItemMgr::kFirstUniversalPetPiece || id > QX_ItemMgr::kFirstUniversalEquipPiece + 2) p.first = 1;
+    } else if (type == 20) {
+        p.first = 3;
+    } else if (type >= 21 && type <= 23) {
+        p.first = 2;
+    } else if (type == 24 || type == 38) {
+        p.first = 1;
+        p.front = true;
+    } else if (type == 37) {
+        p.first = 4;
+    } else if (type == 39) {
+        p.first = 7;
+        p.second = 1;
+    } else {
+        p.known = false;
+    }
+    return p;
+}
+
+// The uids a delete list names, each with how often: open addressing over a
+// table twice the list's size, no allocation per uid.
+class NamedUids {
+public:
+    explicit NamedUids(size_t names) {
+        size_t capacity = 16;
+        while (capacity < 2 * names) capacity <<= 1;
+        slots_.resize(capacity);
+        mask_ = capacity - 1;
+    }
+    void name(unsigned long long uid) {
+        Slot& s = slotOf(uid);
+        if (!s.used) {
+            s.used = true;
+            s.uid = uid;
+            order_.push_back(uid);
+        }
+        ++s.left;
+    }
+    // One naming of the uid taken; false when none is left.
+    bool take(unsigned long long uid) {
+        Slot& s = slotOf(uid);
+        if (!s.used || s.left == 0) return false;
+        --s.left;
+        return true;
+    }
+    bool empty() const { return order_.empty(); }
+    // The uids in the order first named.
+    const std::vector<unsigned long long>& order() const { return order_; }
+    unsigned int left(unsigned long long uid) { return slotOf(uid).left; }
+
+private:
+    struct Slot {
+        unsigned long long uid = 0;
+        unsigned int left = 0;
+        bool used = false;
+    };
+    Slot& slotOf(unsigned long long uid) {
+        size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ULL) >> 20) & mask_;
+        while (slots_[i].used && slots_[i].uid != uid) i = (i + 1) & mask_;
+        return slots_[i];
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    std::vector<unsigned long long> order_;
+};
 
 float ratioOf(const char* table, unsigned short key) {
     DescriptionCommonUnit* row = QX_DescriptionCommonTable::getInstance()->getDesCommon(table, key);
@@ -458,15 +548,83 @@ void QX_ItemMgr::recvitem_update_num(QX_MsgBuffer* b) {
 void QX_ItemMgr::recvitem_delete(QX_MsgBuffer* b) {
     unsigned short n = 0;
     b->readU16(&n);
+    // How often each uid is named; a cut list ends where it is cut.
+    NamedUids named(std::min<size_t>(n, b->remaining() / 8));
     for (unsigned int i = 0; i < n; ++i) {
         unsigned long long uid = 0;
         if (!b->readU64(&uid)) {
             QX_LOG("QX_ItemMgr: the deletes (10619) end after %u of %u", i, static_cast<unsigned int>(n));
             break;
         }
-        if (QX_ItemData* item = findItem(uid)) items_->removeObject(item);
+        named.name(uid);
+    }
+    // One sweep: each naming takes the next record of its uid in list order, as
+    // one removal of the first record per naming would; the rest keep their order.
+    const bool inOrder = ordered(), inGroups = grouped();
+    std::vector<kite::RefPtr<kite::Object>> gone;
+    if (!named.empty()) {
+        gone.reserve(named.order().size());
+        items_->removeObjectsIf(
+            [&named](kite::Object* object) { return named.take(static_cast<QX_ItemData*>(object)->uid_); },
+            &gone);
+    }
+    for (unsigned long long uid : named.order()) {
+        const unsigned int left = named.left(uid);
+        if (left > 0)
+            QX_LOG("QX_ItemMgr: the deletes (10619) name uid %llu %u time(s) more than it is held; nothing more "
+                   "removed",
+                   uid, left);
+    }
+    if (!gone.empty() && inOrder) {
+        // What is left of a list in order is in order: the sort makes no exchange.
+        orderedAt_ = listNow();
+        // And the regrouping of it is each group less the records gone, in its order.
+        if (inGroups && takeOutOfGroups(gone)) {
+            logListCounts();
+            return;
+        }
     }
     sortQX_ItemDataArray();
+}
+
+bool QX_ItemMgr::takeOutOfGroups(const std::vector<kite::RefPtr<kite::Object>>& gone) {
+    // Each group holds its records in the all-items order (the other items' front
+    // in the reverse order), and so do the records gone of it: one walk each.
+    const std::vector<kite::ObjectArray*> lists = groups();
+    std::vector<std::vector<kite::Object*>> out(lists.size());
+    std::vector<kite::Object*> othersFront;
+    for (const kite::RefPtr<kite::Object>& object : gone) {
+        auto* item = static_cast<QX_ItemData*>(object.get());
+        const unsigned char type = item->getItemType();
+        if (type == 0 && item->getTemplate() == nullptr) continue;
+        const Place place = placeOf(type, item->getItemID());
+        if (place.front) {
+            othersFront.push_back(item);
+            continue;
+        }
+        if (place.first >= 0) out[place.first].push_back(item);
+        if (place.second >= 0) out[place.second].push_back(item);
+    }
+    out[1].insert(out[1].begin(), othersFront.rbegin(), othersFront.rend());
+    for (size_t g = 0; g < lists.size(); ++g) {
+        const std::vector<kite::Object*>& mine = out[g];
+        if (mine.empty()) continue;
+        size_t k = 0;
+        lists[g]->removeObjectsIf(
+            [&](kite::Object* object) {
+                if (k >= mine.size() || object != mine[k]) return false;
+                ++k;
+                return true;
+            },
+            nullptr, false);
+        if (k != mine.size()) {
+            QX_LOG("QX_ItemMgr: a group did not hold what the regrouping gave it; regrouped whole");
+            updateSubArray();
+            return true;
+        }
+    }
+    markGrouped();
+    return true;
 }
 
 void QX_ItemMgr::recvitem_update_rank(QX_MsgBuffer* b) {
@@ -930,17 +1088,63 @@ QX_ItemMgr::SortKey QX_ItemMgr::SortKey::of(QX_ItemData* item) {
                    (0xFFFFu - item->getItemID())};
 }
 
+QX_ItemMgr::ListStamp QX_ItemMgr::listNow() const {
+    return ListStamp{items_->revision(), QX_ItemData::keyRevision(), templateGeneration_};
+}
+
+std::vector<kite::ObjectArray*> QX_ItemMgr::groups() const {
+    std::vector<kite::ObjectArray*> out = {equipment_.get(), others_.get(),  equipPieces_.get(), petPieces_.get(),
+                                           formulas_.get(),  type18_.get(),  debris_.get(),      expCards_.get()};
+    for (const auto& list : equipByType_) out.push_back(list.get());
+    return out;
+}
+
+bool QX_ItemMgr::grouped() const {
+    if (!grouped_ || !(groupedAt_ == listNow())) return false;
+    const std::vector<kite::ObjectArray*> lists = groups();
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (lists[i]->revision() != groupedRevisions_[i]) return false;
+    return true;
+}
+
+void QX_ItemMgr::markGrouped() {
+    groupedRevisions_.clear();
+    for (kite::ObjectArray* list : groups()) groupedRevisions_.push_back(list->revision());
+    groupedAt_ = listNow();
+    grouped_ = true;
+}
+
 void QX_ItemMgr::sortQX_ItemDataArray() {
-    sortArrayByKey<QX_ItemData, SortKey>(items_.get(), &SortKey::of, [](const SortKey& a, const SortKey& b) {
-        return SortKey::mustComeBefore(b, a);
-    });
+    // The order is one key compared as a number: a list in which no record must come
+    // before the one ahead of it makes no exchange at all, and is left as it is.
+    bool inOrder = ordered();
+    const unsigned int n = items_->count();
+    if (!inOrder) {
+        inOrder = true;
+        unsigned long long ahead = n > 0 ? SortKey::of(itemAt(items_.get(), 0)).value : 0;
+        for (unsigned int i = 1; i < n && inOrder; ++i) {
+            const SortKey key = SortKey::of(itemAt(items_.get(), i));
+            inOrder = !SortKey::mustComeBefore(key, SortKey{ahead});
+            ahead = key.value;
+        }
+    }
+    if (!inOrder) {
+        sortArrayByKey<QX_ItemData, SortKey>(items_.get(), &SortKey::of, [](const SortKey& a, const SortKey& b) {
+            return SortKey::mustComeBefore(b, a);
+        });
+    }
     updateSubArray();
+    ordered_ = true;
+    orderedAt_ = listNow();
 }
 
 void QX_ItemMgr::updateSubArray() {
-    for (auto* list : {&equipment_, &others_, &equipPieces_, &petPieces_, &formulas_, &type18_, &debris_, &expCards_})
-        (*list)->removeAllObjects();
-    for (auto& list : equipByType_) list->removeAllObjects();
+    const std::vector<kite::ObjectArray*> lists = groups();
+    for (kite::ObjectArray* list : lists) list->removeAllObjects();
+    // Types 24 and 38 go to the front of the other-items list, each new one
+    // first, types 19 and 39 after them in list order: both are gathered (the
+    // all-items list holds them) and the list is made once the walk is done.
+    std::vector<QX_ItemData*> front, rest;
     for (unsigned int i = 0; i < items_->count(); ++i) {
         QX_ItemData* item = itemAt(items_.get(), i);
         const unsigned char type = item->getItemType();
@@ -949,32 +1153,23 @@ void QX_ItemMgr::updateSubArray() {
             continue;
         }
         item->setItemType(type);
-        const int equipIndex = equipTypeIndex(type);
-        if (equipIndex >= 0) {
-            equipment_->addObject(item);
-            equipByType_[equipIndex]->addObject(item);
-        } else if (type >= 11 && type <= 16) {
-            debris_->addObject(item);
-        } else if (type == 18) {
-            type18_->addObject(item);
-        } else if (type == 19) {
-            const unsigned short id = item->getItemID();
-            if (id < kFirstUniversalPetPiece || id > kFirstUniversalEquipPiece + 2) others_->addObject(item);
-        } else if (type == 20) {
-            petPieces_->addObject(item);
-        } else if (type >= 21 && type <= 23) {
-            equipPieces_->addObject(item);
-        } else if (type == 24 || type == 38) {
-            others_->insertObject(item, 0);
-        } else if (type == 37) {
-            formulas_->addObject(item);
-        } else if (type == 39) {
-            expCards_->addObject(item);
-            others_->addObject(item);
-        } else {
+        const Place place = placeOf(type, item->getItemID());
+        if (!place.known) {
             QX_LOG("error:unkown item type id:%d", static_cast<int>(type));
+            continue;
+        }
+        for (int g : {place.first, place.second}) {
+            if (g < 0) continue;
+            if (g == 1)
+                (place.front ? front : rest).push_back(item);
+            else
+                lists[g]->addObject(item);
         }
     }
+    others_->reserve(static_cast<unsigned int>(front.size() + rest.size()));
+    for (auto it = front.rbegin(); it != front.rend(); ++it) others_->addObject(*it);
+    for (QX_ItemData* item : rest) others_->addObject(item);
+    markGrouped();
     logListCounts();
 }
 

@@ -16,7 +16,14 @@
 //    not read whole (with a log line), and no value that was not read is used.
 //  - A record whose template is missing keeps type and star 0 and stays in
 //    the all-items list only (logged once per template id).
-//  - The four orders are the exchange sort of QX_SortArray.h (not stable).
+//  - The four orders are the exchange sort of QX_SortArray.h (not stable); a
+//    bag already in order makes no exchange, and is not walked pairwise.
+//  - A delete list (10619) takes, for each naming of a uid, the next record
+//    of it in list order (as one removal of the first record per naming
+//    would), all in one sweep of the bag; a uid named more often than it is
+//    held is logged once with the count. A bag whose order and groups stand
+//    as the last sort and regrouping left them stays in order and loses the
+//    records from each group in one walk; otherwise it is sorted and regrouped.
 //  - Texts copied into callers' buffers are cut at a UTF-8 boundary to fit.
 //  - Lookups by uid answer as a search of the all-items list in order would
 //    (the first record of a uid). An index keyed by uid answers while the list
@@ -354,6 +361,30 @@ private:
     mutable std::unordered_map<unsigned long long, QX_ItemData*> index_;
     mutable IndexStamp indexStamp_;
     mutable bool indexed_ = false;
+
+    // What the all-items order and the groups depend on: the list, the records'
+    // wearers, ranks, levels, ids and types, and the templates.
+    struct ListStamp {
+        unsigned long list = 0, keys = 0, templates = 0;
+        bool operator==(const ListStamp& o) const { return list == o.list && keys == o.keys && templates == o.templates; }
+    };
+    ListStamp listNow() const;
+    // Every list the regrouping fills.
+    std::vector<kite::ObjectArray*> groups() const;
+    // The list stands in the order the last sort left (`orderedAt_`), and the
+    // groups (each at its revision in `groupedRevisions_`) are the last
+    // regrouping's of it (`groupedAt_`).
+    bool ordered() const { return ordered_ && orderedAt_ == listNow(); }
+    bool grouped() const;
+    void markGrouped();
+    // Takes the records gone from the all-items list out of the groups of the
+    // last regrouping, which then is the regrouping of what is left.
+    bool takeOutOfGroups(const std::vector<kite::RefPtr<kite::Object>>& gone);
+    bool ordered_ = false;
+    ListStamp orderedAt_;
+    bool grouped_ = false;
+    ListStamp groupedAt_;
+    std::vector<unsigned long> groupedRevisions_;
 
     // The replies, registered in this order when the manager is made.
     QX_ReplyRegistration replies_{this,

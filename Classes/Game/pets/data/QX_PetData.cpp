@@ -19,7 +19,11 @@ unsigned char QX_PetData::getTemplateStar() const {
     return t ? t->getPetStar() : 0;
 }
 
-void QX_PetData::setPetTemplate(QX_PetTemplate* t) { template_ = t; }
+void QX_PetData::setPetTemplate(QX_PetTemplate* t) {
+    if (template_.get() == t) return;
+    template_ = t;
+    ++keyRevision_;
+}
 
 kite::ObjectArray* QX_PetData::detailAttributes() {
     if (!details_) details_ = kite::ObjectArray::create();

@@ -19,11 +19,11 @@ public:
     virtual unsigned long long getPetID() const { return petId_; }
     virtual void setPetID(unsigned long long v);
     virtual unsigned short getPetTypeID() const { return typeId_; }
-    virtual void setPetTypeID(unsigned short v) { typeId_ = v; }
+    virtual void setPetTypeID(unsigned short v) { keyed(typeId_, v); }
     virtual unsigned short getPetQuallity() const { return quality_; }
-    virtual void setPetQuallity(unsigned short v) { quality_ = v; }
+    virtual void setPetQuallity(unsigned short v) { keyed(quality_, v); }
     virtual unsigned short getPetLevel() const { return level_; }
-    virtual void setPetLevel(unsigned short v) { level_ = v; }
+    virtual void setPetLevel(unsigned short v) { keyed(level_, v); }
     virtual unsigned int getPetAttack() const { return attack_; }
     virtual void setPetAttack(unsigned int v) { attack_ = v; }
     virtual unsigned int getPetHpMax() const { return hpMax_; }
@@ -51,6 +51,9 @@ public:
     // Changes each time any record's pet id changes: the manager's index by id
     // is rebuilt when it did.
     static unsigned long idRevision() { return idRevision_; }
+    // Changes each time any record's type id, quality, level or template link
+    // changes: the manager knows its list is still in display order while it did not.
+    static unsigned long keyRevision() { return keyRevision_; }
 
 private:
     friend class QX_PetMgr;
@@ -67,6 +70,13 @@ private:
     bool homeland_ = false;
     kite::RefPtr<QX_PetTemplate> template_;
     kite::RefPtr<kite::ObjectArray> details_;  // made on first use
-    unsigned long long sortKey_ = 0;           // the manager's, during a sort
+    static void keyed(unsigned short& field, unsigned short v) {
+        if (field == v) return;
+        field = v;
+        ++keyRevision_;
+    }
+
+    unsigned long long sortKey_ = 0;  // the manager's: the record's place in the display order
     static inline unsigned long idRevision_ = 0;
+    static inline unsigned long keyRevision_ = 0;
 };

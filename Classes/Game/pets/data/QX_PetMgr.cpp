@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "NSGameHelper.h"
@@ -15,6 +16,7 @@
 #include "QX_TeamData.h"
 #include "RewardTempleteValue.h"
 #include "SocketResponse.h"
+#include "TeamDataStruct.h"
 #include "kite/base/ObjectArray.h"
 
 namespace {
@@ -78,7 +80,7 @@ QX_PetTemplate* QX_PetMgr::getPetTemplateByID(unsigned short typeId) const {
 }
 
 void QX_PetMgr::addPetTemplate(QX_PetTemplate* tmpl) {
-    if (tmpl) templates_.emplace(tmpl->getPetTypeID(), tmpl);
+    if (tmpl && templates_.emplace(tmpl->getPetTypeID(), tmpl).second) ++templatesRevision_;
 }
 
 unsigned long long QX_PetMgr::getExpByLevel(int level) const {
@@ -118,9 +120,10 @@ QX_PetData* QX_PetMgr::find(unsigned long long uid) const {
     if (!indexed_) {
         // The pointers are records the list holds; any removal changes its revision, so none dangles.
         index_.reserve(n);
+        indexDuplicates_ = false;
         for (unsigned int i = 0; i < n; ++i) {
             QX_PetData* pet = petAt(pets_.get(), i);
-            index_.emplace(pet->getPetID(), pet);  // the first of an id stays
+            if (!index_.emplace(pet->getPetID(), pet).second) indexDuplicates_ = true;  // the first of an id stays
         }
         indexed_ = true;
     }
@@ -276,36 +279,68 @@ std::string QX_PetMgr::getPetRealNameWithType(unsigned short typeId, int form) c
 
 // ---- Order
 
+bool QX_PetMgr::OrderStamp::operator==(const OrderStamp& o) const {
+    if (list != o.list || keys != o.keys || ids != o.ids || templates != o.templates) return false;
+    for (int i = 0; i < kTeamSlots; ++i)
+        if (team[i] != o.team[i]) return false;
+    return true;
+}
+
+QX_PetMgr::OrderStamp QX_PetMgr::orderNow() const {
+    static_assert(kTeamSlots == QX_TeamData::kSlots, "the stamp keeps every slot of the team");
+    OrderStamp stamp;
+    stamp.list = pets_->revision();
+    stamp.keys = QX_PetData::keyRevision();
+    stamp.ids = QX_PetData::idRevision();
+    stamp.templates = templatesRevision_;
+    QX_TeamData* team = QX_TeamData::getInstance();
+    for (int i = 0; i < kTeamSlots; ++i) {
+        const TeamDataStruct* slot = team->getTeamSlot(i);
+        stamp.team[i] = slot && slot->pet ? slot->pet->getPetID() : kNoPet;
+    }
+    return stamp;
+}
+
+unsigned long long QX_PetMgr::keyOf(QX_PetData* pet, QX_TeamData* team, bool* hasTemplate) const {
+    const unsigned short type = pet->getPetTypeID();
+    unsigned long long key = team->checkInTeam(pet) ? 0 : kOutOfTeam;
+    const QX_PetTemplate* tmpl = templateOf(pet);
+    *hasTemplate = tmpl != nullptr;
+    if (tmpl) {
+        key |= static_cast<unsigned long long>(NSGameHelper::checkIsExperienceCard(type) ? 1 : 0) << 56;
+        key |= static_cast<unsigned long long>(255u - tmpl->getPetStar()) << 48;
+    } else {
+        key |= kNoTemplate;
+    }
+    key |= static_cast<unsigned long long>(65535u - pet->getPetQuallity()) << 32;
+    key |= static_cast<unsigned long long>(65535u - pet->getPetLevel()) << 16;
+    key |= type;
+    return key;
+}
+
 void QX_PetMgr::sortPetDataArray() {
+    ordered_ = false;
     const unsigned int n = pets_->count();
-    if (n < 2) return;
     // Each record's keys once: team membership, template, experience card, star, quality, level, type id.
     QX_TeamData* team = QX_TeamData::getInstance();
     std::set<unsigned short> missing;
     std::vector<unsigned long long> keys(n);
     for (unsigned int i = 0; i < n; ++i) {
         QX_PetData* pet = petAt(pets_.get(), i);
-        const unsigned short type = pet->getPetTypeID();
-        unsigned long long key = team->checkInTeam(pet) ? 0 : kOutOfTeam;
-        if (const QX_PetTemplate* tmpl = templateOf(pet)) {
-            key |= static_cast<unsigned long long>(NSGameHelper::checkIsExperienceCard(type) ? 1 : 0) << 56;
-            key |= static_cast<unsigned long long>(255u - tmpl->getPetStar()) << 48;
-        } else {
-            key |= kNoTemplate;
-            missing.insert(type);
-        }
-        key |= static_cast<unsigned long long>(65535u - pet->getPetQuallity()) << 32;
-        key |= static_cast<unsigned long long>(65535u - pet->getPetLevel()) << 16;
-        key |= type;
-        keys[i] = key;
-        pet->sortKey_ = key;
+        bool hasTemplate = false;
+        keys[i] = keyOf(pet, team, &hasTemplate);
+        if (!hasTemplate) missing.insert(pet->getPetTypeID());
+        pet->sortKey_ = keys[i];
     }
     if (missing.empty()) {
         // Every template is there: the keys order the records, and a stable sort gives the exchange
         // sort's order (records equal on every key may stand otherwise: the exchange sort is not stable).
-        pets_->stableSort([](kite::Object* a, kite::Object* b) {
-            return static_cast<QX_PetData*>(a)->sortKey_ < static_cast<QX_PetData*>(b)->sortKey_;
-        });
+        if (n >= 2) {
+            pets_->stableSort([](kite::Object* a, kite::Object* b) {
+                return static_cast<QX_PetData*>(a)->sortKey_ < static_cast<QX_PetData*>(b)->sortKey_;
+            });
+        }
+        markDisplayOrder();
         return;
     }
     // A record without template has no place in the order: the pairwise exchange sort as it
@@ -318,6 +353,59 @@ void QX_PetMgr::sortPetDataArray() {
             pets_->exchangeObjectAtIndex(i, j);
         }
     }
+}
+
+bool QX_PetMgr::placeChanged(QX_PetData* pet) {
+    bool hasTemplate = false;
+    const unsigned long long key = keyOf(pet, QX_TeamData::getInstance(), &hasTemplate);
+    if (!hasTemplate) return false;
+    kite::ObjectArray* list = pets_.get();
+    const unsigned int n = list->count();
+    // Where the record stands: among the records of its old key, which ascend.
+    const unsigned long long old = pet->sortKey_;
+    unsigned int lo = 0, hi = n;
+    while (lo < hi) {
+        const unsigned int mid = lo + (hi - lo) / 2;
+        if (petAt(list, mid)->sortKey_ < old)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    unsigned int from = lo;
+    for (; from < n && petAt(list, from) != pet; ++from)
+        if (petAt(list, from)->sortKey_ != old) return false;
+    if (from == n) return false;
+    // Its place among the others (the list without it): after every smaller key, and
+    // among the records of its own key after those that stood before it, as a stable
+    // sort leaves it.
+    auto keyAt = [list, from](unsigned int i) { return petAt(list, i < from ? i : i + 1)->sortKey_; };
+    const unsigned int others = n - 1;
+    unsigned int first = 0;  // the first of the others whose key is not below the new one
+    for (unsigned int b = others; first < b;) {
+        const unsigned int mid = first + (b - first) / 2;
+        if (keyAt(mid) < key)
+            first = mid + 1;
+        else
+            b = mid;
+    }
+    unsigned int last = first;  // the first of the others whose key is above it
+    for (unsigned int b = others; last < b;) {
+        const unsigned int mid = last + (b - last) / 2;
+        if (keyAt(mid) <= key)
+            last = mid + 1;
+        else
+            b = mid;
+    }
+    const unsigned int to = from < first ? first : from > last ? last : from;
+    pet->sortKey_ = key;
+    // A move keeps the records and their ids: the index by id still answers when no id
+    // has two records (which one comes first could change).
+    const bool indexHolds = indexedList_ == list->revision() && indexedCount_ == n &&
+                            indexedIds_ == QX_PetData::idRevision() && (!indexed_ || !indexDuplicates_);
+    if (to != from) list->moveObject(from, to);
+    if (indexHolds) indexedList_ = list->revision();
+    markDisplayOrder();
+    return true;
 }
 
 // ---- Replies
@@ -429,6 +517,7 @@ void QX_PetMgr::recvpet_update(QX_MsgBuffer* b) {
         QX_LOG("pet not exist.petID:%lluu", uid);
         return;
     }
+    const bool inOrder = inDisplayOrder();  // before the change of its keys
     pet->clearDetailAttributes();
     // Each field read is stored; a cut before the experience stops the update there.
     unsigned short quality = 0, level = 0;
@@ -460,7 +549,8 @@ void QX_PetMgr::recvpet_update(QX_MsgBuffer* b) {
     }
     if (pet->getPetHpMax() == 0)
         if (QX_PetTemplate* tmpl = templateOf(pet)) derive(pet, tmpl);
-    sortPetDataArray();
+    // The others stand as the last sort left them: this one alone moves to its place.
+    if (!inOrder || !placeChanged(pet)) sortPetDataArray();
 }
 
 void QX_PetMgr::recvpet_update_exp(QX_MsgBuffer* b) {
@@ -476,12 +566,28 @@ void QX_PetMgr::recvpet_update_exp(QX_MsgBuffer* b) {
 void QX_PetMgr::recvpet_del(QX_MsgBuffer* b) {
     unsigned short n = 0;
     if (!b->readU16(&n)) return;
+    // How often each id is named (in the order first named); a cut list ends where it is cut.
+    std::unordered_map<unsigned long long, unsigned int> named;
+    std::vector<unsigned long long> order;
     for (unsigned int i = 0; i < n; ++i) {
         unsigned long long uid = 0;
         if (!b->readU64(&uid)) {
             QX_LOG("recvpet_del: id %u is cut", i);
-            return;
+            break;
         }
-        removePetByUID(uid);
+        if (named[uid]++ == 0) order.push_back(uid);
     }
+    if (named.empty()) return;
+    const bool inOrder = inDisplayOrder();  // what is left keeps its order
+    // One sweep: each naming takes the next record of its id in list order, as
+    // removePetByUID once per naming would; the rest keep their order.
+    pets_->removeObjectsIf([&named](kite::Object* object) {
+        auto it = named.find(static_cast<QX_PetData*>(object)->getPetID());
+        if (it == named.end() || it->second == 0) return false;
+        --it->second;
+        return true;
+    });
+    if (inOrder) markDisplayOrder();
+    for (unsigned long long uid : order)
+        for (unsigned int left = named[uid]; left > 0; --left) QX_LOG("error:removePetByUID UID:%llu pet not exist.", uid);
 }

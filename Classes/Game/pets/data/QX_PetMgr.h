@@ -11,7 +11,12 @@
 // and the server keeps it current with pushes: new pets (10406, 10474, 10429),
 // changed pets (10405), experience (10421) and deletions (10430). The list is
 // sorted into display order (sortPetDataArray) after each reply that adds
-// records or changes one whole.
+// records or changes one whole. A changed pet in a list that is still in the
+// order the last sort left (nothing else moved, no other key, id, template or
+// team member changed since) is moved to the place the sort would give it,
+// without sorting the rest. A deletion removes every id it names in one pass
+// over the list: each naming takes the next record of its id, and a naming
+// with no record left logs.
 //
 // Rules kept here:
 //  - A pet record is read whole (38 bytes) or not at all; a cut record ends
@@ -49,6 +54,7 @@
 class QX_MsgBuffer;
 class QX_PetData;
 class QX_PetTemplate;
+class QX_TeamData;
 class SocketResponse;
 namespace kite {
 class ObjectArray;
@@ -212,12 +218,40 @@ private:
     kite::RefPtr<kite::ObjectArray> eatMaterials_;
 
     // The index by id: the first record of each id, built (when `indexed_`)
-    // while the list had this revision and count and the ids this revision.
+    // while the list had this revision and count and the ids this revision;
+    // `indexDuplicates_` when some id has more than one record.
     mutable std::unordered_map<unsigned long long, QX_PetData*> index_;
     mutable unsigned long indexedList_ = 0;
     mutable unsigned int indexedCount_ = 0;
     mutable unsigned long indexedIds_ = 0;
     mutable bool indexed_ = false;
+    mutable bool indexDuplicates_ = false;
+
+    // What the display order depends on besides the list: the records' keys
+    // and ids, the templates and the team's members (by pet id; kNoPet for none).
+    static constexpr int kTeamSlots = 6;
+    static constexpr unsigned long long kNoPet = ~0ULL;
+    struct OrderStamp {
+        unsigned long list = 0, keys = 0, ids = 0, templates = 0;
+        unsigned long long team[kTeamSlots] = {};
+        bool operator==(const OrderStamp& o) const;
+    };
+    OrderStamp orderNow() const;
+    // Whether the list stands as the last sort (or a placed change since) left it: every
+    // record's sortKey_ is its key and the keys ascend.
+    bool inDisplayOrder() const { return ordered_ && order_ == orderNow(); }
+    void markDisplayOrder() {
+        order_ = orderNow();
+        ordered_ = true;
+    }
+    // The record's place in the display order, lower first (`hasTemplate` false: it has none, and no place).
+    unsigned long long keyOf(QX_PetData* pet, QX_TeamData* team, bool* hasTemplate) const;
+    // Moves a changed record of a list in display order to the place the sort gives it; false
+    // (nothing moved) when it has no place or is not where its key says.
+    bool placeChanged(QX_PetData* pet);
+    OrderStamp order_;
+    bool ordered_ = false;
+    unsigned long templatesRevision_ = 0;
 
     // The list, the pushes and the growth and sale replies; registered once the tables are read.
     QX_ReplyRegistration replies_{this,

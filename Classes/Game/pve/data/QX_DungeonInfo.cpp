@@ -4,7 +4,9 @@
 
 bool QX_DungeonInfo::read(QX_MsgBuffer* buffer) {
     if (buffer == nullptr || buffer->remaining() < kWireSize) return false;
-    buffer->readU16(&dungeonId_);
+    unsigned short id = 0;
+    buffer->readU16(&id);
+    setDungeonID(id);
     buffer->readU16(&restTimes_);
     buffer->readU8(&bestScore_);
     return true;

@@ -110,10 +110,7 @@ kite::Node* QX_ResWindow::loadResource(const char* file) {
         QX_LOG("QX_ResWindow::loadResource: no layout file");
         return nullptr;
     }
-    kite::LayoutReader* reader = kite::LayoutReader::create();
-    if (reader == nullptr) return nullptr;
-    kite::RefPtr<kite::LayoutReader> hold(reader);
-    return reader->readNodeGraphFromFile(file, this);
+    return kite::LayoutReader::readLayout(file, this);
 }
 
 // ---- Window stack
