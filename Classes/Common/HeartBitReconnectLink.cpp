@@ -1,13 +1,8 @@
 #include "HeartBitReconnectLink.h"
 
 HeartBitReconnectLink* HeartBitReconnectLink::create(SocketHeartBit* heartBit) {
-    HeartBitReconnectLink* link = new HeartBitReconnectLink();
-    if (!link->init()) {
-        delete link;
-        return nullptr;
-    }
-    link->heartBit_ = heartBit;
-    link->autorelease();
+    HeartBitReconnectLink* link = kite::createAutoreleased<HeartBitReconnectLink>();
+    if (link != nullptr) link->heartBit_ = heartBit;
     return link;
 }
 

@@ -132,7 +132,6 @@ void QX_ClientSocket::dispatchResponseCallbacks(float) {
     if (empty) pauseDispatcher();
     if (response == nullptr) return;
     kite::RefPtr<SocketResponse> reply = kite::RefPtr<SocketResponse>::adopt(response);
-    kite::RefPtr<QX_ClientSocket> self(this);  // a handler may destroy this client
     SocketRequest* request = response->getRequest();
     if (request == nullptr || request->getFunc() == nullptr) return;
     // The owner is retained for the length of its handler, so a handler that

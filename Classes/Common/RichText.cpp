@@ -508,7 +508,6 @@ bool RichText::touchBegan(kite::Touch* touch) {
 
 void RichText::touchEnded(kite::Touch* touch) {
     if (touch == nullptr) return;
-    kite::RefPtr<RichText> hold(this);
     int linkId = -1;
     if (passesLabelTests(touch)) {
         const kite::Point local = toNodeSpace(touch->location());

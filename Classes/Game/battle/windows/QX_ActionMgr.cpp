@@ -140,7 +140,7 @@ void QX_ActionMgr::onBannerEnd() {
 }
 
 bool QX_ActionMgr::takeInFlight(p_action* out) {
-    kite::RefPtr<QX_ActionMgr> hold(this);
+    kite::RefPtr<QX_ActionMgr> hold(this);  // called directly by the battle; its fighter node owns this manager
     const bool was = inFlight_ && hasAction_;
     inFlight_ = false;
     if (kite::Node* banner = banner_.get()) {
@@ -193,7 +193,7 @@ void QX_ActionMgr::playKillAnimation() {
 }
 
 void QX_ActionMgr::onSpecialEnd(kite::Node* special) {
-    kite::RefPtr<QX_ActionMgr> hold(this);
+    kite::RefPtr<QX_ActionMgr> hold(this);  // the call action runs a function, which keeps nothing alive
     special_.reset();
     cover_.reset();
     special->removeFromParent();
@@ -214,7 +214,7 @@ void QX_ActionMgr::goPlay() {
     QX_SceneGame* layer = layer_.get();
     if (n == nullptr || layer == nullptr || !hasAction_) return;
     kite::RefPtr<QX_NodeShow> holdNode(n);
-    kite::RefPtr<QX_ActionMgr> hold(this);
+    kite::RefPtr<QX_ActionMgr> hold(this);  // called directly (the battle, the steps above); the node owns this manager
     const p_action a = action_;
     QX_Action* t = a.action.get();
     if (t) AttackactionOver(t);

@@ -2,13 +2,11 @@
 
 #include <cstring>
 
-#include "QX_ResultSupport.h"
+#include "NSGameHelperNodes.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/services/SettingsStore.h"
 #include "kite/ui/MenuItem.h"
-
-using namespace QX_ResultSupport;
 
 const kite::LayoutDeclaration& QX_LayerResultBoss::declaration() {
     typedef QX_LayerResultBoss L;
@@ -20,17 +18,6 @@ const kite::LayoutDeclaration& QX_LayerResultBoss::declaration() {
                                                  .timeline("Default Timeline", 1.0f, "", true)
                                                  .build();
     return d;
-}
-
-QX_LayerResultBoss* QX_LayerResultBoss::create(int first, int second, char result, unsigned long long damage,
-                                               int fightType) {
-    auto* w = new QX_LayerResultBoss();
-    if (!w->init(first, second, result, damage, fightType)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
 }
 
 bool QX_LayerResultBoss::init(int first, int second, char result, unsigned long long damage, int fightType) {
@@ -46,9 +33,9 @@ bool QX_LayerResultBoss::init(int first, int second, char result, unsigned long 
         timelines_->setRootNode(root);
         timelines_->setCompletionCallback(this, KITE_CALL(QX_LayerResultBoss::onTimelineEnd));
     }
-    setNumber(m_pCoinLabel, "+%lld", first);
-    setNumber(m_pExpLabel, "%lld", second);
-    if (m_pAttack) m_pAttack->setString(std::to_string(damage).c_str());
+    NSGameHelper::setFormattedText(m_pCoinLabel, "+%lld", static_cast<long long>(first));
+    NSGameHelper::setNumber(m_pExpLabel, second);
+    NSGameHelper::setText(m_pAttack, std::to_string(damage));
     return true;
 }
 
@@ -69,5 +56,3 @@ void QX_LayerResultBoss::onTimelineEnd() {
 }
 
 void QX_LayerResultBoss::autoLeave(float) { leave(0); }
-
-void QX_LayerResultBoss::onBackClick(kite::Object*) { leave(0); }

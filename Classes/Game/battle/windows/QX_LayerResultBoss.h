@@ -21,12 +21,13 @@ public:
     static constexpr const char* kAutoWorldBoss = "autoworldboss";
     static constexpr float kAutoLeaveSeconds = 2.0f;
 
-    static QX_LayerResultBoss* create(int first, int second, char result, unsigned long long damage, int fightType);
+    static QX_LayerResultBoss* create(int first, int second, char result, unsigned long long damage, int fightType) {
+        return kite::createAutoreleased<QX_LayerResultBoss>(first, second, result, damage, fightType);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(int first, int second, char result, unsigned long long damage, int fightType);
     int getResultType() const { return fightType_; }
 
-    void onBackClick(kite::Object* sender);
     kite::TtfLabel* label(const char* member) const;
     kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 

@@ -1,6 +1,6 @@
 #include "QX_LayerResultChangeCoin.h"
 
-#include "QX_ResultSupport.h"
+#include "NSGameHelperNodes.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -14,23 +14,10 @@ const kite::LayoutDeclaration& QX_LayerResultChangeCoin::declaration() {
     return d;
 }
 
-QX_LayerResultChangeCoin* QX_LayerResultChangeCoin::create(int coins, int added) {
-    auto* w = new QX_LayerResultChangeCoin();
-    if (!w->init(coins, added)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_LayerResultChangeCoin::init(int coins, int added) {
-    if (!QX_ResWindow::init()) return false;
-    kite::Node* root = loadResource(kLayout);
-    if (root == nullptr) return false;
-    addChild(root);
-    QX_ResultSupport::setNumber(m_pCoinLabel, "%lld", coins);
-    QX_ResultSupport::setNumber(m_pAddCoinLabel, "%lld", added);
+    if (!initLayout(kLayout, false)) return false;
+    NSGameHelper::setNumber(m_pCoinLabel, coins);
+    NSGameHelper::setNumber(m_pAddCoinLabel, added);
     return true;
 }
 

@@ -14,7 +14,9 @@ public:
     using QX_ResWindow::init;
     static constexpr const char* kLayout = "res/pve_layer_change_coin.ccbi";
 
-    static QX_LayerResultChangeCoin* create(int coins, int added);
+    static QX_LayerResultChangeCoin* create(int coins, int added) {
+        return kite::createAutoreleased<QX_LayerResultChangeCoin>(coins, added);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(int coins, int added);
     void onBackClicked(kite::Object* sender, unsigned int events);

@@ -1,21 +1,13 @@
 #include "QX_LayerResultChungGuan.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_ResultSupport.h"
-
-QX_LayerResultChungGuan* QX_LayerResultChungGuan::create(recvfight* record, p_reward* block) {
-    auto* w = new QX_LayerResultChungGuan();
-    if (!w->init(record, block)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
+#include "kite/render/TtfLabel.h"
 
 void QX_LayerResultChungGuan::fill() {
     if (const p_reward* b = block_.get()) {
-        QX_ResultSupport::setNumber(m_pCoinLabel, "+%lld", b->firstAmount);
-        QX_ResultSupport::setNumber(m_pExpLabel, "+%lld", b->lastAmount);
+        NSGameHelper::setFormattedText(m_pCoinLabel, "+%lld", static_cast<long long>(b->firstAmount));
+        NSGameHelper::setFormattedText(m_pExpLabel, "+%lld", static_cast<long long>(b->lastAmount));
     }
     showDrops(QX_ResultSupport::dropsOf(block_.get()), true);
 }

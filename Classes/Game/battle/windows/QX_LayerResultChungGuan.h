@@ -10,7 +10,9 @@ public:
     static constexpr const char* kTowerWin = "res/pve_layer_towerwin.ccbi";
     static constexpr const char* kTowerLose = "res/pve_layer_towerfail.ccbi";
 
-    static QX_LayerResultChungGuan* create(recvfight* record, p_reward* block);
+    static QX_LayerResultChungGuan* create(recvfight* record, p_reward* block) {
+        return kite::createAutoreleased<QX_LayerResultChungGuan>(record, block);
+    }
 
 protected:
     const char* layoutFor(bool won) const override { return won ? kTowerWin : kTowerLose; }

@@ -1,5 +1,6 @@
 #include "QX_LayerResultPve.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_DEHelpers.h"
 #include "QX_LayerRoleLevelUp.h"
 #include "QX_ResultSupport.h"
@@ -11,41 +12,24 @@
 #include "kite/scene/Scene.h"
 #include "kite/ui/MenuItem.h"
 
-using namespace QX_ResultSupport;
-
 const kite::LayoutDeclaration& QX_LayerResultPve::declaration() {
     typedef QX_LayerResultPve L;
-    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
-                                                 .member("m_pExpLabel", &L::m_pExpLabel)
-                                                 .member("m_pCoinLabel", &L::m_pCoinLabel)
-                                                 .member("m_pStar1", &L::m_pStar1)
-                                                 .member("m_pStar2", &L::m_pStar2)
-                                                 .member("m_pStar3", &L::m_pStar3)
-                                                 .member("m_pNodeReward", &L::m_pNodeReward)
-                                                 .menuHandler("onBackClick", &L::onBackClick)
-                                                 .menuHandler("onClick1", &L::onClick1)
-                                                 .menuHandler("onClick2", &L::onClick2)
-                                                 .menuHandler("onClick3", &L::onClick3)
-                                                 .menuHandler("onClick4", &L::onClick4)
+    static const kite::LayoutDeclaration d = chapterButtons(kite::LayoutDeclaration::Builder<L>()
+                                                                .member("m_pExpLabel", &L::m_pExpLabel)
+                                                                .member("m_pCoinLabel", &L::m_pCoinLabel)
+                                                                .member("m_pStar1", &L::m_pStar1)
+                                                                .member("m_pStar2", &L::m_pStar2)
+                                                                .member("m_pStar3", &L::m_pStar3)
+                                                                .member("m_pNodeReward", &L::m_pNodeReward))
                                                  .build();
     return d;
 }
 
-QX_LayerResultPve* QX_LayerResultPve::create(recvfight* record, p_reward* block, bool) {
-    auto* w = new QX_LayerResultPve();
-    if (!w->init(record, block)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_LayerResultPve::init(recvfight* record, p_reward* block) {
-    if (!QX_ResWindow::init() || record == nullptr) return false;
+    if (record == nullptr) return false;
     record_ = record;
     block_ = block;
-    if (!addBlockedLayout(this, layoutFor(record->result == 1))) return false;
+    if (!initLayout(layoutFor(record->result == 1), true)) return false;
     fill();
     return true;
 }
@@ -67,13 +51,13 @@ void QX_LayerResultPve::fill() {
                     s->addChild(up, kLevelUpZ);
         }
         if (b->stars > 0)
-            for (int i = 1; i <= 3; ++i) show(star(i), i <= b->stars);
+            for (int i = 1; i <= 3; ++i) NSGameHelper::setShown(star(i), i <= b->stars);
     }
     if (b) {
-        setNumber(m_pExpLabel, "+%lld", b->experience);
-        setNumber(m_pCoinLabel, "+%lld", b->coins);
+        NSGameHelper::setFormattedText(m_pExpLabel, "+%lld", static_cast<long long>(b->experience));
+        NSGameHelper::setFormattedText(m_pCoinLabel, "+%lld", static_cast<long long>(b->coins));
     }
-    showDrops(dropsOf(b), true);
+    showDrops(QX_ResultSupport::dropsOf(b), true);
 }
 
 void QX_LayerResultPve::showDrops(kite::ObjectArray* rewards, bool report) {
@@ -82,9 +66,5 @@ void QX_LayerResultPve::showDrops(kite::ObjectArray* rewards, bool report) {
 }
 
 void QX_LayerResultPve::onBackClick(kite::Object*) {
-    if (leave(0) && QX_TutorialMgr::getInstance()->getCompletePveGoHome()) setHomeLayer(kHomeLayer);
+    if (leave(0) && QX_TutorialMgr::getInstance()->getCompletePveGoHome()) QX_ResultSupport::setHomeLayer(kHomeLayer);
 }
-void QX_LayerResultPve::onClick1(kite::Object*) { leave(kBackpackLayer); }
-void QX_LayerResultPve::onClick2(kite::Object*) { leave(kBackpackLayer); }
-void QX_LayerResultPve::onClick3(kite::Object*) { leave(kSpriteRoomLayer); }
-void QX_LayerResultPve::onClick4(kite::Object*) { leave(kSpriteRoomLayer); }

@@ -1,8 +1,7 @@
 // The result window of a chapter battle: experience, coins, stars and what
-// dropped, and the level-up popup when the fight crossed a level. Every way
-// out leaves the battle once ("onBackClick"; "onClick1"/"onClick2" open the
-// backpack at home next, "onClick3"/"onClick4" the sprite room). A touch
-// blocker lies under the layout.
+// dropped, and the level-up popup when the fight crossed a level. Its buttons
+// are the chapter fights' ones (back also opens the home page at home next
+// when the tutorial asks for it). A touch blocker lies under the layout.
 //
 // The first-failure flag is taken and not used.
 #pragma once
@@ -23,19 +22,17 @@ public:
     static constexpr const char* kWinLayout = "res/pve_layer_win.ccbi";
     static constexpr const char* kLoseLayout = "res/pve_layer_lose.ccbi";
     static constexpr int kLevelUpZ = 4;
-    static constexpr int kBackpackLayer = 9, kSpriteRoomLayer = 3, kHomeLayer = 7;
+    static constexpr int kHomeLayer = 7;
     static constexpr const char* kDropReason = "关卡掉落";
 
     // Null for a null record or an unreadable layout.
-    static QX_LayerResultPve* create(recvfight* record, p_reward* block, bool firstFailure);
+    static QX_LayerResultPve* create(recvfight* record, p_reward* block, bool) {
+        return kite::createAutoreleased<QX_LayerResultPve>(record, block);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(recvfight* record, p_reward* block);
 
-    void onBackClick(kite::Object* sender);
-    void onClick1(kite::Object* sender);
-    void onClick2(kite::Object* sender);
-    void onClick3(kite::Object* sender);
-    void onClick4(kite::Object* sender);
+    void onBackClick(kite::Object* sender) override;
 
     bool hasDrops() const { return hasDrops_; }
     kite::Node* star(int i) const;

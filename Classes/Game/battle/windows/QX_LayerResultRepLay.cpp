@@ -1,9 +1,9 @@
 #include "QX_LayerResultRepLay.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_Log.h"
 #include "QX_NodeReplayPetUnite.h"
 #include "QX_NodeShow.h"
-#include "QX_ResultSupport.h"
 #include "QX_SceneGame.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -25,29 +25,17 @@ const kite::LayoutDeclaration& QX_LayerResultRepLay::declaration() {
     return d;
 }
 
-QX_LayerResultRepLay* QX_LayerResultRepLay::create(QX_SceneGame* battle) {
-    auto* w = new QX_LayerResultRepLay();
-    if (!w->init(battle)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_LayerResultRepLay::init(QX_SceneGame* battle) {
-    if (!QX_ResWindow::init() || battle == nullptr) return false;
+    if (battle == nullptr) return false;
     setBattle(battle);
-    kite::Node* root = loadResource(kLayout);
-    if (root == nullptr) return false;
-    addChild(root);
+    if (!initLayout(kLayout, false)) return false;
     fillSide(battle, 1, my_pos);
     fillSide(battle, 0, enemy_pos);
     bool standing = false;
     for (int i = 0; i < QX_SceneGame::kSlots; ++i)
         if (QX_NodeShow* n = battle->getActorByindexAndType(i, 1)) standing = standing || n->getFighter().hp > 0;
-    QX_ResultSupport::show(m_pNodeSuccess, standing);
-    QX_ResultSupport::show(m_pNodeFailed, !standing);
+    NSGameHelper::setShown(m_pNodeSuccess, standing);
+    NSGameHelper::setShown(m_pNodeFailed, !standing);
     if (my_role_name) my_role_name->setString(battle->getDefenceName());
     if (enemy_role_name) enemy_role_name->setString(battle->getAttackName());
     return true;
@@ -72,7 +60,6 @@ void QX_LayerResultRepLay::fillSide(QX_SceneGame* battle, int side, kite::Node* 
 void QX_LayerResultRepLay::onReplayClicked(kite::Object*, unsigned int) {
     if (left_) return;
     left_ = true;
-    kite::RefPtr<QX_LayerResultRepLay> hold(this);
     if (QX_SceneGame* battle = getBattle()) battle->rePlay();
     else QX_LOG("%s", kBattleGone);
     removeFromParent();

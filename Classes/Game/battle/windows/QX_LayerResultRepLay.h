@@ -19,7 +19,9 @@ public:
     static constexpr const char* kLayout = "res/formation_layer_compare3.ccbi";
 
     // Null for a null layer.
-    static QX_LayerResultRepLay* create(QX_SceneGame* battle);
+    static QX_LayerResultRepLay* create(QX_SceneGame* battle) {
+        return kite::createAutoreleased<QX_LayerResultRepLay>(battle);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(QX_SceneGame* battle);
 

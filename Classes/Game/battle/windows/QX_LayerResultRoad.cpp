@@ -1,19 +1,14 @@
 #include "QX_LayerResultRoad.h"
 
-#include "QX_ResultSupport.h"
+#include "NSGameHelperNodes.h"
 #include "RewardTempleteValue.h"
 #include "kite/base/ObjectArray.h"
+#include "kite/render/TtfLabel.h"
 
-QX_LayerResultRoad* QX_LayerResultRoad::create(recvfight* record, SResultData* result) {
-    if (result == nullptr) return nullptr;
-    auto* w = new QX_LayerResultRoad();
-    w->result_ = result;
-    if (!w->init(record, nullptr)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+bool QX_LayerResultRoad::init(recvfight* record, SResultData* result) {
+    if (result == nullptr) return false;
+    result_ = result;
+    return QX_LayerResultChungGuan::init(record, static_cast<p_reward*>(nullptr));
 }
 
 void QX_LayerResultRoad::fill() {
@@ -23,10 +18,10 @@ void QX_LayerResultRoad::fill() {
             auto* r = dynamic_cast<RewardTempleteValue*>(rewards->objectAtIndex(i));
             if (r == nullptr) continue;
             if (r->getValueID() == kCoins) {
-                QX_ResultSupport::setNumber(m_pCoinLabel, "+%lld", r->getNumber());
+                NSGameHelper::setFormattedText(m_pCoinLabel, "+%lld", static_cast<long long>(r->getNumber()));
                 rewards->removeObjectAtIndex(i);
             } else if (r->getValueID() == kBerries) {
-                QX_ResultSupport::setNumber(m_pExpLabel, "+%lld", r->getNumber());
+                NSGameHelper::setFormattedText(m_pExpLabel, "+%lld", static_cast<long long>(r->getNumber()));
                 rewards->removeObjectAtIndex(i);
             }
         }

@@ -10,8 +10,12 @@ class QX_LayerResultRoad : public QX_LayerResultChungGuan {
 public:
     static constexpr unsigned short kCoins = 30007, kBerries = 30006;
 
+    using QX_LayerResultChungGuan::init;
     // Null for a null record or result.
-    static QX_LayerResultRoad* create(recvfight* record, SResultData* result);
+    static QX_LayerResultRoad* create(recvfight* record, SResultData* result) {
+        return kite::createAutoreleased<QX_LayerResultRoad>(record, result);
+    }
+    virtual bool init(recvfight* record, SResultData* result);
 
 protected:
     void fill() override;

@@ -17,16 +17,6 @@ const kite::LayoutDeclaration& QX_NodeDamage::declaration() {
     return d;
 }
 
-QX_NodeDamage* QX_NodeDamage::create(long long change, bool critical) {
-    QX_NodeDamage* n = new QX_NodeDamage();
-    if (!n->init(change, critical)) {
-        n->release();
-        return nullptr;
-    }
-    n->autorelease();
-    return n;
-}
-
 std::vector<std::string> QX_NodeDamage::frameNamesOf(long long change, bool critical) {
     const std::string text = change < 1 ? std::to_string(change) : "+" + std::to_string(change);
     const char first = change >= 1 ? 'p' : (critical ? 'c' : 'm');

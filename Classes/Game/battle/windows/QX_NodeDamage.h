@@ -21,7 +21,9 @@ public:
     static constexpr const char* kFrames = "number.plist";
     static constexpr float kAdvance = 0.7f;
 
-    static QX_NodeDamage* create(long long change, bool critical);
+    static QX_NodeDamage* create(long long change, bool critical) {
+        return kite::createAutoreleased<QX_NodeDamage>(change, critical);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(long long change, bool critical);
 

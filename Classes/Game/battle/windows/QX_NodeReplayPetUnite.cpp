@@ -16,17 +16,6 @@ const kite::LayoutDeclaration& QX_NodeReplayPetUnite::declaration() {
     return d;
 }
 
-QX_NodeReplayPetUnite* QX_NodeReplayPetUnite::create(unsigned short typeId, unsigned short rank, unsigned short,
-                                                     bool fallen) {
-    auto* w = new QX_NodeReplayPetUnite();
-    if (!w->init(typeId, rank, fallen)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_NodeReplayPetUnite::init(unsigned short typeId, unsigned short rank, bool fallen) {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayout);

@@ -15,7 +15,9 @@ public:
     static constexpr const char* kLayout = "res/formation_node_compare_unit.ccbi";
 
     // The third value is not used.
-    static QX_NodeReplayPetUnite* create(unsigned short typeId, unsigned short rank, unsigned short, bool fallen);
+    static QX_NodeReplayPetUnite* create(unsigned short typeId, unsigned short rank, unsigned short, bool fallen) {
+        return kite::createAutoreleased<QX_NodeReplayPetUnite>(typeId, rank, fallen);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(unsigned short typeId, unsigned short rank, bool fallen);
 

@@ -49,13 +49,7 @@ const kite::LayoutDeclaration& QX_NodeShow::declaration() {
 
 QX_NodeShow* QX_NodeShow::createQX_NodeShow(const p_fighter* fighter, int side, QX_SceneGame* layer) {
     if (fighter == nullptr) return nullptr;
-    QX_NodeShow* n = new QX_NodeShow();
-    if (!n->init(fighter, side, layer)) {
-        n->release();
-        return nullptr;
-    }
-    n->autorelease();
-    return n;
+    return kite::createAutoreleased<QX_NodeShow>(fighter, side, layer);
 }
 
 float QX_NodeShow::hpPercentOf(unsigned long long hp, unsigned long long hpMax) {
@@ -105,8 +99,7 @@ bool QX_NodeShow::init(const p_fighter* fighter, int side, QX_SceneGame* layer) 
         }
     }
     setContentSize(kite::Size(kWidth, kHeight));
-    actionMgr_ = kite::RefPtr<QX_ActionMgr>(new QX_ActionMgr(this, layer));
-    actionMgr_->release();
+    actionMgr_ = kite::RefPtr<QX_ActionMgr>::adopt(new QX_ActionMgr(this, layer));
 
     if (pet != nullptr) {
         const int stage = fighter_.rank / 10 + 1;

@@ -54,7 +54,7 @@ void QX_NodeSkillsRead::play() {
 }
 
 void QX_NodeSkillsRead::onTimelineEnd() {
-    kite::RefPtr<QX_NodeSkillsRead> hold(this);
+    kite::RefPtr<QX_NodeSkillsRead> hold(this);  // play() calls this directly when there is nothing to play
     if (timelines_) timelines_->clearCompletionCallback();
     kite::RefPtr<kite::Object> target(target_.get());
     const kite::CallHandler selector = selector_;

@@ -1,7 +1,5 @@
 #include "QX_ResultSupport.h"
 
-#include <cstdio>
-
 #include "NSGameHelper.h"
 #include "QX_LayerRewardContainer.h"
 #include "QX_LayerUnTouchable.h"
@@ -9,22 +7,10 @@
 #include "QX_RoleData.h"
 #include "RewardTempleteValue.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/render/TtfLabel.h"
 #include "kite/ui/ScrollView.h"
 #include "p_reward.h"
 
 namespace QX_ResultSupport {
-
-void setNumber(kite::TtfLabel* label, const char* format, long long value) {
-    if (label == nullptr) return;
-    char text[48];
-    std::snprintf(text, sizeof text, format, value);
-    label->setString(text);
-}
-
-void show(kite::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 kite::ObjectArray* dropsOf(const p_reward* block) {
     kite::ObjectArray* out = kite::ObjectArray::create();

@@ -1,5 +1,5 @@
-// What the result windows share: number texts, the dropped-things strip and
-// the page the home scene opens next.
+// What the result windows share: the dropped-things strip, the page the home
+// scene opens next and the layout over a touch blocker.
 #pragma once
 
 #include "kite/base/Object.h"
@@ -7,16 +7,12 @@
 namespace kite {
 class Node;
 class ObjectArray;
-class TtfLabel;
 }  // namespace kite
 class p_reward;
 class QX_ResWindow;
 
 namespace QX_ResultSupport {
 
-// The label shows the format with one number (nothing without a label).
-void setNumber(kite::TtfLabel* label, const char* format, long long value);
-void show(kite::Node* node, bool visible);
 // The block's dropped things as RewardTempleteValue (autoreleased; empty without a block).
 kite::ObjectArray* dropsOf(const p_reward* block);
 // A sideways scroll view the size of the anchor holding the reward strip, centred on

@@ -504,7 +504,6 @@ void QX_SceneGame::applyRest() {
 
 void QX_SceneGame::onMainOver() {
     if (over_) return;
-    kite::RefPtr<QX_SceneGame> hold(this);
     settleInFlight();
     applyRest();
     if (bossDamageType(record_->getFightType())) {
@@ -564,7 +563,6 @@ QX_LayerResultBase* QX_SceneGame::resultWindow() {
 
 void QX_SceneGame::delayOver(float) {
     if (resultShown_) return;  // one window a fight
-    kite::RefPtr<QX_SceneGame> hold(this);
     setTimeScale(1.0f);
     resultShown_ = true;
     const int type = record_->getFightType();
@@ -624,7 +622,6 @@ void QX_SceneGame::touchEnded(kite::Touch*) {
     if (!over_) return;
     const int type = record_->getFightType();
     if ((type == 4 || type == 5 || type == 6) && !delayOver_) return;
-    kite::RefPtr<QX_SceneGame> hold(this);
     if (timelines_) timelines_->clearCompletionCallback();
     removeAllChildren();
     leaveBattle(this);
@@ -670,7 +667,7 @@ const char* QX_SceneGame::getAttackName() const { return m_pOtherRoleName ? m_pO
 const char* QX_SceneGame::getDefenceName() const { return m_pRoleName ? m_pRoleName->string() : ""; }
 
 void QX_SceneGame::rePlay() {
-    kite::RefPtr<QX_SceneGame> hold(this);
+    kite::RefPtr<QX_SceneGame> hold(this);  // called by the replay window, not a dispatcher: leaving pops this battle
     const unsigned char kind = replayKind_;
     const unsigned long long id = replayId_;
     const unsigned char table = table_;

@@ -11,17 +11,7 @@ const kite::LayoutDeclaration& QX_LayerStoryPlayer::declaration() {
     return d;
 }
 
-QX_LayerStoryPlayer* QX_LayerStoryPlayer::create(const std::vector<std::string>& lines) {
-    auto* player = new QX_LayerStoryPlayer();
-    if (!player->initWithLines(lines)) {
-        delete player;
-        return nullptr;
-    }
-    player->autorelease();
-    return player;
-}
-
-bool QX_LayerStoryPlayer::initWithLines(const std::vector<std::string>& lines) {
+bool QX_LayerStoryPlayer::init(const std::vector<std::string>& lines) {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayout);
     if (root == nullptr) return false;
@@ -53,7 +43,7 @@ void QX_LayerStoryPlayer::onNextClicked(kite::Object*) {
 void QX_LayerStoryPlayer::end() {
     ended_ = true;
     kite::RefPtr<kite::Object> target(target_.get());
-    kite::RefPtr<QX_LayerStoryPlayer> self(this);
-    removeFromParent();
-    if (target && selector_) (target.get()->*selector_)();
+    const kite::CallHandler selector = selector_;
+    removeFromParent();  // nothing of the player is read after this
+    if (target && selector) (target.get()->*selector)();
 }

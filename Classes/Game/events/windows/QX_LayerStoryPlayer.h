@@ -19,8 +19,11 @@ class QX_LayerStoryPlayer : public QX_ResWindow, public kite::DeclaredLayout<QX_
 public:
     static constexpr const char* kLayout = "res/story_layer_dialog.ccbi";
 
-    static QX_LayerStoryPlayer* create(const std::vector<std::string>& lines);
-    bool initWithLines(const std::vector<std::string>& lines);
+    using QX_ResWindow::init;
+    static QX_LayerStoryPlayer* create(const std::vector<std::string>& lines) {
+        return kite::createAutoreleased<QX_LayerStoryPlayer>(lines);
+    }
+    bool init(const std::vector<std::string>& lines);
     static const kite::LayoutDeclaration& declaration();
     void setTarget(kite::Object* target, kite::CallHandler selector);
 

@@ -8,8 +8,9 @@
 class QX_LayerTutorial : public kite::Layer {
 public:
     // Null for a null node.
-    static QX_LayerTutorial* create(kite::Node* target);
-    bool initWithTarget(kite::Node* target);
+    using kite::Layer::init;
+    static QX_LayerTutorial* create(kite::Node* target) { return kite::createAutoreleased<QX_LayerTutorial>(target); }
+    bool init(kite::Node* target);
 
     // The node pointed at (not retained: it belongs to its window).
     kite::Node* getTarget() const { return target_.get(); }

@@ -4,13 +4,8 @@
 #include "QX_MoneyEevntMgr.h"
 
 QX_NodeActivatyEntry* QX_NodeActivatyEntry::create() {
-    QX_NodeActivatyEntry* entry = new QX_NodeActivatyEntry();
-    if (!entry->init()) {
-        entry->release();
-        return nullptr;
-    }
-    entry->autorelease();
-    entry->setType(kFunctionType);
+    QX_NodeActivatyEntry* entry = kite::createAutoreleased<QX_NodeActivatyEntry>();
+    if (entry != nullptr) entry->setType(kFunctionType);
     return entry;
 }
 

@@ -11,16 +11,6 @@ QX_ComposeTemplate::QX_ComposeTemplate(unsigned short id, std::vector<unsigned s
     if (materials_.size() > static_cast<size_t>(kMaxMaterials)) materials_.resize(kMaxMaterials);
 }
 
-QX_ComposeTemplate* QX_ComposeTemplate::create(QX_XmlNode* node) {
-    QX_ComposeTemplate* t = new QX_ComposeTemplate();
-    if (!t->init(node)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
-}
-
 namespace {
 unsigned long attribute(QX_XmlNode* node, const char* name, unsigned long fallback) {
     const char* text = node->queryAttributeByName(name)->cString();

@@ -18,7 +18,7 @@ public:
     // A formula made in code (the tests' tables).
     QX_ComposeTemplate(unsigned short id, std::vector<unsigned short> materials);
     // An autoreleased formula of an element, or null.
-    static QX_ComposeTemplate* create(QX_XmlNode* node);
+    static QX_ComposeTemplate* create(QX_XmlNode* node) { return kite::createAutoreleased<QX_ComposeTemplate>(node); }
     // Reads "id", "type", "target", "coin" and "material"; false only for a null node.
     virtual bool init(QX_XmlNode* node);
 

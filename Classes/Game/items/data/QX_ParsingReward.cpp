@@ -8,16 +8,6 @@
 
 QX_ParsingReward::QX_ParsingReward() : rewards_(kite::ObjectArray::create()) {}
 
-QX_ParsingReward* QX_ParsingReward::create(QX_MsgBuffer* buffer) {
-    QX_ParsingReward* p = new QX_ParsingReward();
-    if (!p->init(buffer)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
-
 bool QX_ParsingReward::init(QX_MsgBuffer* buffer) { return read(buffer); }
 
 bool QX_ParsingReward::decodeEntry(unsigned char kind, unsigned int value, RewardTempleteValue* out) {

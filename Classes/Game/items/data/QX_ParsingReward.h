@@ -25,7 +25,7 @@ class QX_ParsingReward : public QX_ServerData {
 public:
     // A reader that has read the list from the buffer's cursor on (init). Null
     // when the read failed: an unknown kind or a null buffer.
-    static QX_ParsingReward* create(QX_MsgBuffer* buffer);
+    static QX_ParsingReward* create(QX_MsgBuffer* buffer) { return kite::createAutoreleased<QX_ParsingReward>(buffer); }
     // Reads the list (read).
     virtual bool init(QX_MsgBuffer* buffer);
     // Removes every message box first (the reply's waiting indicator), then
@@ -47,6 +47,8 @@ public:
     static constexpr unsigned short kPetExpItem = 21104;
 
 private:
+    template <class T, class... Args>
+    friend T* kite::createAutoreleased(Args&&... args);
     QX_ParsingReward();
 
     kite::RefPtr<kite::ObjectArray> rewards_;

@@ -215,8 +215,7 @@ void QX_GuardInterface::recvGuardSet(QX_MsgBuffer* b) {
     }
     for (kite::RefPtr<QX_PetGuardData>& slot : slots_) {
         if (slot) continue;
-        kite::RefPtr<QX_PetGuardData> g(new QX_PetGuardData());
-        g->release();  // the RefPtr keeps the one reference
+        auto g = kite::RefPtr<QX_PetGuardData>::adopt(new QX_PetGuardData());
         g->setPetUid(uid);
         g->setPetPos(position);
         if (g->setBaseAttr(b)) slot = g;

@@ -4,16 +4,6 @@
 
 #include "QX_ChapterTableText.h"
 
-QX_BudokanChapterData* QX_BudokanChapterData::create(QX_XmlNode* node) {
-    QX_BudokanChapterData* floor = new QX_BudokanChapterData();
-    if (!floor->init(node)) {
-        floor->release();
-        return nullptr;
-    }
-    floor->autorelease();
-    return floor;
-}
-
 bool QX_BudokanChapterData::init(QX_XmlNode* node) {
     if (node == nullptr) return false;
     id_ = QX_ChapterTableText::u16(node, "ID");

@@ -10,7 +10,9 @@ class QX_BudokanChapterData : public QX_ClientData {
 public:
     static constexpr int kRewardCount = 4;
 
-    static QX_BudokanChapterData* create(QX_XmlNode* node);
+    static QX_BudokanChapterData* create(QX_XmlNode* node) {
+        return kite::createAutoreleased<QX_BudokanChapterData>(node);
+    }
     // False only for a null node.
     bool init(QX_XmlNode* node) override;
     virtual unsigned short getID() const { return id_; }

@@ -5,14 +5,10 @@
 
 kite::Scene* QX_SceneTeamCompare::scene(QX_DataTeamCompare* record) {
     if (record == nullptr) return nullptr;
-    QX_SceneTeamCompare* s = new QX_SceneTeamCompare();
-    if (!s->init()) {
-        s->release();
-        return nullptr;
-    }
+    QX_SceneTeamCompare* s = kite::createAutoreleased<QX_SceneTeamCompare>();
+    if (s == nullptr) return nullptr;
     s->record_ = record;
     s->serverId_ = QX_TeamData::getInstance()->getLastServerID();
-    s->autorelease();
     setTestScene(s, "QX_SceneTeamCompare");
     return s;
 }

@@ -5,14 +5,10 @@
 
 kite::Scene* QX_SceneTeamCompare_Old::scene(QX_DataTeamCompare* record, int kind) {
     if (record == nullptr) return nullptr;
-    QX_SceneTeamCompare_Old* s = new QX_SceneTeamCompare_Old();
-    if (!s->init()) {
-        s->release();
-        return nullptr;
-    }
+    QX_SceneTeamCompare_Old* s = kite::createAutoreleased<QX_SceneTeamCompare_Old>();
+    if (s == nullptr) return nullptr;
     s->record_ = record;
     s->kind_ = kind;
-    s->autorelease();
     setTestScene(s, "QX_SceneTeamCompare_Old");
     return s;
 }

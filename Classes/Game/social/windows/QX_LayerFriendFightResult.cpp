@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -15,30 +16,17 @@ const kite::LayoutDeclaration& QX_LayerFriendFightResult::declaration() {
     return d;
 }
 
-QX_LayerFriendFightResult* QX_LayerFriendFightResult::create(bool won, int coins, int reputation) {
-    auto* w = new QX_LayerFriendFightResult();
-    if (!w->init(won, coins, reputation)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_LayerFriendFightResult::init(bool won, int coins, int reputation) {
-    if (!QX_ResWindow::init()) return false;
     coins_ = coins;
     reputation_ = reputation;
-    kite::Node* root = loadResource(won ? kWinLayout : kLoseLayout);
-    if (root == nullptr) return false;
-    addChild(root);
+    if (!initLayout(won ? kWinLayout : kLoseLayout, false)) return false;
     onResetWnd();
     return true;
 }
 
 void QX_LayerFriendFightResult::onResetWnd() {
-    if (m_pTTFReputation) m_pTTFReputation->setString(std::to_string(reputation_).c_str());
-    if (m_pTTFCoin) m_pTTFCoin->setString(std::to_string(coins_).c_str());
+    NSGameHelper::setText(m_pTTFReputation.get(), std::to_string(reputation_));
+    NSGameHelper::setText(m_pTTFCoin.get(), std::to_string(coins_));
 }
 
 void QX_LayerFriendFightResult::onBackClicked(kite::Object*, unsigned int) { leave(0); }

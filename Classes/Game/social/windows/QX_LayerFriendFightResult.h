@@ -16,7 +16,9 @@ public:
     static constexpr const char* kWinLayout = "res/pvp_friend_layer_win.ccbi";
     static constexpr const char* kLoseLayout = "res/pvp_friend_layer_lose.ccbi";
 
-    static QX_LayerFriendFightResult* create(bool won, int coins, int reputation);
+    static QX_LayerFriendFightResult* create(bool won, int coins, int reputation) {
+        return kite::createAutoreleased<QX_LayerFriendFightResult>(won, coins, reputation);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(bool won, int coins, int reputation);
     void onResetWnd() override;

@@ -13,8 +13,7 @@ bool GuiCodeGenerator::generate(const char* className, const char* layoutFile) {
         return false;
     }
     if (className == nullptr || layoutFile == nullptr) return false;
-    kite::RefPtr<CcbWindowClass> windowClass(new CcbWindowClass(className, layoutFile));
-    windowClass->release();
+    auto windowClass = kite::RefPtr<CcbWindowClass>::adopt(new CcbWindowClass(className, layoutFile));
     if (!windowClass->resolve()) return false;
     return windowClass->write(folder_, author_);
 }

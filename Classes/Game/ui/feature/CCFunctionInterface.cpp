@@ -24,7 +24,7 @@ void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
     // dispatcher: showing the window may free the sender's window (the sub
     // layer is replaced).
     kite::RefPtr<kite::Object> holdSender(sender);
-    kite::RefPtr<CCFunctionInterface> self(this);
+    kite::RefPtr<CCFunctionInterface> self(this);  // and no dispatcher keeps this interface for the call
     if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
     QX_FunctionItem* item =
         QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));

@@ -95,7 +95,7 @@ std::vector<kite::RefPtr<NSGameFunction::CCFunctionInterface>> QX_FunctionMgr::s
 bool QX_FunctionMgr::goFunction(int type, kite::Object* sender) {
     // The window shown may replace (and free) the sender's window mid-call.
     kite::RefPtr<kite::Object> holdSender(sender);
-    kite::RefPtr<QX_FunctionMgr> self(this);
+    kite::RefPtr<QX_FunctionMgr> self(this);  // called directly: an interface's step may end the registry
     NSGameFunction::CCFunctionInterface* function = nullptr;
     if (!queryFunctionByType(type, &function)) return false;
     kite::RefPtr<NSGameFunction::CCFunctionInterface> hold(function);
@@ -137,13 +137,13 @@ bool QX_FunctionMgr::bindMainDialog2Target(unsigned int type, kite::Node* node) 
 }
 
 void QX_FunctionMgr::onLoadingScene() {
-    kite::RefPtr<QX_FunctionMgr> self(this);
+    kite::RefPtr<QX_FunctionMgr> self(this);  // called directly: an interface's step may end the registry
     for (const auto& function : snapshot()) function->onLoadingScene();
     initPushMessage();
 }
 
 bool QX_FunctionMgr::onRoleLevelUp(int level) {
-    kite::RefPtr<QX_FunctionMgr> self(this);
+    kite::RefPtr<QX_FunctionMgr> self(this);  // called directly: an interface's step may end the registry
     for (const auto& function : snapshot()) {
         if (function->onRoleLevelUp(level)) return true;
     }
@@ -151,7 +151,7 @@ bool QX_FunctionMgr::onRoleLevelUp(int level) {
 }
 
 kite::ObjectArray* QX_FunctionMgr::getFunctionLevelUpTips(int level) {
-    kite::RefPtr<QX_FunctionMgr> self(this);
+    kite::RefPtr<QX_FunctionMgr> self(this);  // called directly: an interface's step may end the registry
     kite::ObjectArray* tips = kite::ObjectArray::create();
     for (const auto& function : snapshot()) {
         if (QX_FunctionActivatedTip* tip = function->createFunctionTipsByLevel(level)) tips->addObject(tip);
@@ -160,7 +160,7 @@ kite::ObjectArray* QX_FunctionMgr::getFunctionLevelUpTips(int level) {
 }
 
 void QX_FunctionMgr::onDayPassed() {
-    kite::RefPtr<QX_FunctionMgr> self(this);
+    kite::RefPtr<QX_FunctionMgr> self(this);  // called directly: an interface's step may end the registry
     ++g_dayPassedCalls;
     for (const auto& function : snapshot()) function->onDayPassed();
 }

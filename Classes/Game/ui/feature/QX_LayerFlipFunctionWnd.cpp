@@ -24,7 +24,6 @@ bool QX_LayerFlipFunctionWnd::touchBegan(kite::Touch* touch) {
 
 void QX_LayerFlipFunctionWnd::touchEnded(kite::Touch* touch) {
     if (start_.y < 0) return;
-    kite::RefPtr<QX_LayerFlipFunctionWnd> self(this);
     const float d = touch->viewLocation().y - start_.y;
     start_.y = -1.0f;
     if (d > delta_)

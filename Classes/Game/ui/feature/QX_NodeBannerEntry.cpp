@@ -114,8 +114,7 @@ kite::Size QX_NodeBannerEntry::getUnitSize() {
         kite::Singletons::registerReset("QX_NodeBannerEntry", [] { QX_NodeBannerEntry::resetUnitSize(); });
     }
     if (g_unitSize.width < 0) {
-        kite::RefPtr<QX_NodeBannerEntry> probe(new QX_NodeBannerEntry());
-        probe->release();
+        auto probe = kite::RefPtr<QX_NodeBannerEntry>::adopt(new QX_NodeBannerEntry());
         if (probe->init() && probe->m_pNodeSize) g_unitSize = probe->m_pNodeSize->contentSize();
     }
     return g_unitSize;

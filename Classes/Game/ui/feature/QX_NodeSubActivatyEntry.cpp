@@ -84,8 +84,7 @@ kite::Size QX_NodeSubActivatyEntry::getCellSize() {
         kite::Singletons::registerReset("QX_NodeSubActivatyEntry", [] { QX_NodeSubActivatyEntry::resetCellSize(); });
     }
     if (g_cellSize.width < 0) {
-        kite::RefPtr<QX_NodeSubActivatyEntry> probe(new QX_NodeSubActivatyEntry());
-        probe->release();
+        auto probe = kite::RefPtr<QX_NodeSubActivatyEntry>::adopt(new QX_NodeSubActivatyEntry());
         if (probe->init() && probe->size) g_cellSize = probe->size->contentSize();
     }
     return g_cellSize;

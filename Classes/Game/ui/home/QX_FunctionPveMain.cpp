@@ -136,7 +136,6 @@ bool QX_FunctionPveMain::closesAt(const kite::Point& world) const {
 
 bool QX_FunctionPveMain::touchBegan(kite::Touch* touch) {
     if (closesAt(touch->location())) {
-        kite::RefPtr<QX_FunctionPveMain> self(this);
         kite::Director* director = kite::Director::existing();
         kite::Scene* scene = director ? director->runningScene() : nullptr;
         if (QX_SceneMain* home = scene ? dynamic_cast<QX_SceneMain*>(scene->childByTag(QX_ResWindow::kHomeLayerTag))

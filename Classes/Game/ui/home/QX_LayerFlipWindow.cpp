@@ -29,7 +29,6 @@ bool QX_LayerFlipWindow::touchBegan(kite::Touch* touch) {
 }
 
 void QX_LayerFlipWindow::touchEnded(kite::Touch* touch) {
-    kite::RefPtr<QX_LayerFlipWindow> self(this);
     const kite::Point end = touch->viewLocation();
     const kite::Size size = contentSize();
     const bool inside = end.x >= 0 && end.x <= size.width && end.y >= 0 && end.y <= size.height;

@@ -131,7 +131,7 @@ kite::ObjectHandler QX_SceneMain::onResolveMenuHandler(kite::Object* target, con
 
 void QX_SceneMain::replaceSubLayer(QX_ResWindow* window) {
     if (window == nullptr) return;
-    kite::RefPtr<QX_SceneMain> self(this);
+    kite::RefPtr<QX_SceneMain> self(this);  // called directly: the replaced windows' exit hooks run inside
     kite::RefPtr<QX_ResWindow> held(window);
     // A feature window that removed itself took the sub-layer place with it:
     // an empty one takes its place, or no feature could be shown again.
@@ -152,7 +152,7 @@ void QX_SceneMain::replaceSubLayer(QX_ResWindow* window) {
 
 void QX_SceneMain::replaceMainLayer(QX_ResWindow* window) {
     if (window == nullptr) return;
-    kite::RefPtr<QX_SceneMain> self(this);
+    kite::RefPtr<QX_SceneMain> self(this);  // called directly: the replaced windows' exit hooks run inside
     kite::RefPtr<QX_ResWindow> incoming(window);
     replaceSubLayer(QX_ResWindow::create());
     if (mainHolder_) {
@@ -164,13 +164,13 @@ void QX_SceneMain::replaceMainLayer(QX_ResWindow* window) {
 }
 
 void QX_SceneMain::goLayerHome() {
-    kite::RefPtr<QX_SceneMain> self(this);
+    kite::RefPtr<QX_SceneMain> self(this);  // called directly: the replaced windows' exit hooks run inside
     replaceSubLayer(QX_ResWindow::create());
     onEnterLayerMap();
 }
 
 void QX_SceneMain::onEnterLayerMap() {
-    kite::RefPtr<QX_SceneMain> self(this);
+    kite::RefPtr<QX_SceneMain> self(this);  // called directly: the first window's reset runs inside
     if (mainHolder_ && !mainHolder_->children().empty()) {
         if (QX_ResWindow* first = dynamic_cast<QX_ResWindow*>(mainHolder_->children().front())) first->onResetWnd();
         return;

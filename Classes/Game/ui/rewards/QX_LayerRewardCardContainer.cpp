@@ -4,18 +4,8 @@
 #include "QX_RewardDataDetail.h"
 #include "kite/base/ObjectArray.h"
 
-QX_LayerRewardCardContainer* QX_LayerRewardCardContainer::create(kite::ObjectArray* details) {
-    QX_LayerRewardCardContainer* strip = new QX_LayerRewardCardContainer();
-    if (!strip->kite::Layer::init() || !strip->init(details)) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
-}
-
 bool QX_LayerRewardCardContainer::init(kite::ObjectArray* details) {
-    if (details == nullptr || details->count() == 0) return false;
+    if (!kite::Layer::init() || details == nullptr || details->count() == 0) return false;
     setAnchor(kite::Point(0.5f, 0.5f));
     cell_ = QX_NodeRewardCard::getNodeSize();
     removeAllChildren();

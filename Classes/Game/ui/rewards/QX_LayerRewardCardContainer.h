@@ -7,6 +7,8 @@
 class QX_LayerRewardCardContainer : public QX_LayerRewardContainer {
 public:
     using QX_LayerRewardContainer::init;
-    static QX_LayerRewardCardContainer* create(kite::ObjectArray* details);
+    static QX_LayerRewardCardContainer* create(kite::ObjectArray* details) {
+        return kite::createAutoreleased<QX_LayerRewardCardContainer>(details);
+    }
     bool init(kite::ObjectArray* details) override;
 };

@@ -25,16 +25,6 @@ kite::Size QX_LayerRewardContainer::probeCellSize() {
     return probe ? probe->cellSize() : kite::Size();
 }
 
-QX_LayerRewardContainer* QX_LayerRewardContainer::create(kite::ObjectArray* rewards) {
-    QX_LayerRewardContainer* strip = new QX_LayerRewardContainer();
-    if (!strip->kite::Layer::init() || !strip->init(rewards)) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
-}
-
 QX_LayerRewardContainer* QX_LayerRewardContainer::createWithMailReward(const sMailReward* reward) {
     kite::RefPtr<kite::ObjectArray> list(kite::ObjectArray::create());
     if (!NSGameHelper::mailRewardConvert2ValueTemplateArray(reward, list.get())) return nullptr;
@@ -42,7 +32,7 @@ QX_LayerRewardContainer* QX_LayerRewardContainer::createWithMailReward(const sMa
 }
 
 bool QX_LayerRewardContainer::init(kite::ObjectArray* rewards) {
-    if (rewards == nullptr || rewards->count() == 0) return false;
+    if (!kite::Layer::init() || rewards == nullptr || rewards->count() == 0) return false;
     setAnchor(kite::Point(0.5f, 0.5f));
     cell_ = probeCellSize();
     removeAllChildren();

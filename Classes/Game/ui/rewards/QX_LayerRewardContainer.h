@@ -20,7 +20,9 @@ class QX_LayerRewardContainer : public kite::Layer {
 public:
     using kite::Layer::init;
     // Null for a null or empty list.
-    static QX_LayerRewardContainer* create(kite::ObjectArray* rewards);
+    static QX_LayerRewardContainer* create(kite::ObjectArray* rewards) {
+        return kite::createAutoreleased<QX_LayerRewardContainer>(rewards);
+    }
     // The strip of a mail reward's items and pets, or null when it holds nothing.
     static QX_LayerRewardContainer* createWithMailReward(const sMailReward* reward);
 

@@ -6,18 +6,8 @@
 #include "QX_NodeItemBook.h"
 #include "kite/base/ObjectArray.h"
 
-QX_LayerRewardContainerEx* QX_LayerRewardContainerEx::create(kite::ObjectArray* rewards) {
-    QX_LayerRewardContainerEx* grid = new QX_LayerRewardContainerEx();
-    if (!grid->kite::Layer::init() || !grid->init(rewards)) {
-        delete grid;
-        return nullptr;
-    }
-    grid->autorelease();
-    return grid;
-}
-
 bool QX_LayerRewardContainerEx::init(kite::ObjectArray* rewards) {
-    if (rewards == nullptr || rewards->count() == 0) return false;
+    if (!kite::Layer::init() || rewards == nullptr || rewards->count() == 0) return false;
     setAnchor(kite::Point(0.5f, 0.5f));
     cell_ = QX_LayerRewardContainer::probeCellSize();
     removeAllChildren();

@@ -12,7 +12,9 @@ class ObjectArray;
 class QX_LayerRewardContainerEx : public kite::Layer {
 public:
     using kite::Layer::init;
-    static QX_LayerRewardContainerEx* create(kite::ObjectArray* rewards);
+    static QX_LayerRewardContainerEx* create(kite::ObjectArray* rewards) {
+        return kite::createAutoreleased<QX_LayerRewardContainerEx>(rewards);
+    }
     virtual bool init(kite::ObjectArray* rewards);
     kite::Size cellSize() const { return cell_; }
 

@@ -41,16 +41,6 @@ QX_LayerRewardMore::~QX_LayerRewardMore() { QX_LayerRoleInfoHeader::setMenuEnabl
 
 QX_LayerRewardMore* QX_LayerRewardMore::create(kite::ObjectArray* rewards) { return kite::createAutoreleased<QX_LayerRewardMore>(rewards); }
 
-QX_LayerRewardMore* QX_LayerRewardMore::createWithRewardLayer(QX_LayerRewardContainer* strip) {
-    QX_LayerRewardMore* w = new QX_LayerRewardMore();
-    if (!w->initWithRewardLayer(strip)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 bool QX_LayerRewardMore::build(const char* file, kite::ObjectArray* rewards) {
     if (!QX_ResWindow::init()) return false;
     rewards_ = copyOf(rewards);
@@ -63,7 +53,7 @@ bool QX_LayerRewardMore::init(kite::ObjectArray* rewards) {
     return true;
 }
 
-bool QX_LayerRewardMore::initWithRewardLayer(QX_LayerRewardContainer* strip) {
+bool QX_LayerRewardMore::init(QX_LayerRewardContainer* strip) {
     if (!build(kLayoutFile, nullptr)) return false;
     if (strip == nullptr || m_pNodeScroll == nullptr) return true;
     const kite::Size area = m_pNodeScroll->contentSize();

@@ -27,10 +27,12 @@ public:
 
     static QX_LayerRewardMore* create(kite::ObjectArray* rewards);
     // The same window around a strip made by the caller.
-    static QX_LayerRewardMore* createWithRewardLayer(QX_LayerRewardContainer* strip);
+    static QX_LayerRewardMore* createWithRewardLayer(QX_LayerRewardContainer* strip) {
+        return kite::createAutoreleased<QX_LayerRewardMore>(strip);
+    }
 
     virtual bool init(kite::ObjectArray* rewards);
-    virtual bool initWithRewardLayer(QX_LayerRewardContainer* strip);
+    virtual bool init(QX_LayerRewardContainer* strip);
 
     void setCallBack(kite::Object* target, kite::ObjectHandler selector);
     void onCommitClicked(kite::Object* sender, unsigned int events);

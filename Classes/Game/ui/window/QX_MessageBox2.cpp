@@ -104,8 +104,6 @@ void QX_MessageBox2::registerTouch() {
 }
 
 bool QX_MessageBox2::touchBegan(kite::Touch* touch) {
-    // The touch dispatcher does not retain its delegates, and a button may close the box.
-    kite::RefPtr<QX_MessageBox2> hold(this);
     kite::ControlButton* buttons[3] = {m_onOk, m_onOk2, m_onCancel};
     for (int i = 0; i < 3; ++i) {
         began_[i] = buttons[i] != nullptr && buttons[i]->isVisible() && buttons[i]->touchBegan(touch);
@@ -114,8 +112,6 @@ bool QX_MessageBox2::touchBegan(kite::Touch* touch) {
 }
 
 void QX_MessageBox2::forward(int phase, kite::Touch* touch) {
-    // As touchBegan: called from the touch dispatcher, which does not retain the box.
-    kite::RefPtr<QX_MessageBox2> hold(this);
     kite::ControlButton* buttons[3] = {m_onOk, m_onOk2, m_onCancel};
     for (int i = 0; i < 3; ++i) {
         if (!began_[i] || buttons[i] == nullptr || !buttons[i]->isVisible()) continue;

@@ -13,10 +13,9 @@
 // A button handler marks the box as closing, calls the target's selector with
 // the target as argument (when both are set), and then removes the box unless
 // the callback refilled it with set(). The button retains the box for the
-// length of the handler, and the box holds itself for every touch it hands on
-// (the touch dispatcher does not retain it), so a callback that removes every
-// box (raising the waiting indicator does) cannot free the box under its own
-// feet.
+// length of the handler, and the touch dispatcher retains it for every touch
+// it hands on, so a callback that removes every box (raising the waiting
+// indicator does) cannot free the box under its own feet.
 #pragma once
 
 #include "QX_ResWindow.h"

@@ -91,8 +91,6 @@ void QX_MessageBox5::touchMoved(kite::Touch* touch) {
 }
 
 void QX_MessageBox5::touchEnded(kite::Touch* touch) {
-    // The touch dispatcher does not retain the box, and the OK button removes it.
-    kite::RefPtr<QX_MessageBox5> hold(this);
     if (okBegan_ && m_onOk2 != nullptr) m_onOk2->touchEnded(touch);
     okBegan_ = false;
 }

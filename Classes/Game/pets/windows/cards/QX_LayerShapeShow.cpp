@@ -52,7 +52,4 @@ void QX_LayerShapeShow::setTypeId(unsigned short typeId) {
     setTemplate(QX_PetMgr::getInstance()->getPetTemplateByID(typeId), kFormsTitle);
 }
 
-void QX_LayerShapeShow::onCloseClicked(kite::Object*) {
-    kite::RefPtr<QX_LayerShapeShow> hold(this);  // to the end of the handler, whoever called it
-    removeFromParent(true);
-}
+void QX_LayerShapeShow::onCloseClicked(kite::Object*) { removeFromParent(true); }

@@ -15,29 +15,26 @@
 
 QX_NodePetTeam::~QX_NodePetTeam() = default;
 
-kite::LayoutDeclaration::Builder<QX_NodePetTeam> QX_NodePetTeam::teamMembers(bool withNodeSize) {
-    kite::LayoutDeclaration::Builder<QX_NodePetTeam> b;
-    b.member("m_pSpriteFrame", &QX_NodePetTeam::m_pSpriteFrame)
-        .member("m_pSpriteCard", &QX_NodePetTeam::m_pSpriteCard)
-        .member("m_pTTFName", &QX_NodePetTeam::m_pTTFName)
-        .member("m_pTTFLv", &QX_NodePetTeam::m_pTTFLv)
-        .member("m_pNodeInfo", &QX_NodePetTeam::m_pNodeInfo)
-        .member("m_pSpriteBG1", &QX_NodePetTeam::m_pSpriteBG1)
-        .member("m_pSpriteBG2", &QX_NodePetTeam::m_pSpriteBG2)
-        .member("m_pTTFLVHead", &QX_NodePetTeam::m_pTTFLVHead)
-        .member("m_pStar1", &QX_NodePetTeam::m_pStar1)
-        .member("m_pStar2", &QX_NodePetTeam::m_pStar2)
-        .member("m_pStar3", &QX_NodePetTeam::m_pStar3)
-        .member("m_pStar4", &QX_NodePetTeam::m_pStar4)
-        .member("m_pStar5", &QX_NodePetTeam::m_pStar5)
-        .member("m_pStar6", &QX_NodePetTeam::m_pStar6)
-        .member("m_pStar7", &QX_NodePetTeam::m_pStar7);
-    if (withNodeSize) b.member("m_pNodeSize", &QX_NodePetTeam::m_pNodeSize);
-    return b;
-}
-
 const kite::LayoutDeclaration& QX_NodePetTeam::declaration() {
-    static const kite::LayoutDeclaration d = teamMembers(false).build();
+    typedef QX_NodePetTeam L;
+    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
+                                                 .member("m_pSpriteFrame", &L::m_pSpriteFrame)
+                                                 .member("m_pSpriteCard", &L::m_pSpriteCard)
+                                                 .member("m_pTTFName", &L::m_pTTFName)
+                                                 .member("m_pTTFLv", &L::m_pTTFLv)
+                                                 .member("m_pNodeInfo", &L::m_pNodeInfo)
+                                                 .member("m_pSpriteBG1", &L::m_pSpriteBG1)
+                                                 .member("m_pSpriteBG2", &L::m_pSpriteBG2)
+                                                 .member("m_pTTFLVHead", &L::m_pTTFLVHead)
+                                                 .member("m_pStar1", &L::m_pStar1)
+                                                 .member("m_pStar2", &L::m_pStar2)
+                                                 .member("m_pStar3", &L::m_pStar3)
+                                                 .member("m_pStar4", &L::m_pStar4)
+                                                 .member("m_pStar5", &L::m_pStar5)
+                                                 .member("m_pStar6", &L::m_pStar6)
+                                                 .member("m_pStar7", &L::m_pStar7)
+                                                 .member("m_pNodeSize", &L::m_pNodeSize)
+                                                 .build();
     return d;
 }
 

@@ -76,11 +76,7 @@ protected:
     kite::Sprite* m_pStar5 = nullptr;
     kite::Sprite* m_pStar6 = nullptr;
     kite::Sprite* m_pStar7 = nullptr;
-    kite::Node* m_pNodeSize = nullptr;  // the show card's layout only
-
-    // The members of the formation card's layout (and the size node of the
-    // show card's), for a declaration of this class or one derived.
-    static kite::LayoutDeclaration::Builder<QX_NodePetTeam> teamMembers(bool withNodeSize);
+    kite::Node* m_pNodeSize = nullptr;  // declared for the show card, whose layout alone has it
 
 private:
     kite::RefPtr<QX_PetData> pet_;

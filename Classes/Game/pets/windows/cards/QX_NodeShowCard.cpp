@@ -2,11 +2,6 @@
 
 #include "kite/render/TtfLabel.h"
 
-const kite::LayoutDeclaration& QX_NodeShowCard::declaration() {
-    static const kite::LayoutDeclaration d = teamMembers(true).build();
-    return d;
-}
-
 QX_NodeShowCard* QX_NodeShowCard::create(QX_PetData* pet) { return kite::createAutoreleased<QX_NodeShowCard>(pet); }
 
 bool QX_NodeShowCard::init(QX_PetData* pet) {

@@ -12,8 +12,6 @@ public:
     static QX_NodeShowCard* create(QX_PetData* pet);
     bool init(QX_PetData* pet) override;
 
-    static const kite::LayoutDeclaration& declaration();
-    const kite::LayoutDeclaration* layoutDeclaration() const override { return &declaration(); }
     void onResetWnd() override;
 
 protected:

@@ -88,7 +88,4 @@ kite::TableViewCell* QX_LayerDressedEquip::tableCellAtIndex(kite::TableView* tab
     return cell;
 }
 
-void QX_LayerDressedEquip::onCloseClicked(kite::Object*) {
-    kite::RefPtr<QX_LayerDressedEquip> self(this);
-    popWindow(true);
-}
+void QX_LayerDressedEquip::onCloseClicked(kite::Object*) { popWindow(true); }

@@ -34,8 +34,7 @@ const kite::Color3B kCaptionColour(255, 255, 255);
 
 // A record of its own with the values of the pet shown.
 kite::RefPtr<QX_PetData> copyPet(const QX_PetData* from) {
-    kite::RefPtr<QX_PetData> to(new QX_PetData());
-    to->release();
+    auto to = kite::RefPtr<QX_PetData>::adopt(new QX_PetData());
     to->setPetID(from->getPetID());
     to->setPetTypeID(from->getPetTypeID());
     to->setPetQuallity(from->getPetQuallity());
@@ -393,7 +392,4 @@ void QX_LayerEqCompare::setItemShow(QX_ItemData* item, int index) {
     if (holder != nullptr && QX_TeamData::checkSuitActivate(item, slot)) QX_LayerPetEquipment::addSuitEffect(holder);
 }
 
-void QX_LayerEqCompare::onBackClicked(kite::Object*) {
-    kite::RefPtr<QX_LayerEqCompare> self(this);
-    removeFromParent();
-}
+void QX_LayerEqCompare::onBackClicked(kite::Object*) { removeFromParent(); }

@@ -439,10 +439,7 @@ void QX_LayerGuard::onRuleClicked(kite::Object*, unsigned int) {
     if (QX_LayerFunctionRule* rule = QX_LayerFunctionRule::create(kRuleType)) pushWindow(rule, false);
 }
 
-void QX_LayerGuard::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_LayerGuard> self(this);  // the pop frees the window
-    popWindow(true);
-}
+void QX_LayerGuard::onCloseClick(kite::Object*) { popWindow(true); }
 
 void QX_LayerGuard::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (response == nullptr || response->getMsgBuffer() == nullptr) return;

@@ -545,7 +545,6 @@ void QX_LayerPetEquipment::completeTutorial() {
 // ---- Buttons
 
 void QX_LayerPetEquipment::onTeamClick(kite::Object*) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);  // the switch frees this page
     if (QX_LayerPetCommand* container = QX_LayerPetCommand::findFrom(parent())) container->enterTeamPage();
 }
 
@@ -564,20 +563,17 @@ void QX_LayerPetEquipment::onSkillClick(kite::Object*) {
 }
 
 void QX_LayerPetEquipment::onLevelUpClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     completeTutorial();
     if (petUid_ == 0) return;
     if (QX_LayerPetUpdate* w = QX_LayerPetUpdate::create(petUid_)) pushWindow(w, true);
 }
 
 void QX_LayerPetEquipment::onQualityUpClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     if (petUid_ == 0) return;
     if (QX_LayerPetEnhance* w = QX_LayerPetEnhance::create(PetEnhanceEntr_Growth, petUid_)) pushWindow(w, true);
 }
 
 void QX_LayerPetEquipment::onChangeClick(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     completeTutorial();
     const int slot = memberSlot(index_);
     if (slot < 0) return;
@@ -585,13 +581,11 @@ void QX_LayerPetEquipment::onChangeClick(kite::Object*, unsigned int) {
 }
 
 void QX_LayerPetEquipment::onGuardClicked(kite::Object*) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     if (currentSlot() == nullptr) return;
     if (QX_LayerGuard* w = QX_LayerGuard::create(index_)) pushWindow(w, true);
 }
 
 void QX_LayerPetEquipment::onEnhanceClicked(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     const unsigned long long item = getFirstItemID(currentSlot());
     if (item == 0) {
         QX_Message::sharedQX_Message()->showMessage("没有穿戴装备");
@@ -601,7 +595,6 @@ void QX_LayerPetEquipment::onEnhanceClicked(kite::Object*, unsigned int) {
 }
 
 void QX_LayerPetEquipment::onEnhanceClicked1(kite::Object*, unsigned int) {
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     const unsigned long long item = getFirstItemID(currentSlot());
     if (item == 0) {
         QX_Message::sharedQX_Message()->showMessage("没有穿戴装备");
@@ -619,7 +612,6 @@ void QX_LayerPetEquipment::onEquipAllClicked(kite::Object*, unsigned int) {
 
 void QX_LayerPetEquipment::onWeapon1Click(kite::Object*) {
     QX_LOG("on WeaponClick");
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     completeTutorial();
     if (type_ != 0) return;
     TeamDataStruct* slot = currentSlot();
@@ -630,21 +622,18 @@ void QX_LayerPetEquipment::onWeapon1Click(kite::Object*) {
 
 void QX_LayerPetEquipment::onWeapon2Click(kite::Object*) {
     QX_LOG("onDefenseClick");
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     completeTutorial();
     if (type_ == 0) openChangeList(2);
 }
 
 void QX_LayerPetEquipment::onWeapon3Click(kite::Object*) {
     QX_LOG("onCarClick");
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     completeTutorial();
     if (type_ == 0) openChangeList(3);
 }
 
 void QX_LayerPetEquipment::openChangeList(unsigned char position) {
     if (position >= 4) QX_LOG("onCarClick");
-    kite::RefPtr<QX_LayerPetEquipment> self(this);
     QX_TeamData* team = QX_TeamData::getInstance();
     TeamDataStruct* slot = team->getTeamSlot(team->getPetPosByPetID(petUid_));
     if (slot == nullptr || !slot->pet) return;

@@ -245,7 +245,6 @@ void QX_LayerPetTeam::moveCard(QX_NodePetTeam* card, int toAnchor) {
 
 void QX_LayerPetTeam::touchEnded(kite::Touch* touch) {
     if (m_SelItem == -1) return;
-    kite::RefPtr<QX_LayerPetTeam> self(this);  // a tap may switch pages
     QX_NodePetTeam* card = cards_[m_SelItem].get();
     if (card != nullptr) {
         if (card->parent() != nullptr) card->parent()->reorderChild(card, 0);
@@ -342,7 +341,6 @@ void QX_LayerPetTeam::onDetailClicked(kite::Object*) {
 void QX_LayerPetTeam::onEquipClicked2(kite::Object*) {
     auto* container = dynamic_cast<QX_LayerPetCommand*>(getLogicParent());
     if (container == nullptr) return;
-    kite::RefPtr<QX_LayerPetTeam> self(this);
     completeTutorial();
     container->enterPetEquip();
 }
@@ -355,7 +353,6 @@ void QX_LayerPetTeam::onPetClicked(kite::Object*) {
 }
 
 void QX_LayerPetTeam::onCloseClicked(kite::Object*) {
-    kite::RefPtr<QX_LayerPetTeam> self(this);
     if (QX_LayerPetCommand* container = QX_LayerPetCommand::findFrom(parent())) container->enterPetEquip();
 }
 

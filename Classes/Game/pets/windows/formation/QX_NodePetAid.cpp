@@ -202,7 +202,6 @@ void QX_NodePetAid::onIconClick(kite::Object*) {
     QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
     if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
     QX_LOG("on click ");
-    kite::RefPtr<QX_NodePetAid> self(this);
     const int parentTag = parent() != nullptr ? parent()->tag() : 0;
     switch (type_) {
         case 0:
@@ -276,7 +275,6 @@ void QX_NodePetAid::recvUnlock(QX_MsgBuffer* buffer) {
         return;
     }
     if (result != 1) return;
-    kite::RefPtr<QX_NodePetAid> self(this);
     clearMembers();
     if (type_ == 10) {
         type_ = 9;

@@ -224,7 +224,6 @@ void QX_LayerPetSell::recvpet_sell(QX_MsgBuffer* b) {
         r->release();
     }
     count_ = 0;
-    kite::RefPtr<QX_LayerPetSell> self(this);  // the popup and the reload may take the last other reference
     if (QX_LayerRewardMore* popup = QX_LayerRewardMore::create(rewards.get())) pushWindow(popup, false);
     reloadArray();
     if (table_) table_->reloadData();

@@ -319,7 +319,6 @@ void QX_LayerPetUpdate::clearMembers() {
 
 void QX_LayerPetUpdate::readLoadPet(unsigned long long id) {
     QX_LayerRoleInfoHeader::showRoleInfoHeader(false);
-    kite::RefPtr<QX_LayerPetUpdate> self(this);
     stopAllActions();
     removeAllChildren();
     clearMembers();

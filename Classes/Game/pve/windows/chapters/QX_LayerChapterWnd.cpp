@@ -549,7 +549,6 @@ void QX_LayerChapterWnd::onCloseClicked(kite::Object*) {
     if (source == nullptr) return;
     const int type = source->getType();
     const int page = source->getPageId();
-    kite::RefPtr<QX_LayerChapterWnd> self(this);
     if (QX_AbsolvedInterface* chapters = QX_AbsolvedInterface::current()) {
         kite::RefPtr<QX_AbsolvedInterface> hold(chapters);
         chapters->onEntryClicked(this);

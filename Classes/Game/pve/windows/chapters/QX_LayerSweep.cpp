@@ -13,6 +13,7 @@
 #include "QX_RoleData.h"
 #include "RewardTempleteValue.h"
 #include "kite/render/CharMapLabel.h"
+#include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -32,6 +33,8 @@ const kite::LayoutDeclaration& QX_LayerSweep::declaration() {
                                                  .member("m_pExpLabel", &L::m_pExpLabel)
                                                  .member("m_pNodeContainer", &L::m_pNodeContainer)
                                                  .size(480, 400)
+                                                 .member("m_pTTFReward", &L::m_pTTFReward)
+                                                 .member("m_pSpriteReward", &L::m_pSpriteReward)
                                                  .menuHandler("onCloseClick", &L::onCloseClick)
                                                  .controlHandler("onOverClick", &L::onOverClick)
                                                  .build();

@@ -10,7 +10,9 @@
 //
 // The tower's sweep window derives from it and replaces showOver and
 // checkSweepLevelUp; what they use is protected. The drops change only
-// through addReward, which keeps their index.
+// through addReward, which keeps their index. The layout's reward line
+// ("m_pTTFReward", "m_pSpriteReward") is declared here and filled only by the
+// tower's window.
 #pragma once
 
 #include <string>
@@ -24,6 +26,7 @@
 namespace kite {
 class CharMapLabel;
 class ScrollView;
+class Sprite;
 class TtfLabel;
 }  // namespace kite
 
@@ -110,4 +113,6 @@ protected:
     kite::TtfLabel* m_pCoinLabel = nullptr;
     kite::TtfLabel* m_pExpLabel = nullptr;
     kite::Node* m_pNodeContainer = nullptr;
+    kite::TtfLabel* m_pTTFReward = nullptr;
+    kite::Sprite* m_pSpriteReward = nullptr;
 };

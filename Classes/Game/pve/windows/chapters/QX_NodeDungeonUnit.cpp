@@ -70,16 +70,6 @@ const kite::LayoutDeclaration& QX_NodeDungeonUnit::declaration() {
     return d;
 }
 
-QX_NodeDungeonUnit* QX_NodeDungeonUnit::create(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
-    auto* cell = new QX_NodeDungeonUnit();
-    if (!cell->initWithStage(stage, type, showTutorial)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 bool QX_NodeDungeonUnit::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
     // The tutorial's anchors only on the cell of a fightable stage never passed, or the tutorial's cell.
     const QX_DungeonData* stage = stage_.get();
@@ -87,7 +77,7 @@ bool QX_NodeDungeonUnit::onAssignMember(kite::Object* target, const char* member
     return anchors && QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
-bool QX_NodeDungeonUnit::initWithStage(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
+bool QX_NodeDungeonUnit::init(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
     if (type == kNoCellType) return false;
     if (!QX_ResWindow::init()) return false;
     stage_ = stage;

@@ -45,8 +45,11 @@ public:
     static constexpr const char* kSweepTitle = "扫荡";
     static constexpr const char* kSweepConfirmText = "训练师是否要对当前关卡进行扫荡";
 
-    static QX_NodeDungeonUnit* create(QX_DungeonData* stage, unsigned char type, bool showTutorial);
-    bool initWithStage(QX_DungeonData* stage, unsigned char type, bool showTutorial);
+    using QX_ResWindow::init;
+    static QX_NodeDungeonUnit* create(QX_DungeonData* stage, unsigned char type, bool showTutorial) {
+        return kite::createAutoreleased<QX_NodeDungeonUnit>(stage, type, showTutorial);
+    }
+    bool init(QX_DungeonData* stage, unsigned char type, bool showTutorial);
     static const kite::LayoutDeclaration& declaration();
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
     void onResetWnd() override;

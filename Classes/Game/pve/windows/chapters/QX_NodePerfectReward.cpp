@@ -36,17 +36,7 @@ QX_NodePerfectReward::~QX_NodePerfectReward() {
     QX_LayerChatMain::SetChatMainVisible(true, kKey);
 }
 
-QX_NodePerfectReward* QX_NodePerfectReward::create(kite::ObjectArray* rewards, int state) {
-    auto* panel = new QX_NodePerfectReward();
-    if (!panel->initWithRewards(rewards, state)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
-
-bool QX_NodePerfectReward::initWithRewards(kite::ObjectArray* rewards, int state) {
+bool QX_NodePerfectReward::init(kite::ObjectArray* rewards, int state) {
     if (!QX_ResWindow::init()) return false;
     state_ = state;
     kite::Node* root = loadResource(kLayout);
@@ -84,9 +74,9 @@ void QX_NodePerfectReward::setOwner(QX_LayerChapterWnd* owner) { owner_ = owner;
 QX_LayerChapterWnd* QX_NodePerfectReward::getOwner() const { return owner_.get(); }
 
 void QX_NodePerfectReward::onCloseClick(kite::Object*) {
-    kite::RefPtr<QX_NodePerfectReward> self(this);
-    removeFromParent();
-    if (owner_.get()) QX_LayerChapterWnd::goMessageShow();
+    const bool owned = owner_.get() != nullptr;
+    removeFromParent();  // nothing of the panel is read after this
+    if (owned) QX_LayerChapterWnd::goMessageShow();
 }
 
 void QX_NodePerfectReward::onCommitClicked(kite::Object*) {
@@ -97,7 +87,4 @@ void QX_NodePerfectReward::onCommitClicked(kite::Object*) {
     }
 }
 
-void QX_NodePerfectReward::onMsgRecv(kite::Object*, SocketResponse*) {
-    kite::RefPtr<QX_NodePerfectReward> self(this);
-    removeFromParent();
-}
+void QX_NodePerfectReward::onMsgRecv(kite::Object*, SocketResponse*) { removeFromParent(); }

@@ -26,8 +26,11 @@ public:
 
     QX_NodePerfectReward();
     ~QX_NodePerfectReward() override;
-    static QX_NodePerfectReward* create(kite::ObjectArray* rewards, int state);
-    bool initWithRewards(kite::ObjectArray* rewards, int state);
+    using QX_ResWindow::init;
+    static QX_NodePerfectReward* create(kite::ObjectArray* rewards, int state) {
+        return kite::createAutoreleased<QX_NodePerfectReward>(rewards, state);
+    }
+    bool init(kite::ObjectArray* rewards, int state);
     static const kite::LayoutDeclaration& declaration();
     void onResetWnd() override;
 

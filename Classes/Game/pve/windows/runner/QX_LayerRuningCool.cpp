@@ -246,7 +246,7 @@ void QX_LayerRuningCool::scroll(kite::Node* layer, Kind kind, float dx) {
 }
 
 void QX_LayerRuningCool::recycle(kite::Node* layer, Kind kind, kite::Node* piece) {
-    kite::RefPtr<QX_LayerRuningCool> hold(this);
+    kite::RefPtr<QX_LayerRuningCool> hold(this);  // the call action runs a function, which keeps nothing alive
     piece->removeFromParent(true);
     kite::Node* last = lastChild(layer);
     const float w = windowSize_.width;

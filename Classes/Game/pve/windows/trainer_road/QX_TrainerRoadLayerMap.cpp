@@ -37,16 +37,6 @@ const kite::LayoutDeclaration& QX_TrainerRoadLayerMap::declaration() {
     return d;
 }
 
-QX_TrainerRoadLayerMap* QX_TrainerRoadLayerMap::create(QX_FunctionTrainerRoad* road) {
-    QX_TrainerRoadLayerMap* map = new QX_TrainerRoadLayerMap();
-    if (!map->initWithRoad(road)) {
-        map->release();
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
-}
-
 bool QX_TrainerRoadLayerMap::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {
     if (target == this && node != nullptr) {
         int i = holderIndex(memberName, 'D');
@@ -63,7 +53,7 @@ bool QX_TrainerRoadLayerMap::onAssignMember(kite::Object* target, const char* me
     return QX_ResWindow::onAssignMember(target, memberName, node);
 }
 
-bool QX_TrainerRoadLayerMap::initWithRoad(QX_FunctionTrainerRoad* road) {
+bool QX_TrainerRoadLayerMap::init(QX_FunctionTrainerRoad* road) {
     if (!QX_ResWindow::init()) return false;
     kite::Node* root = loadResource(kLayout);
     if (root == nullptr) return false;

@@ -24,8 +24,11 @@ public:
     static constexpr int kNodeTag = 22;
 
     // Null when the layout cannot be read; without an interface nothing is placed.
-    static QX_TrainerRoadLayerMap* create(QX_FunctionTrainerRoad* road);
-    bool initWithRoad(QX_FunctionTrainerRoad* road);
+    using QX_ResWindow::init;
+    static QX_TrainerRoadLayerMap* create(QX_FunctionTrainerRoad* road) {
+        return kite::createAutoreleased<QX_TrainerRoadLayerMap>(road);
+    }
+    bool init(QX_FunctionTrainerRoad* road);
     static const kite::LayoutDeclaration& declaration();
     bool onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) override;
     void onResetWnd() override;

@@ -23,17 +23,7 @@ const kite::LayoutDeclaration& QX_TrainerRoadNodeBox::declaration() {
     return d;
 }
 
-QX_TrainerRoadNodeBox* QX_TrainerRoadNodeBox::create(QX_TrainerRoadRewardBox* box) {
-    QX_TrainerRoadNodeBox* node = new QX_TrainerRoadNodeBox();
-    if (!node->initWithBox(box)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-bool QX_TrainerRoadNodeBox::initWithBox(QX_TrainerRoadRewardBox* box) {
+bool QX_TrainerRoadNodeBox::init(QX_TrainerRoadRewardBox* box) {
     if (!initNode(kLayout)) return false;
     setData(box);
     return true;

@@ -25,8 +25,11 @@ public:
     static constexpr const char* kTakenText = "已经领取";
 
     // Null when the layout cannot be read.
-    static QX_TrainerRoadNodeBox* create(QX_TrainerRoadRewardBox* box);
-    bool initWithBox(QX_TrainerRoadRewardBox* box);
+    using QX_ResWindow::init;
+    static QX_TrainerRoadNodeBox* create(QX_TrainerRoadRewardBox* box) {
+        return kite::createAutoreleased<QX_TrainerRoadNodeBox>(box);
+    }
+    bool init(QX_TrainerRoadRewardBox* box);
     static const kite::LayoutDeclaration& declaration();
 
     void setData(QX_TrainerRoadRewardBox* box) { box_ = box; }
@@ -37,6 +40,8 @@ public:
     kite::Node* getEffectNode() const { return m_pNodeEffect; }
 
 protected:
+    template <class T, class... Args>
+    friend T* kite::createAutoreleased(Args&&... args);
     QX_TrainerRoadNodeBox() : QX_TrainerRoadNode(kRoadBoxNotYet) {}
 
 private:

@@ -26,17 +26,7 @@ const kite::LayoutDeclaration& QX_TrainerRoadNodePass::declaration() {
     return d;
 }
 
-QX_TrainerRoadNodePass* QX_TrainerRoadNodePass::create(QX_TrainerRoadDungeon* stage) {
-    QX_TrainerRoadNodePass* node = new QX_TrainerRoadNodePass();
-    if (!node->initWithStage(stage)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-bool QX_TrainerRoadNodePass::initWithStage(QX_TrainerRoadDungeon* stage) {
+bool QX_TrainerRoadNodePass::init(QX_TrainerRoadDungeon* stage) {
     if (!initNode(kLayout)) return false;
     if (m_pSpriteStatus) layoutFrame_ = m_pSpriteStatus->displayFrame();
     setData(stage);

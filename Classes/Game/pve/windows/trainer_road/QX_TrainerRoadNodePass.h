@@ -27,8 +27,11 @@ public:
     static constexpr const char* kPassedText = "已经通过该关卡";
 
     // Null when the layout cannot be read.
-    static QX_TrainerRoadNodePass* create(QX_TrainerRoadDungeon* stage);
-    bool initWithStage(QX_TrainerRoadDungeon* stage);
+    using QX_ResWindow::init;
+    static QX_TrainerRoadNodePass* create(QX_TrainerRoadDungeon* stage) {
+        return kite::createAutoreleased<QX_TrainerRoadNodePass>(stage);
+    }
+    bool init(QX_TrainerRoadDungeon* stage);
     static const kite::LayoutDeclaration& declaration();
 
     void setData(QX_TrainerRoadDungeon* stage);
@@ -41,6 +44,8 @@ public:
     kite::TtfLabel* getNameLabel() const { return m_pName; }
 
 protected:
+    template <class T, class... Args>
+    friend T* kite::createAutoreleased(Args&&... args);
     QX_TrainerRoadNodePass() : QX_TrainerRoadNode(kRoadDungeonOpen) {}
 
 private:

@@ -68,6 +68,7 @@ bool QX_FunctionBudokanInterface::isAllPassed() const {
 }
 
 void QX_FunctionBudokanInterface::onEntryClicked(kite::Object* sender) {
+    // As the base: called directly, and the shown window may free the sender's.
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_FunctionBudokanInterface> self(this);
     const int need = QX_FunctionConfigure::getInstance()->getFunctionLimitLevel(kFunctionType);

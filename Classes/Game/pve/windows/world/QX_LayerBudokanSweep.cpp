@@ -9,27 +9,6 @@
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
 
-const kite::LayoutDeclaration& QX_LayerBudokanSweep::declaration() {
-    typedef QX_LayerBudokanSweep L;
-    // The sweep window's members and handlers, then the raid's own two.
-    static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
-                                                 .member<kite::Node>("m_pNodeEnd", &L::m_pNodeEnd)
-                                                 .member<kite::TtfLabel>("m_pOver", &L::m_pOver)
-                                                 .member<kite::TtfLabel>("m_pNameLabel", &L::m_pNameLabel)
-                                                 .member<kite::Node>("m_pNodeProcess", &L::m_pNodeProcess)
-                                                 .size(200, 40)
-                                                 .member<kite::TtfLabel>("m_pCoinLabel", &L::m_pCoinLabel)
-                                                 .member<kite::TtfLabel>("m_pExpLabel", &L::m_pExpLabel)
-                                                 .member<kite::Node>("m_pNodeContainer", &L::m_pNodeContainer)
-                                                 .size(480, 400)
-                                                 .member("m_pTTFReward", &L::m_pTTFReward)
-                                                 .member("m_pSpriteReward", &L::m_pSpriteReward)
-                                                 .menuHandler("onCloseClick", &L::onCloseClick)
-                                                 .controlHandler("onOverClick", &L::onOverClick)
-                                                 .build();
-    return d;
-}
-
 QX_LayerBudokanSweep* QX_LayerBudokanSweep::create(const std::vector<kite::RefPtr<p_reward>>& battles,
                                                    unsigned short count) {
     return kite::createAutoreleased<QX_LayerBudokanSweep>(battles, count);

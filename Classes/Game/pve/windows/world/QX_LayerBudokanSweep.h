@@ -1,5 +1,5 @@
-// The crystal tower's raid window: the sweep window's layout, counter and
-// handlers over the raid's reward blocks. It shows "获得浆果" beside the
+// The crystal tower's raid window: the sweep window's layout (its declaration),
+// counter and handlers over the raid's reward blocks. It shows "获得浆果" beside the
 // berries' icon (column "Icon" of entry 3 of currency.xml, from
 // "global.plist", at scale 0.8), adds up coins from each block's first amount
 // and berries from its last, merges the drops into the grid and, with the
@@ -28,8 +28,6 @@ public:
     // Nothing: a raid raises no level.
     void checkSweepLevelUp() override;
     void showOver(float dt) override;
-    static const kite::LayoutDeclaration& declaration();
-    const kite::LayoutDeclaration* layoutDeclaration() const override { return &declaration(); }
 
     int getBerryTotal() const { return berryTotal_; }
     kite::TtfLabel* getRewardLabel() const { return m_pTTFReward; }
@@ -37,6 +35,4 @@ public:
 
 private:
     int berryTotal_ = 0;
-    kite::TtfLabel* m_pTTFReward = nullptr;
-    kite::Sprite* m_pSpriteReward = nullptr;
 };

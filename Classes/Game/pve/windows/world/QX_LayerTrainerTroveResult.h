@@ -1,6 +1,5 @@
-// The result window of a trainer-trove fight: the coins it paid. Back leaves
-// the battle once; "onClick1"/"onClick2" open the backpack at home next,
-// "onClick3"/"onClick4" the sprite room, then leave.
+// The result window of a trainer-trove fight: the coins it paid, and the
+// chapter fights' buttons.
 #pragma once
 
 #include "QX_LayerResultBase.h"
@@ -16,15 +15,11 @@ public:
     static constexpr const char* kWinLayout = "res/pve_layer_goldwin.ccbi";
     static constexpr const char* kLoseLayout = "res/pve_layer_goldlose.ccbi";
 
-    static QX_LayerTrainerTroveResult* create(bool won, int coins);
+    static QX_LayerTrainerTroveResult* create(bool won, int coins) {
+        return kite::createAutoreleased<QX_LayerTrainerTroveResult>(won, coins);
+    }
     static const kite::LayoutDeclaration& declaration();
     virtual bool init(bool won, int coins);
-
-    void onBackClick(kite::Object* sender);
-    void onClick1(kite::Object* sender);
-    void onClick2(kite::Object* sender);
-    void onClick3(kite::Object* sender);
-    void onClick4(kite::Object* sender);
 
     bool isClosing() const { return hasLeft(); }
     kite::TtfLabel* getCoinLabel() const { return m_pTTFCoin; }
