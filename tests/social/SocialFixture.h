@@ -23,6 +23,7 @@
 #include "QX_GameHooks.h"
 #include "QX_Message.h"
 #include "QX_MessageBox2.h"
+#include "QX_MessageBox3.h"
 #include "QX_MessageBox4.h"
 #include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         qxtest::FramePumpTest::SetUp();
         dirs_ = std::make_unique<qxtest::TempDirs>();
-        for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox4::kLayoutFile})
+        for (const char* layout : {QX_MessageBox2::kLayoutFile, QX_MessageBox3::kLayoutFile, QX_MessageBox4::kLayoutFile})
             dirs_->writeResource(layout, readFile(std::string(QX_TEST_FIXTURES "/layouts/") + layout));
         dirs_->writeResource("config/dirtywords.xml", "<dirtywords><dirtyword word=\"坏词\"/></dirtywords>\n");
         ASSERT_TRUE(server.listening());
@@ -85,8 +86,11 @@ protected:
         step();
         return socket->queuedResponseCount() == 0;
     }
+    // The heart-beat asks and the server answers with that time.
     bool setClock(unsigned int seconds) {
-        return push(qxtest::timeReply(seconds)) && socket->getServerTime() == seconds;
+        server.on(10013, LoopbackGameServer::Script().send(qxtest::timeReply(seconds)));
+        socket->getHeartBit()->sendaccount_heart();
+        return pumpUntil([&] { return socket->getServerTime() == seconds; }, 5);
     }
 
     // The whole frames the server received after `from` (waiting a little for the first).
