@@ -49,8 +49,7 @@ bool QX_FriendMgr::sendfriend_get_list(unsigned char list) {
     if (self->listRequested_ && since >= 0 && since < static_cast<long long>(kListThrottleSeconds)) return false;
     self->lastListRequestTime = now;
     self->listRequested_ = true;
-    QX_Request::send(kFriendList, [list](QX_MsgBuffer& b) { b.writeU8(list); });
-    return true;
+    return QX_Request::send(kFriendList, [list](QX_MsgBuffer& b) { b.writeU8(list); });
 }
 
 bool QX_FriendMgr::sendfriend_fight(unsigned int role) {
