@@ -140,6 +140,14 @@ TEST_F(ChatDataTest, ARecentListNamesMissingTextsAndAddressesPrivateLines) {
     ASSERT_EQ(count(1), 1u);
     EXPECT_EQ(chat()->getTalkWorldArray()[0]->m_strRoleName, "戊");
     EXPECT_EQ(chat()->getTalkWorldArray()[0]->m_strMessage, "unknow message");
+    // Sixty lines: the last fifty stay, in order, after the one already there is gone.
+    ASSERT_TRUE(replyWith(12609, [](QX_MsgBuffer& b) {
+        b.writeU8(1);
+        b.writeU16(60);
+        for (int i = 0; i < 60; ++i) writeLine(b, Line{1, "己", "x", static_cast<unsigned long long>(i), 5});
+    }));
+    ASSERT_EQ(count(1), 50u);
+    for (size_t i = 0; i < 50; ++i) EXPECT_EQ(chat()->getTalkWorldArray()[i]->getTime(), i + 10);
 }
 
 TEST_F(ChatDataTest, TheWorldSendReplyShowsItsCode) {

@@ -11,6 +11,21 @@ QX_ChatData* QX_ChatData::create() {
     return line;
 }
 
+void QX_ChatData::clear() {
+    m_strRoleName.clear();
+    m_strMessage.clear();
+    familyTitle_ = 0;
+    title_ = 0;
+    time_ = 0;
+    roleId_ = 0;
+    location_.clear();
+    isMale_ = 0;
+    head_ = 0;
+    channelType_ = 1;
+    targetUid_ = 0;
+    roleTarget_.clear();
+}
+
 bool QX_ChatData::init(QX_XmlNode* node) {
     if (node == nullptr) return false;
     familyTitle_ = static_cast<unsigned char>(getU32(node, "m_nFamilyTitle"));
@@ -28,19 +43,30 @@ bool QX_ChatData::init(QX_XmlNode* node) {
     return true;
 }
 
+template <class Writer>
+void QX_ChatData::writeAttributes(Writer& w) const {
+    w.number("m_nFamilyTitle", familyTitle_);
+    w.number("m_nTitle", title_);
+    w.time("m_nTime", time_);
+    w.text("m_location", location_);
+    w.text("m_strRoleName", m_strRoleName);
+    w.text("m_strRoleTarget", roleTarget_);
+    w.text("m_strMessage", m_strMessage);
+    w.number("m_isMale", isMale_);
+    w.number("m_nHead", head_);
+    w.number("m_nChannelType", channelType_);
+    w.number("m_nRoleID", roleId_);
+    w.number("m_nTargetUID", targetUid_);
+}
+
 bool QX_ChatData::saveEmail(xmlNode* node) {
     if (node == nullptr) return false;
-    putInt(node, "m_nFamilyTitle", getFamilyTitle());
-    putInt(node, "m_nTitle", getTitle());
-    putTime(node, "m_nTime", getTime());
-    putText(node, "m_location", getLocation());
-    putText(node, "m_strRoleName", m_strRoleName);
-    putText(node, "m_strRoleTarget", getRoleTarget());
-    putText(node, "m_strMessage", m_strMessage);
-    putInt(node, "m_isMale", getIsMale());
-    putInt(node, "m_nHead", getHead());
-    putInt(node, "m_nChannelType", getChannelType());
-    putInt(node, "m_nRoleID", getRoleID());
-    putInt(node, "m_nTargetUID", getTargetUID());
+    NodeWriter w{node};
+    writeAttributes(w);
     return true;
+}
+
+void QX_ChatData::appendXml(std::string& out) const {
+    TextWriter w{out};
+    writeAttributes(w);
 }

@@ -18,9 +18,13 @@ class QX_ChatData : public QX_SaveMsgData {
 public:
     QX_ChatData() = default;
     static QX_ChatData* create();
+    // Back to a new line's values.
+    void clear();
 
     bool init(QX_XmlNode* node) override;
     bool saveEmail(xmlNode* node) override;
+    // The same attributes as the text of the cache file's element.
+    void appendXml(std::string& out) const;
 
     virtual unsigned char getFamilyTitle() const { return familyTitle_; }
     virtual void setFamilyTitle(unsigned char v) { familyTitle_ = v; }
@@ -48,6 +52,9 @@ public:
     std::string m_strMessage;
 
 private:
+    template <class Writer>
+    void writeAttributes(Writer& w) const;
+
     unsigned char familyTitle_ = 0;
     unsigned char title_ = 0;
     unsigned long long time_ = 0;

@@ -309,25 +309,36 @@ void QX_ChatDataMgr::readLines(QX_MsgBuffer* b, unsigned char channel, unsigned 
         QX_LOG("QX_ChatDataMgr: lines of channel %d have no list", static_cast<int>(channel));
         return;
     }
+    // Only the last kMaxLines lines read can stay in a capped list: they are read into a ring of
+    // that many lines, each reused until the list is done, and appended in order at the end.
     QX_RoleData* role = QX_RoleData::getInstance();
+    const std::string ownName = role->getName();
+    const unsigned int ownId = ownRoleId();
+    Lines ring;
+    unsigned int read = 0;
     for (unsigned int i = 0; i < count; ++i) {
         if (b->remaining() == 0) {
             QX_LOG("QX_ChatDataMgr: channel %d list cut after %u of %u lines", static_cast<int>(channel), i, count);
-            return;
+            break;
         }
-        kite::RefPtr<QX_ChatData> line = kite::RefPtr<QX_ChatData>::adopt(new QX_ChatData());
+        const size_t slot = read % kMaxLines;
+        if (slot == ring.size()) ring.push_back(kite::RefPtr<QX_ChatData>::adopt(new QX_ChatData()));
+        QX_ChatData* line = ring[slot].get();
+        line->clear();
         line->setChannelType(channel);
-        const bool whole = readListLine(b, line.get());
+        const bool whole = readListLine(b, line);
         if (channel == 2) {
-            line->setTargetUID(ownRoleId());
-            line->setRoleTarget(role->getName());
+            line->setTargetUID(ownId);
+            line->setRoleTarget(ownName);
         }
-        cappedAppend(*list, line.get());
+        ++read;
         if (!whole) {
             QX_LOG("QX_ChatDataMgr: channel %d line %u of %u cut", static_cast<int>(channel), i + 1, count);
-            return;
+            break;
         }
     }
+    const size_t kept = ring.size();
+    for (size_t k = 0; k < kept; ++k) cappedAppend(*list, ring[(read + k) % kept].get());
 }
 
 void QX_ChatDataMgr::recvget_gag_list(QX_MsgBuffer* b) {

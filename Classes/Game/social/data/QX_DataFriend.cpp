@@ -45,7 +45,59 @@ bool QX_DataFriend::readCandidate(QX_MsgBuffer* b) {
     return r.whole();
 }
 
+namespace {
+
+unsigned int be16(const unsigned char* p) { return static_cast<unsigned int>(p[0]) << 8 | p[1]; }
+unsigned int be32(const unsigned char* p) {
+    return static_cast<unsigned int>(p[0]) << 24 | static_cast<unsigned int>(p[1]) << 16 |
+           static_cast<unsigned int>(p[2]) << 8 | p[3];
+}
+unsigned long long be64(const unsigned char* p) {
+    return static_cast<unsigned long long>(be32(p)) << 32 | be32(p + 4);
+}
+
+}  // namespace
+
+bool QX_DataFriend::readFullWhole(QX_MsgBuffer* b) {
+    // The whole record is there: 7 bytes, the name, 12 bytes, the location, 37 bytes.
+    const size_t left = b->remaining();
+    const unsigned char* p = b->data() + b->getReadPos();
+    if (left < 9) return false;
+    const size_t nameLength = be16(p + 7);
+    if (left < 9 + nameLength + 14) return false;
+    const unsigned char* q = p + 9 + nameLength + 12;
+    const size_t locationLength = be16(q);
+    const size_t size = 9 + nameLength + 14 + locationLength + 37;
+    if (left < size) return false;
+    roleId_ = be32(p);
+    isMale_ = p[4] != 0;
+    level_ = p[5];
+    title_ = p[6];
+    if (nameLength) name.assign(reinterpret_cast<const char*>(p + 9), nameLength);
+    const unsigned char* r = p + 9 + nameLength;
+    fightPower_ = be64(r);
+    logoutTime_ = be32(r + 8);
+    if (locationLength) location_.assign(reinterpret_cast<const char*>(q + 2), locationLength);
+    r = q + 2 + locationLength;
+    head_ = be32(r);
+    matingCoolSecond_ = be32(r + 4);
+    monsterTid_ = static_cast<unsigned short>(be32(r + 8) & 0xFFFF);
+    rank_ = static_cast<unsigned short>(be16(r + 12));
+    canGiveEnergy_ = r[14] != 0;
+    canSendEnergy_ = r[15];
+    sendTime_ = be32(r + 16);
+    beginGold_ = be32(r + 20);
+    endGold_ = be32(r + 24);
+    beginBadge_ = be32(r + 28);
+    endBadge_ = be32(r + 32);
+    canFight_ = r[36] == 0;
+    b->setReadPos(b->getReadPos() + static_cast<unsigned int>(size));
+    return true;
+}
+
 bool QX_DataFriend::readFull(QX_MsgBuffer* b) {
+    if (b == nullptr) return false;
+    if (readFullWhole(b)) return true;
     if (!readShort(b)) return false;
     QX_FriendWireReader r(b);
     unsigned int u32 = 0;

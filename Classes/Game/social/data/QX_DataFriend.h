@@ -83,6 +83,9 @@ public:
     std::string name;
 
 private:
+    // The full form in one pass when the buffer holds it whole; false (nothing read) otherwise.
+    bool readFullWhole(QX_MsgBuffer* b);
+
     unsigned int roleId_;
     bool isMale_ = false;
     unsigned char level_ = 0;

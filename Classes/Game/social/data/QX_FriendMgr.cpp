@@ -139,10 +139,31 @@ bool QX_FriendMgr::sortArray(const QX_DataFriend* a, const QX_DataFriend* b) {
 
 void QX_FriendMgr::sortList(Friends& list) {
     list.erase(std::remove(list.begin(), list.end(), kite::RefPtr<QX_DataFriend>()), list.end());
-    std::stable_sort(list.begin(), list.end(), [](const kite::RefPtr<QX_DataFriend>& a,
-                                                  const kite::RefPtr<QX_DataFriend>& b) {
-        return sortArray(a.get(), b.get());
+    // sortArray's order over keys taken once, side by side, so the sort never visits the records.
+    struct Key {
+        bool online;
+        unsigned long long power;
+        unsigned char level;
+        unsigned int role;
+        unsigned int at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.size());
+    for (unsigned int i = 0; i < list.size(); ++i) {
+        const QX_DataFriend* f = list[i].get();
+        keys.push_back(Key{f->getLogoutTime() == 0, f->getFightPower(), f->getLevel(), f->getRoleID(), i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.online != b.online) return b.online;
+        if (a.power != b.power) return a.power < b.power;
+        if (a.level != b.level) return a.level < b.level;
+        if (a.role != b.role) return a.role > b.role;
+        return a.at < b.at;  // equal records keep their order
     });
+    Friends sorted;
+    sorted.reserve(list.size());
+    for (const Key& k : keys) sorted.push_back(std::move(list[k.at]));
+    list.swap(sorted);
 }
 
 void QX_FriendMgr::removeFirst(Friends& list, unsigned int role) {
@@ -164,6 +185,8 @@ bool parseRecords(QX_FriendMgr::Friends& list, QX_MsgBuffer* b, bool clear, cons
         QX_LOG("QX_FriendMgr: a %s list without its count", what);
         return false;
     }
+    // Room for the records the bytes can hold at most (never the count alone).
+    list.reserve(list.size() + std::min<size_t>(n, b->remaining() / 7));
     for (unsigned int i = 0; i < n; ++i) {
         if (b->remaining() == 0) {
             QX_LOG("QX_FriendMgr: %s list cut after %u of %u records", what, i, static_cast<unsigned int>(n));

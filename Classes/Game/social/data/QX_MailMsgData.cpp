@@ -15,8 +15,15 @@ bool QX_MailMsgData::init(QX_XmlNode* node) {
 
 bool QX_MailMsgData::saveEmail(xmlNode* node) {
     if (node == nullptr) return false;
-    putText(node, "title", getTitle());
-    putText(node, "chat", getMsgData());
-    putInt(node, "time", getTime());
+    putText(node, "title", title_);
+    putText(node, "chat", text_);
+    putInt(node, "time", time_);
     return true;
+}
+
+void QX_MailMsgData::appendXml(std::string& out) const {
+    TextWriter w{out};
+    w.text("title", title_);
+    w.text("chat", text_);
+    w.number("time", time_);
 }

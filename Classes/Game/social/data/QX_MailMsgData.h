@@ -13,6 +13,8 @@ public:
 
     bool init(QX_XmlNode* node) override;
     bool saveEmail(xmlNode* node) override;
+    // The same attributes as the text of the cache file's element.
+    void appendXml(std::string& out) const;
 
     virtual std::string getTitle() const { return title_; }
     virtual void setTitle(const std::string& v) { title_ = v; }

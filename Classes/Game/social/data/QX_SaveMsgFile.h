@@ -14,19 +14,21 @@
 // file that does not parse is an empty store, logged; only the last
 // kMaxRecords records are kept, as the lists that fill it keep no more.
 //
-// Writing (saveFile) makes the folders owner-only (0700), builds the document
-// and hands the text to the scrambler, which replaces the file through a
+// Writing (saveFile) makes the folders owner-only (0700), serialises the
+// document itself (T::appendXml writes the attributes saveEmail writes, in the
+// same order, escaped as libxml2 escapes them) and hands the text to the scrambler, which replaces the file through a
 // temporary sibling, so a save that cannot land leaves the old file whole and
 // the records as they were; it logs and answers -1. Main thread only.
 #pragma once
 
+#include <climits>
 #include <cstdio>
-#include <libxml/tree.h>
 #include <string>
 #include <vector>
 
 #include "QX_Aescypt.h"
 #include "QX_Log.h"
+#include "QX_SaveMsgText.h"
 #include "QX_XmlFile.h"
 #include "QX_XmlNode.h"
 #include "kite/base/Object.h"
@@ -86,22 +88,26 @@ public:
             QX_LOG("QX_SaveMsgFile: cannot make the message cache folder of %d", static_cast<int>(owner));
             return -1;
         }
-        xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
-        xmlNode* root = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Msgs"));
-        xmlDocSetRootElement(doc, root);
-        const std::string name = getName();
-        xmlNewProp(root, reinterpret_cast<const xmlChar*>("name"), reinterpret_cast<const xmlChar*>(name.c_str()));
-        for (const kite::RefPtr<T>& record : records_) {
-            xmlNode* msg = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>("Msg"), nullptr);
-            if (record) record->saveEmail(msg);
+        // The document as libxml2 would write it unindented: each record's attributes
+        // escaped for a double-quoted value (T::appendXml, the order of saveEmail).
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Msgs name=\"";
+        QX_SaveMsgText::appendEscaped(text, getName());
+        text += '"';
+        if (records_.empty()) {
+            text += "/>\n";
+        } else {
+            text += '>';
+            for (const kite::RefPtr<T>& record : records_) {
+                text += "<Msg";
+                if (record) record->appendXml(text);
+                text += "/>";
+            }
+            text += "</Msgs>\n";
         }
-        xmlChar* text = nullptr;
-        int size = 0;
-        xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 0);
-        xmlFreeDoc(doc);
         const std::string path = pathOf(owner, target_);
-        const int result = QX_Aescypt::encrypt_xmlstream2file(reinterpret_cast<char*>(text), size, path.c_str());
-        xmlFree(text);
+        if (text.size() > static_cast<size_t>(INT_MAX)) return -1;
+        const int result =
+            QX_Aescypt::encrypt_xmlstream2file(&text[0], static_cast<int>(text.size()), path.c_str());
         if (result != 1)
             QX_LOG("QX_SaveMsgFile: message cache %d/%d not saved", static_cast<int>(owner),
                    static_cast<int>(target_));

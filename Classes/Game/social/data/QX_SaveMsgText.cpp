@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "QX_XmlNode.h"
 #include "kite/base/StringObject.h"
@@ -61,6 +62,58 @@ std::string xmlSafe(const std::string& text) {
     return out;
 }
 
+void appendEscaped(std::string& out, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        switch (c) {
+            case '&': out += "&amp;"; ++i; continue;
+            case '<': out += "&lt;"; ++i; continue;
+            case '>': out += "&gt;"; ++i; continue;
+            case '"': out += "&quot;"; ++i; continue;
+            case '\t': out += "&#9;"; ++i; continue;
+            case '\n': out += "&#10;"; ++i; continue;
+            case '\r': out += "&#13;"; ++i; continue;
+            default: break;
+        }
+        const size_t len = sequenceAt(text, i);
+        if (len == 0) {
+            out += kReplacement;
+            ++i;
+        } else {
+            out.append(text, i, len);
+            i += len;
+        }
+    }
+}
+
+void TextWriter::text(const char* name, const std::string& value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value);
+    out += '"';
+}
+
+void TextWriter::number(const char* name, unsigned int value) {
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%d", static_cast<int>(value));
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out.append(buf, static_cast<size_t>(n));
+    out += '"';
+}
+
+void TextWriter::time(const char* name, unsigned long long value) {
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out.append(buf, static_cast<size_t>(n));
+    out += '"';
+}
+
 void putText(xmlNode* node, const char* name, const std::string& text) {
     const std::string safe = xmlSafe(text);
     xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(safe.c_str()));
@@ -80,6 +133,17 @@ void putTime(xmlNode* node, const char* name, unsigned long long value) {
 
 std::string getText(QX_XmlNode* node, const char* name) {
     if (node == nullptr) return std::string();
+    // Straight from the parsed element when the value is one text node (as the cache writes it).
+    if (const xmlNode* element = node->source()) {
+        for (const xmlAttr* a = element->properties; a != nullptr; a = a->next) {
+            if (std::strcmp(reinterpret_cast<const char*>(a->name), name) != 0) continue;
+            const xmlNode* value = a->children;
+            if (value == nullptr) return std::string();
+            if (value->next == nullptr && value->type == XML_TEXT_NODE && value->content != nullptr)
+                return std::string(reinterpret_cast<const char*>(value->content));
+            break;
+        }
+    }
     return node->queryAttributeByName(name)->str();
 }
 

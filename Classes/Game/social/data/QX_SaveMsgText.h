@@ -21,10 +21,27 @@ class QX_XmlNode;
 namespace QX_SaveMsgText {
 
 std::string xmlSafe(const std::string& text);
+// Appends the text made safe and escaped for a double-quoted attribute value.
+void appendEscaped(std::string& out, const std::string& text);
 
 void putText(xmlNode* node, const char* name, const std::string& text);
 void putInt(xmlNode* node, const char* name, unsigned int value);
 void putTime(xmlNode* node, const char* name, unsigned long long value);
+
+// Where a record writes its attributes, in its order: a libxml2 element
+// (saveEmail) or the text of one element (the cache file's own serialiser).
+struct NodeWriter {
+    xmlNode* node;
+    void text(const char* name, const std::string& value) { putText(node, name, value); }
+    void number(const char* name, unsigned int value) { putInt(node, name, value); }
+    void time(const char* name, unsigned long long value) { putTime(node, name, value); }
+};
+struct TextWriter {
+    std::string& out;
+    void text(const char* name, const std::string& value);
+    void number(const char* name, unsigned int value);
+    void time(const char* name, unsigned long long value);
+};
 
 std::string getText(QX_XmlNode* node, const char* name);
 long long getLong(QX_XmlNode* node, const char* name);
