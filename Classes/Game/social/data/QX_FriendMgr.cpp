@@ -149,7 +149,9 @@ void QX_FriendMgr::sortList(Friends& list) {
     };
     std::vector<Key> keys;
     keys.reserve(list.size());
-    for (unsigned int i = 0; i < list.size(); ++i) {
+    const unsigned int count = static_cast<unsigned int>(list.size());
+    for (unsigned int i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(list[i + 8].get());  // the records lie anywhere in memory
         const QX_DataFriend* f = list[i].get();
         keys.push_back(Key{f->getLogoutTime() == 0, f->getFightPower(), f->getLevel(), f->getRoleID(), i});
     }
