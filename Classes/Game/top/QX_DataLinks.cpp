@@ -1,6 +1,6 @@
-#include "QX_GameComposition.h"
-
 #include "QX_ChapterInterfaces.h"
+#include "QX_FriendMgr.h"
+#include "QX_GameComposition.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_NodeUnitRegist.h"
@@ -23,6 +23,9 @@ void QX_GameComposition::installDataLinks() {
     QX_SceneTeamCompare_Old::installTeamHooks();
     QX_ChapterInterfaces::installConfigurationHooks();
     QX_LayerRechargeItemList::installRefillHooks();
+    // The friendly fight's battle scene.
+    QX_FriendMgr::friendFightScene.install(
+        [](recvfight* record, int coins, int reputation) { return QX_SceneGame::scene(record, coins, reputation); });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
     QX_NodeUnitRegist::registrationPage.install(
