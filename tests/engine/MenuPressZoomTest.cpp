@@ -1,12 +1,13 @@
 // The menu items' press-zoom switch: every item carries it, a sprite item zooms
 // while pressed only when it is on, and a press that began zoomed ends at the
 // item's own scale even when the switch goes off meanwhile.
+#include "kite/ui/Menu.h"
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "kite/scene/Scene.h"
 #include "kite/testing/UiTestDriver.h"
-#include "kite/ui/Menu.h"
 #include "kite/ui/SpriteMenuItem.h"
 
 namespace {
