@@ -8,8 +8,6 @@
 #include "QX_ShopSubItem.h"
 #include "kite/ui/TableViewCell.h"
 
-QX_ShopPageBase::QX_ShopPageBase() : cells_(kite::ObjectArray::create()) {}
-
 QX_ShopPageBase::~QX_ShopPageBase() = default;
 
 bool QX_ShopPageBase::init() {

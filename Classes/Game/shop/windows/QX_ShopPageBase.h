@@ -10,7 +10,6 @@
 
 #include "QX_ResWindow.h"
 #include "QX_ShopInfo.h"
-#include "kite/base/ObjectArray.h"
 #include "kite/ui/TableView.h"
 
 class QX_ShopGoodsItem;
@@ -18,7 +17,7 @@ class QX_ShopGoodsItem;
 class QX_ShopPageBase : public QX_ResWindow, public kite::TableViewDataSource, public kite::TableViewDelegate {
 public:
     KITE_CREATE(QX_ShopPageBase)
-    QX_ShopPageBase();
+    QX_ShopPageBase() = default;
     ~QX_ShopPageBase() override;
     bool init() override;
     // Looks the shop record up again; on the first call builds the table.
@@ -56,6 +55,5 @@ private:
     kite::RefPtr<QX_ShopInfo> shop_;
     kite::RefPtr<kite::TableView> table_;
     kite::Node* container_ = nullptr;
-    kite::RefPtr<kite::ObjectArray> cells_;
     unsigned short shopId_ = 0;
 };
