@@ -108,6 +108,7 @@ void BM_ShopMgrTables(benchmark::State& state) {
         QX_ShopMgr* mgr = QX_ShopMgr::getInstance();
         benchmark::DoNotOptimize(mgr->getShops()->count());
         QX_ShopMgr::destroyInstance();
+        kite::AutoreleasePool::drain();  // as the frame after loading does
     }
     QX_ShopMgr* mgr = QX_ShopMgr::getInstance();
     if (mgr->getGoods()->count() != kGoods || mgr->getShops()->count() != kShops + 1)
