@@ -46,7 +46,6 @@ class QX_ShopBoxTemplete;
 class QX_ShopGoodsItem;
 class QX_ShopInfo;
 class SocketResponse;
-struct _xmlNode;
 
 class QX_ShopMgr : public kite::Object, public kite::Singleton<QX_ShopMgr> {
 public:
