@@ -7,6 +7,12 @@
 // flag is true from construction. The target is held weakly: a target that
 // died is skipped.
 // An item with no callback is a valid item (a full-screen blocker item).
+//
+// Press zoom: every item carries the switch (on from construction); the items
+// that zoom while pressed (sprite items) zoom only while it is on, so a window
+// turns it off on any item it binds without knowing its kind. Turning it off
+// while an item is pressed leaves that press to end as it began (the item
+// still goes back to its own scale on release).
 #pragma once
 
 #include "kite/base/Handler.h"
@@ -32,6 +38,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setPlaySound(bool play) { playSound_ = play; }
     bool isPlaySound() const { return playSound_; }
+    void setPressScaling(bool on) { pressScaling_ = on; }
+    bool isPressScaling() const { return pressScaling_; }
 
     // The item's rectangle in its parent's space.
     Rect rect() const { return boundingBox(); }
@@ -45,6 +53,7 @@ private:
     bool selected_ = false;
     bool enabled_ = true;
     bool playSound_ = true;
+    bool pressScaling_ = true;
 };
 
 }  // namespace kite

@@ -59,7 +59,7 @@ void SpriteMenuItem::setDisabledSpriteFrame(SpriteFrame* frame) { setFrameOf(&di
 
 void SpriteMenuItem::selected() {
     MenuItem::selected();
-    if (pressScaling_ && !scaled_) {
+    if (isPressScaling() && !scaled_) {
         scaleBeforeX_ = scaleX();
         scaleBeforeY_ = scaleY();
         setScaleX(scaleBeforeX_ * kPressScale);

@@ -5,8 +5,8 @@
 // the disabled image (the normal one when there is none). The images are
 // children at (0, 0) with anchor (0, 0); the item's size is the normal image's.
 // Press scaling: while selected the item is scaled by 1.1 from its own scale,
-// and back on unselect; setPressScaling(false) keeps the scale (the images still
-// switch).
+// and back on unselect; the item's press-zoom switch off (setPressScaling(false),
+// MenuItem) keeps the scale (the images still switch).
 #pragma once
 
 #include "kite/render/SpriteFrame.h"
@@ -32,9 +32,6 @@ public:
     void setSelectedSpriteFrame(SpriteFrame* frame);
     void setDisabledSpriteFrame(SpriteFrame* frame);
 
-    void setPressScaling(bool on) { pressScaling_ = on; }
-    bool isPressScaling() const { return pressScaling_; }
-
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;
@@ -49,7 +46,6 @@ private:
     Node* normal_ = nullptr;  // children (held by the child list)
     Node* selected_ = nullptr;
     Node* disabled_ = nullptr;
-    bool pressScaling_ = true;
     bool scaled_ = false;
     float scaleBeforeX_ = 1, scaleBeforeY_ = 1;
 };

@@ -1,8 +1,6 @@
-// The feature interface of the item shop (function type 202).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the item shop (function type 202): its entrance,
+// and the shop window on the friendly shop's page (page 1). It has no
+// messages of its own; its loading request sends nothing.
 #pragma once
 
 #include "CCFunctionWnd.h"
@@ -14,4 +12,5 @@ public:
     static constexpr const char* kName = "QX_ItemShopInterface";
 
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override;
 };

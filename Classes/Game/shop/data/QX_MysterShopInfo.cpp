@@ -1,0 +1,7 @@
+#include "QX_MysterShopInfo.h"
+
+bool QX_MysterShopInfo::init() {
+    setShopID(kShopId);
+    name = kShopName;
+    return true;
+}
