@@ -1,6 +1,6 @@
-#include "QX_GameComposition.h"
-
+#include "NSGameHelperViews.h"
 #include "QX_ChapterInterfaces.h"
+#include "QX_GameComposition.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_NodeUnitRegist.h"
@@ -11,6 +11,7 @@
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneTeamCompare.h"
 #include "QX_SceneTeamCompare_Old.h"
+#include "QX_TaskReward.h"
 
 // The player record opens the recharge feature by its function type.
 static_assert(QX_RoleFeatureLinks::kRechargeFunctionType == QX_PayShopInterface::kFunctionType,
@@ -23,6 +24,11 @@ void QX_GameComposition::installDataLinks() {
     QX_SceneTeamCompare_Old::installTeamHooks();
     QX_ChapterInterfaces::installConfigurationHooks();
     QX_LayerRechargeItemList::installRefillHooks();
+    // The task table's reward icons and names, drawn by the views by template.
+    QX_TaskReward::iconView.install([](unsigned short tid, bool pet, kite::Sprite* icon, kite::TextLabel* name) {
+        return pet ? NSGameHelper::setMonsterIconDetailByTid(tid, 0, icon, name, nullptr, false)
+                   : NSGameHelper::setItemIconDetailByTid(tid, 0, icon, name, nullptr, false);
+    });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
     QX_NodeUnitRegist::registrationPage.install(
