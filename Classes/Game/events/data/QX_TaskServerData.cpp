@@ -1,6 +1,7 @@
 #include "QX_TaskServerData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "QX_MsgBuffer.h"
 
@@ -20,11 +21,22 @@ bool QX_TaskServerData::read(QX_MsgBuffer* buffer) {
 }
 
 void QX_TaskServerData::sortTask(std::vector<kite::RefPtr<QX_TaskServerData>>& records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const kite::RefPtr<QX_TaskServerData>& a, const kite::RefPtr<QX_TaskServerData>& b) {
-                         const bool aDone = a->getStatus() == kCompleted;
-                         const bool bDone = b->getStatus() == kCompleted;
-                         if (aDone != bDone) return bDone;
-                         return a->getTaskId() > b->getTaskId();
-                     });
+    // The keys are sorted, then the records put in their order: one pass of handles, not one per move.
+    struct Key {
+        bool done;
+        unsigned int id;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        keys.push_back(Key{records[i]->getStatus() == kCompleted, records[i]->getTaskId(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.done != b.done) return b.done;
+        return a.id > b.id;
+    });
+    std::vector<kite::RefPtr<QX_TaskServerData>> sorted;
+    sorted.reserve(keys.size());
+    for (const Key& k : keys) sorted.push_back(std::move(records[k.index]));
+    records.swap(sorted);
 }

@@ -80,19 +80,20 @@ QX_TaskSystemInterface::Records QX_LayerAchievementWnd::shownRecords() const {
 }
 
 unsigned int QX_LayerAchievementWnd::numberOfCellsInTableView(kite::TableView*) {
-    return static_cast<unsigned int>(shownRecords().size());
+    // Fetched once for the table's count; its cells read this list (retained) until the next count.
+    shown_ = shownRecords();
+    return static_cast<unsigned int>(shown_.size());
 }
 
 kite::TableViewCell* QX_LayerAchievementWnd::tableCellAtIndex(kite::TableView* table, unsigned int idx) {
     kite::TableViewCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
     if (cell == nullptr) cell = kite::TableViewCell::create();
     if (cell == nullptr) return nullptr;
-    const QX_TaskSystemInterface::Records records = shownRecords();
-    if (idx >= records.size()) {
+    if (idx >= shown_.size()) {
         cell->removeAllChildren();
         return cell;
     }
-    QX_TaskServerData* record = records[idx].get();
+    QX_TaskServerData* record = shown_[idx].get();
     cell->setTag(static_cast<int>(record->getTaskId()));
     if (auto* item = dynamic_cast<QX_LayerAchievementItem*>(cell->childByTag(kItemTag))) {
         item->setRecord(record);

@@ -5,6 +5,10 @@
 // other. It reads the task interface (function 208) through the registry;
 // without it the window shows no rows.
 //
+// The table's count fetches the shown kind's achievements; its cells read
+// that list (retained) until the next count, so a long list is walked once
+// per reload, not once per cell.
+//
 // Replies (each first removes every message box): 20104 and 20108 redraw;
 // 20106 re-sorts and reloads the table for list kind 3 and shows its rewards
 // in one toast as the task window does; 20107 shows the task window's error
@@ -69,5 +73,6 @@ private:
     kite::Node* node_ComplateCount = nullptr;
     kite::TtfLabel* ttf_ComplateCount = nullptr;
     int kind_ = 0;
+    QX_TaskSystemInterface::Records shown_;  // the list of the table's last count
     QX_ReplyRegistration replies_{this, &QX_LayerAchievementWnd::onMsgRecv, {20104, 20106, 20107, 20108}};
 };

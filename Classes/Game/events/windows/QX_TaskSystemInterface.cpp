@@ -1,6 +1,7 @@
 #include "QX_TaskSystemInterface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FunctionEntryBuild.h"
 #include "QX_AchievementComplate.h"
@@ -75,13 +76,15 @@ bool QX_TaskSystemInterface::readList(QX_MsgBuffer* buffer, Records& out, const 
         QX_LOG("QX_TaskSystemInterface: the %s list has no count", name);
         return false;
     }
+    // A count larger than the body reserves no more than the body can hold.
+    out.reserve(out.size() + std::min<size_t>(n, buffer->remaining() / QX_TaskServerData::kWireSize));
     for (unsigned int i = 0; i < n; ++i) {
         kite::RefPtr<QX_TaskServerData> record = kite::RefPtr<QX_TaskServerData>::adopt(new QX_TaskServerData());
         if (!record->read(buffer)) {
             QX_LOG("QX_TaskSystemInterface: the %s list ends after %u of %u records", name, i, static_cast<unsigned int>(n));
             return false;
         }
-        out.push_back(record);
+        out.push_back(std::move(record));
     }
     return true;
 }
