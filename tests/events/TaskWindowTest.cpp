@@ -5,7 +5,9 @@
 #include "QX_LayerTaskMain.h"
 #include "QX_NodeTaskEntry.h"
 #include "QX_NodeTaskItem.h"
+#include "QX_SceneMain.h"
 #include "QX_TaskConfigure.h"
+#include "QX_TutorialMgr.h"
 #include "TaskFixture.h"
 #include "kite/render/Sprite.h"
 #include "kite/testing/UiTestDriver.h"
@@ -14,6 +16,18 @@
 #include "kite/ui/TableViewCell.h"
 
 namespace {
+
+// A feature that records the go button's opening.
+class GoTarget : public NSGameFunction::CCFunctionInterface {
+public:
+    int getFunctionType() override { return 303; }
+    NSGameFunction::CCFunctionWnd* createEntryDialog() override { return nullptr; }
+    QX_ResWindow* createFunctionDialog() override { return nullptr; }
+    bool allowShow() override { return true; }
+    void onLoadingScene() override {}
+    void onEntryClicked(kite::Object*) override { ++opened; }
+    int opened = 0;
+};
 
 class TaskWindowTest : public TaskTest {
 protected:
@@ -187,6 +201,34 @@ TEST_F(TaskWindowTest, TheShownTabDoesNotReloadAndOnlyTheLastRowCarriesTheTutori
     w->getTable()->setContentOffset(w->getTable()->minContainerOffset());
     runFrames(1);
     check("top again");
+}
+
+TEST_F(TaskWindowTest, TheEntryOpensTheWindowWithoutALevelGateAndTheGoButtonOpensTheTasksFeature) {
+    ASSERT_TRUE(lists({}, {{201, 2, 5}, {202, 2, 0}}, {}));
+    QX_SceneMain* home = QX_SceneMain::create();
+    ASSERT_NE(home, nullptr);
+    scene()->addChild(home);
+    QX_TutorialMgr::getInstance()->setHasTutorialDilog(true);
+    tasks()->onEntryClicked(nullptr);  // the player's level is 0, below the table's 3
+    EXPECT_FALSE(QX_TutorialMgr::getInstance()->getHasTutorialDilog());
+    auto* w = dynamic_cast<QX_LayerTaskMain*>(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
+    ASSERT_NE(w, nullptr);
+    runFrames(2);
+
+    auto* target = new GoTarget();
+    QX_FunctionMgr::getInstance()->insertFunction(303, target);
+    const kite::LayoutDeclaration::Handler* go = nullptr;
+    for (const auto& h : QX_NodeTaskItem::declaration().handlers())
+        if (h.name == "onChangePageClicked") go = &h;
+    ASSERT_NE(go, nullptr);
+    for (unsigned int idx : {0u, 1u}) {  // 202 without a page, then 201 with page 303
+        QX_NodeTaskItem* row = rowAt(w, idx);
+        ASSERT_NE(row, nullptr);
+        auto* button = dynamic_cast<kite::ControlButton*>(kite::UiTestDriver::widgetFor(row, row, *go, false));
+        ASSERT_NE(button, nullptr);
+        kite::UiTestDriver::pressButton(button);
+        EXPECT_EQ(target->opened, idx == 0 ? 0 : 1) << row->getRecord()->getTaskId();
+    }
 }
 
 }  // namespace
