@@ -24,9 +24,10 @@ protected:
 
 TEST_F(TaskTableTest, ATaskReadsItsAttributesConditionAndRewardsAndAMissingConditionReadsTheTask) {
     QX_TaskConfigure* table = QX_TaskConfigure::getInstance();
-    ASSERT_EQ(table->getTasks().size(), 7u);
+    ASSERT_EQ(table->getTasks().size(), 8u);
     QX_TaskData* main = table->getTaskDataById(101);
     ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, table->getTasks()[0].get());  // the first of the id, not the later one
     EXPECT_EQ(main->getType(), 1);
     EXPECT_EQ(main->getName(), "主线一");
     EXPECT_EQ(main->getDescription(), "主线描述");

@@ -17,17 +17,19 @@ bool QX_TaskConfigure::load(const char* file) {
     kite::RefPtr<kite::ObjectArray> nodes = kite::ObjectArray::create();
     if (!document->queryNodesByName("task|task", nodes.get())) return true;
     tasks_.clear();
+    byId_.clear();
     for (unsigned int i = 0; i < nodes->count(); ++i) {
         QX_XmlNode* node = dynamic_cast<QX_XmlNode*>(nodes->objectAtIndex(i));
         if (node == nullptr || !node->isElement()) break;
         kite::RefPtr<QX_TaskData> task = kite::RefPtr<QX_TaskData>::adopt(new QX_TaskData());
-        if (task->init(node)) tasks_.push_back(task);
+        if (!task->init(node)) continue;
+        byId_.emplace(task->getTypeId(), task.get());  // a later task of the same id keeps the first
+        tasks_.push_back(task);
     }
     return true;
 }
 
 QX_TaskData* QX_TaskConfigure::getTaskDataById(unsigned int id) const {
-    for (const auto& task : tasks_)
-        if (task->getTypeId() == id) return task.get();
-    return nullptr;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }

@@ -6,6 +6,7 @@
 // empty, so every lookup answers null.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "QX_TaskData.h"
@@ -29,4 +30,5 @@ private:
     bool load(const char* file);
 
     std::vector<kite::RefPtr<QX_TaskData>> tasks_;
+    std::unordered_map<unsigned int, QX_TaskData*> byId_;  // the first task of each id (held by tasks_)
 };
