@@ -39,8 +39,8 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
                                      205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 406, 407, 408, 601, 602};
     // Home, the picture book, compose, the pet room, backpack, formation, friends, the chapter page, the
     // adventure runner, the big world, the activity hub, the crystal tower, the trainer road, the trainer trove and
-    // the item shop.
-    const std::set<int> withWindow = {102, 106, 201, 202, 204, 205, 301, 302, 303, 304, 305, 306, 402, 406, 408};
+    // the item shop; achievements and tasks.
+    const std::set<int> withWindow = {102, 106, 201, 202, 204, 205, 206, 208, 301, 302, 303, 304, 305, 306, 402, 406, 408};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);

@@ -1,8 +1,14 @@
-// Smoke rows of activities and events: the tutorial's layers and the story player.
+// Smoke rows of activities and events: the tutorial's layers, the story player, tasks and achievements.
+#include "QX_AchievementComplate.h"
+#include "QX_LayerAchievementItem.h"
+#include "QX_LayerAchievementWnd.h"
 #include "QX_LayerStoryPlayer.h"
+#include "QX_LayerTaskMain.h"
 #include "QX_LayerTutorial.h"
 #include "QX_LayerTutorialDialog.h"
+#include "QX_NodeTaskItem.h"
 #include "SmokeTable.h"
+#include "TaskRows.h"
 #include "kite/render/Sprite.h"
 #include "kite/scene/Scene.h"
 
@@ -19,4 +25,83 @@ QX_SMOKE_WINDOW(QX_LayerTutorialDialog, "", [](smoke::Context&) -> kite::Node* {
 
 QX_SMOKE_WINDOW(QX_LayerStoryPlayer, "", [](smoke::Context&) -> kite::Node* {
     return QX_LayerStoryPlayer::create({"第一句", "第二句"});
+});
+
+// ---- Tasks and achievements: the windows by tab over lists that build rows, the rows and items by
+// status (their own layouts' owners, so pressed in rows of their own), the done popup. A tab pressed
+// changes what the next press finds: a window anew for each handler.
+namespace {
+
+const std::vector<smoke::TaskSeed> kMainTasks = {{101, 1}};
+const std::vector<smoke::TaskSeed> kDailyTasks = {{202, 1}, {201, 3}};
+const std::vector<smoke::TaskSeed> kAchievements = {{301, 1}, {302, 2}, {303, 3}, {304, 4}};
+
+kite::Node* taskWindow(smoke::Context& c, int kind) {
+    QX_TaskSystemInterface* tasks = smoke::seededTasks(c, kMainTasks, kDailyTasks, kAchievements);
+    auto* window = tasks ? dynamic_cast<QX_LayerTaskMain*>(tasks->createFunctionDialog()) : nullptr;
+    if (window) window->changeShowType(kind);
+    return window;
+}
+
+kite::Node* achievementWindow(smoke::Context& c, bool completed) {
+    smoke::seededTasks(c, {}, {}, completed ? kAchievements : std::vector<smoke::TaskSeed>{{301, 1}, {302, 2}});
+    NSGameFunction::CCFunctionInterface* function = nullptr;
+    if (!QX_FunctionMgr::getInstance()->queryFunctionByType(206, &function)) return nullptr;
+    return function->createFunctionDialog();
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerTaskMain, "daily", [](smoke::Context& c) { return taskWindow(c, 2); })
+    .hidden({"onEverydayTaskClicked"})
+    .freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerTaskMain, "main", [](smoke::Context& c) { return taskWindow(c, 1); }).freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerTaskMain, "achievements", [](smoke::Context& c) { return taskWindow(c, 3); })
+    .hidden({"onAchievementClicked"})
+    .freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_NodeTaskItem, "open", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_NodeTaskItem::create(c.hold(smoke::taskRecord(201, 1).get()), true);
+});
+QX_SMOKE_WINDOW(QX_NodeTaskItem, "in progress", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_NodeTaskItem::create(c.hold(smoke::taskRecord(201, 2).get()), false);
+}).hidden({"onStatusClicked"});
+QX_SMOKE_WINDOW(QX_NodeTaskItem, "completed", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_NodeTaskItem::create(c.hold(smoke::taskRecord(202, 3).get()), false);
+});
+QX_SMOKE_WINDOW(QX_NodeTaskItem, "claimed", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_NodeTaskItem::create(c.hold(smoke::taskRecord(202, 4).get()), false);
+}).hidden({"onStatusClicked"});
+
+QX_SMOKE_WINDOW(QX_LayerAchievementWnd, "completed", [](smoke::Context& c) { return achievementWindow(c, true); })
+    .hidden({"onComplateClicked"})
+    .freshWindowPerHandler();
+QX_SMOKE_WINDOW(QX_LayerAchievementWnd, "not completed", [](smoke::Context& c) { return achievementWindow(c, false); })
+    .hidden({"onUnComplateClicked"})
+    .freshWindowPerHandler();
+
+QX_SMOKE_WINDOW(QX_LayerAchievementItem, "open", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_LayerAchievementItem::create(c.hold(smoke::taskRecord(301, 1).get()));
+}).hidden({"onStatusClicked"});
+QX_SMOKE_WINDOW(QX_LayerAchievementItem, "in progress", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_LayerAchievementItem::create(c.hold(smoke::taskRecord(301, 2).get()));
+}).hidden({"onStatusClicked"});
+QX_SMOKE_WINDOW(QX_LayerAchievementItem, "completed", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_LayerAchievementItem::create(c.hold(smoke::taskRecord(303, 3).get()));
+});
+QX_SMOKE_WINDOW(QX_LayerAchievementItem, "claimed", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_LayerAchievementItem::create(c.hold(smoke::taskRecord(304, 4).get()));
+}).hidden({"onStatusClicked"});
+
+QX_SMOKE_WINDOW(QX_AchievementComplate, "", [](smoke::Context& c) -> kite::Node* {
+    smoke::seededTasks(c, {}, {}, {});
+    return QX_AchievementComplate::create(c.hold(smoke::taskRecord(301, 3).get()));
 });

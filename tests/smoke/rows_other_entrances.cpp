@@ -23,6 +23,7 @@
 #include "QX_PayShopEntry.h"
 #include "QX_ValentineDayNodeEntry.h"
 #include "SmokeTable.h"
+#include "TaskRows.h"
 
 QX_SMOKE_WINDOW(QX_DailyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 101); });
 QX_SMOKE_WINDOW(QX_IngotsShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 103); });
@@ -32,8 +33,15 @@ QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "", [](smoke::Context& c) { return s
 QX_SMOKE_WINDOW(QX_ItemShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 202); });
 QX_SMOKE_WINDOW(QX_NodeCallShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 203); });
 QX_SMOKE_WINDOW(QX_NodeSpriteRoomEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 204); });
-QX_SMOKE_WINDOW(QX_AchievementEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 206); });
-QX_SMOKE_WINDOW(QX_NodeTaskEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 208); });
+// The task entries over lists with completed tasks, so that their badges show.
+QX_SMOKE_WINDOW(QX_AchievementEntry, "", [](smoke::Context& c) {
+    smoke::seededTasks(c, {}, {}, {{301, 3}});
+    return smoke::functionEntry(c, 206);
+});
+QX_SMOKE_WINDOW(QX_NodeTaskEntry, "", [](smoke::Context& c) {
+    smoke::seededTasks(c, {{101, 3}}, {{201, 3}}, {});
+    return smoke::functionEntry(c, 208);
+});
 QX_SMOKE_WINDOW(QX_FunctionRankingEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 210); });
 QX_SMOKE_WINDOW(QX_AbsolvedEntranceWnd, "", [](smoke::Context& c) { return smoke::functionEntry(c, 303); });
 QX_SMOKE_WINDOW(QX_AdventureEntranceWnd, "", [](smoke::Context& c) { return smoke::functionEntry(c, 304); });

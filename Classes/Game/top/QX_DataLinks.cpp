@@ -1,3 +1,4 @@
+#include "NSGameHelperViews.h"
 #include "QX_ChapterInterfaces.h"
 #include "QX_FriendMgr.h"
 #include "QX_GameComposition.h"
@@ -11,6 +12,7 @@
 #include "QX_SceneRoleCreate.h"
 #include "QX_SceneTeamCompare.h"
 #include "QX_SceneTeamCompare_Old.h"
+#include "QX_TaskReward.h"
 
 // The player record opens the recharge feature by its function type.
 static_assert(QX_RoleFeatureLinks::kRechargeFunctionType == QX_PayShopInterface::kFunctionType,
@@ -26,6 +28,11 @@ void QX_GameComposition::installDataLinks() {
     // The friendly fight's battle scene.
     QX_FriendMgr::friendFightScene.install(
         [](recvfight* record, int coins, int reputation) { return QX_SceneGame::scene(record, coins, reputation); });
+    // The task table's reward icons and names, drawn by the views by template.
+    QX_TaskReward::iconView.install([](unsigned short tid, bool pet, kite::Sprite* icon, kite::TextLabel* name) {
+        return pet ? NSGameHelper::setMonsterIconDetailByTid(tid, 0, icon, name, nullptr, false)
+                   : NSGameHelper::setItemIconDetailByTid(tid, 0, icon, name, nullptr, false);
+    });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
     QX_NodeUnitRegist::registrationPage.install(

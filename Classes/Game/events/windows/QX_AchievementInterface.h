@@ -1,8 +1,7 @@
-// The feature interface of achievements (function type 206).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of achievements (function type 206). It keeps no data:
+// the achievements are list 3 of the task interface (function type 208), which
+// its window and entry find through the registry. No loading request, no reply
+// id; its entry click is the base one (level gate, then the window).
 #pragma once
 
 #include "CCFunctionWnd.h"
@@ -14,4 +13,6 @@ public:
     static constexpr const char* kName = "QX_AchievementInterface";
 
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override;
+    void onMsgRecv(kite::Object*, SocketResponse*) override {}
 };
