@@ -7,7 +7,7 @@ bool QX_DailyRewrd::loginMarked_ = false;
 bool QX_DailyRewrd::loginKnown_ = false;
 unsigned int QX_DailyRewrd::loginTime_ = 0;
 
-QX_DailyRewrd::QX_DailyRewrd() : rewards_(QX_MailReward::create()) {}
+QX_DailyRewrd::QX_DailyRewrd() : rewards_(kite::RefPtr<QX_MailReward>::adopt(new QX_MailReward())) {}
 
 bool QX_DailyRewrd::read(QX_MsgBuffer* buffer) {
     if (buffer == nullptr) return false;

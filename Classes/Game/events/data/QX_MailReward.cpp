@@ -1,22 +1,28 @@
 #include "QX_MailReward.h"
 
+#include <algorithm>
+
 #include "QX_ID_NUM.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
 #include "RewardTempleteValue.h"
 
-QX_MailReward::QX_MailReward() : items_(kite::ObjectArray::create()), pets_(kite::ObjectArray::create()) {}
+QX_MailReward::QX_MailReward()
+    : items_(kite::RefPtr<kite::ObjectArray>::adopt(new kite::ObjectArray())),
+      pets_(kite::RefPtr<kite::ObjectArray>::adopt(new kite::ObjectArray())) {}
 
 bool QX_MailReward::readEntries(QX_MsgBuffer* buffer, kite::ObjectArray* out, const char* what) {
     unsigned short n = 0;
     if (!buffer->readU16(&n)) return false;
+    out->reserve(std::min<unsigned int>(n, buffer->remaining() / QX_ID_NUM::kWireSize));
     for (unsigned int i = 0; i < n; ++i) {
-        kite::RefPtr<QX_ID_NUM> entry(QX_ID_NUM::create());
+        QX_ID_NUM* entry = new QX_ID_NUM();
         if (!entry->read(buffer)) {
+            entry->release();
             QX_LOG("QX_MailReward: the %s end after %u of %u entries", what, i, static_cast<unsigned int>(n));
             return false;
         }
-        out->addObject(entry.get());
+        out->adoptObject(entry);
     }
     return true;
 }

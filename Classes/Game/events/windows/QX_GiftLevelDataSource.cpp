@@ -36,13 +36,37 @@ kite::TableViewCell* QX_GiftLevelDataSource::tableCellAtIndex(kite::TableView* t
 
 void QX_GiftLevelDataSource::sortData() {
     if (!gifts_ || gifts_->count() < 2) return;
-    std::vector<kite::RefPtr<QX_DailyRewrd>> rows;
-    rows.reserve(gifts_->count());
-    for (unsigned int i = 0; i < gifts_->count(); ++i) rows.emplace_back(static_cast<QX_DailyRewrd*>(gifts_->objectAtIndex(i)));
-    std::stable_sort(rows.begin(), rows.end(), [](const kite::RefPtr<QX_DailyRewrd>& a, const kite::RefPtr<QX_DailyRewrd>& b) {
-        if (a->getIsGet() != b->getIsGet()) return !a->getIsGet();
-        return a->getNeedValue() < b->getNeedValue();
+    // The keys are read once and sorted apart; the list is rebuilt only when its order changes.
+    struct Key {
+        bool taken;
+        unsigned int need;
+        unsigned int index;
+    };
+    const unsigned int n = gifts_->count();
+    std::vector<Key> keys(n);
+    for (unsigned int i = 0; i < n; ++i) {
+        const QX_DailyRewrd* gift = static_cast<const QX_DailyRewrd*>(gifts_->objectAtIndex(i));
+        keys[i] = Key{gift->getIsGet(), gift->getNeedValue(), i};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.taken != b.taken) return !a.taken;
+        return a.need < b.need;
     });
-    gifts_->removeAllObjects();
-    for (const auto& row : rows) gifts_->addObject(row.get());
+    bool moved = false;
+    for (unsigned int i = 0; i < n && !moved; ++i) moved = keys[i].index != i;
+    if (!moved) return;
+    // The order applied in place by exchanges (no element is retained or released again).
+    std::vector<unsigned int> at(n), held(n);  // where each original index is now; which original each slot holds
+    for (unsigned int i = 0; i < n; ++i) at[i] = held[i] = i;
+    for (unsigned int i = 0; i < n; ++i) {
+        const unsigned int wanted = keys[i].index;
+        const unsigned int from = at[wanted];
+        if (from == i) continue;
+        gifts_->exchangeObjectAtIndex(i, from);
+        const unsigned int displaced = held[i];
+        held[from] = displaced;
+        at[displaced] = from;
+        held[i] = wanted;
+        at[wanted] = i;
+    }
 }

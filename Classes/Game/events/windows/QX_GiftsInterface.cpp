@@ -39,7 +39,7 @@ void QX_GiftsInterface::sc_daily_reward_list(QX_MsgBuffer* buffer) {
         n = 0;
     }
     for (unsigned int i = 0; i < n; ++i) {
-        kite::RefPtr<QX_DailyRewrdInfo> fresh(QX_DailyRewrdInfo::create());
+        kite::RefPtr<QX_DailyRewrdInfo> fresh = kite::RefPtr<QX_DailyRewrdInfo>::adopt(new QX_DailyRewrdInfo());
         const bool whole = fresh->read(buffer);
         if (!whole) {
             QX_LOG("QX_GiftsInterface: the gift list (11008) ends after %u of %u kinds", i, static_cast<unsigned int>(n));
@@ -54,6 +54,7 @@ void QX_GiftsInterface::sc_daily_reward_list(QX_MsgBuffer* buffer) {
         kept->setNowValue(fresh->getNowValue());
         kite::ObjectArray* gifts = kept->getInfo();
         gifts->removeAllObjects();
+        gifts->reserve(fresh->getInfo()->count());
         for (unsigned int g = 0; g < fresh->getInfo()->count(); ++g) gifts->addObject(fresh->getInfo()->objectAtIndex(g));
     }
     if (levelSource_) return;

@@ -53,7 +53,14 @@ void QX_LayerCalender::drawMonth(const tm& now) {
     const kite::Size cell = QX_NodeCalenderUnit::getWndSize();
     const std::vector<int>& signedDays = QX_ItemMgr::getInstance()->getLoginRecordList();
 
-    removeAllChildren();
+    // The cells of the last drawing are filled again when the month has as many days.
+    std::vector<QX_NodeCalenderUnit*> kept;
+    for (kite::Node* child : children())
+        if (auto* unit = dynamic_cast<QX_NodeCalenderUnit*>(child)) kept.push_back(unit);
+    if (kept.size() != static_cast<size_t>(days)) {
+        removeAllChildren();
+        kept.clear();
+    }
     int column = lastColumn;
     float x = static_cast<float>(column) * cell.width, y = 0;
     for (int d = days; d >= 1; --d) {
@@ -63,7 +70,11 @@ void QX_LayerCalender::drawMonth(const tm& now) {
         } else if (d < today) {
             state = QX_NodeCalenderUnit::kMissed;
         }
-        if (QX_NodeCalenderUnit* unit = QX_NodeCalenderUnit::create(static_cast<unsigned short>(d), state, d == today)) {
+        if (!kept.empty()) {
+            QX_NodeCalenderUnit* unit = kept[static_cast<size_t>(days - d)];
+            unit->setDataNumber(static_cast<unsigned short>(d), state, d == today);
+            unit->setPosition(x, y);
+        } else if (QX_NodeCalenderUnit* unit = QX_NodeCalenderUnit::create(static_cast<unsigned short>(d), state, d == today)) {
             unit->setPosition(x, y);
             addChild(unit);
         }

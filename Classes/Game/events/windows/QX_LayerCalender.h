@@ -7,6 +7,8 @@
 // cells wide and as high as the rows used (one empty row more on top when day
 // 1 falls on a Sunday). Anchor (0.5, 0).
 //
+// A redraw of a month of as many days fills the cells it has again.
+//
 // It redraws on 11002 and 11006, which the item manager reads first.
 #pragma once
 

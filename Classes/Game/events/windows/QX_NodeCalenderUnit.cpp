@@ -1,6 +1,7 @@
 #include "QX_NodeCalenderUnit.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "NSGameHelperNodes.h"
 #include "kite/render/CharMapLabel.h"
@@ -80,16 +81,26 @@ void QX_NodeCalenderUnit::showState() {
     }
 }
 
-void QX_NodeCalenderUnit::onResetWnd() {
-    if (m_pNodeData) {
-        m_pNodeData->removeAllChildren();
-        char text[8];
-        std::snprintf(text, sizeof text, "%u", static_cast<unsigned int>(day_));
-        if (kite::CharMapLabel* digits = kite::CharMapLabel::create(text, kDigits, kGlyphWidth, kGlyphHeight, '0')) {
-            digits->setAnchor(kite::Point(0.5f, 0.5f));
-            m_pNodeData->addChild(digits);
+void QX_NodeCalenderUnit::showDay() {
+    if (m_pNodeData == nullptr) return;
+    char text[8];
+    std::snprintf(text, sizeof text, "%u", static_cast<unsigned int>(day_));
+    const std::vector<kite::Node*>& shown = m_pNodeData->children();
+    if (shown.size() == 1) {
+        if (auto* digits = dynamic_cast<kite::CharMapLabel*>(shown[0])) {
+            digits->setString(text);  // a cell drawn again keeps its label
+            return;
         }
     }
+    m_pNodeData->removeAllChildren();
+    if (kite::CharMapLabel* digits = kite::CharMapLabel::create(text, kDigits, kGlyphWidth, kGlyphHeight, '0')) {
+        digits->setAnchor(kite::Point(0.5f, 0.5f));
+        m_pNodeData->addChild(digits);
+    }
+}
+
+void QX_NodeCalenderUnit::onResetWnd() {
+    showDay();
     showState();
     NSGameHelper::setShown(m_pNodeToday, today_);
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     void showState();
+    void showDay();
 
     unsigned short day_ = 1;
     int state_ = kPlain;

@@ -7,8 +7,7 @@
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerMainGift.h"
 #include "QX_NodeItem.h"
-#include "QX_NodePet.h"
-#include "RewardTempleteValue.h"
+#include "QX_RewardIconRow.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -83,35 +82,14 @@ const char* QX_NodeGiftUnit::titleOf(const QX_DailyRewrd* gift) {
 }
 
 void QX_NodeGiftUnit::onResetWnd() {
-    if (m_pNodePos) m_pNodePos->removeAllChildren();
-    if (!gift_) return;
+    if (!gift_) {
+        if (m_pNodePos) m_pNodePos->removeAllChildren();
+        return;
+    }
     QX_DailyRewrd* gift = gift_.get();
     NSGameHelper::setControlButtonTitleAllState(m_pBtGive, titleOf(gift));
 
-    if (m_pNodePos) {
-        kite::ObjectArray* rewards = gift->getMailRewards()->converIDNUM2RewardTempleteValue();
-        for (unsigned int i = 0; i < rewards->count(); ++i) {
-            const RewardTempleteValue* reward = static_cast<const RewardTempleteValue*>(rewards->objectAtIndex(i));
-            const float x = static_cast<float>(i) * kIconWidth + kIconWidth / 2;
-            if (reward->getType() == 1) {
-                QX_NodeItem* icon = QX_NodeItem::create(reward->getValueID(), false);
-                if (icon == nullptr) continue;
-                icon->setNum(static_cast<int>(reward->getNumber()));
-                icon->showNameCount(true);
-                icon->showNameBg(true);
-                icon->setDelegate(this);
-                icon->setPosition(x, kItemY);
-                m_pNodePos->addChild(icon);
-            } else {
-                QX_NodePet* icon = QX_NodePet::create(reward->getValueID(), 0, 0, true);
-                if (icon == nullptr) continue;
-                icon->showName(true);
-                icon->showNameBg(true);
-                icon->setPosition(x, kPetY);
-                m_pNodePos->addChild(icon);
-            }
-        }
-    }
+    QX_RewardIconRow::fill(m_pNodePos, gift->getMailRewards()->converIDNUM2RewardTempleteValue(), kItemY, kPetY, this);
 
     const int need = static_cast<int>(gift->getNeedValue());
     switch (gift->getType()) {

@@ -33,7 +33,6 @@ public:
     static constexpr const char* kTimeLayout = "res/gift_node_time.ccbi";
     static constexpr const char* kLevelLayout = "res/gift_node_lvup.ccbi";
     static constexpr const char* kLoginLayout = "res/gift_node_login_goon.ccbi";
-    static constexpr float kIconWidth = 126.0f;
     static constexpr float kItemY = 8.0f;
     static constexpr float kPetY = 0.0f;
     static constexpr int kDetailZ = 4;

@@ -6,8 +6,7 @@
 #include "NSGameHelperNodes.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_NodeItem.h"
-#include "QX_NodePet.h"
-#include "RewardTempleteValue.h"
+#include "QX_RewardIconRow.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -38,7 +37,7 @@ bool QX_NodeSignItemView::init(kite::ObjectArray* rewards, int index) {
     addChild(root);
     rewards_ = rewards;
     index_ = index;
-    draw();
+    drawRewards();
     if (m_pNodeSize) setContentSize(m_pNodeSize->contentSize());
     return true;
 }
@@ -46,7 +45,7 @@ bool QX_NodeSignItemView::init(kite::ObjectArray* rewards, int index) {
 void QX_NodeSignItemView::refill(kite::ObjectArray* rewards, int index) {
     rewards_ = rewards;
     index_ = index;
-    draw();
+    drawRewards();
 }
 
 kite::Size QX_NodeSignItemView::getNodeSize() {
@@ -65,33 +64,8 @@ std::string QX_NodeSignItemView::dayText(int index) {
     return text;
 }
 
-void QX_NodeSignItemView::draw() {
-    if (m_pNodeItem) {
-        m_pNodeItem->removeAllChildren();
-        const unsigned int n = rewards_ ? rewards_->count() : 0u;
-        for (unsigned int i = 0; i < n; ++i) {
-            const auto* reward = dynamic_cast<const RewardTempleteValue*>(rewards_->objectAtIndex(i));
-            if (reward == nullptr) continue;
-            const float x = static_cast<float>(i) * kIconWidth + kIconWidth / 2;
-            if (reward->getType() == 1) {
-                QX_NodeItem* icon = QX_NodeItem::create(reward->getValueID(), false);
-                if (icon == nullptr) continue;
-                icon->setNum(static_cast<int>(reward->getNumber()));
-                icon->showNameCount(true);
-                icon->showNameBg(true);
-                icon->setDelegate(this);
-                icon->setPosition(x, kItemY);
-                m_pNodeItem->addChild(icon);
-            } else {
-                QX_NodePet* icon = QX_NodePet::create(reward->getValueID(), 0, 0, true);
-                if (icon == nullptr) continue;
-                icon->showName(true);
-                icon->showNameBg(true);
-                icon->setPosition(x, kPetY);
-                m_pNodeItem->addChild(icon);
-            }
-        }
-    }
+void QX_NodeSignItemView::drawRewards() {
+    QX_RewardIconRow::fill(m_pNodeItem, rewards_.get(), kItemY, kPetY, this);
     NSGameHelper::setText(m_pLabelDay, dayText(index_));
 }
 

@@ -21,7 +21,6 @@ class TtfLabel;
 class QX_NodeSignItemView : public QX_ResWindow, public kite::DeclaredLayout<QX_NodeSignItemView>, public QX_NodeItemDelegate {
 public:
     static constexpr const char* kLayout = "res/item_node_view.ccbi";
-    static constexpr float kIconWidth = 126.0f;
     static constexpr float kIconHeight = 190.0f;
     static constexpr float kItemY = 95.0f;
     static constexpr float kPetY = 87.0f;
@@ -47,7 +46,7 @@ public:
     kite::Node* getIconHolder() const { return m_pNodeItem; }
 
 private:
-    void draw();
+    void drawRewards();
 
     kite::RefPtr<kite::ObjectArray> rewards_;
     int index_ = 0;
