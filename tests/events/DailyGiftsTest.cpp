@@ -236,6 +236,29 @@ TEST_F(DailyGiftsTest, RowsTitlesIconsAndButtons) {
     EXPECT_EQ(icons[2]->position(), kite::Point(315, 0));
 }
 
+TEST_F(DailyGiftsTest, ScrolledRowsAreFilledAgainWithTheirIndexsGift) {
+    GiftKind level{2, 100, {}};
+    for (unsigned int n = 1; n <= 12; ++n)
+        level.gifts.push_back(n % 2 ? giftOf(n, false, {{20001, n}}) : giftOf(n, false, {{20001, n}}, {{1001, 1}}));
+    ASSERT_TRUE(list({level}));
+    kite::RefPtr<QX_LayerMainGift> w = window();
+    ASSERT_TRUE(w);
+    kite::TableView* table = w->getTable();
+    ASSERT_NE(table, nullptr);
+    std::vector<QX_NodeGiftUnit*> first = rows(w.get());
+    ASSERT_FALSE(first.empty());
+    table->setContentOffset(kite::Point(0, table->minContainerOffset().y), false);
+    table->setContentOffset(kite::Point(0, 0), false);
+    for (kite::TableViewCell* cell : table->cells()) {
+        auto* unit = dynamic_cast<QX_NodeGiftUnit*>(cell->childByTag(QX_GiftLevelDataSource::kUnitTag));
+        ASSERT_NE(unit, nullptr);
+        const unsigned int need = static_cast<unsigned int>(cell->idx()) + 1;
+        EXPECT_EQ(unit->getGift()->getNeedValue(), need) << "row " << cell->idx();
+        EXPECT_EQ(unit->getIconHolder()->children().size(), need % 2 ? 1u : 2u) << "row " << cell->idx();
+        EXPECT_EQ(std::string(unit->getNeedLabel()->string()), std::to_string(need) + "级");
+    }
+}
+
 TEST_F(DailyGiftsTest, ARowPressedAfterASecondListClaimsItsOwnGift) {
     ASSERT_TRUE(list({{2, 9, {giftOf(5)}}}));
     kite::RefPtr<QX_LayerMainGift> w = window();

@@ -104,6 +104,19 @@ TEST_F(SignInTest, TheGridHangsTheLastDayInItsWeekdayOnTheBottomRow) {
     EXPECT_EQ(at[31], std::make_pair(2, 0));
     EXPECT_EQ(at[1], std::make_pair(0, 4));
     EXPECT_EQ(grid->contentSize().height, 6 * cell.height) << "day 1 on a Sunday: an empty row on top";
+
+    // A month of as many days fills the same cells again, in the new month's places and states.
+    QX_NodeCalenderUnit* kept = cellOf(grid.get(), 31);
+    grid->drawMonth(dayOf(2025, 1, 10));  // 31 days, the last a Friday
+    at = places(grid.get());
+    ASSERT_EQ(at.size(), 31u);
+    EXPECT_EQ(cellOf(grid.get(), 31), kept);
+    EXPECT_EQ(at[31], std::make_pair(5, 0));
+    EXPECT_EQ(at[1], std::make_pair(3, 4));
+    EXPECT_EQ(cellOf(grid.get(), 9)->getState(), 3);
+    EXPECT_TRUE(cellOf(grid.get(), 10)->getToday());
+    EXPECT_FALSE(cellOf(grid.get(), 3)->getToday());
+    EXPECT_EQ(grid->contentSize().height, 5 * cell.height);
 }
 
 TEST_F(SignInTest, DayStatesFollowTheLoginRecordsAndTheServerClock) {
