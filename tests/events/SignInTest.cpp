@@ -5,6 +5,8 @@
 #include <map>
 
 #include "DailyRewardValue.h"
+#include "JavaCallArgs.h"
+#include "QX_DEMgr.h"
 #include "QX_DailyEntry.h"
 #include "QX_DailyInterface.h"
 #include "QX_GiftsInterface.h"
@@ -202,9 +204,14 @@ TEST_F(SignInTest, StatesDrawAndItsReply) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), (Bytes{0x00, 0x06, 0x00, 0x2A, 0xFD, 0x02}));
 
+    kite::FakeJavaBridge* java = kite::FakeJavaBridge::installNew();
     ASSERT_TRUE(signReply(1, 1));
     auto* shown = dynamic_cast<QX_LayerRewardMore*>(w->getSubLayer());
     ASSERT_NE(shown, nullptr) << "state 0: the due day's rewards";
+    const std::vector<std::string> gained = qxtest::javaCallArgs(*java, QX_DEMgr::kClassPath, "getItem");
+    ASSERT_EQ(gained.size(), 1u) << "day 4: its one item reported";
+    EXPECT_EQ(gained[0].substr(0, 6), "20001,");
+    EXPECT_NE(gained[0].find("签到奖励"), std::string::npos) << gained[0];
     EXPECT_FALSE(shown->getShowRoleInfoPanel());
     EXPECT_FALSE(w->getButton()->isEnabled());
     runFrames(2);
@@ -217,6 +224,7 @@ TEST_F(SignInTest, StatesDrawAndItsReply) {
     EXPECT_EQ(w->getState(), 1);
     ASSERT_TRUE(signReply(1, 1));
     EXPECT_EQ(w->getSubLayer(), nullptr);
+    EXPECT_EQ(qxtest::javaCallArgs(*java, QX_DEMgr::kClassPath, "getItem").size(), 1u) << "nothing more reported";
     qxtest::signInData(4, 0, {1, 2}, 7);
     w->onResetWnd();
     ASSERT_TRUE(w->getButton()->isEnabled());
