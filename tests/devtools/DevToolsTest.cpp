@@ -177,10 +177,13 @@ TEST_F(DevTools, HooksDoNothingAndTheCalendarToolShowsTheCalendar) {
     setTestScene(nullptr, nullptr);
     EXPECT_TRUE(log.has("test scene:  (no scene)"));
     before->removeAllChildren(true);
+    // The sign-in window reads its layout (built from its declaration here, as no layout file ships).
+    kite::LayoutReader::setDeclaredLayoutMode(true);
     NSDebugSpace::CalendarDebug calendar;
     calendar.begin();
     step();
     step();
+    kite::LayoutReader::setDeclaredLayoutMode(false);
     ASSERT_NE(scene(), nullptr);
     ASSERT_EQ(scene()->childCount(), 1u);
     EXPECT_NE(dynamic_cast<QX_LayerRegistration*>(scene()->children()[0]), nullptr);

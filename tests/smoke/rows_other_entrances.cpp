@@ -1,6 +1,7 @@
 // Smoke rows of the entrances that live with their features (PvE, PvP, shops,
 // pets and events) and the least windows of those features, each as the
 // feature registry builds it.
+#include "GiftReplies.h"
 #include "QX_AbsolvedEntranceWnd.h"
 #include "QX_AchievementEntry.h"
 #include "QX_ActivatyMainLayer.h"
@@ -22,10 +23,14 @@
 #include "QX_NodeTaskEntry.h"
 #include "QX_PayShopEntry.h"
 #include "QX_ValentineDayNodeEntry.h"
+#include "RewardTables.h"
 #include "SmokeTable.h"
 #include "TaskRows.h"
 
-QX_SMOKE_WINDOW(QX_DailyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 101); });
+QX_SMOKE_WINDOW(QX_DailyEntry, "", [](smoke::Context& c) {
+    qxtest::signInData(3, 0, {1, 2}, 7);
+    return smoke::functionEntry(c, 101);
+});
 QX_SMOKE_WINDOW(QX_IngotsShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 103); });
 QX_SMOKE_WINDOW(QX_PayShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 104); });
 QX_SMOKE_WINDOW(QX_NodeShowPicEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 106); });
@@ -49,7 +54,23 @@ QX_SMOKE_WINDOW(QX_ChampionshipEntryDialog, "", [](smoke::Context& c) { return s
 QX_SMOKE_WINDOW(QX_ValentineDayNodeEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 602); });
 
 QX_SMOKE_WINDOW(QX_ActivatyMainLayer, "", [](smoke::Context&) -> kite::Node* { return QX_ActivatyMainLayer::create(); });
-QX_SMOKE_WINDOW(QX_LayerRegistration, "", [](smoke::Context&) -> kite::Node* { return QX_LayerRegistration::create(); });
+// The sign-in window in its three states (0 open, 1 taken, 2 no sign-in entry) with seven reward days.
+QX_SMOKE_WINDOW(QX_LayerRegistration, "open", [](smoke::Context&) -> kite::Node* {
+    qxtest::RewardTables::standard();
+    qxtest::signInData(3, 0, {1, 2}, 7);
+    return QX_LayerRegistration::create();
+});
+QX_SMOKE_WINDOW(QX_LayerRegistration, "taken", [](smoke::Context&) -> kite::Node* {
+    qxtest::RewardTables::standard();
+    qxtest::signInData(3, 1, {1, 2, 3}, 7);
+    return QX_LayerRegistration::create();
+}).hidden({"onRequestReward"});
+QX_SMOKE_WINDOW(QX_LayerRegistration, "no entry", [](smoke::Context&) -> kite::Node* {
+    qxtest::RewardTables::standard();
+    qxtest::signInData(3, 0, {}, 7);
+    QX_ItemMgr::getInstance()->getDailyRewardArray()->removeAllObjects();
+    return QX_LayerRegistration::create();
+}).hidden({"onRequestReward"});
 QX_SMOKE_WINDOW(QX_LayerChatMain, "", [](smoke::Context&) -> kite::Node* { return QX_LayerChatMain::create(); });
 QX_SMOKE_WINDOW(QX_LayerInviteHelp, "", [](smoke::Context&) -> kite::Node* { return QX_LayerInviteHelp::create(); });
 QX_SMOKE_WINDOW(QX_LayerWarningHeader, "", [](smoke::Context&) -> kite::Node* { return QX_LayerWarningHeader::create(); });

@@ -3,6 +3,7 @@
 // windows and the home layer.
 #include "CCFunctionInterface.h"
 #include "CCFunctionWnd.h"
+#include "GiftReplies.h"
 #include "QX_CommandFormation.h"
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_FunctionEntery2ActivatyEntery.h"
@@ -11,6 +12,7 @@
 #include "QX_FunctionMgr.h"
 #include "QX_FunctionPveMain.h"
 #include "QX_FunctionPvpMain.h"
+#include "QX_GiftsInterface.h"
 #include "QX_LayerCommand.h"
 #include "QX_LayerFlipFunctionWnd.h"
 #include "QX_LayerFlipWindow.h"
@@ -86,7 +88,15 @@ QX_SMOKE_WINDOW(QX_NodeBigWorldEntry, "made by itself", [](smoke::Context&) -> k
     return QX_NodeBigWorldEntry::create();
 });
 QX_SMOKE_WINDOW(QX_NodeEmailEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 105); });
-QX_SMOKE_WINDOW(QX_NodeGiftEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 110); });
+QX_SMOKE_WINDOW(QX_NodeGiftEntry, "", [](smoke::Context& c) {
+    kite::Node* entry = smoke::functionEntry(c, 110);
+    // The standard gift list, so that the badge counts gifts and a click opens a window with rows.
+    if (QX_GiftsInterface* gifts = QX_GiftsInterface::current()) {
+        QX_MsgBuffer list = qxtest::payload([](QX_MsgBuffer& b) { qxtest::writeGiftList(b, qxtest::standardGifts()); });
+        gifts->sc_daily_reward_list(&list);
+    }
+    return entry;
+});
 QX_SMOKE_WINDOW(QX_NodeChangeCoinEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 108); });
 QX_SMOKE_WINDOW(QX_NodeActivatyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 102); });
 QX_SMOKE_WINDOW(QX_NodeAprCardEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 111); });

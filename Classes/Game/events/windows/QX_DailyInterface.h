@@ -1,8 +1,7 @@
-// The feature interface of the daily sign-in (function type 101).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the daily sign-in (function type 101). Its data
+// are the item manager's, which fetches them while the loading scene runs:
+// the interface sends nothing at loading and reads no reply. Its entrance is
+// the sign-in hover icon, its window the sign-in window.
 #pragma once
 
 #include "CCFunctionWnd.h"
@@ -14,4 +13,5 @@ public:
     static constexpr const char* kName = "QX_DailyInterface";
 
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override;
 };
