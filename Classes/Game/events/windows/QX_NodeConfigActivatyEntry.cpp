@@ -1,6 +1,7 @@
 #include "QX_NodeConfigActivatyEntry.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ActivatyMgr.h"
 #include "QX_ActivityHub.h"
 #include "QX_ConfigActivatyInterface.h"
@@ -26,7 +27,7 @@ bool QX_NodeConfigActivatyEntry::init() {
     kite::SpriteFrameCache* frames = kite::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kSheet);
     if (frames->hasFrame(record->getIcon())) NSGameHelper::setSpriteFrameWithFrameCache(m_pIcon.get(), record->getIcon().c_str());
-    if (m_pName) m_pName->setString(record->getTitle().c_str());
+    NSGameHelper::setText(m_pName, record->getTitle());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -77,7 +78,7 @@ void QX_NodeBannerEntry::onResetWnd() {
         setItemImage(item->getDisableFile().c_str());
         setDisable();
     }
-    if (m_pDesLabel) m_pDesLabel->setString(item->getDes().c_str());
+    NSGameHelper::setText(m_pDesLabel, item->getDes());
 }
 
 void QX_NodeBannerEntry::setEnable() { enabled_ = true; }

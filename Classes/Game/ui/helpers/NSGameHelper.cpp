@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "AppDelegate.h"
 #include "QX_Audio.h"
@@ -90,6 +91,14 @@ const char16_t kNamePunctuation[] = {0x3002, 0xFF0C, 0x3001, 0xFF1F, 0xFF01, 0xF
 }  // namespace
 
 // ---------------------------------------------------------------- Text and numbers
+
+long long remainderOf(long long a, long long b, long long c) {
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
+    long long e = 0;
+    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
+    return e > 0 ? e : 0;
+}
 
 bool FormatNumber(std::string& out, unsigned long long value, bool withPrefix, const char* prefix) {
     out = withPrefix && prefix ? prefix : "";

@@ -47,6 +47,9 @@ namespace NSGameHelper {
 bool FormatNumber(std::string& out, unsigned long long value, bool withPrefix, const char* prefix);
 // The same text into a label (a null label does nothing).
 void LabelFormatNumber(kite::TextLabel* label, unsigned long long value, bool withPrefix, const char* prefix);
+// a - b - c, never below 0; held at the largest value where a cost table's coins
+// (signed 64 bits) would carry it past the range.
+long long remainderOf(long long a, long long b, long long c);
 const char* formatTimeStringDHM(int seconds);
 const char* formatTimeStringDHMS(int seconds);
 const char* formatTimeStringHMS(int seconds);

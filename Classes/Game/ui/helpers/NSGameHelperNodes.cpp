@@ -12,6 +12,7 @@
 #include "kite/render/Sprite.h"
 #include "kite/render/TextLabel.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/TableView.h"
 
@@ -53,6 +54,10 @@ void setEnabled(kite::ControlButton* button, bool enabled) {
 
 void setEnabled(kite::MenuItem* item, bool enabled) {
     if (item != nullptr) item->setEnabled(enabled);
+}
+
+void setEnabled(kite::Menu* menu, bool enabled) {
+    if (menu != nullptr) menu->setEnabled(enabled);
 }
 
 void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame) {

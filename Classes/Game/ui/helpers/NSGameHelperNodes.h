@@ -8,6 +8,7 @@
 class QX_ResWindow;
 namespace kite {
 class ControlButton;
+class Menu;
 class MenuItem;
 class Sprite;
 class SpriteFrame;
@@ -43,8 +44,23 @@ void setFormattedText(kite::TextLabel* label, const char* pattern, ...) __attrib
 void setNumber(kite::TextLabel* label, long long value);
 void setEnabled(kite::ControlButton* button, bool enabled);
 void setEnabled(kite::MenuItem* item, bool enabled);
+void setEnabled(kite::Menu* menu, bool enabled);
 // A null frame leaves the sprite as it is.
 void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame);
+
+// The same for a member the window keeps by handle.
+template <class T>
+void setShown(const kite::RefPtr<T>& node, bool shown) {
+    setShown(node.get(), shown);
+}
+template <class T, class Text>
+void setText(const kite::RefPtr<T>& label, const Text& text) {
+    setText(label.get(), text);
+}
+template <class T>
+void setEnabled(const kite::RefPtr<T>& item, bool enabled) {
+    setEnabled(item.get(), enabled);
+}
 
 // Whether a layout member's name makes it a tutorial member (it begins with
 // "tutorial"); false for null.

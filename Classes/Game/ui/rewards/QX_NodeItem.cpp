@@ -208,7 +208,7 @@ void QX_NodeItem::showNameCount(bool shown) { NSGameHelper::setShown(m_pLabelNam
 void QX_NodeItem::showNameBg(bool shown) { NSGameHelper::setShown(m_pSpriteNameBg2, shown); }
 
 void QX_NodeItem::setOnClickEnable(bool enable) {
-    if (itemMenu) itemMenu->setEnabled(enable);
+    NSGameHelper::setEnabled(itemMenu, enable);
 }
 
 kite::Color3B QX_NodeItem::getNodeColor() const {

@@ -130,9 +130,9 @@ void QX_NodePet::showPet(QX_PetData* pet, bool circle) {
     level_ = static_cast<short>(pet->getPetLevel());
     char buf[32];
     std::snprintf(buf, sizeof buf, "LV.%d", static_cast<int>(pet->getPetLevel()));
-    if (roleLevel) roleLevel->setString(buf);
+    NSGameHelper::setText(roleLevel, buf);
     NSGameHelper::setShown(roleLevel, true);
-    if (m_pmenu) m_pmenu->setEnabled(false);
+    NSGameHelper::setEnabled(m_pmenu, false);
     NSGameHelper::setShown(m_pSpriteNameBg, false);
     NSGameHelper::setMonsterIconDetailByTid(templateId_, pet->getPetQuallity(), sprite_face, m_pLabelName,
                                             sprite_quality, circle);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -29,13 +30,13 @@ void QX_NodePetView::setData(unsigned short templateId, unsigned short level, un
 }
 
 void QX_NodePetView::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
+    NSGameHelper::setShown(m_pSpriteDebris, false);
     if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, rank_, m_pItemIcon, m_pItemName, m_pItemFrame, true)) return;
     QX_PetTemplate* tmpl = QX_PetMgr::getInstance()->getPetTemplateByID(templateId_);
     const char* name = tmpl ? tmpl->getPetNameByShape(NSGameHelper::getShapeTypeByRank(rank_)) : nullptr;
     char buf[256];
     std::snprintf(buf, sizeof buf, "Lv.%d %s+%d", static_cast<int>(level_), name ? name : "", static_cast<int>(rank_));
-    if (m_pItemName) m_pItemName->setString(buf);
+    NSGameHelper::setText(m_pItemName, buf);
 }
 
 void QX_NodePetView::onIconClicked(kite::Object*) {

@@ -1,5 +1,6 @@
 #include "QX_MessageBox4.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/actions/CallAction.h"
 #include "kite/actions/DelayAction.h"
 #include "kite/actions/SequenceAction.h"
@@ -26,7 +27,7 @@ bool QX_MessageBox4::init() {
 }
 
 void QX_MessageBox4::show(const char* text) {
-    if (text_message != nullptr) text_message->setString(text ? text : "");
+    NSGameHelper::setText(text_message, text);
     if (timelines_ && timelines_->hasSequence(kTimeline)) {
         timelines_->setCompletionCallback(this, KITE_CALL(QX_MessageBox4::MessageOver));
         timelines_->runSequence(kTimeline);

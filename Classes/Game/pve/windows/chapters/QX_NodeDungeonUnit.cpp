@@ -5,6 +5,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ExpDungeonData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -28,7 +29,7 @@
 namespace {
 
 void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label) label->setString(text.c_str());
+    NSGameHelper::setText(label, text);
 }
 
 std::string number(int value) { return std::to_string(value); }
@@ -87,7 +88,7 @@ bool QX_NodeDungeonUnit::init(QX_DungeonData* stage, unsigned char type, bool sh
     if (root == nullptr) return false;
     addChild(root);
     if (sprite_back) setContentSize(sprite_back->contentSize());
-    if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+    NSGameHelper::setShown(m_pNodeSweep, false);
     if (menu) menu->setSwallowsTouches(false);
     if (stage != nullptr) setStage(stage);
     return true;
@@ -134,8 +135,8 @@ void QX_NodeDungeonUnit::drawEmpty() {
     for (kite::Node* holder : {m_pItem0, m_pItem1, m_pNodePet, m_pNodeBattleWarn})
         if (holder) holder->removeAllChildren();
     for (kite::Node* group : {m_pNodeBattleWarn, m_pNodeSweep, m_pNodeStar, m_pNodeHpBar})
-        if (group) group->setVisible(false);
-    if (m_MenuItem) m_MenuItem->setEnabled(false);
+        NSGameHelper::setShown(group, false);
+    NSGameHelper::setEnabled(m_MenuItem, false);
 }
 
 kite::Size QX_NodeDungeonUnit::getCellSize() {
@@ -159,29 +160,29 @@ void QX_NodeDungeonUnit::onResetWnd() {
     setText(lefttimes, text);
     setText(costEnergy, number(stage->getCostEnergy()));
     if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage)) {
-        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(true);
+        NSGameHelper::setShown(m_pNodeHpBar, true);
         std::snprintf(text, sizeof text, "%d%%", 100 - exp->getState());
         setText(m_pLabelPercent, text);
         if (m_pSpritePercent) m_pSpritePercent->setScaleX(1.0f - exp->getState() * 0.01f);
-        if (m_pNodeStar) m_pNodeStar->setVisible(false);
+        NSGameHelper::setShown(m_pNodeStar, false);
         setText(lefttimes, "无限");
-        if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+        NSGameHelper::setShown(m_pNodeSweep, false);
     } else {
-        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(false);
+        NSGameHelper::setShown(m_pNodeHpBar, false);
         QX_RoleData* role = QX_RoleData::getInstance();
         if (role->getLevel() >= role->getRoleSweepLimit() && stage->getBestScore() == 3) {
-            if (m_pNodeSweep) m_pNodeSweep->setVisible(true);
+            NSGameHelper::setShown(m_pNodeSweep, true);
         } else {
-            if (m_pNodeStar) m_pNodeStar->setVisible(true);
-            if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+            NSGameHelper::setShown(m_pNodeStar, true);
+            NSGameHelper::setShown(m_pNodeSweep, false);
             kite::Sprite* stars[] = {star1, star2, star3};
             for (int i = 0; i < 3; ++i)
-                if (stars[i]) stars[i]->setVisible(i + 1 <= stage->getBestScore());
+                NSGameHelper::setShown(stars[i], i + 1 <= stage->getBestScore());
         }
     }
-    if (m_pNodeBattleWarn) m_pNodeBattleWarn->setVisible(false);
+    NSGameHelper::setShown(m_pNodeBattleWarn, false);
     if (!stage->getIsCanTouch()) {
-        if (m_MenuItem) m_MenuItem->setEnabled(false);
+        NSGameHelper::setEnabled(m_MenuItem, false);
         return;
     }
     if (stage->getBestScore() == 0 && m_pNodeBattleWarn) {
