@@ -12,7 +12,6 @@
 #include "QX_TutorialGuide.h"
 #include "kite/actions/CallAction.h"
 #include "kite/base/Singletons.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
@@ -47,11 +46,7 @@ QX_NodeBannerEntry::~QX_NodeBannerEntry() = default;
 
 bool QX_NodeBannerEntry::init() {
     if (!CCFunctionWnd::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayout, timelines_) == nullptr) return false;
     if (scroller) scroller->setSwallowsTouches(false);
     if (m_pMenuItemImage) m_pMenuItemImage->setPressScaling(false);
     return true;

@@ -43,15 +43,6 @@ constexpr float kDesignHeight = 960.0f;
 
 QX_CardProperty* propertyOf(unsigned char star) { return QX_CardPropertyMgr::getInstance()->getCardPropertyByStar(star); }
 
-// A frame of the frame cache by name, else the image file of that name; the
-// sprite keeps its picture when neither exists.
-void showFrameOrImage(kite::Sprite* sprite, const char* name) {
-    if (sprite == nullptr || name == nullptr || *name == '\0') return;
-    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
-    if (frame == nullptr) frame = createSpriteFrame(name);
-    if (frame != nullptr) sprite->setDisplayFrame(frame);
-}
-
 // Decimal value of the leading digits (after blanks and a sign), clamped to the int range.
 long long leadingNumber(const char* from, const char* to) {
     while (from < to && (*from == ' ' || *from == '\t')) ++from;
@@ -89,6 +80,13 @@ const char16_t kNamePunctuation[] = {0x3002, 0xFF0C, 0x3001, 0xFF1F, 0xFF01, 0xF
                                      0xFF1B, 0xFF08, 0xFF09, 0x0040, 0x201C, 0x201D};
 
 }  // namespace
+
+void showFrameOrImage(kite::Sprite* sprite, const char* name) {
+    if (sprite == nullptr || name == nullptr || *name == '\0') return;
+    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    if (frame == nullptr) frame = createSpriteFrame(name);
+    if (frame != nullptr) sprite->setDisplayFrame(frame);
+}
 
 // ---------------------------------------------------------------- Text and numbers
 

@@ -91,6 +91,9 @@ int getShapeTypeByRank(int rank);
 // ---- Pictures, frames and colours
 // A frame of the whole image (through the texture cache), or null.
 kite::SpriteFrame* createSpriteFrame(const char* file);
+// A frame of the frame cache by name, else the image file of that name; the
+// sprite keeps its picture when neither exists (or for a null or empty name).
+void showFrameOrImage(kite::Sprite* sprite, const char* name);
 void setSpriteFrame(kite::Sprite* sprite, const char* file);
 void setSpriteFrameWithFrameCache(kite::Sprite* sprite, const char* frameName);
 void setMenuItemImage4AllState(kite::MenuItem* item, const char* frameName);

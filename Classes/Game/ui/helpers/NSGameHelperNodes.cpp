@@ -6,7 +6,6 @@
 
 #include "NSGameHelper.h"
 #include "QX_LayerUnTouchable.h"
-#include "QX_ResWindow.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/Sprite.h"
@@ -68,7 +67,7 @@ bool isTutorialMember(const char* memberName) {
     return memberName != nullptr && std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) == 0;
 }
 
-kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+kite::Node* addLayoutWithTimelines(kite::Node* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
                                    bool withBlocker) {
     if (window == nullptr) return nullptr;
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());

@@ -5,7 +5,6 @@
 
 #include "kite/scene/Node.h"
 
-class QX_ResWindow;
 namespace kite {
 class ControlButton;
 class Menu;
@@ -66,13 +65,13 @@ void setEnabled(const kite::RefPtr<T>& item, bool enabled) {
 // "tutorial"); false for null.
 bool isTutorialMember(const char* memberName);
 
-// Reads the layout with the window as owner of its members and handlers and
-// keeps the layout's timeline manager in `timelines`; then adds a touch blocker
-// (createDisableTouchLayer1) when withBlocker, and the root, to the window. The
-// root, or null (nothing added, `timelines` untouched) when the window is null
-// or the layout cannot be read.
-kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
-                                   bool withBlocker);
+// Reads the layout with the window (any node: a window, an entry, a message box)
+// as owner of its members and handlers and keeps the layout's timeline manager in
+// `timelines`; then adds a touch blocker (createDisableTouchLayer1) when
+// withBlocker, and the root, to the window. The root, or null (nothing added,
+// `timelines` untouched) when the window is null or the layout cannot be read.
+kite::Node* addLayoutWithTimelines(kite::Node* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+                                   bool withBlocker = false);
 
 
 // A table of the holder's size, vertical and filled from the top, with the

@@ -5,7 +5,6 @@
 #include "QX_ChapterData.h"
 #include "QX_ChapterInterface.h"
 #include "QX_TutorialMgr.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
@@ -36,11 +35,7 @@ QX_ChapterInterface* QX_NodeChapterEntry::chapter() const { return dynamic_cast<
 
 bool QX_NodeChapterEntry::init() {
     if (!NSGameFunction::CCFunctionWnd::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayout, this) : nullptr;
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayout, timelines_) == nullptr) return false;
     activate(false);
     onResetWnd();
     return true;

@@ -28,10 +28,6 @@
 
 namespace {
 
-void setText(kite::TtfLabel* label, const std::string& text) {
-    NSGameHelper::setText(label, text);
-}
-
 std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
@@ -107,13 +103,13 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
         if (icons[i]) icons[i]->removeAllChildren();
         QX_ItemTemplate* item = QX_ItemMgr::getInstance()->getItemTemplateByID(drops[i]);
         if (item == nullptr) {
-            setText(names[i], " ");
+            NSGameHelper::setText(names[i], " ");
             continue;
         }
         if (icons[i]) {
             if (QX_NodeItem* icon = QX_NodeItem::create(drops[i], false)) icons[i]->addChild(icon);
         }
-        setText(names[i], item->getItemName());
+        NSGameHelper::setText(names[i], item->getItemName());
         if (names[i]) NSGameHelper::setColorByStar(names[i], item->getItemStar());
     }
     const unsigned short boss = static_cast<unsigned short>(stage->getDungeon_icon());
@@ -123,15 +119,15 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
             if (QX_NodePet* pet = QX_NodePet::create(boss, 0, 0, true)) m_pNodePet->addChild(pet);
         }
     }
-    setText(m_pMoney, number(kMoney));
-    setText(m_pExp, number(stage->getExpRole()));
+    NSGameHelper::setText(m_pMoney, number(kMoney));
+    NSGameHelper::setText(m_pExp, number(stage->getExpRole()));
     onResetWnd();
 }
 
 void QX_NodeDungeonUnit::drawEmpty() {
     for (kite::TtfLabel* text : {level_name, lefttimes, costEnergy, m_pItem0Name, m_pItem1Name, m_pExp, m_pMoney,
                                  m_pLabelPercent})
-        setText(text, "");
+        NSGameHelper::setText(text, "");
     for (kite::Node* holder : {m_pItem0, m_pItem1, m_pNodePet, m_pNodeBattleWarn})
         if (holder) holder->removeAllChildren();
     for (kite::Node* group : {m_pNodeBattleWarn, m_pNodeSweep, m_pNodeStar, m_pNodeHpBar})
@@ -155,17 +151,17 @@ void QX_NodeDungeonUnit::onResetWnd() {
         return;
     }
     char text[32];
-    setText(level_name, stage->name);
+    NSGameHelper::setText(level_name, stage->name);
     std::snprintf(text, sizeof text, "%d/%d", stage->getLeftTime(), stage->getMaxTimes());
-    setText(lefttimes, text);
-    setText(costEnergy, number(stage->getCostEnergy()));
+    NSGameHelper::setText(lefttimes, text);
+    NSGameHelper::setText(costEnergy, number(stage->getCostEnergy()));
     if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage)) {
         NSGameHelper::setShown(m_pNodeHpBar, true);
         std::snprintf(text, sizeof text, "%d%%", 100 - exp->getState());
-        setText(m_pLabelPercent, text);
+        NSGameHelper::setText(m_pLabelPercent, text);
         if (m_pSpritePercent) m_pSpritePercent->setScaleX(1.0f - exp->getState() * 0.01f);
         NSGameHelper::setShown(m_pNodeStar, false);
-        setText(lefttimes, "无限");
+        NSGameHelper::setText(lefttimes, "无限");
         NSGameHelper::setShown(m_pNodeSweep, false);
     } else {
         NSGameHelper::setShown(m_pNodeHpBar, false);
