@@ -1,5 +1,6 @@
 #include "QX_NodeConfigActivatyEntry.h"
 
+#include "FunctionEntryBuild.h"
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
 #include "QX_ActivatyMgr.h"
@@ -11,13 +12,7 @@
 
 QX_NodeConfigActivatyEntry* QX_NodeConfigActivatyEntry::create(QX_ConfigActivatyInterface* function,
                                                                unsigned short activityId) {
-    QX_NodeConfigActivatyEntry* entry = new QX_NodeConfigActivatyEntry(activityId);
-    if (!entry->setDataSource(function) || !entry->init()) {
-        entry->release();
-        return nullptr;
-    }
-    entry->autorelease();
-    return entry;
+    return NSGameFunction::buildEntry<QX_NodeConfigActivatyEntry>(function, activityId);
 }
 
 bool QX_NodeConfigActivatyEntry::init() {

@@ -11,15 +11,13 @@
 #include "kite/render/TtfLabel.h"
 
 QX_NodePetView* QX_NodePetView::create(unsigned short templateId, unsigned short level, unsigned short rank) {
-    QX_NodePetView* cell = new QX_NodePetView();
-    cell->level_ = level;
-    cell->rank_ = rank;
-    if (!cell->init(templateId, 0, true)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return kite::createAutoreleased<QX_NodePetView>(templateId, level, rank);
+}
+
+bool QX_NodePetView::init(unsigned short templateId, unsigned short level, unsigned short rank) {
+    level_ = level;
+    rank_ = rank;
+    return init(templateId, 0u, true);
 }
 
 void QX_NodePetView::setData(unsigned short templateId, unsigned short level, unsigned short rank) {
