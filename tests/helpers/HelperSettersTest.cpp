@@ -12,6 +12,7 @@
 #include "kite/render/TtfLabel.h"
 #include "kite/testing/EngineTestHooks.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 
 namespace {
@@ -81,6 +82,29 @@ TEST_F(HelperSetters, ShownEnabledAndFrameSkipANullNode) {
     NSGameHelper::setFrame(sprite, nullptr);  // a missing frame keeps the one shown
     EXPECT_EQ(sprite->displayFrame(), b);
     NSGameHelper::setFrame(nullptr, a);
+}
+
+TEST_F(HelperSetters, AMenuAndAMemberKeptByHandleTakeTheSameSetters) {
+    kite::Menu* menu = kite::Menu::create();
+    ASSERT_NE(menu, nullptr);
+    NSGameHelper::setEnabled(menu, false);
+    EXPECT_FALSE(menu->isEnabled());
+    NSGameHelper::setEnabled(static_cast<kite::Menu*>(nullptr), true);
+
+    kite::RefPtr<kite::TtfLabel> label(kite::TtfLabel::create("before", "Helvetica", 20));
+    kite::RefPtr<kite::MenuItem> item(kite::MenuItem::create(nullptr, nullptr));
+    NSGameHelper::setText(label, "after");
+    EXPECT_STREQ(label->string(), "after");
+    NSGameHelper::setText(label, std::string("string"));
+    EXPECT_STREQ(label->string(), "string");
+    NSGameHelper::setShown(label, false);
+    EXPECT_FALSE(label->isVisible());
+    NSGameHelper::setEnabled(item, false);
+    EXPECT_FALSE(item->isEnabled());
+    // Empty handles are skipped.
+    NSGameHelper::setText(kite::RefPtr<kite::TtfLabel>(), "x");
+    NSGameHelper::setShown(kite::RefPtr<kite::Node>(), true);
+    NSGameHelper::setEnabled(kite::RefPtr<kite::MenuItem>(), true);
 }
 
 }  // namespace

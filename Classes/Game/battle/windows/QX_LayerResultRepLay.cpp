@@ -36,8 +36,8 @@ bool QX_LayerResultRepLay::init(QX_SceneGame* battle) {
         if (QX_NodeShow* n = battle->getActorByindexAndType(i, 1)) standing = standing || n->getFighter().hp > 0;
     NSGameHelper::setShown(m_pNodeSuccess, standing);
     NSGameHelper::setShown(m_pNodeFailed, !standing);
-    if (my_role_name) my_role_name->setString(battle->getDefenceName());
-    if (enemy_role_name) enemy_role_name->setString(battle->getAttackName());
+    NSGameHelper::setText(my_role_name, battle->getDefenceName());
+    NSGameHelper::setText(enemy_role_name, battle->getAttackName());
     return true;
 }
 

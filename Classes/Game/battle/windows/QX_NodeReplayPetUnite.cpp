@@ -1,6 +1,7 @@
 #include "QX_NodeReplayPetUnite.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_NodePet.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -21,7 +22,7 @@ bool QX_NodeReplayPetUnite::init(unsigned short typeId, unsigned short rank, boo
     kite::Node* root = loadResource(kLayout);
     if (root == nullptr) return false;
     addChild(root);
-    if (m_pNodeIsDead) m_pNodeIsDead->setVisible(fallen);
+    NSGameHelper::setShown(m_pNodeIsDead, fallen);
     if (m_pNodeIcon)
         if (QX_NodePet* icon = QX_NodePet::create(typeId, 0, static_cast<short>(rank), true)) m_pNodeIcon->addChild(icon);
     QX_PetMgr* pets = QX_PetMgr::getInstance();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ActionMgr.h"
 #include "QX_Log.h"
 #include "QX_PetMgr.h"
@@ -108,7 +109,7 @@ bool QX_NodeShow::init(const p_fighter* fighter, int side, QX_SceneGame* layer) 
         const unsigned char star = pet->getPetStar();
         if (m_pStarFrame) NSGameHelper::setColorByStar(m_pStarFrame, star);
         if (m_pRankFrame) NSGameHelper::setRankFrame(m_pRankFrame, star, fighter_.rank);
-        if (cardvisible) cardvisible->setVisible(true);
+        NSGameHelper::setShown(cardvisible, true);
         if (petname) {
             petname->setString(pet->getPetName(stage));
             NSGameHelper::setColorByStar(petname, star);
@@ -166,16 +167,16 @@ void QX_NodeShow::changeSp(long long change) {
 void QX_NodeShow::whenDead() {
     setHp(0);
     fighter_.hp = 0;
-    if (moreinfo) moreinfo->setVisible(false);
-    if (nodeSP) nodeSP->setVisible(false);
-    if (cardvisible) cardvisible->setVisible(false);
+    NSGameHelper::setShown(moreinfo, false);
+    NSGameHelper::setShown(nodeSP, false);
+    NSGameHelper::setShown(cardvisible, false);
     returnsToIdle_ = false;
 }
 
 void QX_NodeShow::setShowCard() {
-    if (cardvisible) cardvisible->setVisible(true);
-    if (moreinfo) moreinfo->setVisible(true);
-    if (nodeSP) nodeSP->setVisible(true);
+    NSGameHelper::setShown(cardvisible, true);
+    NSGameHelper::setShown(moreinfo, true);
+    NSGameHelper::setShown(nodeSP, true);
     returnsToIdle_ = true;
     callAnimationByName(kIdle);
 }

@@ -1,6 +1,7 @@
 #include "QX_NodeSkillsRead.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "kite/layout/LayoutReader.h"
@@ -35,8 +36,8 @@ void QX_NodeSkillsRead::setCardTid(unsigned short typeId, int rank, const char* 
         cardFile_ = pet->getPetCard(rank / 10 + 1);
         if (m_pSpriteCard1) NSGameHelper::setSpriteFrame(m_pSpriteCard1, cardFile_.c_str());
     }
-    if (m_pTTFName1) m_pTTFName1->setString(skillName ? skillName : "");
-    if (m_pTTFName2) m_pTTFName2->setString(skillName ? skillName : "");
+    NSGameHelper::setText(m_pTTFName1, skillName);
+    NSGameHelper::setText(m_pTTFName2, skillName);
 }
 
 void QX_NodeSkillsRead::setCallBack(kite::Object* target, kite::CallHandler selector) {

@@ -320,7 +320,7 @@ bool QX_SceneGame::isPlaying() const { return isScheduled(KITE_TICK(QX_SceneGame
 // ---- Entrance and start
 
 void QX_SceneGame::enter(QX_NodeShow* node) {
-    if (kite::Node* slot = node->parent()) slot->setVisible(true);
+    NSGameHelper::setShown(node->parent(), true);
     node->callAnimationByName(QX_NodeShow::kEnter);
     if (node->getFighter().sp > 99)
         if (QX_ActionMgr* mgr = node->getActionMgr()) mgr->addAngryEffct();

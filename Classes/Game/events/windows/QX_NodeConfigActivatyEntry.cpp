@@ -1,6 +1,8 @@
 #include "QX_NodeConfigActivatyEntry.h"
 
+#include "FunctionEntryBuild.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ActivatyMgr.h"
 #include "QX_ActivityHub.h"
 #include "QX_ConfigActivatyInterface.h"
@@ -10,13 +12,7 @@
 
 QX_NodeConfigActivatyEntry* QX_NodeConfigActivatyEntry::create(QX_ConfigActivatyInterface* function,
                                                                unsigned short activityId) {
-    QX_NodeConfigActivatyEntry* entry = new QX_NodeConfigActivatyEntry(activityId);
-    if (!entry->setDataSource(function) || !entry->init()) {
-        entry->release();
-        return nullptr;
-    }
-    entry->autorelease();
-    return entry;
+    return NSGameFunction::buildEntry<QX_NodeConfigActivatyEntry>(function, activityId);
 }
 
 bool QX_NodeConfigActivatyEntry::init() {
@@ -26,7 +22,7 @@ bool QX_NodeConfigActivatyEntry::init() {
     kite::SpriteFrameCache* frames = kite::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kSheet);
     if (frames->hasFrame(record->getIcon())) NSGameHelper::setSpriteFrameWithFrameCache(m_pIcon.get(), record->getIcon().c_str());
-    if (m_pName) m_pName->setString(record->getTitle().c_str());
+    NSGameHelper::setText(m_pName, record->getTitle());
     return true;
 }
 

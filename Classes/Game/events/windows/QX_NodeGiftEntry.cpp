@@ -1,5 +1,6 @@
 #include "QX_NodeGiftEntry.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_DailyRewrdInfo.h"
 #include "QX_GiftsInterface.h"
 
@@ -28,13 +29,13 @@ void QX_NodeGiftEntry::onResetWnd() {
     const int sum = claimableCount();
     if (sum < 1) {
         setEff(false);
-        if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
-        if (m_pNodeEvent2) m_pNodeEvent2->setVisible(false);
-        if (m_pNodeFlag2) m_pNodeFlag2->setVisible(false);
+        NSGameHelper::setShown(m_pNodeEvent, false);
+        NSGameHelper::setShown(m_pNodeEvent2, false);
+        NSGameHelper::setShown(m_pNodeFlag2, false);
         return;
     }
-    if (m_pNodeEvent) m_pNodeEvent->setVisible(true);
-    if (m_pNodeEvent2) m_pNodeEvent2->setVisible(true);
+    NSGameHelper::setShown(m_pNodeEvent, true);
+    NSGameHelper::setShown(m_pNodeEvent2, true);
     setEff(true);
     showBadge(sum);
 }

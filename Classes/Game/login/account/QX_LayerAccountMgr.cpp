@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NSGameHelperNodes.h"
 #include "OCandCppHelper.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -115,8 +116,8 @@ void QX_LayerAccountMgr::onResetWnd() {
 
 void QX_LayerAccountMgr::switchTab(int tab) {
     for (int i = 0; i < 3; ++i) {
-        if (kite::Node* panel = getPanel(i)) panel->setVisible(i == tab);
-        if (kite::MenuItem* button = getTabButton(i)) button->setEnabled(i != tab);
+        NSGameHelper::setShown(getPanel(i), i == tab);
+        NSGameHelper::setEnabled(getTabButton(i), i != tab);
     }
 }
 

@@ -214,6 +214,14 @@ void QX_LayerFirstLogin::recvServerList(long status, const std::string& body) {
     resetRecentlyServerNode();
 }
 
+QX_ServerList* QX_LayerFirstLogin::takeServerList(const QX_ListReply& reply) {
+    QX_ServerList* list = QX_ServerList::getInstance();
+    if (list->initList(reply.json)) return list;
+    messages()->showMessage(kListFailed);
+    showRoot(true);
+    return nullptr;
+}
+
 void QX_LayerFirstLogin::recvSdkLogin(long status, const std::string& body, bool afterGuest) {
     messages()->removeALLMessage();
     if (status != 200) {
@@ -230,13 +238,9 @@ void QX_LayerFirstLogin::recvSdkLogin(long status, const std::string& body, bool
         showRoot(true);
         return;
     }
-    QX_ServerList* list = QX_ServerList::getInstance();
-    if (!list->initList(reply.json)) {
-        // A login without servers is no login: nothing is stored, nothing started.
-        messages()->showMessage(kListFailed);
-        showRoot(true);
-        return;
-    }
+    // A login without servers is no login: nothing is stored, nothing started.
+    QX_ServerList* list = takeServerList(reply);
+    if (list == nullptr) return;
     resetRecentlyServerNode();
     list->m_strAccountID = reply.accountId;
     list->m_nValidTime = reply.validTime;
@@ -291,12 +295,8 @@ void QX_LayerFirstLogin::recvAccountLogin(long status, const std::string& body) 
         if (text != nullptr) messages()->showMessage(text);
         return;
     }
-    QX_ServerList* list = QX_ServerList::getInstance();
-    if (!list->initList(reply.json)) {
-        messages()->showMessage(kListFailed);
-        showRoot(true);
-        return;
-    }
+    QX_ServerList* list = takeServerList(reply);
+    if (list == nullptr) return;
     list->m_strAccountID = reply.accountId;
     resetRecentlyServerNode();
     setDefaultServerInfo();
@@ -362,7 +362,7 @@ QX_LayerAccountMgr* QX_LayerFirstLogin::getSceneAccountMgr() {
 }
 
 void QX_LayerFirstLogin::onClickServerList(kite::Object*) {
-    if (QX_SceneServerList* layer = getSceneServerList()) layer->setVisible(true);
+    NSGameHelper::setShown(getSceneServerList(), true);
     showRoot(false);
 }
 

@@ -30,7 +30,9 @@ class TtfLabel;
 }  // namespace kite
 
 class QX_LayerAccountMgr;
+class QX_ServerList;
 class QX_SceneServerList;
+struct QX_ListReply;
 
 class QX_LayerFirstLogin : public QX_ResWindow,
                            public QX_GVLoginListener,
@@ -139,6 +141,9 @@ private:
     // False (logged) when the page is no longer in the running scene.
     bool inRunningScene(const char* reply) const;
     void showRoot(bool shown);
+    // The server list filled from a login's reply; null (the failure said, the page shown again) when
+    // the reply has no list.
+    QX_ServerList* takeServerList(const QX_ListReply& reply);
     void startGameLogin();
 
     std::string account_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_Log.h"
 #include "kite/render/ProgressTimer.h"
 #include "kite/render/Sprite.h"
@@ -32,7 +33,7 @@ bool QX_LayerResourceUpdate::init() {
 
 void QX_LayerResourceUpdate::onFinishedInitialize() {
     setUpdateDetail("检查更新中...");
-    if (m_pTextPercent != nullptr) m_pTextPercent->setString("0%");
+    NSGameHelper::setText(m_pTextPercent, "0%");
     if (!progressBar_ && m_pProgressBanner != nullptr) {
         progressBar_ = NSGameHelper::makeProgressBar(m_pProgressBanner);
         // The banner now lives in the bar; the bar stands for it.
@@ -43,21 +44,21 @@ void QX_LayerResourceUpdate::onFinishedInitialize() {
 }
 
 void QX_LayerResourceUpdate::setUpdateDetail(const char* text) {
-    if (m_pUpdateDetail != nullptr) m_pUpdateDetail->setString(text ? text : "");
+    NSGameHelper::setText(m_pUpdateDetail, text);
 }
 
 void QX_LayerResourceUpdate::setUpdatePercent(int percent) {
     char text[16];
     std::snprintf(text, sizeof(text), "%d%%", percent);
-    if (m_pTextPercent != nullptr) m_pTextPercent->setString(text);
+    NSGameHelper::setText(m_pTextPercent, text);
     if (progressBar_) progressBar_->setPercentage(static_cast<float>(percent));
 }
 
 void QX_LayerResourceUpdate::visibleProgress(bool visible) {
-    if (m_pTextPercent != nullptr) m_pTextPercent->setVisible(visible);
-    if (m_pProgressBg != nullptr) m_pProgressBg->setVisible(visible);
-    if (progressBar_) progressBar_->setVisible(visible);
-    if (m_pProgressBanner != nullptr) m_pProgressBanner->setVisible(visible);
+    NSGameHelper::setShown(m_pTextPercent, visible);
+    NSGameHelper::setShown(m_pProgressBg, visible);
+    NSGameHelper::setShown(progressBar_, visible);
+    NSGameHelper::setShown(m_pProgressBanner, visible);
 }
 
 void QX_LayerResourceUpdate::setClickCallback(kite::Object* target, kite::CallHandler operation) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerFirstLogin.h"
 #include "QX_LayerServerContainer.h"
 #include "QX_Log.h"
@@ -103,15 +104,15 @@ void QX_LayerServerPanel::onResetWnd() {
     const int id = list->getLatestServerIDByIndex(0);
     const QX_ServerRecord* server = id == -1 ? nullptr : list->getServerListByID(id);
     if (server == nullptr) {
-        if (m_pNodeLastLogin != nullptr) m_pNodeLastLogin->setVisible(false);
+        NSGameHelper::setShown(m_pNodeLastLogin, false);
         return;
     }
-    if (m_pNodeLastLogin != nullptr) m_pNodeLastLogin->setVisible(true);
+    NSGameHelper::setShown(m_pNodeLastLogin, true);
     QX_NodeServerItem::showState(server->status, m_pNodeServerState1, m_pNodeServerState2, m_pNodeServerState3);
-    if (m_pTTFName != nullptr) m_pTTFName->setString(server->name.c_str());
+    NSGameHelper::setText(m_pTTFName, server->name);
     char text[32];
     std::snprintf(text, sizeof(text), "%d服", server->id);
-    if (m_pTTFID != nullptr) m_pTTFID->setString(text);
+    NSGameHelper::setText(m_pTTFID, text);
 }
 
 void QX_LayerServerPanel::onOldServerClicked(kite::Object*) {

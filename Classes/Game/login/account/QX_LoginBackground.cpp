@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NSDebugSpace.h"
+#include "NSGameHelperNodes.h"
 #include "OCandCppHelper.h"
 #include "QX_AccountProtocol.h"
 #include "QX_AccountReplies.h"
@@ -82,7 +83,7 @@ void QX_LoginBackground::build() {
         versionLabel_->setPosition(0, win.height);
         addChild(versionLabel_, kVersionLabelZ);
     }
-    if (m_pNodeNotice != nullptr) m_pNodeNotice->setVisible(false);
+    NSGameHelper::setShown(m_pNodeNotice, false);
     onFinishedInitialize();
 }
 
@@ -184,7 +185,7 @@ void QX_LoginBackground::onSuccess() {
 }
 
 void QX_LoginBackground::onNoPatchUpdate() {
-    if (updateScreen_) updateScreen_->setVisible(false);
+    NSGameHelper::setShown(updateScreen_, false);
     openFirstLogin();
     // A patch folder older than the installed package is of no use any more.
     if (QX_ResourcesPackageUpdate::sameVersion()) QX_ResourcesPackageUpdate::reset();
@@ -205,8 +206,8 @@ void QX_LoginBackground::showLoadingNotice() {
 
 void QX_LoginBackground::setLoadingNotice(const std::string& text) {
     if (text.empty()) return;
-    if (m_pNodeNotice != nullptr) m_pNodeNotice->setVisible(true);
-    if (m_pTTFDes != nullptr) m_pTTFDes->setString(text.c_str());
+    NSGameHelper::setShown(m_pNodeNotice, true);
+    NSGameHelper::setText(m_pTTFDes, text);
 }
 
 void QX_LoginBackground::request_notice() {

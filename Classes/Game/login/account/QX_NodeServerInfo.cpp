@@ -1,5 +1,6 @@
 #include "QX_NodeServerInfo.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerFirstLogin.h"
 #include "kite/render/TtfLabel.h"
 
@@ -39,8 +40,8 @@ kite::Color3B QX_NodeServerInfo::statusColor(int status) {
 }
 
 void QX_NodeServerInfo::applyValues() {
-    if (ServerZone != nullptr) ServerZone->setString(zone_.c_str());
-    if (ServerName != nullptr) ServerName->setString(name_.c_str());
+    NSGameHelper::setText(ServerZone, zone_);
+    NSGameHelper::setText(ServerName, name_);
     if (ServerStatus != nullptr) {
         ServerStatus->setString(statusText(status_));
         ServerStatus->setColor(statusColor(status_));

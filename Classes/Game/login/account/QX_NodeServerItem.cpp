@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerFirstLogin.h"
 #include "kite/base/Singletons.h"
 #include "kite/render/TtfLabel.h"
@@ -54,18 +55,18 @@ kite::Node* QX_NodeServerItem::getStateNode(int i) const {
 void QX_NodeServerItem::showState(int status, kite::Node* state1, kite::Node* state2, kite::Node* state3) {
     kite::Node* nodes[3] = {state1, state2, state3};
     for (kite::Node* n : nodes) {
-        if (n != nullptr) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
     }
     kite::Node* shown = status == 1 ? state3 : status == 2 ? state2 : state1;
-    if (shown != nullptr) shown->setVisible(true);
+    NSGameHelper::setShown(shown, true);
 }
 
 void QX_NodeServerItem::setServerInfo(int id, const std::string& name, int status) {
     id_ = static_cast<unsigned short>(id);
     char text[32];
     std::snprintf(text, sizeof(text), "%d区", id);
-    if (m_pServerID != nullptr) m_pServerID->setString(text);
-    if (m_pServerName != nullptr) m_pServerName->setString(name.c_str());
+    NSGameHelper::setText(m_pServerID, text);
+    NSGameHelper::setText(m_pServerName, name);
     showState(status, m_pNodeServerState1, m_pNodeServerState2, m_pNodeServerState3);
 }
 

@@ -15,7 +15,6 @@
 #include "QX_SceneRoleCreate.h"
 #include "QX_ServerList.h"
 #include "SocketResponse.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/NineSliceSprite.h"
 #include "kite/render/Sprite.h"
 #include "kite/scene/Director.h"
@@ -60,12 +59,7 @@ kite::Scene* QX_LayerSelectMonster::scene() {
 }
 
 kite::Node* QX_LayerSelectMonster::loadResource(const char* file) {
-    if (file == nullptr) return nullptr;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    if (!reader) return nullptr;
-    kite::Node* root = reader->readNodeGraphFromFile(file, this);
-    timelines_ = reader->timelineManager();
-    return root;
+    return QX_RoleLayerSelectPartner::readWithTimelines(this, file, timelines_);
 }
 
 bool QX_LayerSelectMonster::init() {

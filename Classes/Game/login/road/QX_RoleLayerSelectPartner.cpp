@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerAnimation.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_Log.h"
@@ -44,13 +45,18 @@ const kite::LayoutDeclaration& QX_RoleLayerSelectPartner::declaration() {
     return decl;
 }
 
-kite::Node* QX_RoleLayerSelectPartner::loadResource(const char* file) {
+kite::Node* QX_RoleLayerSelectPartner::readWithTimelines(QX_ResWindow* window, const char* file,
+                                                          kite::RefPtr<kite::TimelineManager>& timelines) {
     if (file == nullptr) return nullptr;
     kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
     if (!reader) return nullptr;
-    kite::Node* root = reader->readNodeGraphFromFile(file, this);
-    timelines_ = reader->timelineManager();
+    kite::Node* root = reader->readNodeGraphFromFile(file, window);
+    timelines = reader->timelineManager();
     return root;
+}
+
+kite::Node* QX_RoleLayerSelectPartner::loadResource(const char* file) {
+    return readWithTimelines(this, file, timelines_);
 }
 
 bool QX_RoleLayerSelectPartner::init() {
@@ -119,14 +125,14 @@ void QX_RoleLayerSelectPartner::loadConfig() {
 }
 
 void QX_RoleLayerSelectPartner::showClose(bool shown) {
-    if (m_pNodeClose != nullptr) m_pNodeClose->setVisible(shown);
+    NSGameHelper::setShown(m_pNodeClose, shown);
 }
 
 void QX_RoleLayerSelectPartner::show(int partner) {
     if (!timelines_) return;
     kite::Node* nodes[] = {m_pNodePartner1, m_pNodePartner2, m_pNodePartner3};
     for (int i = 0; i < 3; ++i)
-        if (nodes[i] != nullptr) nodes[i]->setVisible(i == partner - 1);
+        NSGameHelper::setShown(nodes[i], i == partner - 1);
     if (m_pBackground != nullptr) m_pBackground->setColor(kTints[partner - 1]);
     timelines_->runSequence(kChoose[partner - 1]);
     shown_ = partner;

@@ -53,6 +53,10 @@ public:
     // Chains each "choose<n>" timeline of the layout into itself, so the
     // partner (or pet) shown keeps playing its timeline; a null manager does nothing.
     static void repeatChoiceTimelines(kite::TimelineManager* timelines);
+    // The road windows' layout read: the file with the window as owner of its members and handlers,
+    // the reader's timeline manager kept in `timelines`; the root, or null (a null file reads nothing).
+    static kite::Node* readWithTimelines(QX_ResWindow* window, const char* file,
+                                         kite::RefPtr<kite::TimelineManager>& timelines);
 
     static constexpr const char* kLayout = "res/role_layer_choosepet.ccbi";
     static constexpr const char* kFirstCardFile = "config/firstcard.xml";

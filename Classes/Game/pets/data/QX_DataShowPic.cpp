@@ -12,6 +12,7 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_Request.h"
+#include "QX_XmlDocHolder.h"
 #include "QX_XmlReader.h"
 #include "SocketResponse.h"
 
@@ -20,15 +21,7 @@ namespace {
 typedef QX_AttributeCursor Cursor;
 
 // Frees a document when the scope ends.
-struct Doc {
-    explicit Doc(xmlDoc* d) : doc(d) {}
-    ~Doc() {
-        if (doc) xmlFreeDoc(doc);
-    }
-    Doc(const Doc&) = delete;
-    Doc& operator=(const Doc&) = delete;
-    xmlDoc* doc;
-};
+typedef QX_XmlDocHolder Doc;
 
 // The element names of a book and the shape each gives.
 struct ShapeName {

@@ -14,6 +14,7 @@
 #include "QX_PetQualityCostSpecialTempleteValue.h"
 #include "QX_PetQualityCostTemplete.h"
 #include "QX_PetTemplate.h"
+#include "QX_XmlDocHolder.h"
 #include "QX_XmlReader.h"
 #include "kite/base/ObjectArray.h"
 
@@ -34,19 +35,7 @@ const char* const kCardOrder[kCardFields] = {"pettypeid", "petname",  "petname2"
 long long number(const std::string& s) { return Cursor::number(s); }
 
 // Frees a document when the scope ends.
-struct Doc {
-    explicit Doc(xmlDoc* d) : doc(d) {}
-    ~Doc() {
-        if (doc) xmlFreeDoc(doc);
-    }
-    Doc(const Doc&) = delete;
-    Doc& operator=(const Doc&) = delete;
-    xmlNode* firstChild() const {
-        xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
-        return root ? root->children : nullptr;
-    }
-    xmlDoc* doc;
-};
+typedef QX_XmlDocHolder Doc;
 
 }  // namespace
 

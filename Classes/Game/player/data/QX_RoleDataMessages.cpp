@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CCFunctionInterface.h"
+#include "NSGameHelperNodes.h"
 #include "QX_Audio.h"
 #include "QX_ClientSocket.h"
 #include "QX_DEHelpers.h"
@@ -290,7 +291,7 @@ void QX_RoleData::confirmCharge(const char* title, const char* text) {
 }
 
 void QX_RoleData::disableIfButton(kite::Object* sender) {
-    if (kite::ControlButton* button = dynamic_cast<kite::ControlButton*>(sender)) button->setEnabled(false);
+    NSGameHelper::setEnabled(dynamic_cast<kite::ControlButton*>(sender), false);
 }
 
 void QX_RoleData::goBuyEnergy(kite::Object*) {

@@ -6,6 +6,8 @@
 #include <libxml/tree.h>
 #include <string>
 
+#include "QX_XmlDocHolder.h"
+
 namespace QX_RoleXml {
 
 inline bool isElement(const xmlNode* n) { return n != nullptr && n->type == XML_ELEMENT_NODE; }
@@ -35,15 +37,6 @@ inline xmlNode* firstElement(xmlNode* n) {
 inline xmlNode* nextElement(xmlNode* n) { return n ? firstElement(n->next) : nullptr; }
 
 // Frees the document when the scope ends.
-struct Doc {
-    explicit Doc(xmlDoc* d) : doc(d) {}
-    ~Doc() {
-        if (doc) xmlFreeDoc(doc);
-    }
-    Doc(const Doc&) = delete;
-    Doc& operator=(const Doc&) = delete;
-    xmlNode* root() const { return doc ? xmlDocGetRootElement(doc) : nullptr; }
-    xmlDoc* doc;
-};
+using Doc = ::QX_XmlDocHolder;
 
 }  // namespace QX_RoleXml

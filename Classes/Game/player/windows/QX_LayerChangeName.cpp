@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DirtyWordsCheck.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerUnTouchable.h"
@@ -50,7 +51,7 @@ bool QX_LayerChangeName::init() {
 void QX_LayerChangeName::onResetWnd() {
     char text[32];
     std::snprintf(text, sizeof text, "%d", QX_ItemMgr::getInstance()->getRenameCardCount());
-    if (m_pTTFItemNum) m_pTTFItemNum->setString(text);
+    NSGameHelper::setText(m_pTTFItemNum, text);
 }
 
 void QX_LayerChangeName::editBoxEditingDidBegin(kite::EditBox* box) {

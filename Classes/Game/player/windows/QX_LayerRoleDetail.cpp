@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_Audio.h"
 #include "QX_ChangeHead.h"
@@ -98,7 +99,7 @@ bool QX_LayerRoleDetail::init() {
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer()) addChild(blocker);
     kite::Node* root = loadResource(kLayout);
     if (root != nullptr) addChild(root);
-    if (m_pCmdBtn != nullptr) m_pCmdBtn->setVisible(false);
+    NSGameHelper::setShown(m_pCmdBtn, false);
     if (m_pPanel != nullptr) {
         scroll_ = kite::ScrollView::create(m_pPanel->contentSize());
         scroll_->setDirection(kite::ScrollDirection::Vertical);
@@ -116,16 +117,16 @@ QX_LayerRoleDetail* QX_LayerRoleDetail::nearest(kite::Node* node) {
 
 void QX_LayerRoleDetail::onResetWnd() {
     QX_RoleData* r = QX_RoleData::getInstance();
-    if (m_pRoleName) m_pRoleName->setString(r->getName());
+    NSGameHelper::setText(m_pRoleName, r->getName());
     char text[96];
     std::snprintf(text, sizeof text, "等级：%d", static_cast<int>(r->getLevel()));
-    if (m_pRoleLevel) m_pRoleLevel->setString(text);
+    NSGameHelper::setText(m_pRoleLevel, text);
     const long long previous = r->getExpByLevel(r->getLevel() - 1);
     const long long next = r->getExpByLevel(r->getLevel());
     std::snprintf(text, sizeof text, "经验：%lld/%lld", static_cast<long long>(r->getEXP()) - previous, next - previous);
-    if (m_pRoleExp) m_pRoleExp->setString(text);
+    NSGameHelper::setText(m_pRoleExp, text);
     std::snprintf(text, sizeof text, "VIP等级：%s", QX_RoleData::getVipShowName(r->getVipLevel()).c_str());
-    if (m_pRoleVip) m_pRoleVip->setString(text);
+    NSGameHelper::setText(m_pRoleVip, text);
     drawPortrait();
     initUnits();
 }
@@ -229,7 +230,7 @@ void QX_LayerRoleDetail::onMsgRecv(kite::Object*, SocketResponse* response) {
     if (!b->readReplyId(id)) return;
     switch (id) {
         case 10142:
-            if (m_pRoleName) m_pRoleName->setString(QX_RoleData::getInstance()->getName());
+            NSGameHelper::setText(m_pRoleName, QX_RoleData::getInstance()->getName());
             break;
         case 10158: {
             // The head comes from the reply itself: the header and the chooser, which also set

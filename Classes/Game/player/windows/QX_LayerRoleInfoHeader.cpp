@@ -317,7 +317,7 @@ void QX_LayerRoleInfoHeader::setMenuEnable(bool enable, const char* windowName) 
     menuSwitches()[windowName] = enable;
     QX_LayerRoleInfoHeader* header = homeHeader();
     kite::Menu* menu = header ? header->headInfo_.get() : nullptr;
-    if (menu != nullptr) menu->setEnabled(isMenuEnabledByAll());
+    NSGameHelper::setEnabled(menu, isMenuEnabledByAll());
 }
 
 bool QX_LayerRoleInfoHeader::showRoleInfoHeader(bool show) {

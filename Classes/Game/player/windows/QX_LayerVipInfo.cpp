@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRoleDetail.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerUnTouchable.h"
@@ -84,17 +85,17 @@ RichText* QX_LayerVipInfo::createVipUnit(int page) {
 
 void QX_LayerVipInfo::onResetWnd() {
     if (!detailExist(page_)) return;
-    if (m_pBtnLeft) m_pBtnLeft->setVisible(detailExist(page_ - 1));
-    if (m_pBtnRight) m_pBtnRight->setVisible(detailExist(page_ + 1));
+    NSGameHelper::setShown(m_pBtnLeft, detailExist(page_ - 1));
+    NSGameHelper::setShown(m_pBtnRight, detailExist(page_ + 1));
     if (m_pVipContainer) {
         m_pVipContainer->removeAllChildren();
         if (kite::Node* unit = createVipUnit(page_)) m_pVipContainer->addChild(unit);
     }
-    if (m_pVipTitle) m_pVipTitle->setString(QX_RoleData::getVipShowName(page_ + 1).c_str());
+    NSGameHelper::setText(m_pVipTitle, QX_RoleData::getVipShowName(page_ + 1));
     char text[96];
     std::snprintf(text, sizeof text, "当前可享受%s特权.",
                   QX_RoleData::getVipShowName(QX_RoleData::getInstance()->getVipLevel()).c_str());
-    if (m_pNextVipDistance) m_pNextVipDistance->setString(text);
+    NSGameHelper::setText(m_pNextVipDistance, text);
 }
 
 void QX_LayerVipInfo::onTurnRightClicked(kite::Object*) {

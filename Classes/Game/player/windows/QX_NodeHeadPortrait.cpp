@@ -1,6 +1,7 @@
 #include "QX_NodeHeadPortrait.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ChangeHead.h"
 #include "QX_DataShowPic.h"
 #include "QX_Log.h"
@@ -46,7 +47,7 @@ void QX_NodeHeadPortrait::setForm(const QX_PicShow& pic, const QX_PetTemplate& t
     NSGameHelper::setSpriteFrame(ItemIcon, tmpl.getPetFaceByShape(pic.getShape()));
     // The pet head frame of the template's star (no breakthrough effect: a cell shows a form, not a rank).
     if (IconFrame != nullptr) NSGameHelper::setHeadFrame(IconFrame, tmpl.getPetStar(), kPetKind, 0, false);
-    if (name != nullptr) name->setString(tmpl.getPetNameByShape(pic.getShape()));
+    NSGameHelper::setText(name, tmpl.getPetNameByShape(pic.getShape()));
     if (m_pDetailButton != nullptr) m_pDetailButton->setTag(static_cast<int>(headId_));
 }
 

@@ -1,5 +1,6 @@
 #include "QX_LayerChatMain.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/base/Singletons.h"
 #include "kite/scene/Director.h"
 #include "kite/scene/Scene.h"
@@ -20,7 +21,7 @@ void QX_LayerChatMain::SetChatMainVisible(bool visible, const char* key) {
     kite::Director* director = kite::Director::existing();
     kite::Scene* scene = director ? director->runningScene() : nullptr;
     if (scene == nullptr) return;
-    if (kite::Node* layer = scene->childByTag(kTag)) layer->setVisible(visible);
+    NSGameHelper::setShown(scene->childByTag(kTag), visible);
 }
 
 bool QX_LayerChatMain::getChatMainWish(const std::string& key) {

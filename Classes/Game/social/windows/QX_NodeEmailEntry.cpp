@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_MailData.h"
 
 QX_NodeEmailEntry::QX_NodeEmailEntry() { replies_.start(); }
@@ -16,12 +17,12 @@ void QX_NodeEmailEntry::onResetWnd() {
         showBadge(u1 + u2);
         effect = true;
     } else {
-        if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
-        if (m_pNodeFlag2) m_pNodeFlag2->setVisible(false);
+        NSGameHelper::setShown(m_pNodeEvent, false);
+        NSGameHelper::setShown(m_pNodeFlag2, false);
     }
     setEff(effect);
-    if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
-    if (m_pNodeEvent2) m_pNodeEvent2->setVisible(effect);
+    NSGameHelper::setShown(m_pNodeEvent, false);
+    NSGameHelper::setShown(m_pNodeEvent2, effect);
 }
 
 void QX_NodeEmailEntry::onMsgDeliver(int, QX_MsgBuffer*) { dirty(); }

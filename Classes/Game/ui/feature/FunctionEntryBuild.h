@@ -3,13 +3,16 @@
 // refused binding or a failed initialisation releases the node and gives null.
 #pragma once
 
+#include <utility>
+
 #include "CCFunctionDataSource.h"
 
 namespace NSGameFunction {
 
-template <class Entry>
-Entry* buildEntry(CCFunctionDataSource* source) {
-    Entry* entry = new Entry();
+// The entry is constructed from args (none for most).
+template <class Entry, class... Args>
+Entry* buildEntry(CCFunctionDataSource* source, Args&&... args) {
+    Entry* entry = new Entry(std::forward<Args>(args)...);
     if (!entry->setDataSource(source) || !entry->init()) {
         entry->release();
         return nullptr;

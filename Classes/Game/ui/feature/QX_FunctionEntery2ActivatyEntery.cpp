@@ -1,6 +1,7 @@
 #include "QX_FunctionEntery2ActivatyEntery.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ActivityHub.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -12,8 +13,8 @@ bool QX_FunctionEntery2ActivatyEntery::init() {
     kite::Node* root = loadResource(kLayout);
     if (root == nullptr) return false;
     addChild(root);
-    if (m_pChoose) m_pChoose->setVisible(false);
-    if (m_pNodeEffect) m_pNodeEffect->setVisible(false);
+    NSGameHelper::setShown(m_pChoose, false);
+    NSGameHelper::setShown(m_pNodeEffect, false);
     onInitializedWnd();
     return true;
 }
@@ -34,7 +35,7 @@ void QX_FunctionEntery2ActivatyEntery::onInitializedWnd() {
     NSGameFunction::CCFunctionInterface* function = function_.get();
     QX_FunctionItem* item = function ? QX_FunctionEntranceWnd::functionItemOf(function->getFunctionType()) : nullptr;
     if (item == nullptr) return;
-    if (m_pName) m_pName->setString(item->getFunctionName().c_str());
+    NSGameHelper::setText(m_pName, item->getFunctionName());
     QX_FunctionConfigure::getInstance()->loadResource2SpriteCache();
     const std::string picture = item->getEnableFile();
     if (!picture.empty() && kite::SpriteFrameCache::getInstance()->hasFrame(picture))

@@ -4,6 +4,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
@@ -65,9 +66,9 @@ int QX_FunctionEntranceWnd::boundFunctionType() const {
 }
 
 void QX_FunctionEntranceWnd::hideMarks(bool withEvent) {
-    if (open_status) open_status->setVisible(false);
-    if (node_flag_1) node_flag_1->setVisible(false);
-    if (node_flag_2) node_flag_2->setVisible(false);
+    NSGameHelper::setShown(open_status, false);
+    NSGameHelper::setShown(node_flag_1, false);
+    NSGameHelper::setShown(node_flag_2, false);
     if (withEvent && node_event) node_event->setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_BaseHooks.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -11,7 +12,6 @@
 #include "QX_TutorialGuide.h"
 #include "kite/actions/CallAction.h"
 #include "kite/base/Singletons.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
@@ -46,11 +46,7 @@ QX_NodeBannerEntry::~QX_NodeBannerEntry() = default;
 
 bool QX_NodeBannerEntry::init() {
     if (!CCFunctionWnd::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayout, timelines_) == nullptr) return false;
     if (scroller) scroller->setSwallowsTouches(false);
     if (m_pMenuItemImage) m_pMenuItemImage->setPressScaling(false);
     return true;
@@ -77,7 +73,7 @@ void QX_NodeBannerEntry::onResetWnd() {
         setItemImage(item->getDisableFile().c_str());
         setDisable();
     }
-    if (m_pDesLabel) m_pDesLabel->setString(item->getDes().c_str());
+    NSGameHelper::setText(m_pDesLabel, item->getDes());
 }
 
 void QX_NodeBannerEntry::setEnable() { enabled_ = true; }

@@ -1,5 +1,6 @@
 #include "QX_NodeCommandEntrance.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 
@@ -22,6 +23,6 @@ void QX_NodeCommandEntrance::onResetWnd() {
 }
 
 void QX_NodeCommandEntrance::setEff(bool on) {
-    if (node_flag_2) node_flag_2->setVisible(on);
+    NSGameHelper::setShown(node_flag_2, on);
     if (timelines_) timelines_->runSequence(on ? "Default Timeline" : "starequip");
 }

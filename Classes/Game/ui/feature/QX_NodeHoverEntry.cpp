@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
 #include "QX_FunctionItem.h"
@@ -43,7 +44,7 @@ bool QX_NodeHoverEntry::init() {
     kite::Node* root = reader->readNodeGraphFromFile(kLayout, this);
     if (root == nullptr) return false;
     addChild(root);
-    if (m_pNodeEvent) m_pNodeEvent->setVisible(false);
+    NSGameHelper::setShown(m_pNodeEvent, false);
     timelines_ = reader->timelineManager();
     return true;
 }
@@ -88,11 +89,11 @@ void QX_NodeHoverEntry::setEff(bool on) {
 
 void QX_NodeHoverEntry::setAttention(bool on) {
     setEff(on);
-    if (m_pNodeEvent) m_pNodeEvent->setVisible(on);
-    if (m_pNodeEvent2) m_pNodeEvent2->setVisible(on);
+    NSGameHelper::setShown(m_pNodeEvent, on);
+    NSGameHelper::setShown(m_pNodeEvent2, on);
 }
 
 void QX_NodeHoverEntry::showBadge(int count) {
-    if (m_pNodeFlag2) m_pNodeFlag2->setVisible(true);
-    if (m_pTxtFlag2) m_pTxtFlag2->setString(std::to_string(count).c_str());
+    NSGameHelper::setShown(m_pNodeFlag2, true);
+    NSGameHelper::setText(m_pTxtFlag2, std::to_string(count));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CCFunctionInterface.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ActivityFunction.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionEntranceWnd.h"
@@ -39,8 +40,8 @@ QX_NodeSubActivatyEntry::~QX_NodeSubActivatyEntry() = default;
 void QX_NodeSubActivatyEntry::readLayout(const char* file) {
     if (kite::Node* root = loadResource(file)) addChild(root);
     if (kite::Menu* m = dynamic_cast<kite::Menu*>(menu.get())) m->setSwallowsTouches(false);
-    if (m_pChoose) m_pChoose->setVisible(false);
-    if (m_pNodeEffect) m_pNodeEffect->setVisible(false);
+    NSGameHelper::setShown(m_pChoose, false);
+    NSGameHelper::setShown(m_pNodeEffect, false);
 }
 
 bool QX_NodeSubActivatyEntry::init() {
@@ -73,9 +74,9 @@ void QX_NodeSubActivatyEntry::setMainWnd(QX_ActivityHub* hub) { hub_ = hub; }
 QX_ActivityHub* QX_NodeSubActivatyEntry::getMainWnd() const { return hub_.get(); }
 
 void QX_NodeSubActivatyEntry::setSelect(bool selected) {
-    if (m_pMenuItem) m_pMenuItem->setEnabled(!selected);
-    if (m_pChoose) m_pChoose->setVisible(selected);
-    if (m_pName) m_pName->setVisible(!selected);
+    NSGameHelper::setEnabled(m_pMenuItem, !selected);
+    NSGameHelper::setShown(m_pChoose, selected);
+    NSGameHelper::setShown(m_pName, !selected);
 }
 
 kite::Size QX_NodeSubActivatyEntry::getCellSize() {

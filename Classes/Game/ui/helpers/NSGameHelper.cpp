@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "AppDelegate.h"
 #include "QX_Audio.h"
@@ -41,15 +42,6 @@ constexpr int kMaskTag = 3210;
 constexpr float kDesignHeight = 960.0f;
 
 QX_CardProperty* propertyOf(unsigned char star) { return QX_CardPropertyMgr::getInstance()->getCardPropertyByStar(star); }
-
-// A frame of the frame cache by name, else the image file of that name; the
-// sprite keeps its picture when neither exists.
-void showFrameOrImage(kite::Sprite* sprite, const char* name) {
-    if (sprite == nullptr || name == nullptr || *name == '\0') return;
-    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
-    if (frame == nullptr) frame = createSpriteFrame(name);
-    if (frame != nullptr) sprite->setDisplayFrame(frame);
-}
 
 // Decimal value of the leading digits (after blanks and a sign), clamped to the int range.
 long long leadingNumber(const char* from, const char* to) {
@@ -89,7 +81,22 @@ const char16_t kNamePunctuation[] = {0x3002, 0xFF0C, 0x3001, 0xFF1F, 0xFF01, 0xF
 
 }  // namespace
 
+void showFrameOrImage(kite::Sprite* sprite, const char* name) {
+    if (sprite == nullptr || name == nullptr || *name == '\0') return;
+    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    if (frame == nullptr) frame = createSpriteFrame(name);
+    if (frame != nullptr) sprite->setDisplayFrame(frame);
+}
+
 // ---------------------------------------------------------------- Text and numbers
+
+long long remainderOf(long long a, long long b, long long c) {
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
+    long long e = 0;
+    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
+    return e > 0 ? e : 0;
+}
 
 bool FormatNumber(std::string& out, unsigned long long value, bool withPrefix, const char* prefix) {
     out = withPrefix && prefix ? prefix : "";

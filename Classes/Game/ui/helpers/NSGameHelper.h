@@ -47,6 +47,9 @@ namespace NSGameHelper {
 bool FormatNumber(std::string& out, unsigned long long value, bool withPrefix, const char* prefix);
 // The same text into a label (a null label does nothing).
 void LabelFormatNumber(kite::TextLabel* label, unsigned long long value, bool withPrefix, const char* prefix);
+// a - b - c, never below 0; held at the largest value where a cost table's coins
+// (signed 64 bits) would carry it past the range.
+long long remainderOf(long long a, long long b, long long c);
 const char* formatTimeStringDHM(int seconds);
 const char* formatTimeStringDHMS(int seconds);
 const char* formatTimeStringHMS(int seconds);
@@ -88,6 +91,9 @@ int getShapeTypeByRank(int rank);
 // ---- Pictures, frames and colours
 // A frame of the whole image (through the texture cache), or null.
 kite::SpriteFrame* createSpriteFrame(const char* file);
+// A frame of the frame cache by name, else the image file of that name; the
+// sprite keeps its picture when neither exists (or for a null or empty name).
+void showFrameOrImage(kite::Sprite* sprite, const char* name);
 void setSpriteFrame(kite::Sprite* sprite, const char* file);
 void setSpriteFrameWithFrameCache(kite::Sprite* sprite, const char* frameName);
 void setMenuItemImage4AllState(kite::MenuItem* item, const char* frameName);

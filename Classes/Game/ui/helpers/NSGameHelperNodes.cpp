@@ -6,12 +6,12 @@
 
 #include "NSGameHelper.h"
 #include "QX_LayerUnTouchable.h"
-#include "QX_ResWindow.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/layout/TimelineManager.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TextLabel.h"
 #include "kite/ui/ControlButton.h"
+#include "kite/ui/Menu.h"
 #include "kite/ui/MenuItem.h"
 #include "kite/ui/TableView.h"
 
@@ -55,6 +55,10 @@ void setEnabled(kite::MenuItem* item, bool enabled) {
     if (item != nullptr) item->setEnabled(enabled);
 }
 
+void setEnabled(kite::Menu* menu, bool enabled) {
+    if (menu != nullptr) menu->setEnabled(enabled);
+}
+
 void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame) {
     if (sprite != nullptr && frame != nullptr) sprite->setDisplayFrame(frame);
 }
@@ -63,7 +67,7 @@ bool isTutorialMember(const char* memberName) {
     return memberName != nullptr && std::strncmp(memberName, kTutorialPrefix, sizeof(kTutorialPrefix) - 1) == 0;
 }
 
-kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+kite::Node* addLayoutWithTimelines(kite::Node* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
                                    bool withBlocker) {
     if (window == nullptr) return nullptr;
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());

@@ -5,9 +5,9 @@
 
 #include "kite/scene/Node.h"
 
-class QX_ResWindow;
 namespace kite {
 class ControlButton;
+class Menu;
 class MenuItem;
 class Sprite;
 class SpriteFrame;
@@ -43,20 +43,35 @@ void setFormattedText(kite::TextLabel* label, const char* pattern, ...) __attrib
 void setNumber(kite::TextLabel* label, long long value);
 void setEnabled(kite::ControlButton* button, bool enabled);
 void setEnabled(kite::MenuItem* item, bool enabled);
+void setEnabled(kite::Menu* menu, bool enabled);
 // A null frame leaves the sprite as it is.
 void setFrame(kite::Sprite* sprite, kite::SpriteFrame* frame);
+
+// The same for a member the window keeps by handle.
+template <class T>
+void setShown(const kite::RefPtr<T>& node, bool shown) {
+    setShown(node.get(), shown);
+}
+template <class T, class Text>
+void setText(const kite::RefPtr<T>& label, const Text& text) {
+    setText(label.get(), text);
+}
+template <class T>
+void setEnabled(const kite::RefPtr<T>& item, bool enabled) {
+    setEnabled(item.get(), enabled);
+}
 
 // Whether a layout member's name makes it a tutorial member (it begins with
 // "tutorial"); false for null.
 bool isTutorialMember(const char* memberName);
 
-// Reads the layout with the window as owner of its members and handlers and
-// keeps the layout's timeline manager in `timelines`; then adds a touch blocker
-// (createDisableTouchLayer1) when withBlocker, and the root, to the window. The
-// root, or null (nothing added, `timelines` untouched) when the window is null
-// or the layout cannot be read.
-kite::Node* addLayoutWithTimelines(QX_ResWindow* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
-                                   bool withBlocker);
+// Reads the layout with the window (any node: a window, an entry, a message box)
+// as owner of its members and handlers and keeps the layout's timeline manager in
+// `timelines`; then adds a touch blocker (createDisableTouchLayer1) when
+// withBlocker, and the root, to the window. The root, or null (nothing added,
+// `timelines` untouched) when the window is null or the layout cannot be read.
+kite::Node* addLayoutWithTimelines(kite::Node* window, const char* file, kite::RefPtr<kite::TimelineManager>& timelines,
+                                   bool withBlocker = false);
 
 
 // A table of the holder's size, vertical and filled from the top, with the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_TeamData.h"
 #include "kite/render/TtfLabel.h"
 
@@ -10,8 +11,8 @@ QX_NodeFormationEntry::QX_NodeFormationEntry() { replies_.start(); }
 void QX_NodeFormationEntry::onResetWnd() {
     QX_NodeCommandEntrance::onResetWnd();
     const int empty = QX_TeamData::getInstance()->getEmptyCount();
-    if (node_flag_2) node_flag_2->setVisible(empty > 0);
-    if (flag_2) flag_2->setString(std::to_string(empty).c_str());
+    NSGameHelper::setShown(node_flag_2, empty > 0);
+    NSGameHelper::setText(flag_2, std::to_string(empty));
 }
 
 void QX_NodeFormationEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

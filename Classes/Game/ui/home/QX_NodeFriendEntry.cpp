@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_DataFriend.h"
 #include "QX_FriendMgr.h"
 #include "kite/render/TtfLabel.h"
@@ -16,8 +17,8 @@ void QX_NodeFriendEntry::onResetWnd() {
     int canGive = 0;
     for (const auto& f : friends->getFriendList())
         if (f->getCanGiveEnergy()) ++canGive;
-    if (node_flag_2) node_flag_2->setVisible(canGive > 0);
-    if (flag_2) flag_2->setString(std::to_string(canGive).c_str());
+    NSGameHelper::setShown(node_flag_2, canGive > 0);
+    NSGameHelper::setText(flag_2, std::to_string(canGive));
 }
 
 void QX_NodeFriendEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

@@ -8,6 +8,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSDebugSpace.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ClientSocket.h"
 #include "QX_EventMgr.h"
 #include "QX_FunctionMgr.h"
@@ -100,7 +101,7 @@ bool QX_SceneMain::init(kite::Scene* scene) {
     if (hasInviteCode()) sendInviteCode();
     onEnterLayerRoleInfoHeader();
     onEnterLayerWarningHeader();
-    if (QX_LayerRoleInfoHeader* header = header_.get()) header->setVisible(true);
+    NSGameHelper::setShown(header_.get(), true);
     return true;
 }
 

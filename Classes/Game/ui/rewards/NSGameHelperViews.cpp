@@ -25,15 +25,6 @@ namespace {
 
 const char* const kGlobalSheet = "global.plist";
 
-// A frame of the frame cache by name, else the image file of that name; the
-// sprite keeps its picture when neither exists.
-void showFrameOrImage(kite::Sprite* sprite, const char* name) {
-    if (sprite == nullptr || name == nullptr || *name == '\0') return;
-    kite::SpriteFrame* frame = kite::SpriteFrameCache::getInstance()->spriteFrameByName(name);
-    if (frame == nullptr) frame = createSpriteFrame(name);
-    if (frame != nullptr) sprite->setDisplayFrame(frame);
-}
-
 void colourLabel(kite::TextLabel* label, unsigned char star) {
     if (label) setColorByStar(dynamic_cast<kite::Node*>(label), star);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -104,7 +105,7 @@ void QX_LayerRewardOne::showStars(unsigned char star) {
     // A star above 7 has no member of its own: seven stars, no shift.
     const int shown = star > 7 ? 7 : star;
     for (int i = 0; i < 7; ++i)
-        if (stars_[i]) stars_[i]->setVisible(i < shown);
+        NSGameHelper::setShown(stars_[i], i < shown);
     if (m_pNodeStar) {
         const float shift = (7 - shown) * 0.5f / 7.0f * m_pNodeStar->contentSize().width;
         m_pNodeStar->setPosition(starRowX_ + shift, m_pNodeStar->position().y);
@@ -113,8 +114,8 @@ void QX_LayerRewardOne::showStars(unsigned char star) {
 
 void QX_LayerRewardOne::onResetWnd() {
     char buf[256] = "";
-    if (m_pNodeRewardNum2) m_pNodeRewardNum2->setVisible(false);
-    if (m_pNodeRewardNum3) m_pNodeRewardNum3->setVisible(false);
+    NSGameHelper::setShown(m_pNodeRewardNum2, false);
+    NSGameHelper::setShown(m_pNodeRewardNum3, false);
     if (card) card->removeAllChildren();
     unsigned char star = 0;
     bool known = false;

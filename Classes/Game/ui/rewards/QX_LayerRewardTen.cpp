@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemCard.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -84,14 +85,14 @@ kite::Node* QX_LayerRewardTen::getNum3Mark(int i) const { return i >= 0 && i < k
 
 void QX_LayerRewardTen::onResetWnd() {
     for (int i = 0; i < kSlots; ++i) {
-        if (kite::Node* slot = getSlot(i)) slot->setVisible(false);
-        if (kite::Node* mark = getNum2Mark(i)) mark->setVisible(false);
-        if (kite::Node* mark = getNum3Mark(i)) mark->setVisible(false);
+        NSGameHelper::setShown(getSlot(i), false);
+        NSGameHelper::setShown(getNum2Mark(i), false);
+        NSGameHelper::setShown(getNum3Mark(i), false);
     }
     const unsigned int n = rewards_ ? rewards_->count() : 0;
     for (unsigned int i = 0; i < n && i < static_cast<unsigned int>(kSlots); ++i) {
         const int s = static_cast<int>(i);
-        if (kite::Node* slot = getSlot(s)) slot->setVisible(true);
+        NSGameHelper::setShown(getSlot(s), true);
         auto* reward = dynamic_cast<RewardTempleteValue*>(rewards_->objectAtIndex(i));
         kite::Node* holder = getCardHolder(s);
         kite::TtfLabel* label = getNameLabel(s);
@@ -127,9 +128,9 @@ void QX_LayerRewardTen::onResetWnd() {
                 }
             }
             if (count == 2)
-                if (kite::Node* mark = getNum2Mark(s)) mark->setVisible(true);
+                NSGameHelper::setShown(getNum2Mark(s), true);
             if (count == 3)
-                if (kite::Node* mark = getNum3Mark(s)) mark->setVisible(true);
+                NSGameHelper::setShown(getNum3Mark(s), true);
         } else {
             QX_LOG("unkown type:%d, valueID:%d", kind, static_cast<int>(id));
         }

@@ -48,10 +48,10 @@ const kite::LayoutDeclaration& QX_NodeItem::declaration() {
 
 bool QX_NodeItem::isLevelBearing(unsigned char t) { return t == 1 || t == 2 || (t >= 33 && t <= 36); }
 
-template <class Arg>
-QX_NodeItem* QX_NodeItem::make(Arg arg, bool circle, bool refillable) {
+template <class... Args>
+QX_NodeItem* QX_NodeItem::make(bool circle, bool refillable, Args... args) {
     QX_NodeItem* icon = new QX_NodeItem(circle, refillable);
-    if (!icon->kite::Layer::init() || !icon->init(arg)) {
+    if (!icon->kite::Layer::init() || !icon->init(args...)) {
         delete icon;
         return nullptr;
     }
@@ -59,21 +59,12 @@ QX_NodeItem* QX_NodeItem::make(Arg arg, bool circle, bool refillable) {
     return icon;
 }
 
-QX_NodeItem* QX_NodeItem::create(unsigned long long itemId, bool circle) { return make(itemId, circle); }
-QX_NodeItem* QX_NodeItem::create(unsigned short templateId, bool circle) { return make(templateId, circle); }
-QX_NodeItem* QX_NodeItem::create(QX_ItemData* item, bool circle) { return make(item, circle); }
-QX_NodeItem* QX_NodeItem::createRefillable(unsigned long long itemId, bool circle) { return make(itemId, circle, true); }
-QX_NodeItem* QX_NodeItem::createRefillable(unsigned short templateId, bool circle) { return make(templateId, circle, true); }
-
-QX_NodeItem* QX_NodeItem::create(const char* name, unsigned char star) {
-    QX_NodeItem* icon = new QX_NodeItem(true);
-    if (!icon->kite::Layer::init() || !icon->init(name, star)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
-}
+QX_NodeItem* QX_NodeItem::create(unsigned long long itemId, bool circle) { return make(circle, false, itemId); }
+QX_NodeItem* QX_NodeItem::create(unsigned short templateId, bool circle) { return make(circle, false, templateId); }
+QX_NodeItem* QX_NodeItem::create(QX_ItemData* item, bool circle) { return make(circle, false, item); }
+QX_NodeItem* QX_NodeItem::createRefillable(unsigned long long itemId, bool circle) { return make(circle, true, itemId); }
+QX_NodeItem* QX_NodeItem::createRefillable(unsigned short templateId, bool circle) { return make(circle, true, templateId); }
+QX_NodeItem* QX_NodeItem::create(const char* name, unsigned char star) { return make(true, false, name, star); }
 
 bool QX_NodeItem::loadLayout() {
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
@@ -208,7 +199,7 @@ void QX_NodeItem::showNameCount(bool shown) { NSGameHelper::setShown(m_pLabelNam
 void QX_NodeItem::showNameBg(bool shown) { NSGameHelper::setShown(m_pSpriteNameBg2, shown); }
 
 void QX_NodeItem::setOnClickEnable(bool enable) {
-    if (itemMenu) itemMenu->setEnabled(enable);
+    NSGameHelper::setEnabled(itemMenu, enable);
 }
 
 kite::Color3B QX_NodeItem::getNodeColor() const {

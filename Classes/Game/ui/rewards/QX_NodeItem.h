@@ -86,8 +86,10 @@ public:
 
 private:
     explicit QX_NodeItem(bool circle, bool refillable = false) : circle_(circle), refillable_(refillable) {}
-    template <class Arg>
-    static QX_NodeItem* make(Arg arg, bool circle, bool refillable = false);
+    // The factories' steps: the icon made, the layer initialised, then init(args); autoreleased,
+    // or null when a step fails.
+    template <class... Args>
+    static QX_NodeItem* make(bool circle, bool refillable, Args... args);
     // Reads the layout and sets the starting state.
     bool loadLayout();
     void showOwned(unsigned long long itemId);

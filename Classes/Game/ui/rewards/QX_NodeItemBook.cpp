@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -69,7 +70,7 @@ bool QX_NodeItemBook::init(unsigned short templateId, unsigned int count, bool c
     templateId_ = templateId;
     count_ = count;
     circle_ = circle;
-    if (m_pNodeMenu) m_pNodeMenu->setVisible(false);
+    NSGameHelper::setShown(m_pNodeMenu, false);
     onResetWnd();
     return true;
 }
@@ -83,13 +84,13 @@ void QX_NodeItemBook::appendCount() {
 
 void QX_NodeItemBook::onResetWnd() {
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(templateId_);
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(tmpl != nullptr && tmpl->getIsDebris());
+    NSGameHelper::setShown(m_pSpriteDebris, tmpl != nullptr && tmpl->getIsDebris());
     if (!NSGameHelper::setItemIconDetailByTid(templateId_, 0, m_pItemIcon, m_pItemName, m_pItemFrame, circle_)) return;
     appendCount();
 }
 
 void QX_NodeItemBook::enableClick(bool enable) {
-    if (m_pNodeMenu) m_pNodeMenu->setVisible(enable);
+    NSGameHelper::setShown(m_pNodeMenu, enable);
 }
 
 void QX_NodeItemBook::onIconClicked(kite::Object*) {

@@ -42,9 +42,10 @@ const kite::LayoutDeclaration& QX_NodePet::declaration() {
     return decl;
 }
 
-QX_NodePet* QX_NodePet::create(unsigned short templateId, short level, short rank, bool circle) {
-    QX_NodePet* icon = new QX_NodePet();
-    if (!icon->kite::Node::init() || !icon->init(templateId, level, rank, circle)) {
+template <class... Args>
+QX_NodePet* QX_NodePet::make(unsigned long long petId, bool refillable, Args... args) {
+    QX_NodePet* icon = new QX_NodePet(petId, refillable);
+    if (!icon->kite::Node::init() || !icon->init(args...)) {
         delete icon;
         return nullptr;
     }
@@ -52,35 +53,17 @@ QX_NodePet* QX_NodePet::create(unsigned short templateId, short level, short ran
     return icon;
 }
 
-QX_NodePet* QX_NodePet::create(unsigned long long petId, bool circle) {
-    QX_NodePet* icon = new QX_NodePet(petId);
-    if (!icon->kite::Node::init() || !icon->init(circle)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
+QX_NodePet* QX_NodePet::create(unsigned short templateId, short level, short rank, bool circle) {
+    return make(0, false, templateId, level, rank, circle);
 }
+
+QX_NodePet* QX_NodePet::create(unsigned long long petId, bool circle) { return make(petId, false, circle); }
 
 QX_NodePet* QX_NodePet::createRefillable(unsigned short templateId, short level, short rank, bool circle) {
-    QX_NodePet* icon = new QX_NodePet(0, true);
-    if (!icon->kite::Node::init() || !icon->init(templateId, level, rank, circle)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
+    return make(0, true, templateId, level, rank, circle);
 }
 
-QX_NodePet* QX_NodePet::createRefillable(unsigned long long petId, bool circle) {
-    QX_NodePet* icon = new QX_NodePet(petId, true);
-    if (!icon->kite::Node::init() || !icon->init(circle)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
-}
+QX_NodePet* QX_NodePet::createRefillable(unsigned long long petId, bool circle) { return make(petId, true, circle); }
 
 bool QX_NodePet::loadLayout() {
     kite::RefPtr<kite::LayoutReader> reader(kite::LayoutReader::create());
@@ -130,9 +113,9 @@ void QX_NodePet::showPet(QX_PetData* pet, bool circle) {
     level_ = static_cast<short>(pet->getPetLevel());
     char buf[32];
     std::snprintf(buf, sizeof buf, "LV.%d", static_cast<int>(pet->getPetLevel()));
-    if (roleLevel) roleLevel->setString(buf);
+    NSGameHelper::setText(roleLevel, buf);
     NSGameHelper::setShown(roleLevel, true);
-    if (m_pmenu) m_pmenu->setEnabled(false);
+    NSGameHelper::setEnabled(m_pmenu, false);
     NSGameHelper::setShown(m_pSpriteNameBg, false);
     NSGameHelper::setMonsterIconDetailByTid(templateId_, pet->getPetQuallity(), sprite_face, m_pLabelName,
                                             sprite_quality, circle);

@@ -67,6 +67,10 @@ public:
 
 private:
     explicit QX_NodePet(unsigned long long petId = 0, bool refillable = false) : petId_(petId), refillable_(refillable) {}
+    // The factories' steps: the icon of the pet (0: a template) made refillable or not, the node
+    // initialised, then init(args); autoreleased, or null when a step fails.
+    template <class... Args>
+    static QX_NodePet* make(unsigned long long petId, bool refillable, Args... args);
     bool loadLayout();
     void showTemplate(unsigned short templateId, short level, short rank, bool circle);
     // The pet's face, frame, name and level (the pet has its template).

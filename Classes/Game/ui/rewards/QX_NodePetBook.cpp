@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -10,7 +11,7 @@
 #include "kite/render/TtfLabel.h"
 
 void QX_NodePetBook::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
+    NSGameHelper::setShown(m_pSpriteDebris, false);
     if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, 0, m_pItemIcon, m_pItemName, m_pItemFrame, false)) return;
     appendCount();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -10,15 +11,13 @@
 #include "kite/render/TtfLabel.h"
 
 QX_NodePetView* QX_NodePetView::create(unsigned short templateId, unsigned short level, unsigned short rank) {
-    QX_NodePetView* cell = new QX_NodePetView();
-    cell->level_ = level;
-    cell->rank_ = rank;
-    if (!cell->init(templateId, 0, true)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return kite::createAutoreleased<QX_NodePetView>(templateId, level, rank);
+}
+
+bool QX_NodePetView::init(unsigned short templateId, unsigned short level, unsigned short rank) {
+    level_ = level;
+    rank_ = rank;
+    return init(templateId, 0u, true);
 }
 
 void QX_NodePetView::setData(unsigned short templateId, unsigned short level, unsigned short rank) {
@@ -29,13 +28,13 @@ void QX_NodePetView::setData(unsigned short templateId, unsigned short level, un
 }
 
 void QX_NodePetView::onResetWnd() {
-    if (m_pSpriteDebris) m_pSpriteDebris->setVisible(false);
+    NSGameHelper::setShown(m_pSpriteDebris, false);
     if (!NSGameHelper::setMonsterIconDetailByTid(templateId_, rank_, m_pItemIcon, m_pItemName, m_pItemFrame, true)) return;
     QX_PetTemplate* tmpl = QX_PetMgr::getInstance()->getPetTemplateByID(templateId_);
     const char* name = tmpl ? tmpl->getPetNameByShape(NSGameHelper::getShapeTypeByRank(rank_)) : nullptr;
     char buf[256];
     std::snprintf(buf, sizeof buf, "Lv.%d %s+%d", static_cast<int>(level_), name ? name : "", static_cast<int>(rank_));
-    if (m_pItemName) m_pItemName->setString(buf);
+    NSGameHelper::setText(m_pItemName, buf);
 }
 
 void QX_NodePetView::onIconClicked(kite::Object*) {

@@ -7,6 +7,9 @@
 class QX_NodePetView : public QX_NodeItemBook {
 public:
     static QX_NodePetView* create(unsigned short templateId, unsigned short level, unsigned short rank);
+    using QX_NodeItemBook::init;
+    // The level and rank in place, then the cell of the template (no count, round frame).
+    bool init(unsigned short templateId, unsigned short level, unsigned short rank);
     void setData(unsigned short templateId, unsigned short level, unsigned short rank);
     void onResetWnd() override;
     void onIconClicked(kite::Object* sender) override;

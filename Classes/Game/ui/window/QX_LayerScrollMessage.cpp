@@ -1,5 +1,6 @@
 #include "QX_LayerScrollMessage.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_Log.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
@@ -36,8 +37,8 @@ bool QX_LayerScrollMessage::init() {
 }
 
 void QX_LayerScrollMessage::onInitialized() {
-    if (m_onOk != nullptr) m_onOk->setVisible(false);
-    if (m_onCancel != nullptr) m_onCancel->setVisible(false);
+    NSGameHelper::setShown(m_onOk, false);
+    NSGameHelper::setShown(m_onCancel, false);
     if (m_pScrollNotice == nullptr) {
         QX_LOG("QX_LayerScrollMessage: the layout has no text area");
         return;

@@ -1,11 +1,11 @@
 #include "QX_MessageBox3.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/actions/CallAction.h"
 #include "kite/actions/DelayAction.h"
 #include "kite/actions/FadeOutAction.h"
 #include "kite/actions/SequenceAction.h"
 #include "kite/input/TouchDispatcher.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
 
@@ -24,12 +24,7 @@ bool QX_MessageBox3::init() {
     setSwallowsTouches(true);
     setBlocksTouchesBeneath(true);
     setTouchEnabled(true);
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
-    return true;
+    return NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_) != nullptr;
 }
 
 void QX_MessageBox3::startWaiting(float seconds) {

@@ -1,9 +1,9 @@
 #include "QX_MessageBox4.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/actions/CallAction.h"
 #include "kite/actions/DelayAction.h"
 #include "kite/actions/SequenceAction.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 
 const kite::LayoutDeclaration& QX_MessageBox4::declaration() {
@@ -17,16 +17,11 @@ const kite::LayoutDeclaration& QX_MessageBox4::declaration() {
 
 bool QX_MessageBox4::init() {
     if (!kite::Layer::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader->readNodeGraphFromFile(kLayoutFile, this);
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
-    return true;
+    return NSGameHelper::addLayoutWithTimelines(this, kLayoutFile, timelines_) != nullptr;
 }
 
 void QX_MessageBox4::show(const char* text) {
-    if (text_message != nullptr) text_message->setString(text ? text : "");
+    NSGameHelper::setText(text_message, text);
     if (timelines_ && timelines_->hasSequence(kTimeline)) {
         timelines_->setCompletionCallback(this, KITE_CALL(QX_MessageBox4::MessageOver));
         timelines_->runSequence(kTimeline);

@@ -1,6 +1,7 @@
 #include "QX_MessageBox5.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "kite/layout/LayoutReader.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/scene/Director.h"
@@ -50,7 +51,7 @@ bool QX_MessageBox5::init() {
 void QX_MessageBox5::fill(const char* title, const char* placeholder, const char* okLabel,
                           QX_MessageEditDeleate* delegate) {
     delegate_ = delegate;
-    if (m_title != nullptr) m_title->setString(title ? title : "");
+    NSGameHelper::setText(m_title, title);
     if (m_onOk2 != nullptr) {
         const char* label = okLabel ? okLabel : "";
         m_onOk2->setTitleForState(label, kite::ControlState::Normal);

@@ -169,7 +169,7 @@ void QX_ResWindow::pushWindow(QX_ResWindow* window, bool replace) {
         QX_LOG("QX_ResWindow::pushWindow: the window is already shown elsewhere");
         return;
     }
-    kite::RefPtr<QX_ResWindow> self(this);
+    kite::RefPtr<QX_ResWindow> self(this);  // called directly; replacing takes this window from its holder
     kite::RefPtr<QX_ResWindow> pushed(window);
     if (!replace) {
         subLayer_ = window;
@@ -188,7 +188,7 @@ void QX_ResWindow::pushWindow(QX_ResWindow* window, bool replace) {
 }
 
 void QX_ResWindow::popWindow(bool redraw) {
-    kite::RefPtr<QX_ResWindow> self(this);
+    kite::RefPtr<QX_ResWindow> self(this);  // called directly; leaving removes this window from its holder
     kite::Node* holder = parent();
     QX_ResWindow* holderWindow = dynamic_cast<QX_ResWindow*>(holder);
     if (logicParent_) {
@@ -228,7 +228,7 @@ void QX_ResWindow::replaceLayer(QX_ResWindow* window, bool releaseChain) {
         QX_LOG("QX_ResWindow::replaceLayer: no window to put in place");
         return;
     }
-    kite::RefPtr<QX_ResWindow> self(this);
+    kite::RefPtr<QX_ResWindow> self(this);  // called directly; the incoming window takes this one's place
     kite::RefPtr<QX_ResWindow> incoming(window);
     if (logicParent_ && !releaseChain) {
         window->setLogicParent(logicParent_.get());

@@ -134,7 +134,7 @@ unsigned int QX_LayerBackpack::itemBadgeCount() {
 
 namespace {
 void showBadge(kite::Node* badge, kite::TtfLabel* label, unsigned int count) {
-    if (badge != nullptr) badge->setVisible(count != 0);
+    NSGameHelper::setShown(badge, count != 0);
     if (count != 0 && label != nullptr) label->setString(std::to_string(count).c_str());
 }
 }  // namespace
@@ -142,7 +142,7 @@ void showBadge(kite::Node* badge, kite::TtfLabel* label, unsigned int count) {
 void QX_LayerBackpack::onResetWnd() {
     ++redraws_;
     for (int p : {kItemPage, kDebrisPage, kEquipPage})
-        if (kite::MenuItem* button = pageButton(p)) button->setEnabled(p != page_);
+        NSGameHelper::setEnabled(pageButton(p), p != page_);
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     QX_BackpackInterface* source = backpack();
     kite::ObjectArray* shown = nullptr;
@@ -172,7 +172,7 @@ void QX_LayerBackpack::onResetWnd() {
         if (!pageChanged_ && page_ == kEquipPage) table_->setContentOffset(offset);
     }
     pageChanged_ = false;
-    if (m_pItemCount != nullptr) m_pItemCount->setString(std::to_string(shown != nullptr ? shown->count() : 0).c_str());
+    NSGameHelper::setText(m_pItemCount, std::to_string(shown != nullptr ? shown->count() : 0));
     showBadge(m_pNodeDebrisNum, m_pTTFDebrisNum, debrisBadgeCount());
     showBadge(m_pNodeItemNum, m_pTTFItemNum, itemBadgeCount());
 }

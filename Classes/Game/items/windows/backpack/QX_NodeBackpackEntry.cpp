@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerBackpack.h"
 #include "kite/render/TtfLabel.h"
@@ -24,7 +25,7 @@ void QX_NodeBackpackEntry::onResetWnd() {
         return;
     }
     setEff(true);
-    if (flag_2) flag_2->setString(std::to_string(shown_).c_str());
+    NSGameHelper::setText(flag_2, std::to_string(shown_));
 }
 
 void QX_NodeBackpackEntry::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -84,15 +85,14 @@ void QX_NodeItemDebris::onResetWnd() {
     templateId_ = tmpl->getItemID();
     const std::vector<kite::Sprite*> row = stars();
     for (size_t i = 0; i < row.size(); ++i)
-        if (row[i] != nullptr) row[i]->setVisible(static_cast<int>(i) < tmpl->getItemStar());
+        NSGameHelper::setShown(row[i], static_cast<int>(i) < tmpl->getItemStar());
     char text[64];
     std::snprintf(text, sizeof(text), "%d/%d", static_cast<int>(piece->getItemNumber()),
                   static_cast<int>(tmpl->getComposeNum()));
-    if (m_pTTFCount != nullptr) m_pTTFCount->setString(text);
+    NSGameHelper::setText(m_pTTFCount, text);
     // A template that needs no piece composes nothing: no button.
-    if (m_pNodeCompose != nullptr)
-        m_pNodeCompose->setVisible(tmpl->getComposeNum() != 0 && piece->getItemNumber() >= tmpl->getComposeNum());
-    if (m_pTTFDescription != nullptr) m_pTTFDescription->setString(tmpl->getItemDesc());
+    NSGameHelper::setShown(m_pNodeCompose, tmpl->getComposeNum() != 0 && piece->getItemNumber() >= tmpl->getComposeNum());
+    NSGameHelper::setText(m_pTTFDescription, tmpl->getItemDesc());
     NSGameHelper::setItemIconDetailByUid(uid_, m_pSpriteIcon, m_pTTFName, m_pSpriteFrame, false);
 }
 

@@ -1,6 +1,7 @@
 #include "ComposeUint.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
@@ -62,8 +63,8 @@ void ComposeUint::setActivated(bool activated) {
             icon_->setColor(normalKnown ? normalColour : icon_->color());
             icon_->setVisible(true);
         }
-        if (name_) name_->setVisible(true);
-        if (background_) background_->setVisible(true);
+        NSGameHelper::setShown(name_, true);
+        NSGameHelper::setShown(background_, true);
         return;
     }
     if (frame_) NSGameHelper::setHeadFrame(frame_.get(), 1, 1, 0, false);
@@ -71,8 +72,8 @@ void ComposeUint::setActivated(bool activated) {
         icon_->setColor(kite::Color3B(68, 68, 68));
         icon_->setVisible(false);
     }
-    if (name_) name_->setVisible(false);
-    if (background_) background_->setVisible(false);
+    NSGameHelper::setShown(name_, false);
+    NSGameHelper::setShown(background_, false);
 }
 
 void ComposeUint::setTID(unsigned short templateId) {

@@ -5,6 +5,7 @@
 #include "FunctionEntryBuild.h"
 #include "QX_ClientSocket.h"
 #include "QX_LayerComposeMain.h"
+#include "QX_LayerFormulaList.h"
 #include "QX_Log.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodeComposeEntry.h"
@@ -20,13 +21,8 @@ NSGameFunction::CCFunctionWnd* QX_ComposeInterface::createEntryDialog() {
 }
 
 QX_ResWindow* QX_ComposeInterface::createFunctionDialog() {
-    QX_LayerComposeMain* hub = new QX_LayerComposeMain();
-    if (!hub->init()) {
-        hub->release();
-        return nullptr;
-    }
-    hub->setDataSource(this);
-    hub->autorelease();
+    QX_LayerComposeMain* hub = kite::createAutoreleased<QX_LayerComposeMain>();
+    if (hub != nullptr) hub->setDataSource(this);
     return hub;
 }
 

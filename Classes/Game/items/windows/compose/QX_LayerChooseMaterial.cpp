@@ -61,12 +61,12 @@ void QX_LayerChooseMaterial::onResetWnd() {
     candidates_.clear();
     if (kind_ == 1) {
         NSGameHelper::getAllMonstersUidFromPetMgr(candidates_, kMaxStar, 2);
-        if (tab_equip != nullptr) tab_equip->setEnabled(true);
-        if (tab_pet != nullptr) tab_pet->setEnabled(false);
+        NSGameHelper::setEnabled(tab_equip, true);
+        NSGameHelper::setEnabled(tab_pet, false);
     } else if (kind_ == 2) {
         NSGameHelper::getAllEquipItemsFromItemMgr(candidates_, kMaxStar, 2);
-        if (tab_equip != nullptr) tab_equip->setEnabled(false);
-        if (tab_pet != nullptr) tab_pet->setEnabled(true);
+        NSGameHelper::setEnabled(tab_equip, false);
+        NSGameHelper::setEnabled(tab_pet, true);
     }
     if (table_) table_->reloadData();
 }

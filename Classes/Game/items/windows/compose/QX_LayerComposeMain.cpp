@@ -1,5 +1,6 @@
 #include "QX_LayerComposeMain.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_ClientSocket.h"
 #include "QX_ComposeInterface.h"
 #include "QX_LayerComposeRule.h"
@@ -55,8 +56,8 @@ bool QX_LayerComposeMain::setDataSource(NSGameFunction::CCFunctionDataSource* da
     storeDataSource(compose);
     const unsigned int now = QX_ClientSocket::isAlive() ? QX_ClientSocket::getInstance()->getServerTime() : 0;
     if (compose->getStopTime() != 0 && now < compose->getStopTime()) {
-        if (node_active != nullptr) node_active->setVisible(true);
-        if (m_pActiveDesc != nullptr) m_pActiveDesc->setString(compose->getContent().c_str());
+        NSGameHelper::setShown(node_active, true);
+        NSGameHelper::setText(m_pActiveDesc, compose->getContent());
         schedule(static_cast<kite::TickHandler>(&QX_LayerComposeMain::onTickUpdate), 1.0f);
         ticking_ = true;
         onTickUpdate(0);
@@ -86,11 +87,11 @@ void QX_LayerComposeMain::onTickUpdate(float) {
     if (compose == nullptr || compose->getStopTime() < now) {
         unschedule(static_cast<kite::TickHandler>(&QX_LayerComposeMain::onTickUpdate));
         ticking_ = false;
-        if (node_active != nullptr) node_active->setVisible(false);
+        NSGameHelper::setShown(node_active, false);
         return;
     }
     const unsigned int remaining = compose->getStopTime() - now;
-    if (m_pLeftTime != nullptr) m_pLeftTime->setString(leftTimeText(remaining).c_str());
+    NSGameHelper::setText(m_pLeftTime, leftTimeText(remaining));
 }
 
 void QX_LayerComposeMain::onResetWnd() {
@@ -122,14 +123,14 @@ void QX_LayerComposeMain::onFormulaClicked(QX_NodeFormulaUnit* cell) {
 }
 
 void QX_LayerComposeMain::onMonsterComposeClicked(kite::Object*) {
-    if (cardComposeBtn != nullptr) cardComposeBtn->setEnabled(false);
-    if (ItemComposeBtn != nullptr) ItemComposeBtn->setEnabled(true);
+    NSGameHelper::setEnabled(cardComposeBtn, false);
+    NSGameHelper::setEnabled(ItemComposeBtn, true);
     goComposePlatform(0, 1);
 }
 
 void QX_LayerComposeMain::onCardComposeClicked(kite::Object*) {
-    if (cardComposeBtn != nullptr) cardComposeBtn->setEnabled(true);
-    if (ItemComposeBtn != nullptr) ItemComposeBtn->setEnabled(false);
+    NSGameHelper::setEnabled(cardComposeBtn, true);
+    NSGameHelper::setEnabled(ItemComposeBtn, false);
     goComposePlatform(0, 2);
 }
 

@@ -7,6 +7,7 @@
 
 #include "NSGameHelper.h"
 #include "NSGameHelperItems.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperPets.h"
 #include "QX_ComposeMgr.h"
 #include "QX_ComposeTemplate.h"
@@ -157,7 +158,7 @@ bool QX_LayerComposePlatform::reloadSlots(kite::Node* holder) {
     }
     slotRoot_ = node;
     timelines_ = reader->timelineManager();
-    if (eff != nullptr) eff->setVisible(false);
+    NSGameHelper::setShown(eff, false);
     rebindSlots();
     return true;
 }
@@ -289,7 +290,7 @@ void QX_LayerComposePlatform::onResetWnd() {
 void QX_LayerComposePlatform::resetRandom() {
     for (ComposeUint& s : slots_) s.reset();
     result_.setActivated(false);
-    if (target_item_level != nullptr) target_item_level->setString("1");
+    NSGameHelper::setText(target_item_level, "1");
     const char* word = materialType_ == 1 ? "精灵" : "装备";
     const int star = firstFilledStar();
     char text[128];
@@ -310,17 +311,17 @@ void QX_LayerComposePlatform::resetRandom() {
             ttf_target_star->setString(text);
             ttf_target_star->setVisible(true);
         }
-        if (target_item_bg != nullptr) target_item_bg->setVisible(true);
+        NSGameHelper::setShown(target_item_bg, true);
     } else {
-        if (target_item_cost != nullptr) target_item_cost->setString("0");
-        if (ttf_target_star != nullptr) ttf_target_star->setVisible(false);
+        NSGameHelper::setText(target_item_cost, "0");
+        NSGameHelper::setShown(ttf_target_star, false);
         if (ttf_target_name != nullptr) {
             ttf_target_name->setString("");
             ttf_target_name->setVisible(false);
         }
-        if (target_item_bg != nullptr) target_item_bg->setVisible(false);
+        NSGameHelper::setShown(target_item_bg, false);
     }
-    if (compose_name != nullptr) compose_name->setString("");
+    NSGameHelper::setText(compose_name, "");
 }
 
 void QX_LayerComposePlatform::resetNormal() {
@@ -343,15 +344,15 @@ void QX_LayerComposePlatform::resetNormal() {
     for (int i = 0; i < kSlots; ++i) slots_[i].reset();
     if (target_item_cost != nullptr) NSGameHelper::LabelFormatNumber(target_item_cost, formula_->getCostCoin(), false, "金币：");
     result_.setTID(formula_->getTargetID());
-    if (target_item_level != nullptr) target_item_level->setString("1");
-    if (compose_name != nullptr) compose_name->setString(QX_ItemMgr::getInstance()->getItemNameByTid(composeId_).c_str());
+    NSGameHelper::setText(target_item_level, "1");
+    NSGameHelper::setText(compose_name, QX_ItemMgr::getInstance()->getItemNameByTid(composeId_));
     const std::string name = result_.getNameLabel() != nullptr ? result_.getNameLabel()->string() : std::string();
     char text[256];
     if (filledCount() >= n)
         std::snprintf(text, sizeof(text), "%s+%d", name.c_str(), resultRank());
     else
         std::snprintf(text, sizeof(text), "%s+?", name.c_str());
-    if (ttf_target_name != nullptr) ttf_target_name->setString(text);
+    NSGameHelper::setText(ttf_target_name, text);
     unsigned char star = 0;
     if (materialType_ == 1) {
         QX_PetTemplate* t = QX_PetMgr::getInstance()->getPetTemplateByID(formula_->getTargetID());
@@ -361,14 +362,14 @@ void QX_LayerComposePlatform::resetNormal() {
         star = t != nullptr ? t->getItemStar() : 0;
     }
     std::snprintf(text, sizeof(text), "%d星", static_cast<int>(star));
-    if (ttf_target_star != nullptr) ttf_target_star->setString(text);
+    NSGameHelper::setText(ttf_target_star, text);
 }
 
 void QX_LayerComposePlatform::cleanAll() {
     result_.clear();
     for (ComposeUint& s : slots_) s.clear();
-    if (ttf_target_name != nullptr) ttf_target_name->setString("");
-    if (ttf_target_star != nullptr) ttf_target_star->setString("");
+    NSGameHelper::setText(ttf_target_name, "");
+    NSGameHelper::setText(ttf_target_star, "");
     if (target_item_cost != nullptr) NSGameHelper::LabelFormatNumber(target_item_cost, 0, false, "金币：");
 }
 
@@ -590,12 +591,12 @@ void QX_LayerComposePlatform::recvcombine_equip(QX_MsgBuffer* b) {
         vqGetItem(1, static_cast<QX_RewardDataDetail*>(o)->getTemplateID(), 1, reason);
     for (int i = 0; i < getNeedCount(); ++i) vqConsumeItem(1, materialIds_[i], 1, reason);
     startEffect();
-    if (ttf_target_star != nullptr) ttf_target_star->setString("");
-    if (ttf_target_name != nullptr) ttf_target_name->setString("装备");
+    NSGameHelper::setText(ttf_target_star, "");
+    NSGameHelper::setText(ttf_target_name, "装备");
 }
 
 void QX_LayerComposePlatform::startEffect() {
-    if (eff != nullptr) eff->setVisible(true);
+    NSGameHelper::setShown(eff, true);
     busy_ = true;
     if (timelines_) {
         timelines_->setCompletionCallback(this, static_cast<kite::CallHandler>(&QX_LayerComposePlatform::onComposeEffectEnd));
@@ -610,7 +611,7 @@ void QX_LayerComposePlatform::startEffect() {
 }
 
 void QX_LayerComposePlatform::onComposeEffectEnd() {
-    if (eff != nullptr) eff->setVisible(false);
+    NSGameHelper::setShown(eff, false);
     if (timelines_) timelines_->clearCompletionCallback();
     QX_LayerRewardMoreCard* cards = nullptr;
     if (results_->count() > 0) {

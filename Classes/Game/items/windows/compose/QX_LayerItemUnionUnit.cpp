@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -97,7 +98,7 @@ void QX_LayerItemUnionUnit::onResetWnd() {
     }
     char text[256];
     std::snprintf(text, sizeof(text), "%d/%d", count, need);
-    if (m_pNum != nullptr) m_pNum->setString(text);
+    NSGameHelper::setText(m_pNum, text);
 
     unsigned char productStar = 0;
     if (pet) {
@@ -125,16 +126,16 @@ void QX_LayerItemUnionUnit::onResetWnd() {
     }
     const std::vector<kite::Sprite*> row = stars();
     for (size_t i = 0; i < row.size(); ++i)
-        if (row[i] != nullptr) row[i]->setVisible(static_cast<int>(i) < productStar);
+        NSGameHelper::setShown(row[i], static_cast<int>(i) < productStar);
 
     if (need == 0) {  // nothing to compose by: no mark, no universal-piece text
-        if (m_pNodeEnough != nullptr) m_pNodeEnough->setVisible(false);
-        if (m_pNeedPiece != nullptr) m_pNeedPiece->setVisible(false);
+        NSGameHelper::setShown(m_pNodeEnough, false);
+        NSGameHelper::setShown(m_pNeedPiece, false);
         return;
     }
     if (count / need >= 1) {
-        if (m_pNodeEnough != nullptr) m_pNodeEnough->setVisible(true);
-        if (m_pNeedPiece != nullptr) m_pNeedPiece->setVisible(false);
+        NSGameHelper::setShown(m_pNodeEnough, true);
+        NSGameHelper::setShown(m_pNeedPiece, false);
         return;
     }
     const int rem = count;
@@ -153,7 +154,7 @@ void QX_LayerItemUnionUnit::onResetWnd() {
         std::snprintf(text, sizeof(text), kExtraText, need - rem, universal.c_str());
     else
         std::snprintf(text, sizeof(text), kAllowanceText, allowance, universal.c_str());
-    if (m_pNodeEnough != nullptr) m_pNodeEnough->setVisible(enough);
+    NSGameHelper::setShown(m_pNodeEnough, enough);
     if (m_pNeedPiece != nullptr) {
         m_pNeedPiece->setString(text);
         m_pNeedPiece->setVisible(true);

@@ -57,8 +57,8 @@ bool QX_LayerSelectMaterial::init(const std::vector<unsigned long long>& candida
 
 void QX_LayerSelectMaterial::setTitle(const char* text) {
     if (text == nullptr) return;
-    if (chapterText != nullptr) chapterText->setString(text);
-    if (chapterText1 != nullptr) chapterText1->setString(text);
+    NSGameHelper::setText(chapterText, text);
+    NSGameHelper::setText(chapterText1, text);
 }
 
 void QX_LayerSelectMaterial::onResetWnd() {

@@ -63,7 +63,7 @@ void QX_NodeFormulaUnit::onResetWnd() {
     }
     NSGameHelper::setItemIconDetailByTid(composeId_, 0, IconFrame, nullptr, nullptr, true);
     if (bgframe != nullptr) NSGameHelper::setHeadFrame(bgframe, tmpl->getItemStar(), 1, 0, true);
-    if (m_pSpriteDebris != nullptr) m_pSpriteDebris->setVisible(QX_ItemMgr::CheckIsDebris(tmpl->getItemType()));
+    NSGameHelper::setShown(m_pSpriteDebris, QX_ItemMgr::CheckIsDebris(tmpl->getItemType()));
 }
 
 void QX_NodeFormulaUnit::onFormulaClicked(kite::Object*) {

@@ -1,5 +1,6 @@
 #include "QX_RandomComposePlatformEx.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_ComposeInterface.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerChooseMaterial.h"
@@ -37,8 +38,8 @@ void QX_RandomComposePlatformEx::resetRandom() {
     if (compose == nullptr) return;
     const int star = filledCount() > 0 ? firstFilledStar() : -1;
     const bool lucky = materialType_ == 1 ? compose->isLuckyPetStar(star) : compose->isLuckyItemStar(star);
-    if (m_pNodeLuckyCompose != nullptr) m_pNodeLuckyCompose->setVisible(lucky);
-    if (m_pNodeNormalCompose != nullptr) m_pNodeNormalCompose->setVisible(!lucky);
+    NSGameHelper::setShown(m_pNodeLuckyCompose, lucky);
+    NSGameHelper::setShown(m_pNodeNormalCompose, !lucky);
 }
 
 void QX_RandomComposePlatformEx::goSelectItemRandom(int slot) {

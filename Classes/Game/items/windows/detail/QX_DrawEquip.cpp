@@ -85,7 +85,7 @@ void QX_DrawEquip::FlipBackFont() {
 }
 
 void QX_DrawEquip::onResetWnd() {
-    if (m_pNameCount != nullptr) m_pNameCount->setString("");
+    NSGameHelper::setText(m_pNameCount, "");
     char text[256];
     if (faceUp_ && card_) {
         kite::RefPtr<RewardTempleteValue> reward(card_->convertTemplateValue());

@@ -1,5 +1,6 @@
 #include "QX_ItemCard.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_NodeItem.h"
@@ -62,5 +63,5 @@ void QX_ItemCard::onResetWnd() {
             m_pCardFace->addChild(icon);
         }
     }
-    if (moreinfo != nullptr) moreinfo->setVisible(false);
+    NSGameHelper::setShown(moreinfo, false);
 }

@@ -5,6 +5,7 @@
 
 #include "DescriptionCommonUnit.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -115,15 +116,15 @@ void QX_LayerItemDetail::drawTemplate(QX_ItemTemplate* tmpl) {
     restoreLayout();
     QX_ItemMgr* items = QX_ItemMgr::getInstance();
     QX_ItemData* item = uid_ != 0 ? items->getItemDataByUID(uid_) : nullptr;
-    if (m_pNodeEquipProperty != nullptr) m_pNodeEquipProperty->setVisible(tmpl->getIsEquip());
+    NSGameHelper::setShown(m_pNodeEquipProperty, tmpl->getIsEquip());
     NSGameHelper::centerStars({m_pStar1, m_pStar2, m_pStar3, m_pStar4, m_pStar5, m_pStar6, m_pStar7}, 7,
                               tmpl->getItemStar());
-    if (m_pItemName != nullptr) m_pItemName->setString(tmpl->getItemName());
+    NSGameHelper::setText(m_pItemName, tmpl->getItemName());
     if (m_pNodeIcon != nullptr) {
         m_pNodeIcon->removeAllChildren();
         if (QX_NodeItem* icon = QX_NodeItem::create(tmpl->getItemID(), false)) m_pNodeIcon->addChild(icon);
     }
-    if (m_pDescribe != nullptr) m_pDescribe->setString(tmpl->getItemDesc());
+    NSGameHelper::setText(m_pDescribe, tmpl->getItemDesc());
 
     std::vector<std::string> lines;
     char text[256];
@@ -153,7 +154,7 @@ void QX_LayerItemDetail::drawTemplate(QX_ItemTemplate* tmpl) {
         ++others;
     }
     for (int i = 0; i < 4; ++i) {
-        if (kite::TtfLabel* line = propertyLine(i)) line->setString(i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
+        NSGameHelper::setText(propertyLine(i), i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
     }
     if (lines.empty()) {
         if (m_pNodeDescProperty != nullptr) m_pNodeDescProperty->setPositionY(descPos_.y + kNoAttributeLift);

@@ -1,6 +1,7 @@
 #include "QX_NodeItemIcon.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -42,5 +43,5 @@ void QX_NodeItemIcon::onResetWnd() {
     NSGameHelper::setItemIconDetailByTid(templateId_, static_cast<unsigned short>(rank), m_pItemIcon, nullptr,
                                          m_pItemFrame, false);
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(templateId_);
-    if (m_pSpriteDebris != nullptr) m_pSpriteDebris->setVisible(tmpl != nullptr && tmpl->getIsDebris());
+    NSGameHelper::setShown(m_pSpriteDebris, tmpl != nullptr && tmpl->getIsDebris());
 }

@@ -1,6 +1,7 @@
 #include "QX_NodeSuitProperty.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_SuitActivateData.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
@@ -78,7 +79,7 @@ kite::TtfLabel* QX_NodeSuitProperty::getLabel(int index) const {
 }
 
 void QX_NodeSuitProperty::activate(bool active) {
-    if (m_pSpUnActivated) m_pSpUnActivated->setVisible(!active);
+    NSGameHelper::setShown(m_pSpUnActivated, !active);
     kite::TtfLabel* others[] = {m_pTTFProperty2, m_pTTFProperty3, m_pTTFProperty4};
     if (!active) {
         const kite::Color3B grey(200, 200, 200);

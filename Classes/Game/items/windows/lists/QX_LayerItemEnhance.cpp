@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
@@ -29,16 +28,6 @@ namespace {
 
 const kite::Color3B kRed(255, 0, 0);
 const kite::Color3B kWhite(255, 255, 255);
-
-// a - b - c, never below 0; held at the largest value where the table's coins
-// (signed 64 bits) would carry it past the range.
-long long remainderOf(long long a, long long b, long long c) {
-    long long d = 0;
-    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
-    long long e = 0;
-    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
-    return e > 0 ? e : 0;
-}
 
 bool isRed(kite::Node* node) {
     return node != nullptr && node->color().r == 255 && node->color().g == 0 && node->color().b == 0;
@@ -174,7 +163,7 @@ long long QX_LayerItemEnhance::refineCost(unsigned char star, int now, int after
             foundMaterial = true;
         }
     }
-    return remainderOf(afterCoin, nowCoin, materialCoin);
+    return NSGameHelper::remainderOf(afterCoin, nowCoin, materialCoin);
 }
 
 // ---- Main item and material
@@ -200,7 +189,7 @@ void QX_LayerItemEnhance::resetCostItemUID(unsigned long long uid) {
 }
 
 void QX_LayerItemEnhance::onClicked(QX_NodeItem* icon) {
-    if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(true);
+    NSGameHelper::setEnabled(m_pButtonCommit, true);
     if (icon != nullptr) resetItemUID(icon->getItemId());
 }
 
@@ -218,8 +207,8 @@ void QX_LayerItemEnhance::drawEmpty() {
     NSGameHelper::setShown(m_pCostIcon, false);
     NSGameHelper::setText(m_pTextCostName, "");
     NSGameHelper::setText(m_pTextCostCoin, "");
-    if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(false);
-    if (m_pButtonChangeCost != nullptr) m_pButtonChangeCost->setEnabled(false);
+    NSGameHelper::setEnabled(m_pButtonCommit, false);
+    NSGameHelper::setEnabled(m_pButtonChangeCost, false);
     NSGameHelper::setShown(nodeCover, false);
     NSGameHelper::setText(m_pOwerLabel, "");
 }
@@ -282,7 +271,7 @@ void QX_LayerItemEnhance::onResetWnd() {
         QX_LOG("not a equip itemid:%d", static_cast<int>(tmpl->getItemID()));
         return;
     }
-    if (m_pButtonChangeCost != nullptr) m_pButtonChangeCost->setEnabled(true);
+    NSGameHelper::setEnabled(m_pButtonChangeCost, true);
     const unsigned char star = tmpl->getItemStar();
     std::vector<kite::Sprite*> starSprites = stars();
     for (size_t i = 0; i < starSprites.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerUnTouchable.h"
@@ -31,13 +32,13 @@ bool QX_LayerItemList::init() {
 
 void QX_LayerItemList::setTitle(const char* title) {
     if (title == nullptr) return;
-    if (chapterText != nullptr) chapterText->setString(title);
-    if (chapterText1 != nullptr) chapterText1->setString(title);
+    NSGameHelper::setText(chapterText, title);
+    NSGameHelper::setText(chapterText1, title);
 }
 
 void QX_LayerItemList::setDesc(const char* text) {
     if (text == nullptr) return;
-    if (desc != nullptr) desc->setString(text);
+    NSGameHelper::setText(desc, text);
 }
 
 void QX_LayerItemList::setItems(const std::vector<unsigned long long>& uids) {

@@ -127,16 +127,16 @@ void QX_LayerItemUpdate::onResetWnd() {
         }
     }
     const bool usable = !animating_ && item != nullptr;
-    if (Enhance != nullptr) Enhance->setEnabled(usable);
-    if (AutoEnhance != nullptr) AutoEnhance->setEnabled(usable);
+    NSGameHelper::setEnabled(Enhance, usable);
+    NSGameHelper::setEnabled(AutoEnhance, usable);
     const unsigned int price = items->getEnhanceItemCostByUID(uid_);
     NSGameHelper::LabelFormatNumber(cost, price, false, "");
     if (role->getCurrency(kmCurrency_Coin) >= price) {
         if (cost != nullptr) cost->setColor(kite::Color3B(255, 255, 255));
     } else {
         if (cost != nullptr) cost->setColor(kite::Color3B(255, 0, 0));
-        if (Enhance != nullptr) Enhance->setEnabled(false);
-        if (AutoEnhance != nullptr) AutoEnhance->setEnabled(false);
+        NSGameHelper::setEnabled(Enhance, false);
+        NSGameHelper::setEnabled(AutoEnhance, false);
     }
     if (card_) card_->setItemUID(uid_);
 }

@@ -161,7 +161,7 @@ kite::Size QX_NodeItemUnit::getUnitSize() {
 }
 
 void QX_NodeItemUnit::setShowSelect(bool shown) {
-    if (isTreChecked != nullptr) isTreChecked->setVisible(shown);
+    NSGameHelper::setShown(isTreChecked, shown);
 }
 
 kite::Node* QX_NodeItemUnit::group(const char* which) const {
@@ -191,12 +191,12 @@ kite::Sprite* QX_NodeItemUnit::slotIcon(int i) const {
 void QX_NodeItemUnit::hideAll() {
     for (kite::Node* n : {change, normal1, normal2, sale, openone, openmore, use, choose2, static_cast<kite::Node*>(beEquip),
                           isChecked, isTreChecked, static_cast<kite::Node*>(Description), static_cast<kite::Node*>(OverTime)})
-        if (n != nullptr) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
     for (kite::Sprite* s : {star1, star2, star3, star4, star5, star6, star7})
-        if (s != nullptr) s->setVisible(false);
+        NSGameHelper::setShown(s, false);
     for (int i = 0; i < kSlots; ++i) {
-        if (slotIcon(i) != nullptr) slotIcon(i)->setVisible(false);
-        if (slotLabel(i) != nullptr) slotLabel(i)->setVisible(false);
+        NSGameHelper::setShown(slotIcon(i), false);
+        NSGameHelper::setShown(slotLabel(i), false);
     }
 }
 
@@ -208,37 +208,37 @@ void QX_NodeItemUnit::onResetWnd() {
     switch (kind_) {
         case 0:
         case 1:
-            if (normal1 != nullptr) normal1->setVisible(true);
+            NSGameHelper::setShown(normal1, true);
             break;
         case 5:
         case 6:
         case 7:
         case 8:
-            if (change != nullptr) change->setVisible(true);
+            NSGameHelper::setShown(change, true);
             break;
         case 11:
-            if (choose != nullptr) choose->setVisible(true);
+            NSGameHelper::setShown(choose, true);
             break;
         case 13:
-            if (choose2 != nullptr) choose2->setVisible(true);
+            NSGameHelper::setShown(choose2, true);
             break;
         case 3:
             if (tmpl == nullptr) break;
             if (tmpl->getItemType() == 24) {
                 if (item->getItemNumber() < 2) {
-                    if (openone != nullptr) openone->setVisible(true);
+                    NSGameHelper::setShown(openone, true);
                 } else {
-                    if (openmore != nullptr) openmore->setVisible(true);
+                    NSGameHelper::setShown(openmore, true);
                     char title[32];
                     std::snprintf(title, sizeof(title), "开%d次", std::min<int>(item->getItemNumber(), kMaxOpen));
                     NSGameHelper::setControlButtonTitleAllState(m_pBtnOpenMore, title);
                 }
             } else if (tmpl->getItemType() == 38) {
-                if (use != nullptr) use->setVisible(true);
+                NSGameHelper::setShown(use, true);
                 const unsigned int left = items->getUseItemLastTimesByTID(tmpl->getItemID());
                 char text[16] = "";
                 if (left != 0xFFFFFFFFu) std::snprintf(text, sizeof(text), "%u", left);
-                if (LastTimes != nullptr) LastTimes->setString(text);
+                NSGameHelper::setText(LastTimes, text);
             }
             break;
         default:
@@ -265,7 +265,7 @@ void QX_NodeItemUnit::onResetWnd() {
     fillSlots(item);
     kite::Sprite* const stars[] = {star1, star2, star3, star4, star5, star6, star7};
     for (int i = 0; i < 7; ++i)
-        if (stars[i] != nullptr) stars[i]->setVisible(i < tmpl->getItemStar());
+        NSGameHelper::setShown(stars[i], i < tmpl->getItemStar());
     if (item->getItemPetID() != 0) {
         if (beEquip != nullptr) {
             char text[256];
@@ -292,7 +292,7 @@ void QX_NodeItemUnit::fillSlots(QX_ItemData* item) {
         if (slot >= kSlots) return;
         if (DescriptionCommonUnit* row = items->getItemAttributeCommon(static_cast<unsigned short>(type)))
             QX_ItemMgr::setSpriteFrame(slotIcon(slot), row->queryValue("Icon").c_str());
-        if (slotIcon(slot) != nullptr) slotIcon(slot)->setVisible(true);
+        NSGameHelper::setShown(slotIcon(slot), true);
         if (slotLabel(slot) != nullptr) {
             slotLabel(slot)->setString(text);
             slotLabel(slot)->setVisible(true);
@@ -354,7 +354,7 @@ void QX_NodeItemUnit::onSaleClicked(kite::Object*) {
     QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid_);
     if (item == nullptr) return;
     item->setReadyForSell(!item->getReadyForSell());
-    if (isChecked != nullptr) isChecked->setVisible(item->getReadyForSell());
+    NSGameHelper::setShown(isChecked, item->getReadyForSell());
 }
 
 void QX_NodeItemUnit::onUseClicked(kite::Object*) {
@@ -456,7 +456,7 @@ void QX_NodeItemUnit::onTreChooseClicked(kite::Object*) {
     }
     QX_ItemData* item = QX_ItemMgr::getInstance()->getItemDataByUID(uid_);
     if (item == nullptr) return;
-    if (isTreChecked != nullptr) isTreChecked->setVisible(true);
+    NSGameHelper::setShown(isTreChecked, true);
     picked->addObject(item);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "DescriptionCommonUnit.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -52,8 +53,8 @@ bool QX_NodeItemsSelect::init(unsigned long long itemUid, unsigned short type, b
 }
 
 void QX_NodeItemsSelect::showPair(int i, bool shown) {
-    if (pairIcon(i) != nullptr) pairIcon(i)->setVisible(shown);
-    if (pairLabel(i) != nullptr) pairLabel(i)->setVisible(shown);
+    NSGameHelper::setShown(pairIcon(i), shown);
+    NSGameHelper::setShown(pairLabel(i), shown);
 }
 
 void QX_NodeItemsSelect::onResetWnd() {
@@ -73,7 +74,7 @@ void QX_NodeItemsSelect::onResetWnd() {
             std::snprintf(text, sizeof(text), "%.2f%%", static_cast<double>(value) / 100.0);
         else
             std::snprintf(text, sizeof(text), "%d", value);
-        if (pairLabel(filled) != nullptr) pairLabel(filled)->setString(text);
+        NSGameHelper::setText(pairLabel(filled), text);
         showPair(filled, true);
         ++filled;
     }

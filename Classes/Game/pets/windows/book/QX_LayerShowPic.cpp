@@ -4,6 +4,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DataShowPic.h"
 #include "QX_LayerItemDetail.h"
 #include "QX_LayerPetDetail.h"
@@ -81,7 +82,7 @@ kite::SpriteMenuItem* QX_LayerShowPic::getPageButton(int page) const {
 void QX_LayerShowPic::showPage(int page) {
     page_ = page;
     for (int p = kPets; p <= kTreasures; ++p)
-        if (kite::SpriteMenuItem* b = getPageButton(p)) b->setEnabled(p != page);
+        NSGameHelper::setEnabled(getPageButton(p), p != page);
     dirty();
 }
 

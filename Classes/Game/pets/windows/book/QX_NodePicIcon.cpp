@@ -1,6 +1,7 @@
 #include "QX_NodePicIcon.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerItemDetail.h"
@@ -81,7 +82,7 @@ void QX_NodePicIcon::setData(QX_PicShow* entry, int kind) {
         } else {
             NSGameHelper::setSpriteFrame(m_pSpriteItemIcon, tmpl->getPetFaceByShape(entry->getShape()));
             if (m_pSpriteIconFrame != nullptr) NSGameHelper::setHeadFrame(m_pSpriteIconFrame, tmpl->getPetStar(), kPetFrames, 0, true);
-            if (m_pTTFName != nullptr) m_pTTFName->setString(tmpl->getPetNameByShape(entry->getShape()));
+            NSGameHelper::setText(m_pTTFName, tmpl->getPetNameByShape(entry->getShape()));
         }
         setTag(static_cast<int>(entry->getID()) * 10 + static_cast<int>(entry->getShape()));
     } else {
@@ -91,13 +92,13 @@ void QX_NodePicIcon::setData(QX_PicShow* entry, int kind) {
         } else {
             NSGameHelper::setSpriteFrame(m_pSpriteItemIcon, tmpl->getItemIcon());
             if (m_pSpriteIconFrame != nullptr) NSGameHelper::setHeadFrame(m_pSpriteIconFrame, tmpl->getItemStar(), kItemFrames, 0, false);
-            if (m_pTTFName != nullptr) m_pTTFName->setString(tmpl->getItemName());
+            NSGameHelper::setText(m_pTTFName, tmpl->getItemName());
         }
         setTag(static_cast<int>(entry->getID()));
     }
     const bool collected = entry->getActivata();
     if (m_pSpriteItemIcon != nullptr && !collected) m_pSpriteItemIcon->setColor(kDark);
-    if (m_pNodeActive != nullptr) m_pNodeActive->setVisible(!collected);
+    NSGameHelper::setShown(m_pNodeActive, !collected);
     if (m_pNodeNew != nullptr && entry->getIsNew()) m_pNodeNew->setVisible(true);
 }
 

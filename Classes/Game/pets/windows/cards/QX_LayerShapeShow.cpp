@@ -1,6 +1,7 @@
 #include "QX_LayerShapeShow.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
@@ -42,7 +43,7 @@ void QX_LayerShapeShow::setTemplate(QX_PetTemplate* tmpl, const char* title) {
     if (tmpl != nullptr) {
         for (int form = 1; form <= 3; ++form) {
             NSGameHelper::setSpriteFrame(getShape(form), tmpl->getPetCardByShape(form));
-            if (kite::TtfLabel* name = getShapeName(form)) name->setString(tmpl->getPetNameByShape(form));
+            NSGameHelper::setText(getShapeName(form), tmpl->getPetNameByShape(form));
         }
     }
     if (title != nullptr && m_pLabelTitle) m_pLabelTitle->setString(title);

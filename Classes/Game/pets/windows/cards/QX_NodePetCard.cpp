@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_Log.h"
 #include "QX_PetData.h"
 #include "QX_PetMgr.h"
@@ -168,7 +169,7 @@ bool QX_NodePetCard::initWithFirstType(unsigned short typeId, unsigned short qua
         // A star above seven shows the seven there are.
         const int shown = std::min<int>(tmpl->getPetStar(), kStars);
         for (int i = 0; i < kStars; ++i)
-            if (kite::Sprite* s = getStar(i)) s->setVisible(i < shown);
+            NSGameHelper::setShown(getStar(i), i < shown);
     }
     takeNodeSize();
     return true;

@@ -1,5 +1,6 @@
 #include "QX_NodePetDesc.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_Log.h"
 #include "kite/render/TtfLabel.h"
 
@@ -35,6 +36,6 @@ bool QX_NodePetDesc::init() {
 
 bool QX_NodePetDesc::setText(const char* text) {
     if (text == nullptr) return false;
-    if (m_pTextDesc != nullptr) m_pTextDesc->setString(text);
+    NSGameHelper::setText(m_pTextDesc, text);
     return true;
 }

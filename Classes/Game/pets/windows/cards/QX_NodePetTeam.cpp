@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_Log.h"
 #include "QX_PetData.h"
@@ -72,7 +73,7 @@ int QX_NodePetTeam::shownStars() const {
 }
 
 void QX_NodePetTeam::onResetWnd() {
-    if (m_pNodeInfo) m_pNodeInfo->setVisible(true);
+    NSGameHelper::setShown(m_pNodeInfo, true);
     if (!pet_) {
         QX_LOG("ERROR:in QX_NodePetTeam");
         return;
@@ -89,7 +90,7 @@ void QX_NodePetTeam::onResetWnd() {
     NSGameHelper::centerStars(stars, kStars, pet_->getTemplateStar());
     NSGameHelper::setMonsterCardDetailByTid(pet_->getPetTypeID(), pet_->getPetQuallity(), m_pSpriteCard, m_pTTFName,
                                             m_pSpriteFrame, nullptr);
-    if (m_pTTFLv) m_pTTFLv->setString(std::to_string(pet_->getPetLevel()).c_str());
+    NSGameHelper::setText(m_pTTFLv, std::to_string(pet_->getPetLevel()));
 }
 
 std::vector<kite::Node*> QX_NodePetTeam::infoNodes() const {
@@ -102,7 +103,7 @@ std::vector<kite::Node*> QX_NodePetTeam::infoNodes() const {
 }
 
 void QX_NodePetTeam::setShowInfo(bool show) {
-    if (m_pNodeInfo) m_pNodeInfo->setVisible(true);
+    NSGameHelper::setShown(m_pNodeInfo, true);
     if (!pet_) return;
     for (kite::Node* node : infoNodes()) {
         if (node == nullptr) continue;

@@ -1,5 +1,6 @@
 #include "QX_NodeShowCard.h"
 
+#include "NSGameHelperNodes.h"
 #include "kite/render/TtfLabel.h"
 
 QX_NodeShowCard* QX_NodeShowCard::create(QX_PetData* pet) { return kite::createAutoreleased<QX_NodeShowCard>(pet); }
@@ -13,6 +14,6 @@ bool QX_NodeShowCard::init(QX_PetData* pet) {
 
 void QX_NodeShowCard::onResetWnd() {
     QX_NodePetTeam::onResetWnd();
-    if (m_pTTFLVHead) m_pTTFLVHead->setVisible(false);
-    if (m_pTTFLv) m_pTTFLv->setVisible(false);
+    NSGameHelper::setShown(m_pTTFLVHead, false);
+    NSGameHelper::setShown(m_pTTFLv, false);
 }

@@ -28,8 +28,8 @@ bool QX_NodeDeploy::init() {
     if (root == nullptr) return false;
     addChild(root);
     if (m_pNodeSize != nullptr) setContentSize(m_pNodeSize->contentSize());
-    if (m_pMenu1 != nullptr) m_pMenu1->setVisible(!open_);
-    if (m_pMenu2 != nullptr) m_pMenu2->setVisible(open_);
+    NSGameHelper::setShown(m_pMenu1, !open_);
+    NSGameHelper::setShown(m_pMenu2, open_);
     return true;
 }
 
@@ -72,11 +72,11 @@ void QX_NodeDeploy::onResetWnd() {
         content->setVisible(true);
     } else {
         setContentSize(title);
-        if (content != nullptr) content->setVisible(false);
+        NSGameHelper::setShown(content, false);
     }
     if (stretch_ && m_pBackground != nullptr) m_pBackground->setContentSize(contentSize());
-    if (m_pMenu1 != nullptr) m_pMenu1->setVisible(!open_);
-    if (m_pMenu2 != nullptr) m_pMenu2->setVisible(open_);
+    NSGameHelper::setShown(m_pMenu1, !open_);
+    NSGameHelper::setShown(m_pMenu2, open_);
 }
 
 void QX_NodeDeploy::onClick(kite::Object*) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_NodeSkillUint.h"
 #include "QX_SkillData.h"
 #include "QX_SkillMgr.h"
@@ -49,10 +50,10 @@ bool QX_NodePetSkillDetail::init(unsigned char slotKind, int skillId, unsigned c
         name = std::string(kKinds[slotKind].caption) + skill->getSkillName();
         activity = kKinds[slotKind].activity;
         if (slotKind < 2 || quality >= QX_NodeSkillUint::threshold(slotKind)) colour = kite::Color3B(0, 250, 124);
-        if (skilldes != nullptr) skilldes->setString(skill->getSkillDescription());
+        NSGameHelper::setText(skilldes, skill->getSkillDescription());
     }
-    if (skillname != nullptr) skillname->setString(name.c_str());
-    if (skillactivity != nullptr) skillactivity->setString(activity.c_str());
+    NSGameHelper::setText(skillname, name);
+    NSGameHelper::setText(skillactivity, activity);
     for (kite::TtfLabel* l : {skillname, skillactivity, skilldes})
         if (l != nullptr) l->setColor(colour);
     return true;

@@ -26,17 +26,15 @@ const kite::LayoutDeclaration& QX_LayerDressedEquip::declaration() {
 QX_LayerDressedEquip::QX_LayerDressedEquip() : items_(kite::ObjectArray::create()) { setShowRoleInfoPanel(true); }
 
 QX_LayerDressedEquip* QX_LayerDressedEquip::create(TeamDataStruct* slot) {
-    QX_LayerDressedEquip* w = new QX_LayerDressedEquip();
+    return kite::createAutoreleased<QX_LayerDressedEquip>(slot);
+}
+
+bool QX_LayerDressedEquip::init(TeamDataStruct* slot) {
     QX_TeamData* team = QX_TeamData::getInstance();
     for (int i = 0; i < QX_TeamData::kSlots; ++i)
-        if (slot != nullptr && team->getTeamSlot(i) == slot) w->teamIndex_ = i;
-    if (w->teamIndex_ < 0 && slot != nullptr) w->own_ = *slot;
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+        if (slot != nullptr && team->getTeamSlot(i) == slot) teamIndex_ = i;
+    if (teamIndex_ < 0 && slot != nullptr) own_ = *slot;
+    return init();
 }
 
 const TeamDataStruct* QX_LayerDressedEquip::slot() const {
@@ -53,8 +51,8 @@ bool QX_LayerDressedEquip::init() {
     }
     if (QX_LayerUnTouchable* blocker = NSGameHelper::createDisableTouchLayer12()) addChild(blocker);
     addChild(root);
-    if (chapterText != nullptr) chapterText->setString(kTitle);
-    if (chapterText1 != nullptr) chapterText1->setString(kTitle);
+    NSGameHelper::setText(chapterText, kTitle);
+    NSGameHelper::setText(chapterText1, kTitle);
     if (SubItemPositionSign2 != nullptr) {
         NSGameHelper::adjustScrollNode(SubItemPositionSign2);
         table_ = NSGameHelper::addVerticalTable(SubItemPositionSign2, this);

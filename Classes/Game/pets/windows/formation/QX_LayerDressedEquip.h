@@ -28,6 +28,8 @@ public:
     static QX_LayerDressedEquip* create(TeamDataStruct* slot);
     using QX_ResWindow::init;
     bool init() override;
+    // Finds the slot among the team's (a slot of no team is copied), then init().
+    bool init(TeamDataStruct* slot);
     static const kite::LayoutDeclaration& declaration();
 
     void onResetWnd() override;

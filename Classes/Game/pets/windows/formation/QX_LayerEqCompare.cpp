@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DestinyData.h"
 #include "QX_DestinyMgr.h"
 #include "QX_ItemData.h"
@@ -30,7 +31,6 @@ namespace {
 
 const kite::Color3B kDestinyOn(108, 29, 35);
 const kite::Color3B kDestinyOff(127, 127, 127);
-const kite::Color3B kCaptionColour(255, 255, 255);
 
 // A record of its own with the values of the pet shown.
 kite::RefPtr<QX_PetData> copyPet(const QX_PetData* from) {
@@ -164,8 +164,8 @@ bool QX_LayerEqCompare::init(TeamDataStruct** slots, kite::ObjectArray* items, i
     if (onCard != nullptr) onCard->setSwallowsTouches(false);
     onCard = nullptr;
     const char* owner = ownerName != nullptr ? ownerName : "";
-    if (text_tile != nullptr) text_tile->setString(owner);
-    if (text_tile1 != nullptr) text_tile1->setString(owner);
+    NSGameHelper::setText(text_tile, owner);
+    NSGameHelper::setText(text_tile1, owner);
 
     pageCount_ = 0;
     headCount_ = 0;
@@ -260,7 +260,7 @@ void QX_LayerEqCompare::scrollViewDidScroll(kite::ScrollView* view) {
     kite::Node* cards = view->container();
     if (view->isDragging()) {
         for (int i = 0; i < pageCount_; ++i)
-            if (kite::Node* page = cards->childByTag(i)) page->setVisible(true);
+            NSGameHelper::setShown(cards->childByTag(i), true);
         return;
     }
     const float w = m_pScoller != nullptr ? m_pScoller->contentSize().width : 0.0f;
@@ -298,7 +298,7 @@ void QX_LayerEqCompare::changeSelect(int oldIndex, int newIndex) {
 void QX_LayerEqCompare::whenMoveOver(kite::Node* container) {
     if (container == nullptr) return;
     for (int i = 0; i < pageCount_; ++i)
-        if (kite::Node* page = container->childByTag(i)) page->setVisible(i == index_);
+        NSGameHelper::setShown(container->childByTag(i), i == index_);
 }
 
 bool QX_LayerEqCompare::IsFindInTeam(int typeId) const {
@@ -340,20 +340,13 @@ void QX_LayerEqCompare::onResetShow() {
     QX_LayerPetEquipment::showPetNumbers(pet, m_pAttack, m_pLife, m_pFightPower);
     char text[64];
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetLevel()));
-    if (m_pLevel != nullptr) m_pLevel->setString(text);
+    NSGameHelper::setText(m_pLevel, text);
     for (int i = 0; i < 7; ++i)
-        if (kite::Node* s = getStar(i)) s->setVisible(i < star);
+        NSGameHelper::setShown(getStar(i), i < star);
     for (int i = 0; i < 4; ++i) {
         kite::TtfLabel* label = getDestinyName(i);
-        if (label == nullptr) continue;
-        QX_DestinyData* destiny =
-            tmpl != nullptr ? QX_DestinyMgr::getInstance()->getDestinyDataByID(tmpl->getDestinyByIndex(i)) : nullptr;
-        if (destiny == nullptr) {
-            label->setVisible(false);
-            continue;
-        }
-        label->setVisible(true);
-        label->setString((std::string("[") + destiny->getDestinyName() + "]").c_str());
+        QX_DestinyData* destiny = QX_LayerPetEquipment::showDestinyName(label, tmpl, i);
+        if (destiny == nullptr) continue;
         if (IsUnLockDestiny(destiny, slot))
             label->setColor(kDestinyOn);
         else if (destiny->getDestinyType() == 1)
@@ -362,22 +355,15 @@ void QX_LayerEqCompare::onResetShow() {
     }
     for (int p = 1; p <= kPositions; ++p) setItemShow(slot.items[p].get(), p - 1);
     std::snprintf(text, sizeof(text), "(+%0.1f%%)", static_cast<double>(attackBonus_) / 100.0);
-    if (m_pAidAddAtk != nullptr) m_pAidAddAtk->setString(text);
+    NSGameHelper::setText(m_pAidAddAtk, text);
     std::snprintf(text, sizeof(text), "(+%0.1f%%)", static_cast<double>(hpBonus_) / 100.0);
-    if (m_pAidAddHp != nullptr) m_pAidAddHp->setString(text);
+    NSGameHelper::setText(m_pAidAddHp, text);
 }
 
 void QX_LayerEqCompare::setItemShow(QX_ItemData* item, int index) {
     kite::Node* holder = getItemHolder(index);
     kite::TtfLabel* name = getItemName(index);
-    if (holder != nullptr) holder->removeAllChildren();
-    if (item == nullptr) {
-        if (name != nullptr) {
-            name->setString(QX_LayerPetEquipment::positionCaption(index));
-            name->setColor(kCaptionColour);
-        }
-        return;
-    }
+    if (!QX_LayerPetEquipment::beginItemShow(holder, name, index, item)) return;
     if (holder != nullptr) {
         if (QX_NodeItem* icon = QX_NodeItem::create(item, false)) holder->addChild(icon);
     }

@@ -4,6 +4,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerFunctionRule.h"
 #include "QX_Log.h"
@@ -268,7 +269,7 @@ void QX_LayerGuard::setSelectPetID(int index) {
     select_ = index;
     locks_.fill(0);
     for (int i = 0; i < kHighLabels; ++i)
-        if (kite::MenuItem* button = getLockButton(i)) button->setEnabled(true);
+        NSGameHelper::setEnabled(getLockButton(i), true);
     onResetShow();
 }
 
@@ -287,11 +288,11 @@ void QX_LayerGuard::onResetShow() {
         } else {
             QX_LOG("QX_LayerGuard: no icon for guard pet %llu", guard->getPetUid());
         }
-        if (m_pTTFChangeGuard != nullptr) m_pTTFChangeGuard->setString(kReplaceGuard);
+        NSGameHelper::setText(m_pTTFChangeGuard, kReplaceGuard);
         drawBase(guard, pet);
         drawHigh(guard);
     } else {
-        if (m_pTTFChangeGuard != nullptr) m_pTTFChangeGuard->setString(kPlaceGuard);
+        NSGameHelper::setText(m_pTTFChangeGuard, kPlaceGuard);
         for (int i = 0; i < kBaseLabels; ++i) showInactive(getBaseLabel(i));
         drawHigh(nullptr);
     }
@@ -324,7 +325,7 @@ void QX_LayerGuard::drawHigh(QX_PetGuardData* guard) {
         kite::TtfLabel* label = getHighLabel(i);
         kite::Node* lock = getLockNode(i);
         QX_PetGuardAttr* attr = attrAt(high, static_cast<unsigned int>(i));
-        if (lock != nullptr) lock->setVisible(attr != nullptr);
+        NSGameHelper::setShown(lock, attr != nullptr);
         if (label == nullptr) continue;
         if (attr == nullptr) {
             showInactive(label);
@@ -352,11 +353,11 @@ void QX_LayerGuard::setLockCost(int index) {
     unsigned char& flag = locks_[static_cast<size_t>(index)];
     kite::MenuItem* button = getLockButton(index);
     flag = flag != 0 ? 0 : 1;
-    if (button != nullptr) button->setEnabled(flag == 0);
+    NSGameHelper::setEnabled(button, flag == 0);
     const unsigned int n = getLockNum();
     if (n == static_cast<unsigned int>(kHighLabels)) {
         flag = 0;
-        if (button != nullptr) button->setEnabled(true);
+        NSGameHelper::setEnabled(button, true);
         QX_Message::sharedQX_Message()->showMessage("不能锁定全部属性");
         return;
     }
@@ -366,7 +367,7 @@ void QX_LayerGuard::setLockCost(int index) {
         return;
     }
     flag = flag != 0 ? 0 : 1;
-    if (button != nullptr) button->setEnabled(flag == 0);
+    NSGameHelper::setEnabled(button, flag == 0);
     QX_Message::sharedQX_Message()->showMessage("宝石不足");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_DestinyData.h"
 #include "QX_DestinyMgr.h"
@@ -234,9 +235,9 @@ bool QX_LayerPetEquipment::init(unsigned long long petUid) {
             m_pScoller->addChild(pager_.get());
         }
     }
-    if (m_pNodeScroller) m_pNodeScroller->setVisible(true);
+    NSGameHelper::setShown(m_pNodeScroller, true);
     locked_ = lockedCount(QX_RoleData::getInstance()->getLevel(), &nextLevel_);
-    if (m_pMainPetCmd) m_pMainPetCmd->setVisible(true);
+    NSGameHelper::setShown(m_pMainPetCmd, true);
     level_ = kite::CharMapLabel::create("", kLevelFont, 16, 22, 48);
     if (level_) {
         level_->setAnchor(kite::Point(0, 0));
@@ -285,10 +286,10 @@ void QX_LayerPetEquipment::onResetWnd() {
 void QX_LayerPetEquipment::showEmptyPanel() {
     for (int p = 0; p < kPositions; ++p) setItemShow(nullptr, p);
     for (int i = 0; i < 4; ++i)
-        if (kite::TtfLabel* label = getDestinyName(i)) label->setVisible(false);
+        NSGameHelper::setShown(getDestinyName(i), false);
     for (kite::TtfLabel* label : {m_pPetName.get(), m_pAttack.get(), m_pLife.get(), m_pFightPower.get()})
-        if (label != nullptr) label->setString("");
-    if (level_) level_->setString("");
+        NSGameHelper::setText(label, "");
+    NSGameHelper::setText(level_, "");
 }
 
 void QX_LayerPetEquipment::resetTeamShow() {
@@ -374,11 +375,11 @@ void QX_LayerPetEquipment::onResetShowData() {
 void QX_LayerPetEquipment::whenMoveOver(kite::Node* container) {
     if (container == nullptr) return;
     for (int i = 0; i < pageCount_; ++i)
-        if (kite::Node* page = container->childByTag(i)) page->setVisible(i == index_);
+        NSGameHelper::setShown(container->childByTag(i), i == index_);
 }
 
 void QX_LayerPetEquipment::onScrollOver() {
-    if (menu_card) menu_card->setEnabled(true);
+    NSGameHelper::setEnabled(menu_card, true);
 }
 
 void QX_LayerPetEquipment::settle(int oldIndex) {
@@ -395,12 +396,12 @@ void QX_LayerPetEquipment::settle(int oldIndex) {
 
 void QX_LayerPetEquipment::scrollViewDidScroll(kite::ScrollView* view) {
     if (view == nullptr || view != pager_.get()) return;
-    if (menu_card) menu_card->setEnabled(false);
+    NSGameHelper::setEnabled(menu_card, false);
     kite::Node* container = view->container();
     if (container == nullptr) return;
     if (view->isDragging()) {
         for (int i = 0; i < pageCount_; ++i)
-            if (kite::Node* page = container->childByTag(i)) page->setVisible(true);
+            NSGameHelper::setShown(container->childByTag(i), true);
         return;
     }
     onScrollOver();
@@ -442,7 +443,7 @@ void QX_LayerPetEquipment::onResetMain() {
         NSGameHelper::setColorByStar(m_pPetName.get(), star);
     }
     for (int i = 0; i < 7; ++i)
-        if (kite::Node* s = getStar(i)) s->setVisible(i < star);
+        NSGameHelper::setShown(getStar(i), i < star);
     if (m_pNodeStar) {
         const float shift = static_cast<float>(7 - star) * 0.5f / 7.0f * m_pNodeStar->contentSize().width;
         m_pNodeStar->setPositionX(starX_ + shift);
@@ -450,50 +451,35 @@ void QX_LayerPetEquipment::onResetMain() {
     showPetNumbers(pet, m_pAttack.get(), m_pLife.get(), m_pFightPower.get());
     char text[64];
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetLevel()));
-    if (level_) level_->setString(text);
+    NSGameHelper::setText(level_, text);
     const int slotIndex = memberSlot(index_);
     for (int i = 0; i < 4; ++i) {
         kite::TtfLabel* label = getDestinyName(i);
-        if (label == nullptr) continue;
-        QX_DestinyData* destiny =
-            tmpl != nullptr ? QX_DestinyMgr::getInstance()->getDestinyDataByID(tmpl->getDestinyByIndex(i)) : nullptr;
-        if (destiny == nullptr) {
-            label->setVisible(false);
-            continue;
-        }
-        label->setVisible(true);
-        std::string name = std::string("[") + destiny->getDestinyName() + "]";
-        label->setString(name.c_str());
+        QX_DestinyData* destiny = showDestinyName(label, tmpl, i);
+        if (destiny == nullptr) continue;
         label->setColor(QX_TeamData::getInstance()->IsUnLockDestiny(destiny, slotIndex) == 1 ? kDestinyOn
                                                                                              : kDestinyOff);
     }
     for (int p = 1; p <= kPositions; ++p) setItemShow(slot->items[p].get(), p - 1);
     std::snprintf(text, sizeof(text), "(+%.1f%%)", 0.0);
-    if (m_pAidAddAtk) m_pAidAddAtk->setString(text);
-    if (m_pAidAddHp) m_pAidAddHp->setString(text);
+    NSGameHelper::setText(m_pAidAddAtk, text);
+    NSGameHelper::setText(m_pAidAddHp, text);
     if (timelines_) timelines_->runSequence(kDefaultTimeline);
-    if (m_pSpriteGuard) m_pSpriteGuard->setVisible(false);
-    if (m_pTTFAddGuard) m_pTTFAddGuard->setVisible(true);
+    NSGameHelper::setShown(m_pSpriteGuard, false);
+    NSGameHelper::setShown(m_pTTFAddGuard, true);
     QX_PetGuardData* guard =
         QX_GuardInterface::getInstance()->getPetGuardDataByPos(static_cast<unsigned char>(slotIndex + 1));
     if (guard != nullptr && m_pSpriteGuard &&
         NSGameHelper::setMonsterIconDetailByUid(guard->getPetUid(), m_pSpriteGuard.get(), nullptr, nullptr, false)) {
         m_pSpriteGuard->setVisible(true);
-        if (m_pTTFAddGuard) m_pTTFAddGuard->setVisible(false);
+        NSGameHelper::setShown(m_pTTFAddGuard, false);
     }
 }
 
 void QX_LayerPetEquipment::setItemShow(QX_ItemData* item, int index) {
     kite::Node* holder = getItemHolder(index);
     kite::TtfLabel* name = getItemName(index);
-    if (holder != nullptr) holder->removeAllChildren();
-    if (item == nullptr) {
-        if (name != nullptr) {
-            name->setString(positionCaption(index));
-            name->setColor(kCaptionColour);
-        }
-        return;
-    }
+    if (!beginItemShow(holder, name, index, item)) return;
     if (holder != nullptr) {
         if (QX_NodeItem* icon = QX_NodeItem::create(item->getItemUID(), false)) {
             icon->setOnClickEnable(false);
@@ -514,11 +500,30 @@ void QX_LayerPetEquipment::showPetNumbers(const QX_PetData* pet, kite::TtfLabel*
                                           kite::TtfLabel* fightPower) {
     char text[64];
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetAttack()));
-    if (attack) attack->setString(text);
+    NSGameHelper::setText(attack, text);
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(pet->getPetHpMax()));
-    if (life) life->setString(text);
+    NSGameHelper::setText(life, text);
     std::snprintf(text, sizeof(text), "%llu", pet->getPetFightPower());
-    if (fightPower) fightPower->setString(text);
+    NSGameHelper::setText(fightPower, text);
+}
+
+QX_DestinyData* QX_LayerPetEquipment::showDestinyName(kite::TtfLabel* label, QX_PetTemplate* tmpl, int index) {
+    if (label == nullptr) return nullptr;
+    QX_DestinyData* destiny =
+        tmpl != nullptr ? QX_DestinyMgr::getInstance()->getDestinyDataByID(tmpl->getDestinyByIndex(index)) : nullptr;
+    label->setVisible(destiny != nullptr);
+    if (destiny != nullptr) label->setString((std::string("[") + destiny->getDestinyName() + "]").c_str());
+    return destiny;
+}
+
+bool QX_LayerPetEquipment::beginItemShow(kite::Node* holder, kite::TtfLabel* name, int index, const QX_ItemData* item) {
+    if (holder != nullptr) holder->removeAllChildren();
+    if (item != nullptr) return true;
+    if (name != nullptr) {
+        name->setString(positionCaption(index));
+        name->setColor(kCaptionColour);
+    }
+    return false;
 }
 
 void QX_LayerPetEquipment::addSuitEffect(kite::Node* holder) {
@@ -530,11 +535,11 @@ void QX_LayerPetEquipment::addSuitEffect(kite::Node* holder) {
 }
 
 void QX_LayerPetEquipment::setAddAtk(unsigned short) {
-    if (m_pAidAddAtk) m_pAidAddAtk->setString("(+0.0%)");
+    NSGameHelper::setText(m_pAidAddAtk, "(+0.0%)");
 }
 
 void QX_LayerPetEquipment::setAddHp(unsigned short) {
-    if (m_pAidAddHp) m_pAidAddHp->setString("+0.0%");
+    NSGameHelper::setText(m_pAidAddHp, "+0.0%");
 }
 
 void QX_LayerPetEquipment::completeTutorial() {

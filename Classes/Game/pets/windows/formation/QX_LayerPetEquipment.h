@@ -25,9 +25,11 @@
 #include "kite/layout/LayoutDeclaration.h"
 #include "kite/ui/ScrollView.h"
 
+class QX_DestinyData;
 class QX_ItemData;
 class QX_MsgBuffer;
 class QX_PetData;
+class QX_PetTemplate;
 class SocketResponse;
 struct TeamDataStruct;
 namespace kite {
@@ -82,6 +84,12 @@ public:
                                kite::TtfLabel* fightPower);
     // The suit effect over an item's holder, its default timeline running (nothing when the layout is missing).
     static void addSuitEffect(kite::Node* holder);
+    // An equipment position's first steps: its holder emptied and, for no item, the position's
+    // caption in its name label; true when there is an item to show (either node may be missing).
+    static bool beginItemShow(kite::Node* holder, kite::TtfLabel* name, int index, const QX_ItemData* item);
+    // The template's destiny at the index on the label ("[name]"), shown, and returned; a
+    // template without one hides the label. Null (the label untouched) for a null label.
+    static QX_DestinyData* showDestinyName(kite::TtfLabel* label, QX_PetTemplate* tmpl, int index);
 
     void onResetWnd() override;
     void scrollViewDidScroll(kite::ScrollView* view) override;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSGameHelperNodes.h"
 #include "QX_LayerPetCommand.h"
 #include "QX_LayerPetDetail.h"
 #include "QX_LayerPetEnhance.h"
@@ -121,7 +122,7 @@ bool QX_LayerPetTeam::init(int type) {
     onResetWnd();
     const char* text = lockText(QX_RoleData::getInstance()->getLevel());
     for (int i = 0; i < kSlots; ++i)
-        if (kite::TtfLabel* label = getLockLabel(i)) label->setString(text);
+        NSGameHelper::setText(getLockLabel(i), text);
     return true;
 }
 
@@ -131,7 +132,7 @@ void QX_LayerPetTeam::onResetWnd() {
     fight_ = 0;
     QX_TeamData* team = QX_TeamData::getInstance();
     for (int i = 0; i < kSlots; ++i) {
-        if (kite::TtfLabel* lock = getLockLabel(i)) lock->setVisible(true);
+        NSGameHelper::setShown(getLockLabel(i), true);
         TeamDataStruct* slot = team->getTeamSlot(i);
         QX_PetData* pet = slot != nullptr ? slot->pet.get() : nullptr;
         // A card of an empty slot goes too: after a refused swap the page
@@ -140,7 +141,7 @@ void QX_LayerPetTeam::onResetWnd() {
         cards_[i] = nullptr;
         kite::Node* anchor = anchorOf(i);
         if (pet == nullptr) {
-            if (kite::MenuItem* add = getAddSign(i)) add->setVisible(true);
+            NSGameHelper::setShown(getAddSign(i), true);
             continue;
         }
         fight_ += pet->getPetFightPower();
@@ -152,8 +153,8 @@ void QX_LayerPetTeam::onResetWnd() {
         card->setPosition(anchor->position());
         anchor->parent()->addChild(card, 0);
         cards_[i] = card;
-        if (kite::TtfLabel* lock = getLockLabel(i)) lock->setVisible(false);
-        if (kite::MenuItem* add = getAddSign(i)) add->setVisible(false);
+        NSGameHelper::setShown(getLockLabel(i), false);
+        NSGameHelper::setShown(getAddSign(i), false);
     }
     fight_ = team->getFightPower();
     showFight();
@@ -162,11 +163,11 @@ void QX_LayerPetTeam::onResetWnd() {
     if (count_ >= team->getLimitPet()) {
         full_ = true;
         for (int i = 0; i < kSlots; ++i)
-            if (kite::MenuItem* add = getAddSign(i)) add->setVisible(false);
+            NSGameHelper::setShown(getAddSign(i), false);
     } else {
         full_ = false;
         for (int i = 0; i < kSlots; ++i)
-            if (kite::TtfLabel* lock = getLockLabel(i)) lock->setVisible(false);
+            NSGameHelper::setShown(getLockLabel(i), false);
     }
     onRestShow();
 }
@@ -400,8 +401,8 @@ void QX_LayerPetTeam::recvpet_move_pos(QX_MsgBuffer* b) {
         moveCard(moved, m_SelItem);
         moved->setShowInfo(true);
     } else {
-        if (kite::TtfLabel* lock = getLockLabel(m_nTagItem)) lock->setVisible(false);
-        if (kite::TtfLabel* lock = getLockLabel(m_SelItem)) lock->setVisible(full_);
+        NSGameHelper::setShown(getLockLabel(m_nTagItem), false);
+        NSGameHelper::setShown(getLockLabel(m_SelItem), full_);
     }
     QX_TeamData* team = QX_TeamData::getInstance();
     if (team->getCurIndex() == m_SelItem) team->setCurIndex(m_nTagItem);

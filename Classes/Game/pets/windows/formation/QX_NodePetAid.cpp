@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_LayerEqCompare.h"
 #include "QX_LayerGuard.h"
@@ -56,17 +57,15 @@ bool QX_NodePetAid::onAssignMember(kite::Object* target, const char* memberName,
 }
 
 QX_NodePetAid* QX_NodePetAid::create(unsigned long long data, unsigned char type, bool baseBinding) {
+    return kite::createAutoreleased<QX_NodePetAid>(data, type, baseBinding);
+}
+
+bool QX_NodePetAid::init(unsigned long long data, unsigned char type, bool baseBinding) {
     // The layout follows the kind, so the values are in place before init.
-    QX_NodePetAid* node = new QX_NodePetAid();
-    node->data_ = data;
-    node->type_ = type;
-    node->baseBinding_ = baseBinding;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    data_ = data;
+    type_ = type;
+    baseBinding_ = baseBinding;
+    return init();
 }
 
 QX_NodePetAid* QX_NodePetAid::createType(QX_PetData* pet, unsigned char type) {
@@ -149,7 +148,7 @@ bool QX_NodePetAid::init(unsigned short templateId) {
         NSGameHelper::setSpriteFrame(sprite_face, tmpl->getPetFace());
         NSGameHelper::setHeadFrame(sprite_quality, tmpl->getPetStar(), 0, 0, true);
     }
-    if (m_pmenu != nullptr) m_pmenu->setEnabled(false);
+    NSGameHelper::setEnabled(m_pmenu, false);
     setActive(false);
     return true;
 }
@@ -171,15 +170,15 @@ void QX_NodePetAid::showHead() {
 }
 
 void QX_NodePetAid::setMenuTouch(bool on) {
-    if (m_pmenu != nullptr) m_pmenu->setEnabled(on);
+    NSGameHelper::setEnabled(m_pmenu, on);
 }
 
 void QX_NodePetAid::setActive(bool show) {
-    if (m_pNodActive != nullptr) m_pNodActive->setVisible(show);
+    NSGameHelper::setShown(m_pNodActive, show);
 }
 
 void QX_NodePetAid::setIsSelect(bool show) {
-    if (m_pNodeSelect != nullptr) m_pNodeSelect->setVisible(show);
+    NSGameHelper::setShown(m_pNodeSelect, show);
 }
 
 kite::Size QX_NodePetAid::getNodeSize() const {

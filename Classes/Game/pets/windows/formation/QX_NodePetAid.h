@@ -48,6 +48,7 @@ public:
     bool init() override;
     virtual bool init(unsigned short templateId);
     virtual bool init(QX_PetData* pet, unsigned char type);
+    bool init(unsigned long long data, unsigned char type, bool baseBinding);
     virtual unsigned char getType() const { return type_; }
     virtual void setType(unsigned char type) { type_ = type; }
     virtual unsigned char getIndex() const { return index_; }

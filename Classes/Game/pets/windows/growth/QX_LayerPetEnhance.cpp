@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "NSGameHelper.h"
@@ -49,16 +48,6 @@ bool coinsAt(unsigned char star, int quality, long long* coin) {
         }
     }
     return false;
-}
-
-// a - b - c, never below 0; held at the largest value where the table's coins
-// (signed 64 bits) would carry it past the range.
-long long remainderOf(long long a, long long b, long long c) {
-    long long d = 0;
-    if (__builtin_sub_overflow(a, b, &d)) return a >= 0 ? std::numeric_limits<long long>::max() : 0;
-    long long e = 0;
-    if (__builtin_sub_overflow(d, c, &e)) return d >= 0 ? std::numeric_limits<long long>::max() : 0;
-    return e > 0 ? e : 0;
 }
 
 std::string format(const char* pattern, long long value) {
@@ -204,13 +193,24 @@ long long QX_LayerPetEnhance::coinCost(unsigned char mainStar, int q, int t, boo
     if (withMaterial) {
         const bool hasMaterial = coinsAt(materialStar, m, &material);
         if (hasTarget && hasNow && hasMaterial)
-            cost = remainderOf(target, now, material);
+            cost = NSGameHelper::remainderOf(target, now, material);
         else
             cost = hasTarget ? target : 0;
     } else {
-        cost = hasTarget && hasNow ? remainderOf(target, now, 0) : 0;
+        cost = hasTarget && hasNow ? NSGameHelper::remainderOf(target, now, 0) : 0;
     }
     return std::max(cost, 0LL);
+}
+
+void QX_LayerPetEnhance::showRankNames(unsigned short typeId, int from, int to, unsigned char star) {
+    QX_PetMgr* mgr = QX_PetMgr::getInstance();
+    NSGameHelper::setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(from)));
+    NSGameHelper::setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(to)));
+    for (kite::TtfLabel* name : {m_pPetName1, m_pPetName2}) {
+        NSGameHelper::setColorByStar(name, star);
+        NSGameHelper::setShown(name, true);
+    }
+    NSGameHelper::setShown(nodeCover, false);
 }
 
 void QX_LayerPetEnhance::showEmpty() {
@@ -229,8 +229,8 @@ void QX_LayerPetEnhance::showEmpty() {
     }
     NSGameHelper::setText(m_pTextCostName, "");
     NSGameHelper::setText(m_pTextCostCoin, "");
-    if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(false);
-    if (m_pButtonChange != nullptr) m_pButtonChange->setEnabled(false);
+    NSGameHelper::setEnabled(m_pButtonCommit, false);
+    NSGameHelper::setEnabled(m_pButtonChange, false);
     NSGameHelper::setShown(nodeCover, false);
     for (kite::Node* n : {m_pNodeRank, node_costpet, node_coin})
         NSGameHelper::setShown(n, true);
@@ -254,7 +254,7 @@ void QX_LayerPetEnhance::onResetWnd() {
         dirty();
         return;
     }
-    if (m_pButtonChange != nullptr) m_pButtonChange->setEnabled(true);
+    NSGameHelper::setEnabled(m_pButtonChange, true);
     const unsigned char star = tmpl->getPetStar();
     setStars(star);
     NSGameHelper::setShown(m_pNodeNoCost, false);
@@ -266,7 +266,7 @@ void QX_LayerPetEnhance::onResetWnd() {
     NSGameHelper::setShown(node_costpet, !breakthrough);
     NSGameHelper::setShown(node_coin, !breakthrough);
     NSGameHelper::setShown(m_pButtonCommit, !breakthrough);
-    if (m_pButtonCommit != nullptr) m_pButtonCommit->setEnabled(true);
+    NSGameHelper::setEnabled(m_pButtonCommit, true);
     NSGameHelper::setShown(m_pNodeRestore, q > 0);
     NSGameHelper::setShown(m_pNodeRank, true);
     NSGameHelper::setShown(m_pExpBar, true);
@@ -286,13 +286,7 @@ void QX_LayerPetEnhance::onResetWnd() {
     if (material != nullptr) {
         const int m = material->getPetQuallity();
         const int t = targetQuality(q, m);
-        NSGameHelper::setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
-        NSGameHelper::setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
-        for (kite::TtfLabel* name : {m_pPetName1, m_pPetName2}) {
-            NSGameHelper::setColorByStar(name, star);
-            NSGameHelper::setShown(name, true);
-        }
-        NSGameHelper::setShown(nodeCover, false);
+        showRankNames(typeId, q, t, star);
         costId_ = material->getPetID();
         if (m_pCostIcon != nullptr) {
             m_pCostIcon->removeAllChildren();
@@ -321,13 +315,7 @@ void QX_LayerPetEnhance::onResetWnd() {
             NSGameHelper::setShown(node_costpet, false);
             NSGameHelper::setText(m_pTTFNoCostName, format("%lld星精灵不足", star));
         }
-        NSGameHelper::setText(m_pPetName1, mgr->getPetRealName(typeId, static_cast<unsigned short>(q)));
-        NSGameHelper::setText(m_pPetName2, mgr->getPetRealName(typeId, static_cast<unsigned short>(t)));
-        for (kite::TtfLabel* name : {m_pPetName1, m_pPetName2}) {
-            NSGameHelper::setColorByStar(name, star);
-            NSGameHelper::setShown(name, true);
-        }
-        NSGameHelper::setShown(nodeCover, false);
+        showRankNames(typeId, q, t, star);
         costId_ = 0;
         if (m_pCostIcon != nullptr) {
             m_pCostIcon->removeAllChildren();

@@ -103,6 +103,8 @@ protected:
 
 private:
     void showEmpty();
+    // The pet's names at the rank it has and the rank it reaches, in its star's colour.
+    void showRankNames(unsigned short typeId, int from, int to, unsigned char star);
     void askToCommit(const char* text);
 
     PetEnhanceEntr entry_ = PetEnhanceEntr_Growth;

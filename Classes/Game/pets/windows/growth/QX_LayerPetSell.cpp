@@ -56,7 +56,7 @@ bool QX_LayerPetSell::init() {
         kite::RefPtr<QX_NodePetUnit> probe(QX_NodePetUnit::create(QX_NodePetUnit::kTemplateRow, false));
         if (probe) rowSize_ = probe->getCellSize();
     }
-    if (m_pText_pet != nullptr) m_pText_pet->setString("0");
+    NSGameHelper::setText(m_pText_pet, "0");
     reloadArray();
     if (scrollsize != nullptr) {
         table_ = NSGameHelper::addVerticalTable(scrollsize, this, this);
@@ -227,7 +227,7 @@ void QX_LayerPetSell::recvpet_sell(QX_MsgBuffer* b) {
     if (QX_LayerRewardMore* popup = QX_LayerRewardMore::create(rewards.get())) pushWindow(popup, false);
     reloadArray();
     if (table_) table_->reloadData();
-    if (m_pText_pet != nullptr) m_pText_pet->setString("0");
+    NSGameHelper::setText(m_pText_pet, "0");
 }
 
 void QX_LayerPetSell::onBackClicked(kite::Object*) { popWindow(true); }

@@ -352,14 +352,9 @@ void QX_LayerPetUpdate::onCloseClick(kite::Object*) {
 }
 
 void QX_LayerPetUpdate::onAutoUpdateClick(kite::Object*, unsigned int) {
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_PetData* p = petToUpdate();
+    if (p == nullptr) return;
     QX_Message* message = QX_Message::sharedQX_Message();
-    QX_PetData* p = pet();
-    if (p == nullptr) {
-        message->showMessage("请选择需要升级的精灵.");
-        return;
-    }
     if (chosen_->count() >= kSlots) {
         message->showMessage("升级材料添加已满, 最多选择8个");
         return;
@@ -411,17 +406,20 @@ void QX_LayerPetUpdate::autoAdd() {
     reloadData();
 }
 
+QX_PetData* QX_LayerPetUpdate::petToUpdate() {
+    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
+    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_PetData* p = pet();
+    if (p == nullptr) QX_Message::sharedQX_Message()->showMessage("请选择需要升级的精灵.");
+    return p;
+}
+
 void QX_LayerPetUpdate::onGoShop(kite::Object*) { QX_FunctionMgr::getInstance()->goFunction(kShopFunction, this); }
 
 void QX_LayerPetUpdate::onUpdateClick(kite::Object*, unsigned int) {
-    QX_TutorialMgr* tutorial = QX_TutorialMgr::getInstance();
-    if (tutorial->getHasTutorialDilog()) tutorial->trigpetComplete();
+    QX_PetData* p = petToUpdate();
+    if (p == nullptr) return;
     QX_Message* message = QX_Message::sharedQX_Message();
-    QX_PetData* p = pet();
-    if (p == nullptr) {
-        message->showMessage("请选择需要升级的精灵.");
-        return;
-    }
     if (chosen_->count() == 0) {
         message->showMessage("请先选择被吞噬的升级材料.");
         return;

@@ -123,6 +123,8 @@ private:
     void resetTexts();
     void writeExpMax(unsigned long long exp, int level);
     QX_PetData* pet() const;
+    // A press's first steps: the tutorial's, then the pet; null (and the message said) when there is none.
+    QX_PetData* petToUpdate();
     bool isChosen(unsigned long long uid) const;
 
     unsigned long long petId_ = 0;

@@ -41,7 +41,7 @@ void QX_LayerMonsterSelect::setSelectCallBack(kite::Object* target, PetHandler h
 }
 
 void QX_LayerMonsterSelect::onNodeSelected(unsigned long long uid, unsigned short) {
-    kite::RefPtr<QX_LayerMonsterSelect> self(this);
+    kite::RefPtr<QX_LayerMonsterSelect> self(this);  // called directly by the row; popWindow ends this window
     if (kite::Object* target = target_.get()) {
         kite::RefPtr<kite::Object> hold(target);
         if (handler_ != nullptr) (target->*handler_)(uid);

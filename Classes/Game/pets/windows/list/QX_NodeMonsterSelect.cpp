@@ -34,14 +34,12 @@ const kite::LayoutDeclaration& QX_NodeMonsterSelect::declaration() {
 }
 
 QX_NodeMonsterSelect* QX_NodeMonsterSelect::create(unsigned long long petId, unsigned short type, bool bindTutorial) {
-    QX_NodeMonsterSelect* row = new QX_NodeMonsterSelect();
-    row->bindTutorial_ = bindTutorial;
-    if (!row->init(petId, type)) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return kite::createAutoreleased<QX_NodeMonsterSelect>(petId, type, bindTutorial);
+}
+
+bool QX_NodeMonsterSelect::init(unsigned long long petId, unsigned short type, bool bindTutorial) {
+    bindTutorial_ = bindTutorial;
+    return init(petId, type);
 }
 
 bool QX_NodeMonsterSelect::init(unsigned long long petId, unsigned short type) {

@@ -19,6 +19,8 @@ public:
     static QX_NodeMonsterSelect* create(unsigned long long petId, unsigned short type, bool bindTutorial);
     using QX_ResWindow::init;
     virtual bool init(unsigned long long petId, unsigned short type);
+    // The same, binding the tutorial's step to the row when bindTutorial.
+    bool init(unsigned long long petId, unsigned short type, bool bindTutorial);
     static const kite::LayoutDeclaration& declaration();
 
     // The base redraw, then "%d" of the maximum hit points and of the attack.

@@ -108,13 +108,13 @@ bool QX_NodePetList::init(int layerType, int pos, int type, unsigned short typeI
     if (file == kListLayout) {
         if (Preson != nullptr) {
             Preson->setEnabled(false);
-            if (Preson->normalImage() != nullptr) Preson->normalImage()->setVisible(false);
-            if (Preson->disabledImage() != nullptr) Preson->disabledImage()->setVisible(false);
-            if (Preson->selectedImage() != nullptr) Preson->selectedImage()->setVisible(true);
+            NSGameHelper::setShown(Preson->normalImage(), false);
+            NSGameHelper::setShown(Preson->disabledImage(), false);
+            NSGameHelper::setShown(Preson->selectedImage(), true);
         }
-        if (nodePiece != nullptr) nodePiece->setVisible(false);
+        NSGameHelper::setShown(nodePiece, false);
         const unsigned int pieces = QX_ItemMgr::getInstance()->getCanComposPetNum();
-        if (m_pNodePet != nullptr) m_pNodePet->setVisible(pieces != 0);
+        NSGameHelper::setShown(m_pNodePet, pieces != 0);
         if (pieces != 0 && m_pPetNumber != nullptr) {
             char text[32];
             std::snprintf(text, sizeof(text), "%d", static_cast<int>(pieces));
@@ -137,8 +137,8 @@ bool QX_NodePetList::init(int layerType, int pos, int type, unsigned short typeI
     }
     if (showsCountAtOpen()) writeCount();
     if (layerType == 8) {
-        if (m_pTTFTitleName1 != nullptr) m_pTTFTitleName1->setString("选择守护精灵");
-        if (m_pTTFTitleName2 != nullptr) m_pTTFTitleName2->setString("选择守护精灵");
+        NSGameHelper::setText(m_pTTFTitleName1, "选择守护精灵");
+        NSGameHelper::setText(m_pTTFTitleName2, "选择守护精灵");
     }
     return true;
 }

@@ -140,7 +140,7 @@ void QX_NodePetUnit::fill(unsigned long long petId, bool inTeam) {
         icon->setMenuTouch(false);
         icon_ = icon;
     }
-    if (sprite_inbattle != nullptr) sprite_inbattle->setVisible(inTeam);
+    NSGameHelper::setShown(sprite_inbattle, inTeam);
     QX_PetTemplate* tmpl = pet != nullptr ? pets->getPetTemplateByID(pet->getPetTypeID()) : nullptr;
     if (pet == nullptr) QX_LOG("QX_NodePetUnit: pet %llu is not held, a bare row", petId);
     const unsigned char star = tmpl != nullptr ? tmpl->getPetStar() : 0;
@@ -158,10 +158,10 @@ void QX_NodePetUnit::fill(unsigned long long petId, bool inTeam) {
         text_hp->setString(text);
     }
     for (int k = 0; k < kStars; ++k)
-        if (getStar(k) != nullptr) getStar(k)->setVisible(k + 1 <= static_cast<int>(star));
+        NSGameHelper::setShown(getStar(k), k + 1 <= static_cast<int>(star));
     for (kite::Node* n : {static_cast<kite::Node*>(onSoldSelect), static_cast<kite::Node*>(onSoldSelect2), m_pNodeNomal,
                           m_pNodeChange, m_pNodeSale, m_pNodeChoose, m_pNodeChooseNone})
-        if (n != nullptr) n->setVisible(false);
+        NSGameHelper::setShown(n, false);
 }
 
 kite::Node* QX_NodePetUnit::group(int unitType) const {
@@ -185,7 +185,7 @@ void QX_NodePetUnit::setUnitType(int type) {
     const unsigned short typeId = pet != nullptr ? pet->getPetTypeID() : 0;
     switch (type) {
         case 0:
-            if (m_pNodeNomal != nullptr) m_pNodeNomal->setVisible(true);
+            NSGameHelper::setShown(m_pNodeNomal, true);
             break;
         case 1:
         case 7:
@@ -197,13 +197,13 @@ void QX_NodePetUnit::setUnitType(int type) {
         case 2:
         case 3:
         case 4:
-            if (m_pNodeChooseNone != nullptr) m_pNodeChooseNone->setVisible(true);
+            NSGameHelper::setShown(m_pNodeChooseNone, true);
             break;
         case 5:
-            if (m_pNodeChoose != nullptr) m_pNodeChoose->setVisible(true);
+            NSGameHelper::setShown(m_pNodeChoose, true);
             break;
         case 6:
-            if (m_pNodeSale != nullptr) m_pNodeSale->setVisible(true);
+            NSGameHelper::setShown(m_pNodeSale, true);
             break;
         case 8:
             if (m_pNodeChooseNone != nullptr) {
@@ -221,14 +221,14 @@ void QX_NodePetUnit::applyCommonRules() {
     QX_PetMgr* pets = QX_PetMgr::getInstance();
     if (petId_ == kTemplateRow) return;
     if (NSGameHelper::checkIsExperienceCard(petId_) && m_pNodeNomal != nullptr) m_pNodeNomal->setVisible(false);
-    if (m_pNodeGuard != nullptr) m_pNodeGuard->setVisible(false);
+    NSGameHelper::setShown(m_pNodeGuard, false);
     if (!NSGameHelper::checkIsGuardPet(petId_)) return;
-    if (m_pNodeChange != nullptr) m_pNodeChange->setVisible(false);
+    NSGameHelper::setShown(m_pNodeChange, false);
     if ((unitType_ == 4 || unitType_ == 8) && m_pNodeChooseNone != nullptr) m_pNodeChooseNone->setVisible(false);
     QX_GuardInterface* guards = QX_GuardInterface::getInstance();
     QX_PetGuardData* guard = guards->getPetGuardDataByUid(petId_);
     if (guard == nullptr) return;
-    if (m_pNodeGuard != nullptr) m_pNodeGuard->setVisible(true);
+    NSGameHelper::setShown(m_pNodeGuard, true);
     // The guard's position is 1 to 6; its formation slot is one less.
     const int position = static_cast<int>(guard->getPetPos());
     if (position < 1 || position > QX_TeamData::kSlots) {
@@ -301,9 +301,8 @@ void QX_NodePetUnit::onChooseNoneClick(kite::Object*) {
         QX_LOG("QX_NodePetUnit::onChooseNoneClick: no pet list above the row");
         return;
     }
-    // The level-up window's reload removes the list and this row: both are held to the end.
+    // The level-up window's reload removes the list (the menu keeps this row for the call).
     kite::RefPtr<QX_NodePetList> list(found);
-    kite::RefPtr<QX_NodePetUnit> self(this);
     QX_ResWindow* logic = list->getLogicParent();
     const unsigned long long id = petId_;
     switch (unitType_) {
@@ -359,7 +358,7 @@ void QX_NodePetUnit::onSoldClick(kite::Object*) {
     changeSel();
     // The mark follows the record's flag (a pet that left, or a flag cleared by a failed sale).
     QX_PetData* pet = QX_PetMgr::getInstance()->isPetExist(petId_) ? QX_PetMgr::getInstance()->getPetDataByUID(petId_) : nullptr;
-    if (onSoldSelect != nullptr) onSoldSelect->setVisible(pet != nullptr && pet->getReadyForSold());
+    NSGameHelper::setShown(onSoldSelect, pet != nullptr && pet->getReadyForSold());
 }
 
 void QX_NodePetUnit::onChooseClick(kite::Object*) {

@@ -88,7 +88,7 @@ void QX_NodeSelect::onResetWnd() {
             std::snprintf(text, sizeof(text), "%s+%d", name, static_cast<int>(pet->getPetQuallity() % 10));
         else
             std::snprintf(text, sizeof(text), "%s", name);
-        if (name_ != nullptr) name_->setString(text);
+        NSGameHelper::setText(name_, text);
         if (iconPos_ != nullptr) {
             auto* kept = dynamic_cast<QX_NodePet*>(icon_.get());
             if (kept == nullptr || kept->parent() != iconPos_ || !kept->refill(uid_, true)) {
@@ -111,7 +111,7 @@ void QX_NodeSelect::onResetWnd() {
     setStar(star);
     char text[256];
     std::snprintf(text, sizeof(text), "%s+%d", tmpl->getItemName(), static_cast<int>(item->getItemRank()));
-    if (name_ != nullptr) name_->setString(text);
+    NSGameHelper::setText(name_, text);
     if (iconPos_ != nullptr) {
         auto* kept = dynamic_cast<QX_NodeItem*>(icon_.get());
         if (kept == nullptr || kept->parent() != iconPos_ || !kept->refill(uid_)) {
@@ -141,7 +141,7 @@ void QX_NodeSelect::reportSelected() {
 
 void QX_NodeSelect::setStar(int n) {
     for (int i = 0; i < kStars; ++i)
-        if (getStar(i) != nullptr) getStar(i)->setVisible(n >= 0 && i < n);
+        NSGameHelper::setShown(getStar(i), n >= 0 && i < n);
 }
 
 void QX_NodeSelect::setMenuVisable(bool visible) {
@@ -161,24 +161,24 @@ void QX_NodeSelect::setButtonVisable(bool visible) {
 }
 
 void QX_NodeSelect::setMenuVisableByTag(bool visible, int tag) {
-    if (kite::Node* child = menus_ != nullptr ? menus_->childByTag(tag) : nullptr) child->setVisible(visible);
+    NSGameHelper::setShown(menus_ != nullptr ? menus_->childByTag(tag) : nullptr, visible);
 }
 
 void QX_NodeSelect::setButtonVisableByTag(bool visible, int tag) {
-    if (kite::Node* child = buttons_ != nullptr ? buttons_->childByTag(tag) : nullptr) child->setVisible(visible);
+    NSGameHelper::setShown(buttons_ != nullptr ? buttons_->childByTag(tag) : nullptr, visible);
 }
 
 void QX_NodeSelect::setButtonEnableByTag(bool enabled, int tag) {
     kite::ControlButton* button = buttons_ != nullptr ? dynamic_cast<kite::ControlButton*>(buttons_->childByTag(tag)) : nullptr;
-    if (button != nullptr) button->setEnabled(enabled);
+    NSGameHelper::setEnabled(button, enabled);
 }
 
 void QX_NodeSelect::setMenuText(const char* text) {
-    if (menuText_ != nullptr) menuText_->setString(text != nullptr ? text : "");
+    NSGameHelper::setText(menuText_, text);
 }
 
 void QX_NodeSelect::setButtonEnabled(bool enabled) {
-    if (button_ != nullptr) button_->setEnabled(enabled);
+    NSGameHelper::setEnabled(button_, enabled);
 }
 
 void QX_NodeSelect::setButtonHighlighted(bool highlighted) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_RoleData.h"
 #include "kite/render/TtfLabel.h"
 
@@ -13,7 +14,7 @@ QX_AbsolvedEntranceWnd::QX_AbsolvedEntranceWnd() {
 void QX_AbsolvedEntranceWnd::onResetWnd() {
     QX_NodeCommandEntrance::onResetWnd();
     const int shown = QX_RoleData::getInstance()->getEnergy() / 2;
-    if (node_flag_2) node_flag_2->setVisible(shown >= 1);
+    NSGameHelper::setShown(node_flag_2, shown >= 1);
     if (shown >= 1 && flag_2) flag_2->setString(std::to_string(shown).c_str());
 }
 

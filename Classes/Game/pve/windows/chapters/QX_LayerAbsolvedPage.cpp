@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterData.h"
@@ -109,8 +110,8 @@ bool QX_LayerAbsolvedPage::setData(int type, int pageId) {
     QX_AbsolvedInterface* source = chapters();
     type_ = type;
     pageId_ = pageId;
-    if (m_pNodeNormalEffect) m_pNodeNormalEffect->setVisible(type == 1);
-    if (m_pNodeHardEffect) m_pNodeHardEffect->setVisible(type == 2);
+    NSGameHelper::setShown(m_pNodeNormalEffect, type == 1);
+    NSGameHelper::setShown(m_pNodeHardEffect, type == 2);
     if (source) {
         source->setCurrentPage(pageId);
         source->setCurrentType(type);
@@ -161,7 +162,7 @@ void QX_LayerAbsolvedPage::resetChapters() {
     }
     chapterCount_ = k;
     for (int n = k + 1; n <= kSlots; ++n)
-        if (kite::Node* slot = getSlot(n)) slot->setVisible(false);
+        NSGameHelper::setShown(getSlot(n), false);
 }
 
 void QX_LayerAbsolvedPage::onResetWnd() {
@@ -178,7 +179,7 @@ void QX_LayerAbsolvedPage::onResetWnd() {
         auto* entry = slot ? dynamic_cast<QX_NodeChapterEntry*>(slot->childByTag(kEntryTag)) : nullptr;
         if (entry) entry->onResetWnd();
     }
-    if (btn_left) btn_left->setVisible(pageExist(pageId_ - 1));
+    NSGameHelper::setShown(btn_left, pageExist(pageId_ - 1));
     if (btn_right) {
         const int reached = progressPage(type_);
         btn_right->setVisible(reached != 0 && reached > pageId_);

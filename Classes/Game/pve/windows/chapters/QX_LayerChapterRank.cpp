@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterDungeonData.h"
@@ -98,8 +99,8 @@ void QX_LayerChapterRank::setOwnPlace() {
         rank = kUnrankedText;
         chapter = furthestStageName();
     }
-    if (m_pTTFRank) m_pTTFRank->setString(rank.c_str());
-    if (m_pTTFChapter) m_pTTFChapter->setString(chapter.c_str());
+    NSGameHelper::setText(m_pTTFRank, rank);
+    NSGameHelper::setText(m_pTTFChapter, chapter);
 }
 
 void QX_LayerChapterRank::onResetWnd() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_AbsolvedConfigure.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterData.h"
@@ -190,8 +191,8 @@ void QX_LayerChapterWnd::initConfigure() {
         if (sp_bg && frame) sp_bg->setDisplayFrame(frame);
     }
     if (QX_ChapterData* data = source->getChapterData()) {
-        if (ttf_chaptername) ttf_chaptername->setString(data->getName());
-        if (ttf_chaptername1) ttf_chaptername1->setString(data->getName());
+        NSGameHelper::setText(ttf_chaptername, data->getName());
+        NSGameHelper::setText(ttf_chaptername1, data->getName());
     }
     stages_ = copyStages(source->getChapterId());
     for (const auto& stage : stages_) updateDungeonData(stage.get());
@@ -298,7 +299,7 @@ void QX_LayerChapterWnd::tick(float dt) {
     QX_RoleData* role = QX_RoleData::getInstance();
     char text[64];
     std::snprintf(text, sizeof text, "剩余精力：%d/%d", role->getEnergy(), role->getEnergyMax());
-    if (m_pTTFEnergy) m_pTTFEnergy->setString(text);
+    NSGameHelper::setText(m_pTTFEnergy, text);
     if (m_pTTFNextEnergyTime == nullptr) return;
     if (role->getEnergy() >= role->getEnergyMax()) {
         m_pTTFNextEnergyTime->setString("下次回复：--:--");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_DEHelpers.h"
 #include "QX_LayerRoleInfoHeader.h"
 #include "QX_LayerRoleLevelUp.h"
@@ -59,8 +60,8 @@ bool QX_LayerSweep::init(const std::vector<kite::RefPtr<p_reward>>& battles, uns
     for (size_t i = 0; i < held; ++i)
         if (battles[i]) battles_.push_back(battles[i]);
     count_ = static_cast<int>(battles_.size());
-    if (m_pOver) m_pOver->setVisible(false);
-    if (m_pNodeEnd) m_pNodeEnd->setVisible(false);
+    NSGameHelper::setShown(m_pOver, false);
+    NSGameHelper::setShown(m_pNodeEnd, false);
     char text[32];
     std::snprintf(text, sizeof text, "0/%d", count_);
     counter_ = kite::CharMapLabel::create(text, kCounterFont, kGlyphWidth, kGlyphHeight, '/');
@@ -70,9 +71,9 @@ bool QX_LayerSweep::init(const std::vector<kite::RefPtr<p_reward>>& battles, uns
         counter_->setPosition(size.width / 2, size.height / 2);
         m_pNodeProcess->addChild(counter_.get());
     }
-    if (m_pNameLabel) m_pNameLabel->setString(strCurDungeonName.c_str());
-    if (m_pCoinLabel) m_pCoinLabel->setString("0");
-    if (m_pExpLabel) m_pExpLabel->setString("0");
+    NSGameHelper::setText(m_pNameLabel, strCurDungeonName);
+    NSGameHelper::setText(m_pCoinLabel, "0");
+    NSGameHelper::setText(m_pExpLabel, "0");
     if (m_pNodeContainer) {
         scroll_ = kite::ScrollView::create(m_pNodeContainer->contentSize());
         if (scroll_) {
@@ -119,7 +120,7 @@ void QX_LayerSweep::showOver(float) {
         expTotal_ += static_cast<int>(battle.experience);
         char text[32];
         std::snprintf(text, sizeof text, "%d/%d", i + 1, count_);
-        if (counter_) counter_->setString(text);
+        NSGameHelper::setText(counter_, text);
         setLabel(m_pCoinLabel, coinTotal_);
         setLabel(m_pExpLabel, expTotal_);
         addBattleDrops(battle);
@@ -133,8 +134,8 @@ void QX_LayerSweep::showOver(float) {
 }
 
 void QX_LayerSweep::showSummary() {
-    if (m_pOver) m_pOver->setVisible(true);
-    if (m_pNodeEnd) m_pNodeEnd->setVisible(true);
+    NSGameHelper::setShown(m_pOver, true);
+    NSGameHelper::setShown(m_pNodeEnd, true);
     if (m_pOver == nullptr) return;
     if (QX_RoleData::getInstance()->getEnergy() == 0)
         m_pOver->setString(kNoEnergyText);

@@ -1,10 +1,10 @@
 #include "QX_NodeChapterEntry.h"
 
+#include "NSGameHelperNodes.h"
 #include "QX_AbsolvedInterface.h"
 #include "QX_ChapterData.h"
 #include "QX_ChapterInterface.h"
 #include "QX_TutorialMgr.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TtfLabel.h"
@@ -35,11 +35,7 @@ QX_ChapterInterface* QX_NodeChapterEntry::chapter() const { return dynamic_cast<
 
 bool QX_NodeChapterEntry::init() {
     if (!NSGameFunction::CCFunctionWnd::init()) return false;
-    kite::RefPtr<kite::LayoutReader> reader = kite::LayoutReader::create();
-    kite::Node* root = reader ? reader->readNodeGraphFromFile(kLayout, this) : nullptr;
-    if (root == nullptr) return false;
-    timelines_ = reader->timelineManager();
-    addChild(root);
+    if (NSGameHelper::addLayoutWithTimelines(this, kLayout, timelines_) == nullptr) return false;
     activate(false);
     onResetWnd();
     return true;
@@ -51,7 +47,7 @@ void QX_NodeChapterEntry::onResetWnd() {
     QX_ChapterData* data = source->getChapterData();
     QX_ChapterProgress* progress = source->getChapterProgress();
     if (data == nullptr) return;
-    if (ttf_chaptername) ttf_chaptername->setString(data->getName());
+    NSGameHelper::setText(ttf_chaptername, data->getName());
     const bool locked = progress == nullptr || source->getChapterId() > progress->getChapterId();
     if (locked) {
         setChapterIcon(data->getDisableIcon());
@@ -79,7 +75,7 @@ void QX_NodeChapterEntry::setStar(int n) {
     stars_ = n < 0 ? 0 : (n > 3 ? 3 : n);
     kite::Sprite* stars[] = {sp_star1, sp_star2, sp_star3};
     for (int i = 0; i < 3; ++i)
-        if (stars[i]) stars[i]->setVisible(i < stars_);
+        NSGameHelper::setShown(stars[i], i < stars_);
 }
 
 void QX_NodeChapterEntry::activate(bool on) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "NSGameHelperViews.h"
 #include "QX_RoleData.h"
 #include "QX_TeamData.h"
@@ -97,13 +98,13 @@ int QX_NodeChapterRankUint::backgroundOf(int rank) {
 
 void QX_NodeChapterRankUint::onResetWnd() {
     if (!row_) return;
-    if (m_pTTFName) m_pTTFName->setString(row_->getName());
+    NSGameHelper::setText(m_pTTFName, row_->getName());
     setNumber(m_pNodeLv, levelLabel_, row_->getLv());
     if (m_pSpriteHead) NSGameHelper::setRoleIcon(m_pSpriteHead, row_->getIsMale() != 0, row_->getHead(), row_->getTitle());
-    if (m_pTTFChapter) m_pTTFChapter->setString(row_->getDungeonName());
+    NSGameHelper::setText(m_pTTFChapter, row_->getDungeonName());
     const int chosen = backgroundOf(row_->getRank());
     for (int i = 1; i <= kBackgrounds; ++i)
-        if (kite::Node* bg = getBackground(i)) bg->setVisible(i == chosen || layoutShown_[i - 1]);
+        NSGameHelper::setShown(getBackground(i), i == chosen || layoutShown_[i - 1]);
     setNumber(m_pNodeRankNum, rankLabel_, row_->getRank());
 }
 

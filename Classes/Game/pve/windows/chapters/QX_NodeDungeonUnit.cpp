@@ -5,6 +5,7 @@
 
 #include "CCFunctionInterface.h"
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ExpDungeonData.h"
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
@@ -26,10 +27,6 @@
 #include "kite/ui/MenuItem.h"
 
 namespace {
-
-void setText(kite::TtfLabel* label, const std::string& text) {
-    if (label) label->setString(text.c_str());
-}
 
 std::string number(int value) { return std::to_string(value); }
 
@@ -87,7 +84,7 @@ bool QX_NodeDungeonUnit::init(QX_DungeonData* stage, unsigned char type, bool sh
     if (root == nullptr) return false;
     addChild(root);
     if (sprite_back) setContentSize(sprite_back->contentSize());
-    if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+    NSGameHelper::setShown(m_pNodeSweep, false);
     if (menu) menu->setSwallowsTouches(false);
     if (stage != nullptr) setStage(stage);
     return true;
@@ -106,13 +103,13 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
         if (icons[i]) icons[i]->removeAllChildren();
         QX_ItemTemplate* item = QX_ItemMgr::getInstance()->getItemTemplateByID(drops[i]);
         if (item == nullptr) {
-            setText(names[i], " ");
+            NSGameHelper::setText(names[i], " ");
             continue;
         }
         if (icons[i]) {
             if (QX_NodeItem* icon = QX_NodeItem::create(drops[i], false)) icons[i]->addChild(icon);
         }
-        setText(names[i], item->getItemName());
+        NSGameHelper::setText(names[i], item->getItemName());
         if (names[i]) NSGameHelper::setColorByStar(names[i], item->getItemStar());
     }
     const unsigned short boss = static_cast<unsigned short>(stage->getDungeon_icon());
@@ -122,20 +119,20 @@ void QX_NodeDungeonUnit::setStage(QX_DungeonData* stage) {
             if (QX_NodePet* pet = QX_NodePet::create(boss, 0, 0, true)) m_pNodePet->addChild(pet);
         }
     }
-    setText(m_pMoney, number(kMoney));
-    setText(m_pExp, number(stage->getExpRole()));
+    NSGameHelper::setText(m_pMoney, number(kMoney));
+    NSGameHelper::setText(m_pExp, number(stage->getExpRole()));
     onResetWnd();
 }
 
 void QX_NodeDungeonUnit::drawEmpty() {
     for (kite::TtfLabel* text : {level_name, lefttimes, costEnergy, m_pItem0Name, m_pItem1Name, m_pExp, m_pMoney,
                                  m_pLabelPercent})
-        setText(text, "");
+        NSGameHelper::setText(text, "");
     for (kite::Node* holder : {m_pItem0, m_pItem1, m_pNodePet, m_pNodeBattleWarn})
         if (holder) holder->removeAllChildren();
     for (kite::Node* group : {m_pNodeBattleWarn, m_pNodeSweep, m_pNodeStar, m_pNodeHpBar})
-        if (group) group->setVisible(false);
-    if (m_MenuItem) m_MenuItem->setEnabled(false);
+        NSGameHelper::setShown(group, false);
+    NSGameHelper::setEnabled(m_MenuItem, false);
 }
 
 kite::Size QX_NodeDungeonUnit::getCellSize() {
@@ -154,34 +151,34 @@ void QX_NodeDungeonUnit::onResetWnd() {
         return;
     }
     char text[32];
-    setText(level_name, stage->name);
+    NSGameHelper::setText(level_name, stage->name);
     std::snprintf(text, sizeof text, "%d/%d", stage->getLeftTime(), stage->getMaxTimes());
-    setText(lefttimes, text);
-    setText(costEnergy, number(stage->getCostEnergy()));
+    NSGameHelper::setText(lefttimes, text);
+    NSGameHelper::setText(costEnergy, number(stage->getCostEnergy()));
     if (auto* exp = dynamic_cast<QX_ExpDungeonData*>(stage)) {
-        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(true);
+        NSGameHelper::setShown(m_pNodeHpBar, true);
         std::snprintf(text, sizeof text, "%d%%", 100 - exp->getState());
-        setText(m_pLabelPercent, text);
+        NSGameHelper::setText(m_pLabelPercent, text);
         if (m_pSpritePercent) m_pSpritePercent->setScaleX(1.0f - exp->getState() * 0.01f);
-        if (m_pNodeStar) m_pNodeStar->setVisible(false);
-        setText(lefttimes, "无限");
-        if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+        NSGameHelper::setShown(m_pNodeStar, false);
+        NSGameHelper::setText(lefttimes, "无限");
+        NSGameHelper::setShown(m_pNodeSweep, false);
     } else {
-        if (m_pNodeHpBar) m_pNodeHpBar->setVisible(false);
+        NSGameHelper::setShown(m_pNodeHpBar, false);
         QX_RoleData* role = QX_RoleData::getInstance();
         if (role->getLevel() >= role->getRoleSweepLimit() && stage->getBestScore() == 3) {
-            if (m_pNodeSweep) m_pNodeSweep->setVisible(true);
+            NSGameHelper::setShown(m_pNodeSweep, true);
         } else {
-            if (m_pNodeStar) m_pNodeStar->setVisible(true);
-            if (m_pNodeSweep) m_pNodeSweep->setVisible(false);
+            NSGameHelper::setShown(m_pNodeStar, true);
+            NSGameHelper::setShown(m_pNodeSweep, false);
             kite::Sprite* stars[] = {star1, star2, star3};
             for (int i = 0; i < 3; ++i)
-                if (stars[i]) stars[i]->setVisible(i + 1 <= stage->getBestScore());
+                NSGameHelper::setShown(stars[i], i + 1 <= stage->getBestScore());
         }
     }
-    if (m_pNodeBattleWarn) m_pNodeBattleWarn->setVisible(false);
+    NSGameHelper::setShown(m_pNodeBattleWarn, false);
     if (!stage->getIsCanTouch()) {
-        if (m_MenuItem) m_MenuItem->setEnabled(false);
+        NSGameHelper::setEnabled(m_MenuItem, false);
         return;
     }
     if (stage->getBestScore() == 0 && m_pNodeBattleWarn) {

@@ -1,6 +1,7 @@
 #include "QX_NodePerfectReward.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerChapterWnd.h"
 #include "QX_LayerChatMain.h"
 #include "QX_LayerRewardContainer.h"
@@ -66,7 +67,7 @@ void QX_NodePerfectReward::onResetWnd() {
         m_pBtGive->setVisible(state_ != 1);
         m_pBtGive->setEnabled(state_ == 2);
     }
-    if (m_pBtCanNotGive) m_pBtCanNotGive->setVisible(state_ == 1);
+    NSGameHelper::setShown(m_pBtCanNotGive, state_ == 1);
 }
 
 void QX_NodePerfectReward::setOwner(QX_LayerChapterWnd* owner) { owner_ = owner; }

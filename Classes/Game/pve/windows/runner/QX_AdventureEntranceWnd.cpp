@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionConfigure.h"
 #include "QX_FunctionItem.h"
 #include "QX_RoleData.h"
@@ -20,11 +21,11 @@ void QX_AdventureEntranceWnd::onResetWnd() {
     const int need = item ? static_cast<int>(item->getNeedLevel()) : 0;
     const int times = role->getDiscoveryTimes();
     if (role->getLevel() < need || times == 0) {
-        if (node_flag_2) node_flag_2->setVisible(false);
+        NSGameHelper::setShown(node_flag_2, false);
         return;
     }
-    if (node_flag_2) node_flag_2->setVisible(true);
-    if (flag_2) flag_2->setString(std::to_string(times).c_str());
+    NSGameHelper::setShown(node_flag_2, true);
+    NSGameHelper::setText(flag_2, std::to_string(times));
 }
 
 void QX_AdventureEntranceWnd::onMsgDeliver(int, QX_MsgBuffer*) { onResetWnd(); }

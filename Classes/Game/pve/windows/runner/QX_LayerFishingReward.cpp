@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NSGameHelperNodes.h"
 #include "QX_FishingRewardData.h"
 #include "QX_LayerRewardContainerEx.h"
 #include "kite/layout/LayoutReader.h"
@@ -53,11 +54,11 @@ bool QX_LayerFishingReward::init(QX_FishingRewardData* record) {
         m_pTTFExp->setString(text);
     }
     for (int i = 1; i <= 3; ++i)
-        if (kite::Node* crit = getCritNode(i)) crit->setVisible(false);
+        NSGameHelper::setShown(getCritNode(i), false);
     switch (record->getCrit()) {
-        case 2: if (m_pNodeCrit1) m_pNodeCrit1->setVisible(true); break;
-        case 4: if (m_pNodeCrit2) m_pNodeCrit2->setVisible(true); break;
-        case 8: if (m_pNodeCrit3) m_pNodeCrit3->setVisible(true); break;
+        case 2: NSGameHelper::setShown(m_pNodeCrit1, true); break;
+        case 4: NSGameHelper::setShown(m_pNodeCrit2, true); break;
+        case 8: NSGameHelper::setShown(m_pNodeCrit3, true); break;
         default: break;
     }
     kite::ObjectArray* drops = record->getDrops();
@@ -69,7 +70,7 @@ bool QX_LayerFishingReward::init(QX_FishingRewardData* record) {
                 m_pNodeItem->addChild(grid);
             }
         }
-        if (m_pNodeGotItem) m_pNodeGotItem->setVisible(true);
+        NSGameHelper::setShown(m_pNodeGotItem, true);
     }
     onResetWnd();
     if (animation_) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCFunctionInterface.h"
+#include "NSGameHelperNodes.h"
 #include "QX_Audio.h"
 #include "QX_ClientSocket.h"
 #include "QX_DEHelpers.h"
@@ -328,7 +329,7 @@ void QX_LayerRuningCool::onJump2Top() {
 void QX_LayerRuningCool::setAuto(bool on) {
     auto_ = on;
     QX_LayerChatMain::SetChatMainVisible(!on, kKey);
-    if (m_pAutoFishingImage) m_pAutoFishingImage->setEnabled(!on);
+    NSGameHelper::setEnabled(m_pAutoFishingImage, !on);
 }
 
 void QX_LayerRuningCool::onAotuFishingClicked(kite::Object*) {
@@ -355,7 +356,7 @@ bool QX_LayerRuningCool::touchBegan(kite::Touch* touch) {
 }
 
 void QX_LayerRuningCool::showBuyFlag() {
-    if (m_pNodeShowBuy) m_pNodeShowBuy->setVisible(QX_RoleData::getInstance()->getDiscoveryTimes() == 0);
+    NSGameHelper::setShown(m_pNodeShowBuy, QX_RoleData::getInstance()->getDiscoveryTimes() == 0);
 }
 
 void QX_LayerRuningCool::onMsgDeliver(int messageId, QX_MsgBuffer* buffer) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_FunctionMgr.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
@@ -75,8 +76,8 @@ void QX_TrainerRoadLayerMain::onResetWnd() {
     QX_FunctionTrainerRoad* source = road();
     if (source == nullptr || !map_) return;
     map_->onResetWnd();
-    if (m_pResetTimes) m_pResetTimes->setString(std::to_string(source->getResetTimes()).c_str());
-    if (m_pNodeExt) m_pNodeExt->setVisible(source->getExtID() != 0);
+    NSGameHelper::setText(m_pResetTimes, std::to_string(source->getResetTimes()));
+    NSGameHelper::setShown(m_pNodeExt, source->getExtID() != 0);
     kite::Node* container = scroll_ ? scroll_->container() : nullptr;
     if (container == nullptr) return;
     container->stopAllActions();

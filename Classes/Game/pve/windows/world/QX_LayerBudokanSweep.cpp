@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "NSGameHelperNodes.h"
 #include "QX_GameInfo.h"
 #include "kite/render/CharMapLabel.h"
 #include "kite/render/Sprite.h"
@@ -17,7 +18,7 @@ QX_LayerBudokanSweep* QX_LayerBudokanSweep::create(const std::vector<kite::RefPt
 bool QX_LayerBudokanSweep::init(const std::vector<kite::RefPtr<p_reward>>& battles, unsigned short count) {
     dropReason_ = kDropReason;
     if (!QX_LayerSweep::init(battles, count)) return false;
-    if (m_pTTFReward) m_pTTFReward->setString(kRewardText);
+    NSGameHelper::setText(m_pTTFReward, kRewardText);
     if (m_pSpriteReward) {
         const std::string icon = QX_GameInfo::GetConfigValue(kCurrencyTable, kBerryEntry, "Icon");
         kite::SpriteFrameCache* cache = kite::SpriteFrameCache::getInstance();
@@ -41,7 +42,7 @@ void QX_LayerBudokanSweep::showOver(float) {
         setLabel(m_pExpLabel, berryTotal_);
         char text[32];
         std::snprintf(text, sizeof text, "%d/%d", i + 1, count_);
-        if (counter_) counter_->setString(text);
+        NSGameHelper::setText(counter_, text);
         addBattleDrops(battle);
         if (!battle.views.empty()) onResetWnd();
         if (i == count_ - 1 && m_pNodeEnd) m_pNodeEnd->setVisible(true);

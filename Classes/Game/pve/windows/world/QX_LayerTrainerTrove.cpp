@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_ClientSocket.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerFunctionRule.h"
@@ -56,7 +57,7 @@ void QX_LayerTrainerTrove::onResetWnd() {
     QX_FunctionTrainerTroveInterface* source = trove();
     if (source == nullptr) return;
     const int left = QX_RoleData::getInstance()->getMoneyDungeonLimit() - static_cast<int>(source->getFightCount());
-    if (m_pTTFLastFightCount) m_pTTFLastFightCount->setString(std::to_string(left).c_str());
+    NSGameHelper::setText(m_pTTFLastFightCount, std::to_string(left));
     unscheduleAll();
     schedule(KITE_TICK(QX_LayerTrainerTrove::onCountDown), 1.0f);
 }

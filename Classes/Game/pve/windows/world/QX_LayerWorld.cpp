@@ -27,16 +27,6 @@ const kite::LayoutDeclaration& QX_LayerWorld::declaration() {
     return d;
 }
 
-QX_LayerWorld* QX_LayerWorld::create() {
-    QX_LayerWorld* window = new QX_LayerWorld();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
-
 QX_LayerWorld::QX_LayerWorld() { setShowRoleInfoPanel(true); }
 
 bool QX_LayerWorld::onAssignMember(kite::Object* target, const char* memberName, kite::Node* node) {

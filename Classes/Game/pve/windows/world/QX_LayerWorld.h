@@ -35,7 +35,7 @@ public:
     static constexpr float kRestoreBelow = 9000.0f;
 
     // Null when the layout cannot be read.
-    static QX_LayerWorld* create();
+    KITE_CREATE(QX_LayerWorld)
     QX_LayerWorld();
     bool init() override;
     static const kite::LayoutDeclaration& declaration();
