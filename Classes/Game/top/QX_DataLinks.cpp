@@ -1,6 +1,6 @@
-#include "QX_GameComposition.h"
-
 #include "QX_ChapterInterfaces.h"
+#include "QX_DataPVPMgr.h"
+#include "QX_GameComposition.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_NodeUnitRegist.h"
@@ -23,6 +23,10 @@ void QX_GameComposition::installDataLinks() {
     QX_SceneTeamCompare_Old::installTeamHooks();
     QX_ChapterInterfaces::installConfigurationHooks();
     QX_LayerRechargeItemList::installRefillHooks();
+    // The arena's duel reply asks the battle windows for its scene.
+    QX_DataPVPMgr::arenaBattleScene.install([](recvfight* record, p_result_ranking* result, const char* background) {
+        return QX_SceneGame::scene(record, result, background);
+    });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });
     QX_NodeUnitRegist::registrationPage.install(
