@@ -1,6 +1,7 @@
+#include "QX_GameComposition.h"
+
 #include "QX_ChapterInterfaces.h"
 #include "QX_DataPVPMgr.h"
-#include "QX_GameComposition.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_NodeUnitRegist.h"
