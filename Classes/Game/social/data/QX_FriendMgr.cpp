@@ -20,3 +20,7 @@ bool QX_FriendMgr::sendfriend_add_list() {
     getInstance();
     return QX_Request::send(kAddList);
 }
+
+void QX_FriendMgr::addEnemy(QX_DataFriend* data) {
+    if (data) enemyList.emplace_back(data);
+}

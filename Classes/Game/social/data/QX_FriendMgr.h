@@ -33,4 +33,12 @@ private:
     QX_FriendMgr() = default;
     std::vector<kite::RefPtr<QX_DataFriend>> requests_;
     std::vector<kite::RefPtr<QX_DataFriend>> friends_;
+
+public:
+    // The second list (the enemies), read by the arena's rows; the seam fills it.
+    const std::vector<kite::RefPtr<QX_DataFriend>>& getEnemyList() const { return enemyList; }
+    void addEnemy(QX_DataFriend* data);
+
+private:
+    std::vector<kite::RefPtr<QX_DataFriend>> enemyList;
 };
