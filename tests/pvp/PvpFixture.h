@@ -9,7 +9,10 @@
 #include "../player/PlayerFixture.h"
 #include "QX_DataPVPMgr.h"
 #include "QX_DataPVPRank.h"
+#include "PrivateAccess.h"
+#include "QX_DescriptionCommonTable.h"
 #include "QX_MessageBox3.h"
+#include "SocketHeartBit.h"
 #include "kite/layout/LayoutReader.h"
 
 namespace pvptest {
@@ -55,6 +58,14 @@ inline void writeFight(QX_MsgBuffer& b, unsigned char result) {
 
 }  // namespace pvptest
 
+namespace qxtest {
+struct TokenOfArenaClock {
+    typedef int SocketHeartBit::*type;
+    friend type privateMember(TokenOfArenaClock);
+};
+template struct PrivateMember<TokenOfArenaClock, &SocketHeartBit::serverTime_>;
+}  // namespace qxtest
+
 // The player record's fields that only the server's replies set.
 struct PvpRoleFields : QX_RoleData {
     static void setLevel(unsigned short level) { QX_RoleData::getInstance()->*(&PvpRoleFields::m_Level) = level; }
@@ -77,6 +88,26 @@ protected:
         runFrames(2);
         PlayerTest::TearDown();
         kite::LayoutReader::setDeclaredLayoutMode(false);
+    }
+    // The heart-beat's clock, as its reply 10014 would set it.
+    void setServerTime(unsigned int seconds) {
+        socket->getHeartBit()->*privateMember(qxtest::TokenOfArenaClock()) = static_cast<int>(seconds);
+    }
+    // The description tables: the sound table and "email_description.xml" with entry 301's text.
+    void reportTemplate(const std::string& text) {
+        dirs_->writeResource("config/description/config.xml",
+                             "<config><file path=\"BGM.xml\"/><file path=\"email_description.xml\"/></config>\n");
+        dirs_->writeResource("config/description/email_description.xml",
+                             "<e><e id=\"301\" des=\"" + text + "\"/></e>\n");
+        QX_DescriptionCommonTable::destroyInstance();
+    }
+    // Waits until the server has received a request of the id.
+    void waitForRequest(unsigned short id) {
+        qxtest::waitFor([&] {
+            for (unsigned short f : server.frameIds())
+                if (f == id) return true;
+            return false;
+        });
     }
     bool list(unsigned short own, const std::vector<pvptest::Row>& rows) {
         return replyWith(10802, [&](QX_MsgBuffer& b) {

@@ -73,6 +73,14 @@ public:
     int getRewardUpdates() const { return rewardUpdates_; }
     const p_pvp_replay_info& getReplayInfo() const { return replay_; }
     kite::Node* getContainer() const { return m_pContainer; }
+    kite::TtfLabel* getMailNumLabel() const { return MailNum; }
+    kite::Node* getMailNumNode() const { return m_pNodeMailNum; }
+    kite::TtfLabel* getRestCountLabel() const { return rest_count; }
+    kite::TtfLabel* getRestRecoveryLabel() const { return rest_recovery; }
+    kite::TtfLabel* getRewardTimeLabel() const { return reward_time; }
+    kite::TtfLabel* getTitleLabel() const { return ttf_title; }
+    kite::TtfLabel* getReputationLabel() const { return roleReputation; }
+    kite::ControlButton* getRewardButton() const { return rewardButton; }
 
 private:
     QX_Championship* arena() const;
