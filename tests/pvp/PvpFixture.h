@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../player/PlayerFixture.h"
+#include "PrivateAccess.h"
 #include "QX_DataPVPMgr.h"
 #include "QX_DataPVPRank.h"
-#include "PrivateAccess.h"
 #include "QX_DescriptionCommonTable.h"
 #include "QX_MessageBox3.h"
 #include "SocketHeartBit.h"

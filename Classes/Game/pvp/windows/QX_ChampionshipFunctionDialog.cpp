@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "DailyRewardValue.h"
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
 #include "QX_Championship.h"
@@ -26,7 +27,6 @@
 #include "QX_TitleMgr.h"
 #include "QX_TitleTemplete.h"
 #include "QX_TutorialMgr.h"
-#include "DailyRewardValue.h"
 #include "RewardTemplete.h"
 #include "RewardTempleteValue.h"
 #include "kite/render/TtfLabel.h"
