@@ -380,9 +380,10 @@ protected:
 
 TEST_F(ArenaListTest, TheFirstFightableRowIsScrolledToTheTopAndRowsShowTheirMarks) {
     role()->setUID(4242);
-    QX_FriendMgr::getInstance()->addFriend(new QX_DataFriend(11));
-    QX_FriendMgr::getInstance()->addEnemy(new QX_DataFriend(11));
-    QX_FriendMgr::getInstance()->addEnemy(new QX_DataFriend(12));
+    auto person = [](unsigned int id) { return kite::RefPtr<QX_DataFriend>::adopt(new QX_DataFriend(id)); };
+    QX_FriendMgr::getInstance()->addFriend(person(11).get());
+    QX_FriendMgr::getInstance()->addEnemy(person(11).get());
+    QX_FriendMgr::getInstance()->addEnemy(person(12).get());
     // No fightable row: at the start.
     ASSERT_TRUE(list(16, {{3, 3}, {4, 4}}));
     QX_LayerPVPRanking* l = make();
