@@ -1,7 +1,7 @@
 #include "QX_DataPVPMgr.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 #include "CCFunctionInterface.h"
 #include "QX_DataPVPRank.h"
@@ -106,6 +106,14 @@ void QX_DataPVPMgr::onMsgRecv(kite::Object*, SocketResponse* response) {
 }
 
 void QX_DataPVPMgr::recvpvp_get_list(QX_MsgBuffer* b) {
+    // Rows only the list holds are written again for the new list; a row a window
+    // still holds keeps what it showed, and a new row takes its place.
+    std::vector<kite::RefPtr<QX_DataPVPRank>> spare;
+    spare.reserve(list_->count());
+    for (unsigned int i = 0; i < list_->count(); ++i) {
+        auto* row = static_cast<QX_DataPVPRank*>(list_->objectAtIndex(i));
+        if (row->retainCount() == 1) spare.emplace_back(row);
+    }
     list_->removeAllObjects();
     unsigned short own = 0;
     if (!b->readU16(&own)) {
@@ -115,32 +123,48 @@ void QX_DataPVPMgr::recvpvp_get_list(QX_MsgBuffer* b) {
     roleRank_ = own;
     unsigned short n = 0;
     if (!b->readU16(&n)) n = 0;
+    QX_MsgBuffer::FieldReader in(*b);
     for (unsigned int i = 0; i < n; ++i) {
-        unsigned int roleId = 0, head = 0;
-        unsigned char male = 0, level = 0, title = 0;
-        unsigned long long power = 0;
-        unsigned short rank = 0;
-        // The fixed fields before the name come as one record: a row cut in them ends the list.
-        bool whole = b->readU32(&roleId) && b->readU8(&male) && b->readU8(&level) && b->readU8(&title);
-        char* name = whole ? b->ReadString() : nullptr;
-        whole = whole && b->readU64(&power) && b->readU16(&rank);
-        if (!whole || !b->readU32(&head)) {
-            std::free(name);
+        // {u32 role id, u8 male, u8 level, u8 title}, the name (u16 length and bytes),
+        // {u64 fight power, u16 rank, u32 head}: a row cut anywhere ends the list.
+        auto head = in.record(kRowHeadBytes);
+        unsigned short length = 0;
+        const bool headWhole = head && in.u16(&length) && in.remaining() >= length;
+        const char* name = headWhole ? reinterpret_cast<const char*>(b->data()) + (b->size() - in.remaining()) : nullptr;
+        if (headWhole) in.record(length);
+        auto tail = headWhole ? in.record(kRowTailBytes) : QX_MsgBuffer::FieldReader::Record(nullptr, nullptr);
+        if (!tail) {
             QX_LOG("parse recvpvp_fight fail.");
             break;
         }
-        QX_DataPVPRank* row = new QX_DataPVPRank();
+        unsigned int roleId = 0, headId = 0;
+        unsigned char male = 0, level = 0, title = 0;
+        unsigned long long power = 0;
+        unsigned short rank = 0;
+        head.u32(&roleId);
+        head.u8(&male);
+        head.u8(&level);
+        head.u8(&title);
+        tail.u64(&power);
+        tail.u16(&rank);
+        tail.u32(&headId);
+        kite::RefPtr<QX_DataPVPRank> row;
+        if (!spare.empty()) {
+            row = std::move(spare.back());
+            spare.pop_back();
+        } else {
+            row = kite::RefPtr<QX_DataPVPRank>::adopt(new QX_DataPVPRank());
+        }
         row->setRoleID(roleId);
         row->setIsMale(male);
         row->setRoleLevel(level);
         row->setRoleTitle(title);
-        if (name) row->setName(name);
-        std::free(name);
+        row->setName(name, length);
         row->setRoleFightPower(power);
         row->setRoleRank(rank);
-        row->setHead(head);
+        row->setHead(headId);
         row->setCanFight(canFight(own, rank));
-        list_->adoptObject(row);
+        list_->addObject(row.get());
     }
     if (own == 11 || own > 15) appendOwnRow();
 }

@@ -43,6 +43,8 @@ public:
     static constexpr int kArenaFightType = 2;
     static constexpr int kShortageKind = 3;  // the refill kind and the purchase kind of arena counts
     static constexpr float kFightWait = 10.0f;
+    static constexpr size_t kRowHeadBytes = 7;   // role id, male, level, title
+    static constexpr size_t kRowTailBytes = 14;  // fight power, rank, head
 
     // A new autoreleased arena battle scene that plays the record with its
     // result (no background name: null), or null; the battle windows install it.

@@ -33,6 +33,7 @@ public:
 
     const std::string& getName() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
+    void setName(const char* text, size_t length) { name_.assign(text, length); }
 
 private:
     unsigned int roleId_ = 0;
