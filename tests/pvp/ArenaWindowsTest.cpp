@@ -281,7 +281,8 @@ TEST_F(ArenaWindowsTest, TheTopEightListShowsTenRowsFirstOnTopWithTheirTextsAndD
     ASSERT_TRUE(replyWith(10807, [](QX_MsgBuffer& b) {
         b.writeU16(12);
         for (unsigned short i = 0; i < 12; ++i)
-            writeReport(b, "甲" + std::to_string(i), "乙", i, 900 + i, 1700000000 - (i == 1 ? 86400 : 86399));
+            writeReport(b, "甲" + std::to_string(i), "乙", i, 900 + i,
+                        i == 2 ? 1700005000 : 1700000000 - (i == 1 ? 86400 : 86399));
     }));
     QX_LyaerReportTop8* top = tab<QX_LyaerReportTop8>();
     ASSERT_NE(top, nullptr);
@@ -295,6 +296,7 @@ TEST_F(ArenaWindowsTest, TheTopEightListShowsTenRowsFirstOnTopWithTheirTextsAndD
     EXPECT_STREQ(row0->getRichText()->getString(), "[color=ffd700]甲0[/color]胜乙, 甲0第0名");
     EXPECT_EQ(label(row0->getTimeLabel()), "今日") << "86 399 s ago";
     EXPECT_EQ(label(top->getRow(1)->getTimeLabel()), "1天前") << "86 400 s ago";
+    EXPECT_EQ(label(top->getRow(2)->getTimeLabel()), "今日") << "dated after the clock";
     EXPECT_EQ(row0->getReportUid(), 900u);
     EXPECT_FALSE(row0->isVisableBeatBackMenu());
     EXPECT_TRUE(row0->isVisible());

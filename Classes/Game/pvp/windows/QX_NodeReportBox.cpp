@@ -57,7 +57,8 @@ void QX_NodeReportBox::setTime(unsigned int time) {
     time_ = time;
     const long long now = QX_ClientSocket::getInstance()->getServerTime();
     const long long days = (now - static_cast<long long>(time)) / 86400;
-    if (days == 0) {
+    // A report dated after the clock (a clock behind the server's) counts as today.
+    if (days <= 0) {
         setTimeLable("今日");
         return;
     }
