@@ -154,6 +154,7 @@ TEST_F(ArenaWindowsTest, TabsBuildTheirContentAndTheRedrawShowsCountsAndUnreadRe
     EXPECT_EQ(first->getCurrentTable(), kmMailsTableArena);
     window->OnClickReport(nullptr);
     EXPECT_NE(tab<QX_MailList>(), first);
+    ASSERT_TRUE(server.waitForFrames(sent + 2));
     EXPECT_EQ(requestsFrom(sent), (std::vector<Bytes>{{0x00, 0x06, 0x00, 0x2C, 0xED, 4}, {0x00, 0x06, 0x00, 0x2C, 0xED, 4}}));
 
     // Unread reports: 0 hides the count, 17 shows it, 150 shows 99.
