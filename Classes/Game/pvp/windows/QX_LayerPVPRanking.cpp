@@ -31,7 +31,7 @@ bool QX_LayerPVPRanking::init(const kite::Size& size) {
     if (cellSize) rowSize_ = cellSize->contentSize();
     cellSize = description = SubItemPositionSign = nullptr;
     table_ = NSGameHelper::addVerticalTable(this, this, this);
-    if (table_ == nullptr) return false;
+    if (!table_) return false;
     table_->reloadData();
     scrollToFightable();
     QX_DataPVPMgr::sendpvp_get_list();
@@ -46,7 +46,7 @@ void QX_LayerPVPRanking::setScrollSize(const kite::Size& size) {
 void QX_LayerPVPRanking::onMsgRecv(kite::Object*, SocketResponse*) { dirty(); }
 
 void QX_LayerPVPRanking::onResetWnd() {
-    if (table_ == nullptr) return;
+    if (!table_) return;
     table_->reloadData();
     scrollToFightable();
 }

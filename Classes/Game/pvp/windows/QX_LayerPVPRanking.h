@@ -37,7 +37,7 @@ public:
     unsigned int numberOfCellsInTableView(kite::TableView* table) override;
     void tableCellTouched(kite::TableView*, kite::TableViewCell*) override {}
 
-    kite::TableView* getTable() const { return table_; }
+    kite::TableView* getTable() const { return table_.get(); }
     const kite::Size& getRowSize() const { return rowSize_; }
     // The row of a held cell, or null.
     static QX_NodePVPInfo* rowOf(kite::TableViewCell* cell);
@@ -51,6 +51,6 @@ private:
     kite::Node* description = nullptr;
     kite::Node* SubItemPositionSign = nullptr;
     kite::Size rowSize_;
-    kite::TableView* table_ = nullptr;  // a child of this layer
+    kite::RefPtr<kite::TableView> table_;
     QX_ReplyRegistration replies_{this, &QX_LayerPVPRanking::onMsgRecv, {10802, 10805}};
 };
