@@ -102,6 +102,28 @@ void BM_ArenaListRead2259(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaListRead2259)->Unit(benchmark::kMicrosecond);
 
+// The same reply into a list whose rows a window still holds: every row made anew
+// (the held rows are let go outside the timing).
+void BM_ArenaListReadFresh2259(benchmark::State& state) {
+    if (!ready(state)) return;
+    QX_DataPVPMgr* mgr = QX_DataPVPMgr::getInstance();
+    QX_MsgBuffer& b = body();
+    for (auto _ : state) {
+        state.PauseTiming();
+        kite::RefPtr<kite::ObjectArray> held(kite::ObjectArray::create());
+        for (unsigned int i = 0; i < mgr->getRankList()->count(); ++i) held->addObject(mgr->getRankList()->objectAtIndex(i));
+        state.ResumeTiming();
+        b.setReadPos(0);
+        mgr->recvpvp_get_list(&b);
+        benchmark::DoNotOptimize(mgr->getRankList()->count());
+        state.PauseTiming();
+        held = nullptr;
+        kite::AutoreleasePool::drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ArenaListReadFresh2259)->Unit(benchmark::kMicrosecond);
+
 // The baseline: the same bytes read field by field into plain structs.
 struct PlainRow {
     unsigned int roleId = 0;
@@ -213,5 +235,7 @@ BENCHMARK(BM_ArenaHandTable2259)->Unit(benchmark::kMillisecond);
 
 QX_BENCH_RATIO("arena list reply of 2 259 rows read / the same bytes into plain structs", "BM_ArenaListRead2259",
                "BM_ArenaRowsIntoPlainStructs2259", 2.0);
+QX_BENCH_RATIO("arena list reply of 2 259 rows read while a window holds every old row / plain structs",
+               "BM_ArenaListReadFresh2259", "BM_ArenaRowsIntoPlainStructs2259", 2.0);
 QX_BENCH_RATIO("arena opponent list of 2 259 rows opened, scrolled a row per step / a hand-written table of the same cells",
                "BM_ArenaOpponentList2259", "BM_ArenaHandTable2259", 3.0);
