@@ -549,7 +549,7 @@ TEST_F(BattleSceneTest, RoadBossRuleAndArenaWindows) {
     ranking->win = 1;
     ranking->target = QX_DataPVPRank::create();
     ranking->target->setRoleID(77);
-    ranking->target->setRank(10);
+    ranking->target->setRoleRank(10);
     ranking->newRank = 10;
     ranking->oldRank = 25;
     ranking->gain = 40;
@@ -559,8 +559,8 @@ TEST_F(BattleSceneTest, RoadBossRuleAndArenaWindows) {
     EXPECT_EQ(std::string(arena->getRankUpLabel()->string()), "15");
     arena->onFightClicked(nullptr, 0);
     arena->onBackClicked(nullptr, 0);
-    EXPECT_TRUE(QX_DataPVPMgr::getInstance()->getIsGoFight());
-    EXPECT_EQ(QX_DataPVPMgr::getInstance()->getGoFightRoleID(), 77u);
+    EXPECT_TRUE(QX_DataPVPMgr::getInstance()->getGoFight());
+    EXPECT_EQ(QX_DataPVPMgr::getInstance()->getFightRoleID(), 77u);
     EXPECT_EQ(director()->sceneCount(), 1u);
 }
 

@@ -38,9 +38,9 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     const std::set<int> withEntry = {101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 201, 202, 203, 204,
                                      205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 406, 407, 408, 601, 602};
     // Home, the picture book, compose, the pet room, backpack, formation, friends, the chapter page, the
-    // adventure runner, the big world, the activity hub, the crystal tower, the trainer road, the trainer trove,
-    // the item shop, the daily sign-in and the daily gifts; achievements and tasks.
-    const std::set<int> withWindow = {101, 102, 106, 110, 201, 202, 204, 205, 206, 208, 301, 302, 303, 304, 305, 306, 402, 406, 408};
+    // adventure runner, the big world, the activity hub, the crystal tower, the arena, the trainer road, the trainer
+    // trove, the item shop, the daily sign-in and the daily gifts; achievements and tasks.
+    const std::set<int> withWindow = {101, 102, 106, 110, 201, 202, 204, 205, 206, 208, 301, 302, 303, 304, 305, 306, 402, 403, 406, 408};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);

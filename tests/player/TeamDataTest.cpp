@@ -348,9 +348,9 @@ TEST_F(TeamDataTest, AnotherPlayersTeamPushesTheComparison) {
         }
         b.writeU16(5);  // a pet cut after its quality
     }));
-    QX_SceneTeamCompare* compare = dynamic_cast<QX_SceneTeamCompare*>(scene());
+    QX_SceneTeamCompare* compare = dynamic_cast<QX_SceneTeamCompare*>(scene()->childByTag(QX_SceneTeamCompare::kLayerTag));
     ASSERT_NE(compare, nullptr);
-    EXPECT_NE(compare, home);
+    EXPECT_NE(scene(), home);
     QX_DataTeamCompare* data = compare->getCompareData();
     EXPECT_EQ(data->getRoleID(), 99u);
     EXPECT_STREQ(data->getRoleName(), "石峰");

@@ -1,11 +1,9 @@
 // Smoke rows of the login road's scenes and layers that show no layout of
 // their own: the login background's scene maker, a zone's server buttons, the
-// demo fight, the loading and reconnect layers, the battle layer and the
-// comparison scenes.
+// demo fight, the loading and reconnect layers and the battle layer.
 #include <json/json.h>
 
 #include "LoopbackGameServer.h"
-#include "QX_DataTeamCompare.h"
 #include "QX_LayerServerContainer.h"
 #include "QX_LoginBackground.h"
 #include "QX_NetStructFight.h"
@@ -13,8 +11,6 @@
 #include "QX_SceneLoading.h"
 #include "QX_SceneReconnect.h"
 #include "QX_SceneRoleDemoFight.h"
-#include "QX_SceneTeamCompare.h"
-#include "QX_SceneTeamCompare_Old.h"
 #include "QX_ServerList.h"
 #include "SmokeTable.h"
 
@@ -58,14 +54,4 @@ QX_SMOKE_WINDOW(QX_SceneGame, "a fight that is not the demo", [](smoke::Context&
     recvfight* record = recvfight::create();
     record->setFightType(1);
     return QX_SceneGame::create(record);
-});
-
-QX_SMOKE_WINDOW(QX_SceneTeamCompare, "", [](smoke::Context&) -> kite::Node* {
-    auto record = kite::RefPtr<QX_DataTeamCompare>::adopt(new QX_DataTeamCompare());
-    return QX_SceneTeamCompare::scene(record.get());
-});
-
-QX_SMOKE_WINDOW(QX_SceneTeamCompare_Old, "", [](smoke::Context&) -> kite::Node* {
-    auto record = kite::RefPtr<QX_DataTeamCompare>::adopt(new QX_DataTeamCompare());
-    return QX_SceneTeamCompare_Old::scene(record.get(), 1);
 });

@@ -1,7 +1,9 @@
+#include "QX_GameComposition.h"
+
 #include "NSGameHelperViews.h"
 #include "QX_ChapterInterfaces.h"
+#include "QX_DataPVPMgr.h"
 #include "QX_FriendMgr.h"
-#include "QX_GameComposition.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
 #include "QX_NodeUnitRegist.h"
@@ -32,6 +34,10 @@ void QX_GameComposition::installDataLinks() {
     QX_TaskReward::iconView.install([](unsigned short tid, bool pet, kite::Sprite* icon, kite::TextLabel* name) {
         return pet ? NSGameHelper::setMonsterIconDetailByTid(tid, 0, icon, name, nullptr, false)
                    : NSGameHelper::setItemIconDetailByTid(tid, 0, icon, name, nullptr, false);
+    });
+    // The arena's duel reply asks the battle windows for its scene.
+    QX_DataPVPMgr::arenaBattleScene.install([](recvfight* record, p_result_ranking* result, const char* background) {
+        return QX_SceneGame::scene(record, result, background);
     });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });

@@ -21,9 +21,10 @@ void QX_LayerResultPVPRanking::onResetWnd() {
 void QX_LayerResultPVPRanking::onFightClicked(kite::Object*, unsigned int) {
     if (left_) return;
     QX_DataPVPMgr* arena = QX_DataPVPMgr::getInstance();
-    arena->setIsGoFight(true);
+    arena->setGoFight(true);
     const QX_DataPVPRank* target = result_->target.get();
-    arena->setGoFightTarget(target ? target->getRoleID() : 0, target ? target->getRank() : 0);
+    arena->setFightRoleID(target ? target->getRoleID() : 0);
+    arena->setFightRank(target ? target->getRoleRank() : 0);
     leave(0);
 }
 

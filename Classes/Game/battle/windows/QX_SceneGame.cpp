@@ -163,7 +163,7 @@ kite::Scene* QX_SceneGame::scene(recvfight* record, p_result_ranking* ranking, c
         layer->m_pRoleLevel->setVisible(true);
         layer->m_pRoleLevel->setString(std::to_string(role->getLevel()).c_str());
     }
-    const unsigned short level = target ? target->getLevel() : 0;
+    const unsigned short level = target ? target->getRoleLevel() : 0;
     if (layer->m_pOtherRoleLevel) {
         layer->m_pOtherRoleLevel->setVisible(level != 0);
         layer->m_pOtherRoleLevel->setString(std::to_string(level).c_str());

@@ -417,29 +417,7 @@ void QX_TeamData::recvpet_fight_power(QX_MsgBuffer* b) {
 
 QX_DataTeamCompare* QX_TeamData::readTeamCompare(QX_MsgBuffer* b) {
     QX_DataTeamCompare* record = new QX_DataTeamCompare();
-    unsigned int roleId = 0;
-    unsigned short level = 0, n = 0;
-    unsigned long long power = 0;
-    if (b->readU32(&roleId)) record->setRoleID(roleId);
-    char* name = b->ReadString();
-    if (name) record->setRoleName(name);
-    std::free(name);
-    if (b->readU16(&level)) record->setRoleLevel(level);
-    if (b->readU64(&power)) record->setRoleFightPower(power);
-    if (!b->readU16(&n)) n = 0;
-    for (unsigned int i = 0; i < n; ++i) {
-        unsigned short quality = 0, petLevel = 0, typeId = 0;
-        if (!b->readU16(&quality)) break;
-        QX_PetData* pet = new QX_PetData();
-        pet->setPetQuallity(quality);
-        bool whole = b->readU16(&petLevel);
-        if (whole) pet->setPetLevel(petLevel);
-        whole = whole && b->readU16(&typeId);
-        if (whole) pet->setPetTypeID(typeId);
-        record->getPetArray()->addObject(pet);
-        pet->release();
-        if (!whole) break;
-    }
+    record->read(b);
     return record;
 }
 

@@ -1,10 +1,47 @@
 #include "QX_Championship.h"
 
+#include <cstdio>
+
+#include "QX_BaseHooks.h"
 #include "QX_ChampionshipEntryDialog.h"
+#include "QX_ChampionshipFunctionDialog.h"
+#include "QX_FunctionConfigure.h"
+#include "QX_FunctionItem.h"
+#include "QX_Message.h"
 #include "QX_MsgBuffer.h"
+
+bool QX_Championship::sendpvp_get_first_eight_replays() {
+    const bool sent = QX_Request::send(kTopEight);
+    QX_Message::sharedQX_Message()->showMessage("", kTopEightWait);
+    return sent;
+}
 
 bool QX_Championship::sendpvp_eight_replay(unsigned long long uid) {
     return QX_Request::send(kEightReplay, [&](QX_MsgBuffer& b) { b.WriteUINT64(uid); });
 }
 
 NSGameFunction::CCFunctionWnd* QX_Championship::createEntryDialog() { return QX_ChampionshipEntryDialog::create(); }
+
+QX_ResWindow* QX_Championship::createFunctionDialog() {
+    QX_ChampionshipFunctionDialog* window = new QX_ChampionshipFunctionDialog();
+    if (!window->setDataSource(this) || !window->init()) {
+        window->release();
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+void QX_Championship::onEntryClicked(kite::Object* sender) {
+    kite::RefPtr<kite::Object> holdSender(sender);
+    kite::RefPtr<QX_Championship> self(this);
+    QX_FunctionItem* item = QX_FunctionConfigure::getInstance()->queryFunctionItemByType(kFunctionType);
+    if (item == nullptr) return;
+    if (QX_BaseHooks::roleLevel() < item->getNeedLevel()) {
+        char text[128];
+        std::snprintf(text, sizeof(text), kLockedText, static_cast<int>(item->getNeedLevel()));
+        QX_Message::sharedQX_Message()->showMessage(text);
+        return;
+    }
+    if (QX_ResWindow* window = createFunctionDialog()) replaceMainSceneSubLayer(window);
+}

@@ -19,3 +19,8 @@ bool QX_MailData::sendmail_unread_num() {
     getInstance();
     return QX_Request::send(kMailUnread);
 }
+
+bool QX_MailData::sendhist_get_list(unsigned char table) {
+    getInstance();
+    return QX_Request::send(kHistList, [table](QX_MsgBuffer& b) { b.writeU8(table); });
+}

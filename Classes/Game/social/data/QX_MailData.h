@@ -8,7 +8,14 @@
 #include "kite/base/Object.h"
 #include "kite/base/Singleton.h"
 
-enum kmMailsTable { kmMailsTableSystem = 1, kmMailsTablePlayer = 2, kmMailsTableOther = 3 };
+// 4: the arena's battle reports, 5: the rule fight's.
+enum kmMailsTable {
+    kmMailsTableSystem = 1,
+    kmMailsTablePlayer = 2,
+    kmMailsTableOther = 3,
+    kmMailsTableArena = 4,
+    kmMailsTableRuleFight = 5,
+};
 
 class QX_MailData : public kite::Object, public kite::Singleton<QX_MailData> {
 public:
@@ -23,6 +30,9 @@ public:
     // A fight history played again (11520 {u64 uid, u8 table}); nothing reads its reply yet.
     static bool sendhist_replay(unsigned long long uid, unsigned char table);
     static constexpr QX_RequestIds kHistReplay{11520, 11521};
+    // The fight-history list of a mail table (11501 {u8 table}); nothing reads its reply 11502 yet.
+    static bool sendhist_get_list(unsigned char table);
+    static constexpr QX_RequestIds kHistList{11501, 11502};
 
 private:
     friend class kite::Singleton<QX_MailData>;
