@@ -40,8 +40,12 @@ void ActionManager::dropEntry(Entry* entry, bool nodeAlive) {
         --unrecorded_;
     else if (nodeAlive)
         entry->target->actionEntry_ = Node::Held();
-    auto it = byTarget_.find(entry->target);
-    if (it != byTarget_.end() && &it->second == entry) dropped_.push_back(byTarget_.extract(it));
+    if (entry->pooled) {
+        droppedPooled_.push_back(entry);
+    } else {
+        auto it = byTarget_.find(entry->target);
+        if (it != byTarget_.end() && &it->second == entry) dropped_.push_back(byTarget_.extract(it));
+    }
     ++deadEntries_;
 }
 
@@ -65,15 +69,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* entry = findEntry(target);
     if (!entry) {
         target->markBusy();  // its cleanup has work from now on
-        entry = &byTarget_.try_emplace(target).first->second;
-        entry->target = target;
-        entry->paused = paused;
         if (target->actionEntry_.holder == 0) {
+            entry = pool_.take();
+            entry->pooled = true;
             target->actionEntry_ = Node::Held{serial_, entry};
             entry->recorded = true;
         } else {
+            entry = &byTarget_.try_emplace(target).first->second;
             ++unrecorded_;
         }
+        entry->target = target;
+        entry->paused = paused;
         order_.push_back(entry);
     }
     Entry::Slot slot;
@@ -181,7 +187,10 @@ void ActionManager::compact() {
     if (deadEntries_ == 0 || deadEntries_ * 2 < order_.size()) return;
     order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Entry* e) { return e->dead; }), order_.end());
     deadEntries_ = 0;
-    dropped_.clear();  // no longer in the order list
+    // No longer in the order list.
+    dropped_.clear();
+    for (Entry* e : droppedPooled_) pool_.give(e);
+    droppedPooled_.clear();
 }
 
 void ActionManager::tick(Ticks dt) {
