@@ -68,6 +68,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* entry = findEntry(target);
     if (!entry) {
+        target->held_ = true;
         target->markBusy();  // its cleanup has work from now on
         if (target->actionEntry_.holder == 0) {
             entry = pool_.take();
@@ -118,14 +119,18 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::stopEntry(Entry* entry, bool nodeAlive) {
     dropEntry(entry, nodeAlive);
-    SmallVector<RefPtr<Action>, 4> stopped;
+    // The slots keep the stopped actions alive: no sweep lets them go until
+    // every stop has run (a stop may remove other actions, or end a node).
+    SmallVector<Action*, 4> stopped;
     for (size_t i = 0; i < entry->slots.size(); ++i) {
         if (entry->slots[i].dead) continue;
         markSlotDead(entry, i);
-        stopped.push_back(entry->slots[i].action);
+        stopped.push_back(entry->slots[i].action.get());
     }
     entry->live = 0;
-    for (auto& a : stopped) a->stop();
+    ++stopping_;
+    for (Action* a : stopped) a->stop();
+    --stopping_;
 }
 
 void ActionManager::removeAllActions() {
@@ -174,7 +179,7 @@ Action* ActionManager::actionByTag(int tag, Node* target) const {
 void ActionManager::compact() {
     // Costs what was removed: only the entries that lost slots are swept, and
     // the order list only once its dead entries outnumber the live ones.
-    if (ticking_ > 0) return;
+    if (ticking_ > 0 || stopping_ > 0) return;
     for (Entry* e : deadSlots_) {
         e->listed = false;
         if (e->dead) {

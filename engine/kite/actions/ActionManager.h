@@ -92,6 +92,7 @@ private:
     std::vector<Entry*> deadSlots_;  // live or dead entries with slots to sweep
     size_t deadEntries_ = 0;         // dead entries still in order_
     int ticking_ = 0;
+    int stopping_ = 0;  // stops under way (stopEntry): no sweep meanwhile
     const unsigned long long serial_;  // what a node's record names this manager by
     size_t unrecorded_ = 0;            // entries whose node's record names another manager
     bool destroying_ = false;
