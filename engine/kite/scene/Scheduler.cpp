@@ -74,6 +74,7 @@ void Scheduler::schedule(Object* target, TickHandler handler, float interval, un
         entry->target = target;
         if (node) {
             entry->node = node;
+            node->held_ = true;
             node->markBusy();  // its cleanup has work from now on
             if (entry->pooled) {
                 node->scheduleEntry_ = Node::Held{serial_, entry};
