@@ -1,24 +1,19 @@
-// The pet list window over 1 000 pets. The pet room's list (layer type 0)
-// opened and scrolled through a row per step, against a hand-written table of
-// the same cells (the list's view and row size; each cell built once by code
-// from the row the list showed for its index, kept, and refilled with the row
-// it shows next), scrolled the same way. The rank-up material list (layer type 4) over 1 000 pets of one star,
+// The rank-up material list (layer type 4) over 1 000 pets of one star,
 // ordered by its exchange passes, against the same list opened for type id 0,
 // which keeps the pool's order (a template of that star is added under id 0,
 // so the same 1 000 pets pass the filter). Declared-layout mode: every layout
 // is built from its window's declaration, the list's table area and the row's
-// size node given sizes so that rows show.
+// size node given sizes so that rows show. The pet room's list opened and
+// scrolled against a hand-written table of the same rows is pet_list_refill.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 #include "BenchRatio.h"
 #include "BenchRoot.h"
-#include "CodeTree.h"
 #include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
@@ -30,8 +25,6 @@
 #include "kite/layout/LayoutReader.h"
 #include "kite/services/FileSystem.h"
 #include "kite/testing/HeadlessScreen.h"
-#include "kite/ui/TableView.h"
-#include "kite/ui/TableViewCell.h"
 
 namespace {
 
@@ -98,79 +91,6 @@ bool havePets(benchmark::State& state) {
     return true;
 }
 
-// From the top to the bottom of the table, one row height per step.
-int scrollThrough(kite::TableView* table, float rowHeight) {
-    const float min = table->minContainerOffset().y;
-    int steps = 0;
-    for (float y = min; y < 0; y += rowHeight, ++steps) table->setContentOffset(kite::Point(0, y));
-    table->setContentOffset(kite::Point(0, 0));
-    return steps + 1;
-}
-
-// The pet room's list: every pet a row.
-void BM_PetList1000(benchmark::State& state) {
-    if (!havePets(state)) return;
-    unsigned int rows = 0;
-    size_t live = 0;
-    int steps = 0;
-    for (auto _ : state) {
-        kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
-        kite::TableView* table = list ? list->getTable() : nullptr;
-        if (table == nullptr || list->getRowSize().height <= 0) {
-            state.SkipWithError("the list has no table or its rows no size");
-            return;
-        }
-        rows = list->getRowCount();
-        steps = scrollThrough(table, list->getRowSize().height);
-        live = table->cells().size();
-        list = nullptr;
-        kite::AutoreleasePool::drain();
-    }
-    if (rows != kPets) state.SkipWithError("not every pet is a row");
-    state.counters["steps"] = steps;
-    state.counters["live_rows"] = static_cast<double>(live);
-}
-BENCHMARK(BM_PetList1000)->Unit(benchmark::kMillisecond);
-
-// The baseline: the list's view and row size, a hand-written table of the same cells.
-void BM_PetHandTable1000(benchmark::State& state) {
-    if (!havePets(state)) return;
-    kite::Size view;
-    auto rows = kite::RefPtr<qxbench::HandTable>::adopt(new qxbench::HandTable());
-    {
-        kite::RefPtr<QX_NodePetList> list(QX_NodePetList::create(0));
-        if (!list || list->getTable() == nullptr) {
-            state.SkipWithError("the list has no table");
-            return;
-        }
-        view = list->getTable()->viewSize();
-        rows->size = list->getRowSize();
-        std::vector<qxbench::CodeNode> taken = qxbench::captureRows(list->getTable());
-        rows->count = static_cast<unsigned int>(taken.size());
-        rows->setRows(std::move(taken));
-        list = nullptr;
-        kite::AutoreleasePool::drain();
-    }
-    if (rows->count != kPets) {
-        state.SkipWithError("not every row was taken apart");
-        return;
-    }
-    int steps = 0;
-    for (auto _ : state) {
-        kite::RefPtr<kite::TableView> table(kite::TableView::create(rows.get(), view));
-        table->setDirection(kite::ScrollDirection::Vertical);
-        table->setVerticalFillOrder(kite::TableFillOrder::TopDown);
-        table->reloadData();
-        steps = scrollThrough(table.get(), rows->size.height);
-        table = nullptr;
-        kite::AutoreleasePool::drain();
-    }
-    state.counters["steps"] = steps;
-    state.counters["cells_built"] = static_cast<double>(rows->built) / static_cast<double>(state.iterations());
-    state.counters["cells_refilled"] = static_cast<double>(rows->refilled) / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_PetHandTable1000)->Unit(benchmark::kMillisecond);
-
 // The rank-up material list: 1 000 same-star pets, ordered against the main pet's type id.
 void openMaterials(benchmark::State& state, unsigned short typeId) {
     if (!havePets(state)) return;
@@ -193,7 +113,5 @@ BENCHMARK(BM_MaterialListUnsorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-QX_BENCH_RATIO("pet list of 1 000 pets opened, scrolled a row per step / a hand-written table of the same cells",
-               "BM_PetList1000", "BM_PetHandTable1000", 1.5);
 QX_BENCH_RATIO("material list of 1 000 same-star pets / without the sort", "BM_MaterialListSorted",
                "BM_MaterialListUnsorted", 0);

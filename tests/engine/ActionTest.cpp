@@ -1,7 +1,9 @@
 // Actions: exact ends at their durations, sequences carrying time over, call
 // actions and their arguments, removal of the running node, and runs made
 // from inside the manager's tick.
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -203,6 +205,49 @@ TEST_F(ActionTest, AnActionStoppedInsideTheTickTakesNoFurtherStep) {
     step();
     EXPECT_TRUE(ts.empty());
     EXPECT_EQ(other->runningActionCount(), 0u);
+}
+
+// An action whose stop runs code: here it stops the other node's actions and
+// lets go of its own node, while the node's other actions are still being stopped.
+class StopHook : public kite::IntervalAction {
+public:
+    static StopHook* make(std::function<void()> onStop) {
+        StopHook* h = new StopHook();
+        h->initWithDuration(100.0f);
+        h->onStop_ = std::move(onStop);
+        h->autorelease();
+        return h;
+    }
+    void stop() override {
+        kite::IntervalAction::stop();
+        if (onStop_) onStop_();
+    }
+
+private:
+    std::function<void()> onStop_;
+};
+
+TEST_F(ActionTest, StopsThatRemoveActionsOrEndTheirNodeLeaveTheRestStopped) {
+    Node* other = Node::create();
+    scene()->addChild(other);
+    kite::Action* otherMove = other->runAction(kite::MoveToAction::create(100.0f, Point(9, 9)));
+    kite::RefPtr<Node> held(node);
+    int stops = 0;
+    node->runAction(StopHook::make([&] {
+        ++stops;
+        EXPECT_EQ(held->runningActionCount(), 0u);  // all of its actions count as stopped at once
+        other->stopAction(otherMove);
+        held->removeFromParent(true);
+        held.reset();  // the last hold of the node whose actions are being stopped
+    }));
+    node->runAction(StopHook::make([&] { ++stops; }));
+    node->runAction(kite::MoveToAction::create(100.0f, Point(5, 5)));
+    step();
+    node->stopAllActions();
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(other->runningActionCount(), 0u);
+    EXPECT_EQ(held.get(), nullptr);
+    step();
 }
 
 TEST_F(ActionTest, TheTimeScaleSpeedsActionsUp) {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "kite/render/PngHeader.h"
 #include "kite/render/SpriteFrameCache.h"
 #include "kite/render/TextureCache.h"
+#include "kite/services/FileSystem.h"
 #include "kite/testing/EngineTestHooks.h"
 
 using namespace kite;
@@ -141,6 +143,42 @@ TEST_F(TextureTest, FrameCacheLoadsASheetAndNeverFallsBackToAFile) {
     frames->removeSpriteFramesFromFile("res/global.plist");
     EXPECT_FALSE(frames->hasFrame("btn_ok.png"));
     EXPECT_FALSE(frames->addSpriteFramesWithFile("res/none.plist"));
+}
+
+// A sheet already read is not read again while its frames and the files stay
+// as they were; anything that changes either makes the next load read it.
+TEST_F(TextureTest, FrameCacheReadsASheetAgainOnlyWhenSomethingChanged) {
+    writeFile("res/global.png", pngHeader(256, 256));
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    {
+        LogCapture cap;
+        EXPECT_FALSE(frames->addSpriteFramesWithFile("res/global.plist"));
+        EXPECT_FALSE(frames->addSpriteFramesWithFile("res/global.plist"));
+        EXPECT_EQ(cap.count(), 2u);  // each miss is logged
+    }
+    writeFile("res/global.plist", kSheet);
+    FileSystem::noteFilesChanged();  // as a patch moved into place: the miss is not remembered
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("res/global.plist"));
+    SpriteFrame* ok = frames->spriteFrameByName("btn_ok.png");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("res/global.plist"));
+    EXPECT_EQ(frames->spriteFrameByName("btn_ok.png"), ok);  // not read again
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a frame put under its name", [&] { EngineTestHooks::addFrame("btn_ok.png", Size(9, 9)); }},
+        {"a frame removed", [&] { frames->removeSpriteFrameByName("btn_ok.png"); }},
+        {"unused frames purged", [&] { frames->removeUnusedSpriteFrames(); }},
+        {"the sheet removed", [&] { frames->removeSpriteFramesFromFile("res/global.plist"); }},
+        {"everything removed", [&] { frames->removeAll(); }},
+    };
+    for (const auto& change : changes) {
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("res/global.plist")) << change.first;
+        change.second();
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("res/global.plist")) << change.first;
+        SpriteFrame* back = frames->spriteFrameByName("btn_ok.png");
+        ASSERT_NE(back, nullptr) << change.first;
+        EXPECT_EQ(back->rect(), Rect(2, 4, 60, 30)) << change.first;
+    }
 }
 
 TEST_F(TextureTest, SheetsThatAreNotFrameListsAreRefused) {

@@ -40,8 +40,12 @@ void ActionManager::dropEntry(Entry* entry, bool nodeAlive) {
         --unrecorded_;
     else if (nodeAlive)
         entry->target->actionEntry_ = Node::Held();
-    auto it = byTarget_.find(entry->target);
-    if (it != byTarget_.end() && &it->second == entry) dropped_.push_back(byTarget_.extract(it));
+    if (entry->pooled) {
+        droppedPooled_.push_back(entry);
+    } else {
+        auto it = byTarget_.find(entry->target);
+        if (it != byTarget_.end() && &it->second == entry) dropped_.push_back(byTarget_.extract(it));
+    }
     ++deadEntries_;
 }
 
@@ -64,16 +68,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* entry = findEntry(target);
     if (!entry) {
+        target->held_ = true;
         target->markBusy();  // its cleanup has work from now on
-        entry = &byTarget_.try_emplace(target).first->second;
-        entry->target = target;
-        entry->paused = paused;
         if (target->actionEntry_.holder == 0) {
+            entry = pool_.take();
+            entry->pooled = true;
             target->actionEntry_ = Node::Held{serial_, entry};
             entry->recorded = true;
         } else {
+            entry = &byTarget_.try_emplace(target).first->second;
             ++unrecorded_;
         }
+        entry->target = target;
+        entry->paused = paused;
         order_.push_back(entry);
     }
     Entry::Slot slot;
@@ -112,14 +119,18 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::stopEntry(Entry* entry, bool nodeAlive) {
     dropEntry(entry, nodeAlive);
-    SmallVector<RefPtr<Action>, 4> stopped;
+    // The slots keep the stopped actions alive: no sweep lets them go until
+    // every stop has run (a stop may remove other actions, or end a node).
+    SmallVector<Action*, 4> stopped;
     for (size_t i = 0; i < entry->slots.size(); ++i) {
         if (entry->slots[i].dead) continue;
         markSlotDead(entry, i);
-        stopped.push_back(entry->slots[i].action);
+        stopped.push_back(entry->slots[i].action.get());
     }
     entry->live = 0;
-    for (auto& a : stopped) a->stop();
+    ++stopping_;
+    for (Action* a : stopped) a->stop();
+    --stopping_;
 }
 
 void ActionManager::removeAllActions() {
@@ -168,7 +179,7 @@ Action* ActionManager::actionByTag(int tag, Node* target) const {
 void ActionManager::compact() {
     // Costs what was removed: only the entries that lost slots are swept, and
     // the order list only once its dead entries outnumber the live ones.
-    if (ticking_ > 0) return;
+    if (ticking_ > 0 || stopping_ > 0) return;
     for (Entry* e : deadSlots_) {
         e->listed = false;
         if (e->dead) {
@@ -181,7 +192,10 @@ void ActionManager::compact() {
     if (deadEntries_ == 0 || deadEntries_ * 2 < order_.size()) return;
     order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Entry* e) { return e->dead; }), order_.end());
     deadEntries_ = 0;
-    dropped_.clear();  // no longer in the order list
+    // No longer in the order list.
+    dropped_.clear();
+    for (Entry* e : droppedPooled_) pool_.give(e);
+    droppedPooled_.clear();
 }
 
 void ActionManager::tick(Ticks dt) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "kite/actions/Action.h"
+#include "kite/base/SlotPool.h"
 #include "kite/base/SmallVector.h"
 #include "kite/base/Ticks.h"
 
@@ -68,6 +69,7 @@ private:
         bool dead = false;
         bool listed = false;  // in deadSlots_: some of its slots are dead
         bool recorded = false;  // the node's record leads here
+        bool pooled = false;    // in pool_ (a recorded node's), not in the map
     };
     typedef std::unordered_map<Node*, Entry> Entries;
     Entry* findEntry(Node* target) const;
@@ -78,15 +80,19 @@ private:
     void markSlotDead(Entry* entry, size_t slot);
     void compact();
 
-    // One entry per node, each in a map node of its own that stays put; a
-    // dropped entry leaves the map and is kept (its node) until the sweep that
-    // takes it out of the order list.
+    // One entry per node, in a place that stays put: a node whose record takes
+    // it gets a place in the pool (no lookup ever needs it), any other one a
+    // map node of its own. A dropped entry is kept (its place or its map node)
+    // until the sweep that takes it out of the order list.
+    SlotPool<Entry> pool_;
+    std::vector<Entry*> droppedPooled_;
     mutable Entries byTarget_;
     std::vector<Entries::node_type> dropped_;
     std::vector<Entry*> order_;      // in first-action order (dead entries until swept)
     std::vector<Entry*> deadSlots_;  // live or dead entries with slots to sweep
     size_t deadEntries_ = 0;         // dead entries still in order_
     int ticking_ = 0;
+    int stopping_ = 0;  // stops under way (stopEntry): no sweep meanwhile
     const unsigned long long serial_;  // what a node's record names this manager by
     size_t unrecorded_ = 0;            // entries whose node's record names another manager
     bool destroying_ = false;

@@ -780,7 +780,10 @@ void LayoutReader::bindMember(const LayoutNodeDesc& d, const Step* step, Node* n
         if (!bound)
             logAssert(false, "LayoutReader: member \"%s\" of %s binds to nothing", name, fileStack_.front()->c_str());
     }
-    met_.push_back(Met{kept, kind, bound});
+    Met& met = met_.emplace_back();  // filled in place (no record put together beside it and copied)
+    met.name = kept;
+    met.kind = kind;
+    met.bound = bound;
     namesMade_ = false;
 }
 

@@ -25,13 +25,29 @@ SpriteFrameCache::~SpriteFrameCache() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
+    // Taken before the lookup it stands for.
+    const unsigned long long generation = FileSystem::filesGeneration();
+    if (generation != settledGeneration_) {
+        settled_.clear();
+        settledGeneration_ = generation;
+    }
+    auto known = settled_.find(sheet);
+    if (known != settled_.end()) {
+        if (known->second == Settled::Missing) log("SpriteFrameCache: frame sheet %s not found", sheet.c_str());
+        if (known->second == Settled::Malformed) log("SpriteFrameCache: frame sheet %s is malformed", sheet.c_str());
+        return known->second == Settled::Loaded;
+    }
     std::vector<unsigned char> bytes;
     if (!FileSystem::getInstance()->fileData(sheet, bytes)) {
+        settled_[sheet] = Settled::Missing;
         log("SpriteFrameCache: frame sheet %s not found", sheet.c_str());
         return false;
     }
     FrameSheet parsed;
-    if (!parsed.parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), sheet)) return false;
+    if (!parsed.parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), sheet)) {
+        settled_[sheet] = Settled::Malformed;
+        return false;
+    }
     Texture* texture = TextureCache::getInstance()->addImage(parsed.textureFile());
     if (!texture) log("SpriteFrameCache: %s: frames kept by name without a picture", sheet.c_str());
     std::set<std::string>& names = sheets_[sheet];
@@ -41,6 +57,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
         frames_[e.name] = f;
         names.insert(e.name);
     }
+    settled_[sheet] = Settled::Loaded;
     return true;
 }
 
@@ -49,15 +66,19 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
     if (it == sheets_.end()) return;
     for (const std::string& n : it->second) frames_.erase(n);
     sheets_.erase(it);
+    forgetSettled();
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
     if (frame->name().empty()) frame->setName(name);
     frames_[name] = frame;
+    forgetSettled();  // a sheet read again would put its own frame back under that name
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    if (frames_.erase(name) != 0) forgetSettled();
+}
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
@@ -66,9 +87,10 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second->retainCount() == 1)
+        if (it->second->retainCount() == 1) {
             it = frames_.erase(it);
-        else
+            forgetSettled();
+        } else
             ++it;
     }
 }
@@ -76,6 +98,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeAll() {
     frames_.clear();
     sheets_.clear();
+    forgetSettled();
 }
 
 }  // namespace kite

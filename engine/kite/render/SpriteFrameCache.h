@@ -20,7 +20,11 @@ class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
 
     // Loads every frame of a sheet (resolved through the search paths); false when
-    // the sheet is missing or malformed. Loading a sheet twice is harmless.
+    // the sheet is missing or malformed. Loading a sheet twice is harmless: while
+    // the files stay the same (FileSystem::filesGeneration) and no frame was
+    // added, removed or purged since, a sheet already loaded is not read again,
+    // and one found missing or malformed is not looked for again (the miss is
+    // logged on each call).
     bool addSpriteFramesWithFile(const std::string& sheet);
     void removeSpriteFramesFromFile(const std::string& sheet);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -40,6 +44,12 @@ private:
     int purger_ = -1;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::set<std::string>> sheets_;  // sheet name -> its frame names
+    // Sheets read since the frames last changed otherwise, and how they came
+    // out; kept for one files generation.
+    enum class Settled { Loaded, Missing, Malformed };
+    void forgetSettled() { settled_.clear(); }
+    std::map<std::string, Settled> settled_;
+    unsigned long long settledGeneration_ = 0;
 };
 
 }  // namespace kite

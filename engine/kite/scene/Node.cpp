@@ -82,7 +82,8 @@ const std::string* Node::layoutName(const std::string& name) {
 Node::Node() = default;
 
 Node::~Node() {
-    if (Director* d = Director::existing()) {
+    Director* d = held_ ? Director::existing() : nullptr;
+    if (d) {
         d->scheduler()->unscheduleAll(this);
         d->actionManager()->removeAllActionsFromTarget(this);
     }
@@ -476,8 +477,10 @@ void Node::onExit() {
 }
 
 void Node::onCleanup() {
-    stopAllActions();
-    unscheduleAll();
+    if (held_) {
+        stopAllActions();
+        unscheduleAll();
+    }
     // Children with nothing to stop (most rows and cells leaving a list) are
     // left as they are: no snapshot of them is held, and no walk asks them.
     if (!busyBelow_ && Director::existing()) return;

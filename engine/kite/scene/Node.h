@@ -268,6 +268,9 @@ private:
     // action or a schedule or cleans up in a way of its own; set, never cleared
     // while a child that set it may be there.
     void markBusy();
+    // Ever given an action or a schedule (set by the keepers, never cleared):
+    // a node without has nothing to stop or unschedule at its cleanup or end.
+    bool held_ = false;
     bool busy_ = false;
     bool busyBelow_ = false;
     bool visible_ = true;

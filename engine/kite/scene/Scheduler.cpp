@@ -20,9 +20,17 @@ Scheduler::~Scheduler() {
         if (!t->inEntry) delete t;
 }
 
-Scheduler::TargetEntry* Scheduler::findEntry(Object* target) const {
+Scheduler::TargetEntry* Scheduler::mapEntry(Object* target) const {
     auto it = entries_.find(target);
     return it == entries_.end() ? nullptr : &it->second;
+}
+
+Scheduler::TargetEntry* Scheduler::findEntry(Object* target) const {
+    if (TargetEntry* e = mapEntry(target)) return e;
+    // A node seen as an object: its entry may be one its record leads to.
+    if (pooledLive_ == 0 || !target) return nullptr;
+    Node* node = dynamic_cast<Node*>(target);
+    return node ? findEntry(node) : nullptr;
 }
 
 Scheduler::TargetEntry* Scheduler::findEntry(Node* target) const {
@@ -30,7 +38,7 @@ Scheduler::TargetEntry* Scheduler::findEntry(Node* target) const {
     if (target->scheduleEntry_.holder == serial_) return static_cast<TargetEntry*>(target->scheduleEntry_.entry);
     // Every node entry here is in its node's record unless the record named
     // another scheduler already (one that is gone, or another one alive).
-    return unrecorded_ > 0 ? findEntry(static_cast<Object*>(target)) : nullptr;
+    return unrecorded_ > 0 ? mapEntry(target) : nullptr;
 }
 
 Scheduler::Timer* Scheduler::findTimer(TargetEntry* entry, TickHandler handler) const {
@@ -48,19 +56,27 @@ void Scheduler::schedule(Object* target, TickHandler handler, float interval, un
     }
     Ticks intervalTicks = secondsToTicks(interval);
     Ticks delayTicks = secondsToTicks(delay);
-    TargetEntry* entry = findEntry(target);
+    Node* node = dynamic_cast<Node*>(target);
+    TargetEntry* entry = node ? findEntry(node) : mapEntry(target);
     if (entry && isDead(entry)) {
         // A target that died scheduled, and a new object at its address now.
         dropDead(entry);
         entry = nullptr;
     }
     if (!entry) {
-        entry = &entries_.try_emplace(target).first->second;
+        if (node && node->scheduleEntry_.holder == 0) {
+            entry = pool_.take();
+            entry->pooled = true;
+            ++pooledLive_;
+        } else {
+            entry = &entries_.try_emplace(target).first->second;
+        }
         entry->target = target;
-        if (Node* node = dynamic_cast<Node*>(target)) {
+        if (node) {
             entry->node = node;
+            node->held_ = true;
             node->markBusy();  // its cleanup has work from now on
-            if (node->scheduleEntry_.holder == 0) {
+            if (entry->pooled) {
                 node->scheduleEntry_ = Node::Held{serial_, entry};
                 entry->recorded = true;
             } else {
@@ -124,8 +140,13 @@ void Scheduler::removeTimer(Timer* timer) {
         else if (entry->node)
             --unrecorded_;
         // Kept (with its own timer, dead in the list) until the next sweep.
-        auto it = entries_.find(entry->target);
-        if (it != entries_.end() && &it->second == entry) retiredEntries_.push_back(entries_.extract(it));
+        if (entry->pooled) {
+            --pooledLive_;
+            retiredPooled_.push_back(entry);
+        } else {
+            auto it = entries_.find(entry->target);
+            if (it != entries_.end() && &it->second == entry) retiredEntries_.push_back(entries_.extract(it));
+        }
     }
 }
 
@@ -221,6 +242,8 @@ void Scheduler::sweep() {
     deadTimers_ = 0;
     // No timer in the list points into a retired entry any more.
     retiredEntries_.clear();
+    for (TargetEntry* e : retiredPooled_) pool_.give(e);
+    retiredPooled_.clear();
 }
 
 void Scheduler::tick(Ticks dt) {

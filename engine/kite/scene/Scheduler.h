@@ -44,6 +44,7 @@
 
 #include "kite/base/Handler.h"
 #include "kite/base/Object.h"
+#include "kite/base/SlotPool.h"
 #include "kite/base/Ticks.h"
 
 namespace kite {
@@ -116,6 +117,7 @@ private:
         Object* target = nullptr;  // the key; never called through once `watched` reads dead
         Node* node = nullptr;      // the target when it is a node (it unschedules before it dies)
         bool recorded = false;     // the node's record leads here
+        bool pooled = false;       // in pool_ (a recorded node's), not in the map
         // Targets that are not nodes are held weakly: nothing ends their schedules
         // for them, so one that dies scheduled is found dead and skipped.
         WeakRef<Object> weak;
@@ -128,8 +130,11 @@ private:
     };
     typedef std::unordered_map<Object*, TargetEntry> Entries;
 
+    // A node's entry is found through its record (or, when the record names
+    // another scheduler, in the map); any other target's in the map.
     TargetEntry* findEntry(Object* target) const;
     TargetEntry* findEntry(Node* target) const;
+    TargetEntry* mapEntry(Object* target) const;
     Timer* findTimer(TargetEntry* entry, TickHandler handler) const;
     void removeTimer(Timer* timer);
     void removeAllTimers(TargetEntry* entry);
@@ -142,9 +147,13 @@ private:
     // lives inside its entry; any other is allocated here and freed by the sweep.
     std::vector<Timer*> timers_;
     std::vector<Timer*> added_;  // made during a tick
-    // One entry per target, each in a map node of its own that stays put. An
-    // entry whose last timer went leaves the map and is kept (its node) until
-    // the sweep that drops its dead timers from the list.
+    // One entry per target, in a place that stays put: a node whose record
+    // takes it gets a place in the pool, any other target a map node of its
+    // own. An entry whose last timer went is kept (its place or its map node)
+    // until the sweep that drops its dead timers from the list.
+    SlotPool<TargetEntry> pool_;
+    std::vector<TargetEntry*> retiredPooled_;
+    size_t pooledLive_ = 0;  // pooled entries with timers
     mutable Entries entries_;
     std::vector<Entries::node_type> retiredEntries_;
     float timeScale_ = 1.0f;

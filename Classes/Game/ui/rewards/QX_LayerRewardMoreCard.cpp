@@ -1,6 +1,7 @@
 #include "QX_LayerRewardMoreCard.h"
 
 #include "NSGameHelper.h"
+#include "NSGameHelperNodes.h"
 #include "QX_LayerRewardCardContainer.h"
 #include "QX_LayerUnTouchable.h"
 #include "QX_RewardPopupSupport.h"
@@ -46,7 +47,7 @@ void QX_LayerRewardMoreCard::setRewards(kite::ObjectArray* details) {
 }
 
 void QX_LayerRewardMoreCard::setCritVisable(bool visible) {
-    if (m_pNodeCrit) m_pNodeCrit->setVisible(visible);
+    NSGameHelper::setShown(m_pNodeCrit, visible);
 }
 
 void QX_LayerRewardMoreCard::onCommitClicked(kite::Object*, unsigned int) {

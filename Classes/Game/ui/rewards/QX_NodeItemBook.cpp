@@ -85,8 +85,17 @@ void QX_NodeItemBook::appendCount() {
 void QX_NodeItemBook::onResetWnd() {
     QX_ItemTemplate* tmpl = QX_ItemMgr::getInstance()->getItemTemplateByID(templateId_);
     NSGameHelper::setShown(m_pSpriteDebris, tmpl != nullptr && tmpl->getIsDebris());
-    if (!NSGameHelper::setItemIconDetailByTid(templateId_, 0, m_pItemIcon, m_pItemName, m_pItemFrame, circle_)) return;
-    appendCount();
+    if (!NSGameHelper::setItemIconDetailByTid(templateId_, 0, m_pItemIcon, nullptr, m_pItemFrame, circle_)) return;
+    if (m_pItemName == nullptr) return;
+    // The name is written once, with its count: the label measures it once.
+    std::string name = tmpl->getItemName();
+    if (count_ != 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "*%u", count_);
+        name += buf;
+    }
+    m_pItemName->setString(name.c_str());
+    NSGameHelper::setColorByStar(m_pItemName, tmpl->getItemStar());
 }
 
 void QX_NodeItemBook::enableClick(bool enable) {
