@@ -83,6 +83,7 @@ void QX_AchievementComplate::onExit() {
 }
 
 void QX_AchievementComplate::onTimelineEnded() {
+    // The next popup starts inside this call and may take this one down; the rest still reads its members.
     kite::RefPtr<QX_AchievementComplate> self(this);
     if (QX_TaskSystemInterface* tasks = QX_TaskSystemInterface::current()) tasks->playAchievementMsg();
     if (timelines_) timelines_->clearCompletionCallback();

@@ -33,6 +33,7 @@ QX_ResWindow* QX_Championship::createFunctionDialog() {
 }
 
 void QX_Championship::onEntryClicked(kite::Object* sender) {
+    // As the base: called directly, and the shown window may free the sender's.
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_Championship> self(this);
     QX_FunctionItem* item = QX_FunctionConfigure::getInstance()->queryFunctionItemByType(kFunctionType);
