@@ -146,6 +146,12 @@ void QX_LayerChatMain::onResetWnd() {
     }
 }
 
+void QX_LayerChatMain::onEnter() {
+    QX_ResWindow::onEnter();
+    // The base window takes touches all at once on entering; the button takes them one by one.
+    setTouchMode(kite::TouchMode::OneByOne);
+}
+
 void QX_LayerChatMain::onExit() {
     if (timelines_) timelines_->clearCompletionCallback();
     QX_ResWindow::onExit();

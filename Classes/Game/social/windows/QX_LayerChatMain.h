@@ -48,6 +48,7 @@ public:
     void touchMoved(kite::Touch* touch) override;
     void touchEnded(kite::Touch* touch) override;
     void touchCancelled(kite::Touch*) override {}
+    void onEnter() override;
     void onExit() override;
     void onResetWnd() override;
     void onMsgRecv(kite::Object* client, SocketResponse* response);
@@ -55,6 +56,7 @@ public:
     bool hasNewLine() const { return newLine_; }
     bool isMoved() const { return moved_; }
     kite::Node* getRoot() const { return root_.get(); }
+    kite::Sprite* getSprite() const { return m_pSprite.get(); }
     kite::TimelineManager* getTimelines() const { return timelines_.get(); }
 
     static constexpr int kTag = 110;
