@@ -1,8 +1,16 @@
 // Smoke rows of the social windows: the chat button, the chat window on each
 // tab, its line nodes (own, another player's, a private line sent and one
-// received), the time separator and the action board.
+// received), the time separator and the action board; the four friend rows
+// (the invite row in both modes) and the friendly fight's result.
 #include "QX_ChatData.h"
 #include "QX_ChatDataMgr.h"
+#include "QX_DataFriend.h"
+#include "QX_FriendMgr.h"
+#include "QX_LayerFriendFightResult.h"
+#include "QX_NodeFriendEnergy.h"
+#include "QX_NodeFriendFight.h"
+#include "QX_NodeFriendInformation.h"
+#include "QX_NodeFriendInvite.h"
 #include "QX_LayerChatBoard.h"
 #include "QX_LayerChatList.h"
 #include "QX_LayerChatMain.h"
@@ -46,6 +54,20 @@ void someLines() {
     QX_ChatDataMgr::getInstance()->insertMessage(2, line(2, 7, "other", "psst").get());
 }
 
+// A friend who can be given, gifted and fought, offline for a while.
+kite::RefPtr<QX_DataFriend> aFriend() {
+    auto f = kite::RefPtr<QX_DataFriend>::adopt(new QX_DataFriend(7, true));
+    f->name = "friend";
+    f->setLocation("city");
+    f->setLevel(30);
+    f->setCanSendEnergy(1);
+    f->setCanFight(true);
+    f->setCanAdd(1);
+    f->setLogoutTime(5);
+    QX_FriendMgr::getInstance()->setGetEnergyLastTimes(3);
+    return f;
+}
+
 }  // namespace
 
 QX_SMOKE_WINDOW(QX_LayerChatMain, "", [](smoke::Context&) -> kite::Node* { return QX_LayerChatMain::create(); });
@@ -72,4 +94,27 @@ QX_SMOKE_WINDOW(QX_NodeChatInformation, "private received", [](smoke::Context&) 
 QX_SMOKE_WINDOW(QX_NodeChatTime, "", [](smoke::Context&) -> kite::Node* { return QX_NodeChatTime::create(1000); });
 QX_SMOKE_WINDOW(QX_LayerChatBoard, "", [](smoke::Context&) -> kite::Node* {
     return QX_LayerChatBoard::create("other", 7);
+});
+QX_SMOKE_WINDOW(QX_NodeFriendInformation, "", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeFriendInformation::create(aFriend().get());
+});
+QX_SMOKE_WINDOW(QX_NodeFriendEnergy, "", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeFriendEnergy::create(aFriend().get());
+});
+QX_SMOKE_WINDOW(QX_NodeFriendFight, "", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeFriendFight::create(aFriend().get());
+});
+QX_SMOKE_WINDOW(QX_NodeFriendInvite, "candidate", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeFriendInvite::create(aFriend().get());
+});
+QX_SMOKE_WINDOW(QX_NodeFriendInvite, "request", [](smoke::Context&) -> kite::Node* {
+    QX_NodeFriendInvite* row = QX_NodeFriendInvite::create(aFriend().get());
+    if (row != nullptr) row->setMode(2);
+    return row;
+});
+QX_SMOKE_WINDOW(QX_LayerFriendFightResult, "won", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerFriendFightResult::create(true, 30, 5);
+});
+QX_SMOKE_WINDOW(QX_LayerFriendFightResult, "lost", [](smoke::Context&) -> kite::Node* {
+    return QX_LayerFriendFightResult::create(false, 10, 1);
 });
