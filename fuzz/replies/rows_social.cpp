@@ -7,8 +7,12 @@
 #include "QX_ChatDataMgr.h"
 #include "QX_DataFriend.h"
 #include "QX_FriendMgr.h"
+#include "QX_LayerChatBoard.h"
+#include "QX_LayerChatList.h"
+#include "QX_LayerChatMain.h"
 #include "QX_RoleData.h"
 #include "ReplyTable.h"
+#include "kite/scene/Scene.h"
 
 namespace {
 
@@ -57,3 +61,43 @@ QX_REPLY_FUZZ_ROW(11746, "friend manager", friends);
 QX_REPLY_FUZZ_ROW(20230, "friend manager", friends);
 QX_REPLY_FUZZ_ROW(20231, "friend manager", friends);
 QX_REPLY_FUZZ_ROW(20232, "friend manager", friends);
+
+// The chat windows: the button on the scene (its push), the chat window (its
+// three ids, and 10443 after the touch that asks for another player's team)
+// and the action board inside it (the report's reply).
+namespace {
+
+QX_LayerChatList* chatWindow(replyfuzz::Context& c) {
+    chat(c);
+    QX_LayerChatList* list = QX_LayerChatList::create();
+    if (list != nullptr) c.scene()->addChild(c.hold(list), QX_LayerChatList::kZ, QX_LayerChatList::kTag);
+    return list;
+}
+
+void chatButton(replyfuzz::Context& c) {
+    chat(c);
+    if (QX_LayerChatMain* button = QX_LayerChatMain::create()) {
+        c.scene()->addChild(c.hold(button), QX_LayerChatMain::kZ, QX_LayerChatMain::kTag);
+    }
+}
+
+void chatWindowRow(replyfuzz::Context& c) { chatWindow(c); }
+
+void chatWindowTeam(replyfuzz::Context& c) {
+    if (QX_LayerChatList* list = chatWindow(c)) list->sendpet_view_other_dtl(7, 0);
+}
+
+void chatBoard(replyfuzz::Context& c) {
+    QX_LayerChatList* list = chatWindow(c);
+    if (list == nullptr) return;
+    if (QX_LayerChatBoard* board = QX_LayerChatBoard::create("other", 7)) list->addChild(c.hold(board));
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(12603, "chat button", chatButton);
+QX_REPLY_FUZZ_ROW(12602, "chat window", chatWindowRow);
+QX_REPLY_FUZZ_ROW(12603, "chat window", chatWindowRow);
+QX_REPLY_FUZZ_ROW(12611, "chat window", chatWindowRow);
+QX_REPLY_FUZZ_ROW(10443, "chat window after a touch", chatWindowTeam);
+QX_REPLY_FUZZ_ROW(12615, "chat action board", chatBoard);

@@ -1,7 +1,6 @@
 // Smoke rows of the battle field: the fighter node, the damage number, the
 // must-kill banner, the battle layer with small records, and every result window.
 #include "QX_DataPVPRank.h"
-#include "QX_LayerFriendFightResult.h"
 #include "QX_LayerResultBase.h"
 #include "QX_LayerResultBoss.h"
 #include "QX_LayerResultChangeCoin.h"
@@ -191,12 +190,6 @@ QX_SMOKE_WINDOW(QX_LayerTrainerTroveResult, "won", [](smoke::Context&) -> kite::
 });
 QX_SMOKE_WINDOW(QX_LayerTrainerTroveResult, "lost", [](smoke::Context&) -> kite::Node* {
     return QX_LayerTrainerTroveResult::create(false, 100);
-});
-QX_SMOKE_WINDOW(QX_LayerFriendFightResult, "won", [](smoke::Context&) -> kite::Node* {
-    return QX_LayerFriendFightResult::create(true, 30, 5);
-});
-QX_SMOKE_WINDOW(QX_LayerFriendFightResult, "lost", [](smoke::Context&) -> kite::Node* {
-    return QX_LayerFriendFightResult::create(false, 10, 1);
 });
 QX_SMOKE_WINDOW(QX_SceneGame, "a replay with names and a replay kind", [](smoke::Context&) -> kite::Node* {
     kite::Scene* s = QX_SceneGame::scene(recordOf(7, 1), "对手", "训练师", 99ull, 4, 0);

@@ -11,7 +11,6 @@
 #include "QX_FunctionRankingEntry.h"
 #include "QX_IngotsShopEntry.h"
 #include "QX_ItemShopEntry.h"
-#include "QX_LayerChatMain.h"
 #include "QX_LayerInviteHelp.h"
 #include "QX_LayerPublisherPage.h"
 #include "QX_LayerRegistration.h"
@@ -71,7 +70,6 @@ QX_SMOKE_WINDOW(QX_LayerRegistration, "no entry", [](smoke::Context&) -> kite::N
     QX_ItemMgr::getInstance()->getDailyRewardArray()->removeAllObjects();
     return QX_LayerRegistration::create();
 }).hidden({"onRequestReward"});
-QX_SMOKE_WINDOW(QX_LayerChatMain, "", [](smoke::Context&) -> kite::Node* { return QX_LayerChatMain::create(); });
 QX_SMOKE_WINDOW(QX_LayerInviteHelp, "", [](smoke::Context&) -> kite::Node* { return QX_LayerInviteHelp::create(); });
 QX_SMOKE_WINDOW(QX_LayerWarningHeader, "", [](smoke::Context&) -> kite::Node* { return QX_LayerWarningHeader::create(); });
 QX_SMOKE_WINDOW(QX_LayerPublisherPage, "first page", [](smoke::Context&) -> kite::Node* {

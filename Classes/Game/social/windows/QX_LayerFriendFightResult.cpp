@@ -3,6 +3,8 @@
 #include <string>
 
 #include "NSGameHelperNodes.h"
+#include "QX_FriendMgr.h"
+#include "QX_TeamData.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ControlButton.h"
 
@@ -11,6 +13,7 @@ const kite::LayoutDeclaration& QX_LayerFriendFightResult::declaration() {
     static const kite::LayoutDeclaration d = kite::LayoutDeclaration::Builder<L>()
                                                  .member("m_pTTFReputation", &L::m_pTTFReputation)
                                                  .member("m_pTTFCoin", &L::m_pTTFCoin)
+                                                 .controlHandler("onCompareClicked", &L::onCompareClicked)
                                                  .controlHandler("onBackClicked", &L::onBackClicked)
                                                  .build();
     return d;
@@ -30,3 +33,7 @@ void QX_LayerFriendFightResult::onResetWnd() {
 }
 
 void QX_LayerFriendFightResult::onBackClicked(kite::Object*, unsigned int) { leave(0); }
+
+void QX_LayerFriendFightResult::onCompareClicked(kite::Object*, unsigned int) {
+    QX_TeamData::sendpet_view_other(QX_FriendMgr::getInstance()->getFightRoleID(), 0);
+}

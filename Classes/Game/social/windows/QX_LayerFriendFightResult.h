@@ -1,6 +1,6 @@
 // The result window of a friendly fight: the coins and the reputation it
-// paid; back leaves the battle once. (The team comparison with the friend
-// waits for the friend manager's record of the last challenge.)
+// paid; compare asks for the team of the friend last challenged (whether or
+// not he is still in the list); back leaves the battle once.
 #pragma once
 
 #include "QX_LayerResultBase.h"
@@ -23,6 +23,7 @@ public:
     virtual bool init(bool won, int coins, int reputation);
     void onResetWnd() override;
     void onBackClicked(kite::Object* sender, unsigned int events);
+    void onCompareClicked(kite::Object* sender, unsigned int events);
 
     kite::TtfLabel* getCoinLabel() const { return m_pTTFCoin.get(); }
     kite::TtfLabel* getReputationLabel() const { return m_pTTFReputation.get(); }
