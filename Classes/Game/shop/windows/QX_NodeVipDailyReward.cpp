@@ -10,7 +10,7 @@
 #include "QX_RoleData.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/ui/ImageMenuItem.h"
+#include "kite/ui/MenuItem.h"
 
 const kite::LayoutDeclaration& QX_NodeVipDailyReward::declaration() {
     typedef QX_NodeVipDailyReward L;

@@ -13,7 +13,7 @@
 
 class QX_MailReward;
 namespace kite {
-class ImageMenuItem;
+class MenuItem;
 class TtfLabel;
 }  // namespace kite
 
@@ -37,10 +37,10 @@ public:
 
     kite::TtfLabel* getTitle() const { return m_pMutilCollect; }
     kite::Node* getRewardHolder() const { return m_pNodeReward; }
-    kite::ImageMenuItem* getReceiveButton() const { return m_pMenuReceive; }
+    kite::MenuItem* getReceiveButton() const { return m_pMenuReceive; }
 
 private:
     kite::TtfLabel* m_pMutilCollect = nullptr;
     kite::Node* m_pNodeReward = nullptr;
-    kite::ImageMenuItem* m_pMenuReceive = nullptr;
+    kite::MenuItem* m_pMenuReceive = nullptr;
 };

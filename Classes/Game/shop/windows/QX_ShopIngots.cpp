@@ -87,17 +87,22 @@ void QX_ShopIngots::showGift() {
 
 void QX_ShopIngots::onResetWnd() {
     QX_ShopPageBase::onResetWnd();
-    buyable_.clear();
-    cellCount_ = 0;
+    // The list is rewritten in place: a slot that keeps its goods is not touched.
+    size_t n = 0;
     if (QX_ShopInfo* shop = getShopInfo()) {
-        kite::ObjectArray* goods = shop->getGoods();
-        for (unsigned int i = 0; i < goods->count(); ++i) {
-            auto* item = dynamic_cast<QX_ShopGoodsItem*>(goods->objectAtIndex(i));
+        kite::ObjectArray* goods = shop->getGoods();  // goods records only (the shop manager fills it)
+        for (unsigned int i = 0, count = goods->count(); i < count; ++i) {
+            auto* item = static_cast<QX_ShopGoodsItem*>(goods->objectAtIndex(i));
             if (item == nullptr || !(item->getRealBuyNum() < item->getBuyNum())) continue;
-            buyable_.push_back(kite::RefPtr<QX_ShopGoodsItem>(item));
-            ++cellCount_;
+            if (n == buyable_.size())
+                buyable_.push_back(kite::RefPtr<QX_ShopGoodsItem>(item));
+            else if (buyable_[n].get() != item)
+                buyable_[n] = kite::RefPtr<QX_ShopGoodsItem>(item);
+            ++n;
         }
     }
+    buyable_.resize(n);
+    cellCount_ = static_cast<int>(n);
     if (kite::TableView* table = getTable()) table->reloadData();
     const int vip = QX_RoleData::getInstance()->getVipLevel();
     if (vip < kTopVip) {

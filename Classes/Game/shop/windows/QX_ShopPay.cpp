@@ -120,8 +120,7 @@ bool QX_ShopPay::init() {
     setContainer(shopPayPanel);
     setShopID(shopIdOfRow(kShopRow));
     NSGameHelper::adjustScrollNode(shopPayPanel);
-    initContianer();
-    return true;
+    return true;  // the rows are built by the redraw that create() runs next
 }
 
 void QX_ShopPay::onResetWnd() {
@@ -212,12 +211,18 @@ void QX_ShopPay::initContianer() {
     rows_.clear();
     gift_.reset();
 
-    // 2. The row size.
-    clearRowMembers();
-    readWith(rowDeclaration(), kRowLayout);
-    const float w = cellSize != nullptr ? cellSize->contentSize().width * cellSize->scaleX() : 0.0f;
-    const float h = cellSize != nullptr ? cellSize->contentSize().height * cellSize->scaleY() : 0.0f;
-    clearRowMembers();
+    // 2. The row size, read from the row layout the first time (the layout does not change).
+    if (!rowSizeRead_) {
+        clearRowMembers();
+        readWith(rowDeclaration(), kRowLayout);
+        if (cellSize != nullptr)
+            rowSize_ = kite::Size(cellSize->contentSize().width * cellSize->scaleX(),
+                                  cellSize->contentSize().height * cellSize->scaleY());
+        rowSizeRead_ = true;
+        clearRowMembers();
+    }
+    const float w = rowSize_.width;
+    const float h = rowSize_.height;
 
     QX_RoleData* role = QX_RoleData::getInstance();
     kite::ObjectArray* templates = role->getPayTempleteArray();

@@ -5,9 +5,9 @@
 // nothing itself: the server's pushes (10131, 11958, 10196 into the player
 // record; 10111) bring the new mask and gems, and the page rebuilds on them.
 //
-// Rows are rebuilt from the templates on every 10131 and 11965 (the pay
-// shop's multiplier, read by its interface first) and on every redraw (10111
-// and onResetWnd). Packages whose extra is still open move to the top rows,
+// Rows are built by the first redraw (which create() runs) and rebuilt from
+// the templates on every 10131 and 11965 (the pay shop's multiplier, read by
+// its interface first) and on every redraw (10111 and onResetWnd). Packages whose extra is still open move to the top rows,
 // in list order; with function 104 registered the mark shows exactly while its
 // day pay multiplier is not 0.
 //
@@ -115,6 +115,8 @@ private:
     kite::MenuItem* detail_btn_2 = nullptr;
     kite::MenuItem* detail_btn_3 = nullptr;
 
+    kite::Size rowSize_;
+    bool rowSizeRead_ = false;
     kite::RefPtr<kite::ScrollView> scroll_;
     kite::RefPtr<kite::Node> gift_;
     std::vector<kite::RefPtr<kite::Node>> rows_;
