@@ -2,6 +2,8 @@
 // manager and on a filled one (a catalogue of ten goods with rewards, a shop
 // listing five of them, the berry shop, a purchase in flight and two boxes);
 // the shop window's badge (10705, 10113) and a goods cell (10705).
+#include "QX_FunctionMgr.h"
+#include "QX_IngotsShopInterface.h"
 #include "QX_LayerShopMain.h"
 #include "QX_MysterShopInfo.h"
 #include "QX_RoleData.h"
@@ -9,7 +11,10 @@
 #include "QX_ShopGoodsItem.h"
 #include "QX_ShopGoodsReward.h"
 #include "QX_ShopInfo.h"
+#include "QX_ShopIngots.h"
 #include "QX_ShopMgr.h"
+#include "QX_ShopPay.h"
+#include "QX_ShopPoints.h"
 #include "QX_ShopSubItem.h"
 #include "ReplyTable.h"
 #include "kite/scene/Scene.h"
@@ -73,3 +78,51 @@ QX_REPLY_FUZZ_ROW(10705, "goods cell", [](replyfuzz::Context& c) {
     QX_ShopMgr* mgr = filledManager(c);
     c.scene()->addChild(c.hold(QX_ShopSubItem::create(1, mgr->getShopGoodsItemByID(2), 0, false)));
 });
+
+// ---- The recharge page, the friendly and gift pages and the VIP daily gift:
+// the recharge page (10131, 11965, 10111, over the player record and the
+// registry with the pay shop), the pay shop (11965), both goods pages (10705),
+// the gift shop (11014, 11016) and its page over it, and the gift entrance
+// (10705, 10113).
+namespace {
+
+void registry(replyfuzz::Context& c) {
+    QX_RoleData::getInstance();
+    filledManager(c);
+    QX_FunctionMgr::getInstance();
+}
+
+void payPage(replyfuzz::Context& c) {
+    registry(c);
+    c.scene()->addChild(c.hold(QX_ShopPay::create()));
+}
+
+void giftPage(replyfuzz::Context& c) {
+    registry(c);
+    c.scene()->addChild(c.hold(QX_ShopIngots::create()));
+}
+
+void giftEntrance(replyfuzz::Context& c) {
+    registry(c);
+    QX_IngotsShopInterface* gift = QX_IngotsShopInterface::current();
+    if (gift == nullptr) return;
+    if (NSGameFunction::CCFunctionWnd* entry = gift->createEntryDialog()) c.scene()->addChild(c.hold(entry));
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(10131, "recharge page", payPage);
+QX_REPLY_FUZZ_ROW(11965, "recharge page", payPage);
+QX_REPLY_FUZZ_ROW(10111, "recharge page", payPage);
+QX_REPLY_FUZZ_ROW(11965, "pay shop", registry);
+QX_REPLY_FUZZ_ROW(10705, "friendly page", [](replyfuzz::Context& c) {
+    registry(c);
+    c.scene()->addChild(c.hold(QX_ShopPoints::create()));
+});
+QX_REPLY_FUZZ_ROW(10705, "gift page", giftPage);
+QX_REPLY_FUZZ_ROW(11014, "gift shop", registry);
+QX_REPLY_FUZZ_ROW(11016, "gift shop", registry);
+QX_REPLY_FUZZ_ROW(11014, "gift page", giftPage);
+QX_REPLY_FUZZ_ROW(11016, "gift page", giftPage);
+QX_REPLY_FUZZ_ROW(10705, "gift entrance", giftEntrance);
+QX_REPLY_FUZZ_ROW(10113, "gift entrance", giftEntrance);

@@ -54,7 +54,8 @@ TEST_F(RoleSound, TheTableMapsKeysToFilesTheFirstOfAKeyCounting) {
     EXPECT_EQ(sounds->getFilePathByKey(8), "sound/role/toyshop.mp3");
     EXPECT_EQ(sounds->getFilePathByKey(10001), "sound/guide/step1.mp3");
     EXPECT_EQ(sounds->getFilePathByKey(99), "");
-    EXPECT_EQ(sounds->keyCount(), 5u);
+    EXPECT_EQ(sounds->getFilePathByKey(15), "sound/role/role_15.mp3");
+    EXPECT_EQ(sounds->keyCount(), 8u);  // 8, 2, 3, 13, 10001 and the shop pages' 14, 15, 24
     EXPECT_TRUE(QX_RoleSoundSystem::isTutorialSound(10001));
     EXPECT_TRUE(QX_RoleSoundSystem::isTutorialSound(19999));
     EXPECT_FALSE(QX_RoleSoundSystem::isTutorialSound(10000));

@@ -45,6 +45,7 @@
 #include "QX_NodeHomeEntry.h"
 #include "QX_NodeKingEntry.h"
 #include "QX_NodeSubActivatyEntry.h"
+#include "QX_ShopMgr.h"
 #include "QX_TeamData.h"
 #include "QX_TutorialMgr.h"
 #include "kite/base/Log.h"
@@ -319,6 +320,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_TeamData::getInstance();  // the team record the formation badge reads keeps its own registrations
     QX_ItemMgr::getInstance();   // and so does the item manager the backpack badge reads
     QX_FriendMgr::getInstance(); // and the friend manager the friends badge reads
+    QX_ShopMgr::getInstance();   // and the shop manager the gift shop's badge reads
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {

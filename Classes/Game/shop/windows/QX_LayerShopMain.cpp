@@ -32,6 +32,7 @@ const kite::LayoutDeclaration& QX_LayerShopMain::declaration() {
     typedef QX_LayerShopMain L;
     static const kite::LayoutDeclaration decl = kite::LayoutDeclaration::Builder<L>()
                                                     .member("m_pNodePageRoot", &L::m_pNodePageRoot)
+                                                    .size(600, 800)  // a page's own items above the tabs
                                                     .member("m_pMenuRefreshShop", &L::m_pMenuRefreshShop)
                                                     .on("onRefreshShopClicked")
                                                     .member("m_pMenuItemShop", &L::m_pMenuItemShop)

@@ -1,7 +1,10 @@
 #include "QX_ShopPageBase.h"
 
+#include <cstdlib>
+
 #include "NSGameHelper.h"
 #include "NSGameHelperNodes.h"
+#include "QX_GameInfo.h"
 #include "QX_Log.h"
 #include "QX_ShopInfo.h"
 #include "QX_ShopMgr.h"
@@ -16,6 +19,12 @@ bool QX_ShopPageBase::init() {
     if (QX_ShopSubItem* probe = QX_ShopSubItem::create(0, nullptr, 0, false))
         if (probe->getSizeNode()) cellSize_ = probe->getSizeNode()->contentSize();
     return true;
+}
+
+unsigned short QX_ShopPageBase::shopIdOfRow(int row) {
+    const std::string id = QX_GameInfo::GetConfigValue(QX_ShopMgr::kShopRowsFile, static_cast<unsigned short>(row), "shopid");
+    const long value = id.empty() ? 0 : std::strtol(id.c_str(), nullptr, 10);
+    return value > 0 && value <= 0xFFFF ? static_cast<unsigned short>(value) : 0;
 }
 
 void QX_ShopPageBase::setPageNode(kite::Node* node) {

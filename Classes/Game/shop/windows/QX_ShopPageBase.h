@@ -31,6 +31,9 @@ public:
     virtual unsigned short getShopID() const { return shopId_; }
     virtual void setShopID(unsigned short shop) { shopId_ = shop; }
 
+    // Column "shopid" of row `row` of "shop_ID.xml"; 0 when the row or the column is absent.
+    static unsigned short shopIdOfRow(int row);
+
     QX_ShopInfo* getShopInfo() const { return shop_.get(); }
     kite::TableView* getTable() const { return table_.get(); }
     kite::Node* getContainer() const { return container_; }

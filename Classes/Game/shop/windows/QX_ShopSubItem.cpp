@@ -83,12 +83,20 @@ bool QX_ShopSubItem::initWithLayout(unsigned short shop, QX_ShopGoodsItem* goods
 }
 
 void QX_ShopSubItem::refill(unsigned short shop, QX_ShopGoodsItem* goods) {
-    snapshot_.restore();
-    icon_ = nullptr;
+    // The icon stays when the new goods shows the same reward (an icon is made from its kind and id only).
+    const QX_ShopGoodsReward* reward = goods ? goods->firstReward() : nullptr;
+    const bool keepIcon = icon_ != nullptr && reward != nullptr && (reward->getRewardType() != 0) == iconIsItem_ &&
+                          static_cast<unsigned short>(reward->getRewardValue()) == iconId_;
+    if (keepIcon) {
+        snapshot_.restore({icon_});
+    } else {
+        snapshot_.restore();
+        icon_ = nullptr;
+    }
     shopId_ = shop;
     goods_ = goods;
     if (!goods_) return;
-    addIcon();
+    if (!keepIcon) addIcon();
     onResetWnd();
 }
 
@@ -104,6 +112,8 @@ void QX_ShopSubItem::addIcon() {
         icon_ = QX_NodePet::create(id, 0, 0, true);
     }
     if (icon_) PositionSign->addChild(icon_);
+    iconIsItem_ = reward->getRewardType() != 0;
+    iconId_ = id;
 }
 
 void QX_ShopSubItem::onResetWnd() {

@@ -14,7 +14,8 @@
 // tutorial's members.
 //
 // A table reuses its cells: refill() shows another goods item in the same
-// nodes as a cell made for it would. The cell retains the goods it shows, and
+// nodes as a cell made for it would (the icon is made again only when the
+// goods shows another reward). The cell retains the goods it shows, and
 // redraws on every purchase reply (10705), after the shop manager has read it.
 #pragma once
 
@@ -107,6 +108,8 @@ private:
     kite::RefPtr<QX_ShopGoodsItem> goods_;
     bool tutorialBinding_ = false;
     kite::Node* icon_ = nullptr;  // a child of PositionSign
+    bool iconIsItem_ = false;     // what the icon shows: an item (or a pet) of that id
+    unsigned short iconId_ = 0;
     QX_NodeSnapshot snapshot_;
     QX_ReplyRegistration replies_{this, &QX_ShopSubItem::onMsgRecv, {10705}};
 };
