@@ -12,6 +12,7 @@
 #include "QX_DataTeamCompare.h"
 #include "QX_EventMgr.h"
 #include "QX_LayerPVPRanking.h"
+#include "QX_NodeResearchInstituteEntry.h"
 #include "QX_NodeTeamCompare_Old.h"
 #include "QX_PetData.h"
 #include "QX_SceneTeamCompare.h"
@@ -56,6 +57,10 @@ void arenaWindow(replyfuzz::Context& c) {
 
 void arenaBanner(replyfuzz::Context& c) {
     if (QX_ChampionshipEntryDialog* banner = QX_ChampionshipEntryDialog::create()) c.scene()->addChild(c.hold(banner));
+}
+
+void researchBanner(replyfuzz::Context& c) {
+    if (QX_NodeResearchInstituteEntry* banner = QX_NodeResearchInstituteEntry::create()) c.scene()->addChild(c.hold(banner));
 }
 
 }  // namespace
@@ -121,3 +126,9 @@ QX_REPLY_FUZZ_ROW(11361, "world-boss data", bossData);
 QX_REPLY_FUZZ_ROW(12501, "world-boss data", bossData);
 QX_REPLY_FUZZ_ROW(11371, "world-boss data", bossData);
 QX_REPLY_FUZZ_ROW(12425, "world-boss data", bossData);
+
+// The research institute's banner: the level push, the opening time, the stop push and the switches.
+QX_REPLY_FUZZ_ROW(10107, "research banner: level", researchBanner);
+QX_REPLY_FUZZ_ROW(12451, "research banner: opening time", researchBanner);
+QX_REPLY_FUZZ_ROW(12425, "research banner: stop", researchBanner);
+QX_REPLY_FUZZ_ROW(12501, "research banner: switches", researchBanner);

@@ -17,9 +17,10 @@
 #include "QX_LyaerReportTop8.h"
 #include "QX_MailList.h"
 #include "QX_MsgBuffer.h"
-#include "QX_NodePVPInfo.h"
 #include "QX_NodeLuckyPlayer.h"
+#include "QX_NodePVPInfo.h"
 #include "QX_NodeReportBox.h"
+#include "QX_NodeResearchInstituteEntry.h"
 #include "QX_NodeRocketTeamPreReport.h"
 #include "QX_NodeRocketTeamReport.h"
 #include "QX_NodeTeamCompare_Old.h"
@@ -270,3 +271,6 @@ QX_SMOKE_WINDOW(QX_NodeLuckyPlayer, "", [](smoke::Context&) -> kite::Node* {
     if (row) row->setLuckyPlayerData("甲");
     return row;
 });
+
+// The research institute's station banner (the world boss's entry).
+QX_SMOKE_WINDOW(QX_NodeResearchInstituteEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 401); });
