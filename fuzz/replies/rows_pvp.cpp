@@ -11,6 +11,7 @@
 #include "QX_DataPVPMgr.h"
 #include "QX_DataTeamCompare.h"
 #include "QX_EventMgr.h"
+#include "QX_FunctionKingInterface.h"
 #include "QX_LayerPVPRanking.h"
 #include "QX_NodeResearchInstituteEntry.h"
 #include "QX_NodeTeamCompare_Old.h"
@@ -57,6 +58,11 @@ void arenaWindow(replyfuzz::Context& c) {
 
 void arenaBanner(replyfuzz::Context& c) {
     if (QX_ChampionshipEntryDialog* banner = QX_ChampionshipEntryDialog::create()) c.scene()->addChild(c.hold(banner));
+}
+
+void kingInterface(replyfuzz::Context& c) {
+    QX_FunctionKingInterface* king = c.hold(new QX_FunctionKingInterface());
+    king->release();
 }
 
 void researchBanner(replyfuzz::Context& c) {
@@ -132,3 +138,12 @@ QX_REPLY_FUZZ_ROW(10107, "research banner: level", researchBanner);
 QX_REPLY_FUZZ_ROW(12451, "research banner: opening time", researchBanner);
 QX_REPLY_FUZZ_ROW(12425, "research banner: stop", researchBanner);
 QX_REPLY_FUZZ_ROW(12501, "research banner: switches", researchBanner);
+
+// The king raid's interface: its seven ids (a won fight plays its battle to its end).
+QX_REPLY_FUZZ_ROW(14002, "king interface: open", kingInterface);
+QX_REPLY_FUZZ_ROW(14004, "king interface: states", kingInterface);
+QX_REPLY_FUZZ_ROW(14013, "king interface: end", kingInterface);
+QX_REPLY_FUZZ_ROW(14017, "king interface: fight", kingInterface).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(14021, "king interface: opening time", kingInterface);
+QX_REPLY_FUZZ_ROW(14010, "king interface: hit points", kingInterface);
+QX_REPLY_FUZZ_ROW(12501, "king interface: switches", kingInterface);

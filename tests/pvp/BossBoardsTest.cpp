@@ -8,10 +8,14 @@
 #include "QX_EventHarm.h"
 #include "QX_EventMgr.h"
 #include "QX_NodeLuckyPlayer.h"
+#include "QX_NodeRocketTeamDamage.h"
 #include "QX_NodeRocketTeamPreReport.h"
 #include "QX_NodeRocketTeamReport.h"
 #include "kite/base/ObjectArray.h"
 #include "kite/render/NineSliceSprite.h"
+#include "kite/render/SpriteFrame.h"
+#include "kite/render/SpriteFrameCache.h"
+#include "kite/render/Texture.h"
 #include "kite/render/TtfLabel.h"
 #include "kite/ui/ScrollView.h"
 
@@ -162,4 +166,29 @@ TEST_F(BossBoardsTest, LuckyRowLogsAMissingName) {
     row->setLuckyPlayerData("乙");
     EXPECT_EQ(text(row->getNameLabel()), "乙");
     EXPECT_NE(row->getNameLabel()->color(), kite::Color3B(255, 0, 0));
+}
+
+// The floating damage number: one picture a character, centred, and gone when shown.
+TEST_F(BossBoardsTest, TheFloatingNumberPlacesADigitPictureAPerCharacterAndLeaves) {
+    kite::SpriteFrameCache* frames = kite::SpriteFrameCache::getInstance();
+    kite::RefPtr<kite::Texture> texture(kite::Texture::createWithFile("digits.png", 10, 20));
+    for (const char* name : {"m0.png", "m1.png", "m2.png", "m3.png", "m4.png", "m5.png", "m6.png", "m7.png", "m8.png",
+                             "m9.png", "mm.png"})
+        frames->addSpriteFrame(kite::SpriteFrame::create(texture.get(), kite::Rect(0, 0, 10, 20)), name);
+    QX_NodeRocketTeamDamage* number = QX_NodeRocketTeamDamage::create(12345678901ull, nullptr);
+    ASSERT_NE(number, nullptr);
+    scene()->addChild(number);
+    ASSERT_NE(number->getDigits(), nullptr);
+    EXPECT_EQ(number->getDigits()->children().size(), 12u) << "eleven digits and the minus";
+    EXPECT_FLOAT_EQ(number->getDigits()->positionX(), -12 * 7.0f * 0.5f);
+    EXPECT_EQ(text(number->getNameLabel()), " ");
+    kite::WeakRef<kite::Node> weak(number);
+    advance(QX_NodeRocketTeamDamage::kShownSeconds + 0.2f);
+    EXPECT_EQ(weak.get(), nullptr);
+
+    // A picture missing from the sheet is skipped.
+    frames->removeSpriteFrameByName("m9.png");
+    number = QX_NodeRocketTeamDamage::create(99, "甲");
+    EXPECT_EQ(number->getDigits()->children().size(), 1u);
+    EXPECT_EQ(text(number->getNameLabel()), "甲");
 }

@@ -21,6 +21,7 @@
 #include "QX_NodePVPInfo.h"
 #include "QX_NodeReportBox.h"
 #include "QX_NodeResearchInstituteEntry.h"
+#include "QX_NodeRocketTeamDamage.h"
 #include "QX_NodeRocketTeamPreReport.h"
 #include "QX_NodeRocketTeamReport.h"
 #include "QX_NodeTeamCompare_Old.h"
@@ -274,3 +275,8 @@ QX_SMOKE_WINDOW(QX_NodeLuckyPlayer, "", [](smoke::Context&) -> kite::Node* {
 
 // The research institute's station banner (the world boss's entry).
 QX_SMOKE_WINDOW(QX_NodeResearchInstituteEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 401); });
+
+// A floating damage number over the raid boss.
+QX_SMOKE_WINDOW(QX_NodeRocketTeamDamage, "", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeRocketTeamDamage::create(1234567, "对手");
+});

@@ -1,6 +1,7 @@
 #include "QX_EventMgr.h"
 
 #include <string>
+#include <vector>
 
 #include "QX_EventData.h"
 #include "QX_EventHarm.h"
@@ -151,15 +152,42 @@ void QX_EventMgr::recvState(QX_MsgBuffer* b, QX_EventData* e) {
 
 namespace {
 
-// Reads up to n lines into `into`; ends at the first one not read whole.
+// Empties the list; the lines only the list holds are kept aside to be written
+// again (a line a window still holds keeps what it showed).
+std::vector<kite::RefPtr<QX_EventHarm>> takeSpare(kite::ObjectArray* list) {
+    std::vector<kite::RefPtr<QX_EventHarm>> spare;
+    spare.reserve(list->count());
+    for (unsigned int i = 0; i < list->count(); ++i) {
+        auto* line = static_cast<QX_EventHarm*>(list->objectAtIndex(i));
+        if (line->retainCount() == 1) spare.emplace_back(line);
+    }
+    list->removeAllObjects();
+    return spare;
+}
+
+// Reads up to n lines into `into` (emptied first); ends at the first one not read whole.
 void readLines(QX_MsgBuffer* b, unsigned short n, kite::ObjectArray* into, const char* what) {
+    std::vector<kite::RefPtr<QX_EventHarm>> spare = takeSpare(into);
+    into->reserve(n);
+    std::string name;
     for (unsigned int i = 0; i < n; ++i) {
-        QX_EventHarm* line = QX_EventHarm::read(b);
-        if (line == nullptr) {
+        unsigned long long harm = 0;
+        if (!QX_EventHarm::readLine(b, name, harm)) {
             QX_LOG("%s: line %u of %u cut", what, i, static_cast<unsigned int>(n));
             return;
         }
-        into->addObject(line);
+        if (!spare.empty()) {
+            kite::RefPtr<QX_EventHarm> line = std::move(spare.back());
+            spare.pop_back();
+            line->setName(name);
+            line->setHarm(harm);
+            into->addObject(line.get());
+        } else {
+            auto* line = new QX_EventHarm();
+            line->setName(name);
+            line->setHarm(harm);
+            into->adoptObject(line);
+        }
     }
 }
 
@@ -176,10 +204,10 @@ void QX_EventMgr::recvLastWon(QX_MsgBuffer* b, QX_EventData* e) {
     report->setInterValSec(static_cast<int>(seconds));
     if (!b->readU64(&maxHp)) return;
     report->setBossMaxHp(maxHp);
-    report->getHuaInfoList()->removeAllObjects();
     report->getLuckyRoleList().clear();
     unsigned short n = 0;
     if (b->readU16(&n)) readLines(b, n, report->getHuaInfoList(), "recvworldboss_last_info");
+    else report->getHuaInfoList()->removeAllObjects();
     unsigned short m = 0;
     // After a cut damage line the count of names is not where it is read: nothing more is read.
     if (report->getHuaInfoList()->count() == n && b->readU16(&m)) {
@@ -212,9 +240,9 @@ void QX_EventMgr::recvLastLost(QX_MsgBuffer* b, QX_EventData* e) {
 }
 
 void QX_EventMgr::recvRanking(QX_MsgBuffer* b, QX_EventData* e) {
-    e->getHarmList()->removeAllObjects();
     unsigned short n = 0;
     if (b->readU16(&n)) readLines(b, n, e->getHarmList(), "recvworldboss_cur_info");
+    else e->getHarmList()->removeAllObjects();
 }
 
 void QX_EventMgr::recvSwitch(QX_MsgBuffer* b) {

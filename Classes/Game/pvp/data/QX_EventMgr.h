@@ -88,18 +88,19 @@ public:
     void saveEvent();
 
     void onMsgRecv(kite::Object* client, SocketResponse* response);
-
-private:
-    friend class kite::Singleton<QX_EventMgr>;
-    QX_EventMgr();
-    ~QX_EventMgr() override = default;
-
+    // The readers of the replies' payloads (the cursor at the payload), into the record.
     void recvOpen(QX_MsgBuffer* b, QX_EventData* e);
     void recvState(QX_MsgBuffer* b, QX_EventData* e);
     void recvLastWon(QX_MsgBuffer* b, QX_EventData* e);
     void recvLastLost(QX_MsgBuffer* b, QX_EventData* e);
     void recvRanking(QX_MsgBuffer* b, QX_EventData* e);
     void recvSwitch(QX_MsgBuffer* b);
+
+private:
+    friend class kite::Singleton<QX_EventMgr>;
+    QX_EventMgr();
+    ~QX_EventMgr() override = default;
+
 
     kite::RefPtr<kite::ObjectArray> list_;
     bool rocketTeamOnLine_ = false;
