@@ -36,7 +36,7 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     // those of the home scene's own pages do so far.
     kite::LayoutReader::setDeclaredLayoutMode(true);
     const std::set<int> withEntry = {101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 201, 202, 203, 204,
-                                     205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 402, 403, 406, 407, 408, 601, 602};
+                                     205, 206, 208, 210, 301, 302, 303, 304, 305, 306, 401, 402, 403, 406, 407, 408, 601, 602};
     // Home, the picture book, compose, the pet room, backpack, formation, friends, the chapter page, the
     // adventure runner, the big world, the activity hub, the crystal tower, the arena, the trainer road, the trainer
     // trove, the item shop, the daily sign-in and the daily gifts; achievements and tasks; the gift shop and

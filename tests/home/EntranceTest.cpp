@@ -17,6 +17,7 @@
 #include "QX_ConfigActivatyInterface.h"
 #include "QX_DailyRewrdInfo.h"
 #include "QX_DataFriend.h"
+#include "QX_EventMgr.h"
 #include "QX_FriendMgr.h"
 #include "QX_FunctionAprCardInterface.h"
 #include "QX_FunctionBudokanInterface.h"
@@ -321,6 +322,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_ItemMgr::getInstance();   // and so does the item manager the backpack badge reads
     QX_FriendMgr::getInstance(); // and the friend manager the friends badge reads
     QX_ShopMgr::getInstance();   // and the shop manager the gift shop's badge reads
+    QX_EventMgr::getInstence();  // and the world-boss manager the home scene makes
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {

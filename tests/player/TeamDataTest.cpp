@@ -97,10 +97,10 @@ protected:
 
 TEST_F(TeamDataTest, PositionsListSkipsSlotsOutsideOneToSixAndStaysInStep) {
     EXPECT_EQ(team->getCurIndex(), -1);
-    EXPECT_EQ(socket->registeredCount(), 31u + 6u + 20u + 10u + 1u + 3u + 2u + 5u + 1u + 4u + 4u + 2u + 1u + 2u)
+    EXPECT_EQ(socket->registeredCount(), 31u + 6u + 20u + 10u + 1u + 3u + 2u + 5u + 1u + 4u + 4u + 2u + 1u + 2u + 7u)
         << "the record, the team, the item manager, the pet manager, the compose feature's lucky stars, "
            "the chapters' progress, the trainer trove, the trainer road, the adventure runner's auto-mode level, "
-           "the crystal tower, the tasks, the daily gifts, the pay shop's multiplier and the gift shop's daily gift";
+           "the crystal tower, the tasks, the daily gifts, the pay shop's multiplier, the gift shop's daily gift and the king raid";
     kite::LogCapture log;
     ASSERT_TRUE(positions({{101, 1, {201, 202}}, {102, 0, {203}}, {103, 7, {}}, {104, 3, {201, 203}}}));
     EXPECT_EQ(petIn(0)->getPetID(), 101u);

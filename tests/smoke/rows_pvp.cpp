@@ -8,14 +8,22 @@
 #include "QX_DataPVPMgr.h"
 #include "QX_DataPVPRank.h"
 #include "QX_DataTeamCompare.h"
+#include "QX_EventData.h"
+#include "QX_EventHarm.h"
+#include "QX_EventMgr.h"
 #include "QX_FunctionMgr.h"
 #include "QX_ItemMgr.h"
 #include "QX_LayerPVPRanking.h"
 #include "QX_LyaerReportTop8.h"
 #include "QX_MailList.h"
 #include "QX_MsgBuffer.h"
+#include "QX_NodeLuckyPlayer.h"
 #include "QX_NodePVPInfo.h"
 #include "QX_NodeReportBox.h"
+#include "QX_NodeResearchInstituteEntry.h"
+#include "QX_NodeRocketTeamDamage.h"
+#include "QX_NodeRocketTeamPreReport.h"
+#include "QX_NodeRocketTeamReport.h"
 #include "QX_NodeTeamCompare_Old.h"
 #include "QX_PetData.h"
 #include "QX_RoleData.h"
@@ -218,4 +226,57 @@ QX_SMOKE_WINDOW(QX_MailList, "arena reports", [](smoke::Context&) -> kite::Node*
     QX_MailList* list = QX_MailList::create();
     if (list) list->setCurrentTable(kmMailsTableArena);
     return list;
+});
+
+// ---- The world-boss boards: the current ranking, the last raid won (with
+// lucky players) and lost, and one lucky row.
+namespace {
+
+void bossLines(kite::ObjectArray* into, int n) {
+    into->removeAllObjects();
+    for (int i = 0; i < n; ++i) {
+        QX_EventHarm* line = QX_EventHarm::create();
+        line->setName(i == 0 ? QX_RoleData::getInstance()->getName() : "对手");
+        line->setHarm(1000u * static_cast<unsigned>(i + 1));
+        into->addObject(line);
+    }
+}
+
+QX_EventData* bossRecord() { return QX_EventMgr::getInstence()->rocketTeam(); }
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_NodeRocketTeamReport, "", [](smoke::Context&) -> kite::Node* {
+    bossRecord()->setMaxHp(100000);
+    bossLines(bossRecord()->getHarmList(), 3);
+    return QX_NodeRocketTeamReport::create(0);
+});
+
+QX_SMOKE_WINDOW(QX_NodeRocketTeamPreReport, "won", [](smoke::Context&) -> kite::Node* {
+    QX_EventLastReport* report = bossRecord()->getEventLastReport();
+    report->setBossMaxHp(100000);
+    bossLines(report->getHuaInfoList(), 12);
+    report->getLuckyRoleList() = {"甲", "乙", "丙", "丁"};
+    return QX_NodeRocketTeamPreReport::create(0);
+});
+
+QX_SMOKE_WINDOW(QX_NodeRocketTeamPreReport, "lost", [](smoke::Context&) -> kite::Node* {
+    QX_EventLastReport* report = bossRecord()->getEventLastReport();
+    report->getHuaInfoList()->removeAllObjects();
+    report->getLuckyRoleList().clear();
+    return QX_NodeRocketTeamPreReport::create(0);
+});
+
+QX_SMOKE_WINDOW(QX_NodeLuckyPlayer, "", [](smoke::Context&) -> kite::Node* {
+    QX_NodeLuckyPlayer* row = QX_NodeLuckyPlayer::create();
+    if (row) row->setLuckyPlayerData("甲");
+    return row;
+});
+
+// The research institute's station banner (the world boss's entry).
+QX_SMOKE_WINDOW(QX_NodeResearchInstituteEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 401); });
+
+// A floating damage number over the raid boss.
+QX_SMOKE_WINDOW(QX_NodeRocketTeamDamage, "", [](smoke::Context&) -> kite::Node* {
+    return QX_NodeRocketTeamDamage::create(1234567, "对手");
 });
