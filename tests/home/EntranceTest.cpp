@@ -319,6 +319,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_TeamData::getInstance();  // the team record the formation badge reads keeps its own registrations
     QX_ItemMgr::getInstance();   // and so does the item manager the backpack badge reads
     QX_FriendMgr::getInstance(); // and the friend manager the friends badge reads
+    QX_MailData::getInstance();  // and the mail manager the mail badge reads
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {
