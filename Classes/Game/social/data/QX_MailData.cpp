@@ -89,7 +89,8 @@ std::string QX_MailData::queryMailRbfContent(unsigned long long uid) {
     std::string text = cell->templateId != 0
                            ? convertToRbfString(QX_GameInfo::GetConfigValue(kDescriptionFile, cell->templateId, "des"))
                            : cell->text;
-    text = cell->params.calculateNewRbfStrByOldRbfStr(text);
+    // Only a text holding a placeholder goes through the parameter filler.
+    if (text.find("@(") != std::string::npos) text = cell->params.calculateNewRbfStrByOldRbfStr(text);
     switch (cell->kind) {
         case 5: text = "[color=ff0000]" + cell->senderName + "[/color][br][color=ffffff]" + text + "[/color]"; break;
         case 7:

@@ -1,6 +1,7 @@
 #include "QX_MailsOperator.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "QX_FriendWireReader.h"
@@ -103,6 +104,16 @@ int QX_MailsOperator::insertHist(QX_MsgBuffer* b) {
     return kept;
 }
 
+void QX_MailsOperator::indexUids() {
+    uids_.resize(mails_.size());
+    byUid_.clear();
+    byUid_.reserve(mails_.size());
+    for (size_t i = 0; i < mails_.size(); ++i) {
+        uids_[i] = mails_[i]->uid;
+        byUid_.emplace(uids_[i], mails_[i].get());
+    }
+}
+
 void QX_MailsOperator::mergeFrom(size_t from, bool logDuplicates) {
     if (from >= mails_.size()) return;
     // Stable: of equal uids the one read last stays last.
@@ -118,23 +129,33 @@ void QX_MailsOperator::mergeFrom(size_t from, bool logDuplicates) {
         ++out;
     }
     mails_.resize(out);
+    indexUids();
 }
 
 sMailCell* QX_MailsOperator::query(unsigned long long uid, int* index) const {
-    auto it = std::lower_bound(mails_.begin(), mails_.end(), uid,
-                               [](const std::unique_ptr<sMailCell>& c, unsigned long long u) { return c->uid > u; });
-    if (it == mails_.end() || (*it)->uid != uid) {
-        if (index) *index = -1;
+    if (index == nullptr) {
+        auto found = byUid_.find(uid);
+        return found == byUid_.end() ? nullptr : found->second;
+    }
+    auto it = std::lower_bound(uids_.begin(), uids_.end(), uid, std::greater<unsigned long long>());
+    if (it == uids_.end() || *it != uid) {
+        *index = -1;
         return nullptr;
     }
-    if (index) *index = static_cast<int>(it - mails_.begin());
-    return it->get();
+    const size_t at = static_cast<size_t>(it - uids_.begin());
+    *index = static_cast<int>(at);
+    return mails_[at].get();
 }
 
 void QX_MailsOperator::remove(unsigned long long uid) {
     int index = -1;
     if (query(uid, &index) == nullptr) return;
+    byUid_.erase(uid);
     mails_.erase(mails_.begin() + index);
+    uids_.erase(uids_.begin() + index);
 }
 
-void QX_MailsOperator::sort() { std::stable_sort(mails_.begin(), mails_.end(), byUid); }
+void QX_MailsOperator::sort() {
+    std::stable_sort(mails_.begin(), mails_.end(), byUid);
+    indexUids();
+}

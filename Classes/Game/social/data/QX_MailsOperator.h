@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kite/base/Object.h"
@@ -29,7 +30,11 @@ public:
     sMailCell* query(unsigned long long uid, int* index = nullptr) const;
     bool containsMail(unsigned long long uid) const { return query(uid) != nullptr; }
     void remove(unsigned long long uid);
-    void removeAll() { mails_.clear(); }
+    void removeAll() {
+        mails_.clear();
+        uids_.clear();
+        byUid_.clear();
+    }
     void sort();
 
     const Mails& getMails() const { return mails_; }
@@ -45,6 +50,12 @@ private:
     // front and keeps the last one read of each uid.
     void mergeFrom(size_t from, bool logDuplicates);
 
+    // Rebuilds uids_ and byUid_ from the records.
+    void indexUids();
+
     Mails mails_;
+    // The records' uids in the same order: lookups search these, not the records.
+    std::vector<unsigned long long> uids_;
+    std::unordered_map<unsigned long long, sMailCell*> byUid_;
     int unread_ = 0;
 };
