@@ -378,3 +378,56 @@ TEST_F(MailDataTest, RepliesPlayTheStoredFightWithNamesByFlags) {
     EXPECT_EQ(mail()->getPendingUid(), 0u);
     QX_GameHooks::install();
 }
+
+TEST_F(MailDataTest, AReplayOfNoMailIsTheRuleFightsByItsHistory) {
+    mail();
+    connect();
+    QX_FunctionMgr* registry = QX_FunctionMgr::getInstance();
+    registry->removeFunction(QX_RuleFightInterface::kFunctionType);
+    QX_RuleFightInterface* rule = new QX_RuleFightInterface();
+    registry->insertFunction(QX_RuleFightInterface::kFunctionType, rule);
+    Hist* hist = new Hist();
+    hist->setHistUID(0x500);
+    hist->setName("规则对手");
+    rule->getRuleInfo()->addHist(hist);
+    hist->release();
+    int calls = 0;
+    std::string first, second;
+    unsigned long long uid = 0;
+    unsigned char table = 0, kind = 0;
+    QX_MailData::replayScene.install([&](recvfight*, const char* a, const char* b, unsigned long long u,
+                                         unsigned char t, unsigned char k) -> kite::Scene* {
+        ++calls;
+        first = a;
+        second = b;
+        uid = u;
+        table = t;
+        kind = k;
+        return nullptr;
+    });
+    auto replay = [&] {
+        return replyWith(11521, [](QX_MsgBuffer& b) {
+            b.writeU8(1);
+            b.writeU16(1);
+            for (unsigned char byte : fightRecordBytes()) b.writeU8(byte);
+        });
+    };
+    // Without a history of the interface's replay uid: nothing.
+    rule->setFightReplayUID(0x600);
+    QX_MailData::sendhist_replay(static_cast<unsigned char>(5), 0x999ULL);
+    ASSERT_TRUE(replay());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(mail()->getPendingUid(), 0u);
+    // With one: its name first, its uid, table 5, replay kind 5.
+    rule->setFightReplayUID(0x500);
+    QX_MailData::sendhist_replay(static_cast<unsigned char>(5), 0x999ULL);
+    ASSERT_TRUE(replay());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(first, "规则对手");
+    EXPECT_EQ(second, kOwnName);
+    EXPECT_EQ(uid, 0x500u);
+    EXPECT_EQ(table, 5);
+    EXPECT_EQ(kind, 5);
+    QX_GameHooks::install();
+    QX_FunctionMgr::destroyInstance();
+}
