@@ -2,7 +2,10 @@
 // own name and role id set, so the own-line and private-line paths are
 // reachable, the cache file landing in the fuzz target's writable folder) and
 // the friend manager (its nineteen ids; two friends held, the first the one
-// last challenged, so the friendly fight starts its battle, played to its end).
+// last challenged, so the friendly fight starts its battle, played to its end)
+// and the mail manager (below).
+#include <cstring>
+
 #include "BattleClock.h"
 #include "QX_ChatDataMgr.h"
 #include "QX_DataFriend.h"
@@ -10,6 +13,8 @@
 #include "QX_LayerChatBoard.h"
 #include "QX_LayerChatList.h"
 #include "QX_LayerChatMain.h"
+#include "QX_MailData.h"
+#include "QX_MsgBuffer.h"
 #include "QX_RoleData.h"
 #include "ReplyTable.h"
 #include "kite/scene/Scene.h"
@@ -95,9 +100,64 @@ void chatBoard(replyfuzz::Context& c) {
 
 }  // namespace
 
+// The mail manager (its ten ids): a system mail with an attachment, a
+// personal mail pending and two arena reports held, the first with the
+// player named first, so the claim, delete and replay paths are reachable.
+namespace {
+
+void writeStr(QX_MsgBuffer& b, const char* s) { b.Write(s, static_cast<unsigned int>(std::strlen(s))); }
+
+void mail(replyfuzz::Context&) {
+    QX_RoleData::getInstance()->setName("me");
+    QX_MailData* m = QX_MailData::getInstance();
+    QX_MsgBuffer mails;
+    mails.writeU16(1);
+    mails.WriteUINT64(0x10);
+    mails.writeU8(2);
+    mails.writeU32(0);
+    writeStr(mails, "");
+    writeStr(mails, "gift");
+    mails.writeU32(1000);
+    mails.writeU16(0);
+    mails.writeU16(0);
+    mails.writeU16(1);
+    for (int list = 0; list < 2; ++list) {
+        mails.writeU16(1);
+        mails.writeU16(3);
+        mails.writeU32(2);
+    }
+    m->getTable(kmMailsTableSystem)->insert(&mails);
+    QX_MsgBuffer reports;
+    reports.writeU16(2);
+    for (unsigned char flags : {0xD0, 0x20}) {
+        reports.WriteUINT64(0x70 + flags);
+        reports.writeU8(flags);
+        writeStr(reports, "rival");
+        reports.writeU32(9);
+        reports.writeU32(1000);
+        reports.writeU16(3);
+        reports.writeU32(4);
+    }
+    m->getTable(kmMailsTableArena)->insertHist(&reports);
+    // The first report is pending (a replay asked for it); a claim or delete reply removes it.
+    QX_MailData::sendhist_replay(static_cast<unsigned char>(kmMailsTableArena), 0x70ULL + 0xD0);
+}
+
+}  // namespace
+
 QX_REPLY_FUZZ_ROW(12603, "chat button", chatButton);
 QX_REPLY_FUZZ_ROW(12602, "chat window", chatWindowRow);
 QX_REPLY_FUZZ_ROW(12603, "chat window", chatWindowRow);
 QX_REPLY_FUZZ_ROW(12611, "chat window", chatWindowRow);
 QX_REPLY_FUZZ_ROW(10443, "chat window after a touch", chatWindowTeam);
 QX_REPLY_FUZZ_ROW(12615, "chat action board", chatBoard);
+QX_REPLY_FUZZ_ROW(11402, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11407, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11409, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11411, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11421, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11502, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11511, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11521, "mail manager", mail).runClock(replyfuzz::kBattleClock, replyfuzz::battleEnded);
+QX_REPLY_FUZZ_ROW(11531, "mail manager", mail);
+QX_REPLY_FUZZ_ROW(11748, "mail manager", mail);

@@ -323,6 +323,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_FriendMgr::getInstance(); // and the friend manager the friends badge reads
     QX_ShopMgr::getInstance();   // and the shop manager the gift shop's badge reads
     QX_EventMgr::getInstence();  // and the world-boss manager the home scene makes
+    QX_MailData::getInstance();  // and the mail manager the mail badge reads
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {

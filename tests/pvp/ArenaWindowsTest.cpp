@@ -152,6 +152,8 @@ TEST_F(ArenaWindowsTest, TabsBuildTheirContentAndTheRedrawShowsCountsAndUnreadRe
     QX_MailList* first = tab<QX_MailList>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getCurrentTable(), kmMailsTableArena);
+    // A table fetched once is asked again only while it has unread reports.
+    QX_MailData::getInstance()->setMailUnRead(kmMailsTableArena, 2);
     window->OnClickReport(nullptr);
     EXPECT_NE(tab<QX_MailList>(), first);
     ASSERT_TRUE(server.waitForFrames(sent + 2));

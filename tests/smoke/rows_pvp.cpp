@@ -124,12 +124,16 @@ void arenaAnswers(LoopbackGameServer& s) {
         }
     })));
     s.on(10809, LoopbackGameServer::Script().send(LoopbackGameServer::frame(10810, {2})));
+    // The report list of table 4, empty (its answer takes the waiting indicator off).
+    s.on(11501, LoopbackGameServer::Script().send(LoopbackGameServer::frame(11502, {4, 1, 0, 0, 0, 0})));
 }
 
 QX_ChampionshipFunctionDialog* arenaWindow(smoke::Context& c, int tab) {
     c.useFixture("config/functions.xml");
     c.useFixture("config/description/config.xml");
     c.useFixture("config/description/email_description.xml");
+    // A fresh mail manager, as after loading: its report list is not fetched yet.
+    QX_MailData::destroyInstance();
     // The sign-in reward of kind 1 not yet taken: the reward button is on (made once: the
     // item manager keeps it from the first run on).
     kite::ObjectArray* daily = QX_ItemMgr::getInstance()->getDailyRewardArray();

@@ -6,6 +6,7 @@
 #include "QX_FriendMgr.h"
 #include "QX_GameLogin.h"
 #include "QX_LayerRechargeItemList.h"
+#include "QX_MailData.h"
 #include "QX_NodeUnitRegist.h"
 #include "QX_PayShopInterface.h"
 #include "QX_RoleFeatureLinks.h"
@@ -38,6 +39,11 @@ void QX_GameComposition::installDataLinks() {
     // The arena's duel reply asks the battle windows for its scene.
     QX_DataPVPMgr::arenaBattleScene.install([](recvfight* record, p_result_ranking* result, const char* background) {
         return QX_SceneGame::scene(record, result, background);
+    });
+    // The mail manager's stored replays ask the battle windows for their scene.
+    QX_MailData::replayScene.install([](recvfight* record, const char* first, const char* second,
+                                        unsigned long long uid, unsigned char table, unsigned char kind) {
+        return QX_SceneGame::scene(record, first, second, uid, table, kind);
     });
     // What windows ask of the login road.
     QX_SceneGame::openRoleCreation.install([] { QX_GameLogin::replaceRootWith(QX_SceneRoleCreate::scene()); });

@@ -10,8 +10,12 @@
 #include "CCFunctionWnd.h"
 #include "QX_FunctionInterfaceBase.h"
 #include "QX_RuleFightCounts.h"
+#include "QX_RuleFightReplay.h"
+#include "RuleFightInfo.h"
+#include "kite/base/Object.h"
 
-class QX_RuleFightInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_RuleFightInterface>, public QX_RuleFightCounts {
+class QX_RuleFightInterface : public NSGameFunction::QX_FunctionInterfaceBase<QX_RuleFightInterface>, public QX_RuleFightCounts,
+                              public QX_RuleFightReplay {
 public:
     static constexpr int kFunctionType = QX_RuleFightCounts::kFunctionType;
     static constexpr const char* kName = "QX_RuleFightInterface";
@@ -27,7 +31,9 @@ public:
     static bool cs_hist_replay(unsigned long long uid);
     static constexpr unsigned char kHistoryTable = 5;
     void setFightReplayUID(unsigned long long uid) { fightReplayUid_ = uid; }
-    unsigned long long getFightReplayUID() const { return fightReplayUid_; }
+    unsigned long long getFightReplayUID() const override { return fightReplayUid_; }
+    // The histories a stored fight's replay looks up (none held yet).
+    RuleFightInfo* getRuleInfo() override { return ruleInfo_.get(); }
     // The opponent of the history being replayed.
     void setReplayRoleID(unsigned int id) { replayRoleId_ = id; }
     unsigned int getReplayRoleID() const { return replayRoleId_; }
@@ -38,4 +44,5 @@ private:
     unsigned int nextRuleTime_ = 0;
     unsigned long long fightReplayUid_ = 0;
     unsigned int replayRoleId_ = 0;
+    kite::RefPtr<RuleFightInfo> ruleInfo_ = kite::RefPtr<RuleFightInfo>::adopt(new RuleFightInfo());
 };
