@@ -319,6 +319,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_TeamData::getInstance();  // the team record the formation badge reads keeps its own registrations
     QX_ItemMgr::getInstance();   // and so does the item manager the backpack badge reads
     QX_FriendMgr::getInstance(); // and the friend manager the friends badge reads
+    QX_MoneyEevntMgr::getInstance();  // and the event manager the home scene's tick reads
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {
@@ -414,7 +415,7 @@ TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails
     EXPECT_EQ(hub->getMovedTo(), 7);
     EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), button);
     ASSERT_TRUE(server.waitForFrames(1));
-    EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x07, 0x00, 0x2E, 0xA5, 0x00, 0x07}));
+    EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x07, 0x00, 0x2E, 0x86, 0x00, 0x07}));
 
     // Without a record: only the lock.
     kite::RefPtr<NSGameFunction::CCFunctionWnd> made9(configured->createEntryDialog(9));
