@@ -3,6 +3,7 @@
 #include "BattleClock.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerAchievementWnd.h"
+#include "QX_LayerEventRecoveryEnergy.h"
 #include "QX_MoneyEevntMgr.h"
 #include "QX_MoneyEevntUnit.h"
 #include "QX_MsgBuffer.h"
@@ -123,3 +124,26 @@ QX_REPLY_READER_FUZZ_ROW(0xFF33, "activity order block", [](replyfuzz::Context& 
     eventManager(c);
     QX_MoneyEevntMgr::getInstance()->recvsort(payload);
 });
+
+// ---- The meal-time energy window over the manager's windows.
+
+namespace {
+
+void mealWindow(replyfuzz::Context& c) {
+    eventManager(c);
+    QX_MoneyEevntMgr* mgr = QX_MoneyEevntMgr::getInstance();
+    for (int i = 0; i < 3; ++i) {
+        QX_MoneyEventEnergy* w = mgr->getEventEnergyByIndex(i);
+        w->setStartTime(1000 * (i + 1));
+        w->setEnTime(1000 * (i + 1) + 500);
+        w->setIsGet(1);
+        w->setOneClickGet(25);
+    }
+    if (QX_LayerEventRecoveryEnergy* window = QX_LayerEventRecoveryEnergy::create()) c.scene()->addChild(window);
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(11944, "meal window: windows", mealWindow);
+QX_REPLY_FUZZ_ROW(10127, "meal window: claim", mealWindow);
+QX_REPLY_FUZZ_ROW(11902, "meal window: activity list", mealWindow);
