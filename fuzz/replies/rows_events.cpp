@@ -3,11 +3,13 @@
 #include "BattleClock.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerAchievementWnd.h"
+#include "QX_LayerEventChangeCoin.h"
 #include "QX_LayerEventRecoveryEnergy.h"
 #include "QX_MoneyEevntMgr.h"
 #include "QX_MoneyEevntUnit.h"
 #include "QX_MsgBuffer.h"
 #include "QX_ResWindow.h"
+#include "QX_RoleData.h"
 #include "QX_TaskSystemInterface.h"
 #include "ReplyTable.h"
 #include "kite/scene/Scene.h"
@@ -147,3 +149,18 @@ void mealWindow(replyfuzz::Context& c) {
 QX_REPLY_FUZZ_ROW(11944, "meal window: windows", mealWindow);
 QX_REPLY_FUZZ_ROW(10127, "meal window: claim", mealWindow);
 QX_REPLY_FUZZ_ROW(11902, "meal window: activity list", mealWindow);
+
+// ---- The coin-change window: the trade reply (its fight record), the coins per trade, the role record.
+
+namespace {
+
+void coinWindow(replyfuzz::Context& c) {
+    QX_RoleData::getInstance();
+    if (QX_LayerEventChangeCoin* window = QX_LayerEventChangeCoin::create()) c.scene()->addChild(window);
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(10106, "coin-change window: trade", coinWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10129, "coin-change window: coins per trade", coinWindow);
+QX_REPLY_FUZZ_ROW(10102, "coin-change window: role record", coinWindow);

@@ -26,6 +26,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerBackpack.h"
+#include "QX_LayerEventChangeCoin.h"
 #include "QX_LayerHome.h"
 #include "QX_MailData.h"
 #include "QX_MoneyEevntMgr.h"
@@ -658,13 +659,17 @@ TEST_F(EntranceTest, TheCoinChangeIconOpensItsWindowWithoutALevelGate) {
     EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
     EXPECT_EQ(coin->windows, 1);
 
-    // The interface as it ships builds no window yet: a press shows nothing.
+    // The interface as it ships shows the coin-change window.
     kite::RefPtr<QX_ChangeCoinInterface> plain = made<QX_ChangeCoinInterface>();
     kite::RefPtr<NSGameFunction::CCFunctionWnd> plainBuilt(plain->createEntryDialog());
     auto* plainIcon = dynamic_cast<QX_NodeChangeCoinEntry*>(plainBuilt.get());
     ASSERT_NE(plainIcon, nullptr);
     plainIcon->m_pMenuItemImage->activate();
-    EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
+    auto* coinWindow = dynamic_cast<QX_LayerEventChangeCoin*>(home->getCurrentFunctionWnd());
+    ASSERT_NE(coinWindow, nullptr);
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(coin->createFunctionDialog());
+    runFrames(2);
+    EXPECT_EQ(dynamic_cast<QX_LayerEventChangeCoin*>(home->getCurrentFunctionWnd()), nullptr);
 
     // Only its own interface binds it, and it leaves no registration behind.
     kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();

@@ -3,6 +3,7 @@
 #include "QX_ClientSocket.h"
 #include "QX_LayerAchievementItem.h"
 #include "QX_LayerAchievementWnd.h"
+#include "QX_LayerEventChangeCoin.h"
 #include "QX_LayerEventRecoveryEnergy.h"
 #include "QX_LayerStoryPlayer.h"
 #include "QX_LayerTaskMain.h"
@@ -10,6 +11,7 @@
 #include "QX_LayerTutorialDialog.h"
 #include "QX_MoneyEevntMgr.h"
 #include "QX_NodeTaskItem.h"
+#include "QX_RoleData.h"
 #include "SmokeTable.h"
 #include "TaskRows.h"
 #include "kite/render/Sprite.h"
@@ -138,3 +140,20 @@ QX_SMOKE_WINDOW(QX_LayerEventRecoveryEnergy, "during", [](smoke::Context&) { ret
     .hidden({"onNoonClick", "onEveningClick"});
 QX_SMOKE_WINDOW(QX_LayerEventRecoveryEnergy, "after", [](smoke::Context&) { return mealWindow(1); })
     .hidden({"onMorningClicked", "onNoonClick", "onEveningClick"});
+
+// ---- The coin-change window with trades left and with none left (the VIP table's limit of level 0).
+namespace {
+
+kite::Node* coinWindow(smoke::Context& c, unsigned short made) {
+    c.useFixture("config/vip_limit.xml");
+    QX_RoleData* role = QX_RoleData::getInstance();
+    if (role->getVipConfigArray()->count() == 0) role->initVipConfig();  // made once: the rows run twice
+    role->setVipLevel(0);
+    role->setCoinBuyTimes(made);
+    return QX_LayerEventChangeCoin::create();
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerEventChangeCoin, "trades left", [](smoke::Context& c) { return coinWindow(c, 1); });
+QX_SMOKE_WINDOW(QX_LayerEventChangeCoin, "none left", [](smoke::Context& c) { return coinWindow(c, 4); });
