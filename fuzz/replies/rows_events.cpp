@@ -3,7 +3,13 @@
 #include "BattleClock.h"
 #include "QX_FunctionMgr.h"
 #include "QX_LayerAchievementWnd.h"
+#include "QX_LayerEventChangeCoin.h"
+#include "QX_LayerEventRecoveryEnergy.h"
+#include "QX_MoneyEevntMgr.h"
+#include "QX_MoneyEevntUnit.h"
+#include "QX_MsgBuffer.h"
 #include "QX_ResWindow.h"
+#include "QX_RoleData.h"
 #include "QX_TaskSystemInterface.h"
 #include "ReplyTable.h"
 #include "kite/scene/Scene.h"
@@ -67,3 +73,94 @@ QX_REPLY_FUZZ_ROW(20108, "task change push and its popups", taskInterface).runCl
 QX_REPLY_FUZZ_ROW(20108, "task window", taskWindow);
 QX_REPLY_FUZZ_ROW(20108, "task entry", taskEntry);
 QX_REPLY_FUZZ_ROW(20108, "achievement window", achievementWindow).runClock(replyfuzz::kTimedClock);
+
+// ---- The event manager: its ten reply ids over an activity with a unit, and
+// the four activity blocks the notice reply carries as reader rows.
+
+namespace {
+
+void eventManager(replyfuzz::Context&) {
+    QX_MoneyEevntMgr::destroyInstance();
+    QX_MoneyEevntMgr* mgr = QX_MoneyEevntMgr::getInstance();
+    QX_MsgBuffer b;
+    b.writeU16(1);
+    b.writeU16(7);
+    b.Write("i", 1);
+    b.Write("n", 1);
+    b.setReadPos(0);
+    mgr->recvactivity_get_list(&b);
+    if (QX_MoneyEevntData* a = mgr->getEventDataByActivityID(7)) {
+        kite::RefPtr<QX_MoneyEevntUnit> unit = kite::RefPtr<QX_MoneyEevntUnit>::adopt(new QX_MoneyEevntUnit());
+        unit->setDrawID(1);
+        a->getUnitList()->addObject(unit.get());
+    }
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(11902, "event manager: activity list", eventManager);
+QX_REPLY_FUZZ_ROW(11911, "event manager: activity details", eventManager);
+QX_REPLY_FUZZ_ROW(11921, "event manager: claim", eventManager);
+QX_REPLY_FUZZ_ROW(11940, "event manager: claims push", eventManager);
+QX_REPLY_FUZZ_ROW(11941, "event manager: progress push", eventManager);
+QX_REPLY_FUZZ_ROW(11944, "event manager: meal windows", eventManager);
+QX_REPLY_FUZZ_ROW(10127, "event manager: energy claim", eventManager);
+QX_REPLY_FUZZ_ROW(11946, "event manager: sign-in information", eventManager);
+QX_REPLY_FUZZ_ROW(11948, "event manager: sign-in box", eventManager);
+QX_REPLY_FUZZ_ROW(11950, "event manager: sign-up", eventManager);
+
+QX_REPLY_READER_FUZZ_ROW(0xFF30, "activity list block", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+    eventManager(c);
+    QX_MoneyEevntMgr::getInstance()->recvactivity_get_list(payload);
+});
+QX_REPLY_READER_FUZZ_ROW(0xFF31, "activity detail blocks", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+    eventManager(c);
+    while (payload->remaining() > 0 && QX_MoneyEevntMgr::getInstance()->recvactivity_info(payload)) {
+    }
+});
+QX_REPLY_READER_FUZZ_ROW(0xFF32, "activity notice list block", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+    eventManager(c);
+    QX_MoneyEevntMgr::getInstance()->recvactivity_get_list2(payload);
+});
+QX_REPLY_READER_FUZZ_ROW(0xFF33, "activity order block", [](replyfuzz::Context& c, QX_MsgBuffer* payload) {
+    eventManager(c);
+    QX_MoneyEevntMgr::getInstance()->recvsort(payload);
+});
+
+// ---- The meal-time energy window over the manager's windows.
+
+namespace {
+
+void mealWindow(replyfuzz::Context& c) {
+    eventManager(c);
+    QX_MoneyEevntMgr* mgr = QX_MoneyEevntMgr::getInstance();
+    for (int i = 0; i < 3; ++i) {
+        QX_MoneyEventEnergy* w = mgr->getEventEnergyByIndex(i);
+        w->setStartTime(1000 * (i + 1));
+        w->setEnTime(1000 * (i + 1) + 500);
+        w->setIsGet(1);
+        w->setOneClickGet(25);
+    }
+    if (QX_LayerEventRecoveryEnergy* window = QX_LayerEventRecoveryEnergy::create()) c.scene()->addChild(window);
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(11944, "meal window: windows", mealWindow);
+QX_REPLY_FUZZ_ROW(10127, "meal window: claim", mealWindow);
+QX_REPLY_FUZZ_ROW(11902, "meal window: activity list", mealWindow);
+
+// ---- The coin-change window: the trade reply (its fight record), the coins per trade, the role record.
+
+namespace {
+
+void coinWindow(replyfuzz::Context& c) {
+    QX_RoleData::getInstance();
+    if (QX_LayerEventChangeCoin* window = QX_LayerEventChangeCoin::create()) c.scene()->addChild(window);
+}
+
+}  // namespace
+
+QX_REPLY_FUZZ_ROW(10106, "coin-change window: trade", coinWindow).runClock(replyfuzz::kTimedClock);
+QX_REPLY_FUZZ_ROW(10129, "coin-change window: coins per trade", coinWindow);
+QX_REPLY_FUZZ_ROW(10102, "coin-change window: role record", coinWindow);

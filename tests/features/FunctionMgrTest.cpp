@@ -40,8 +40,8 @@ TEST_F(FunctionMgrTest, CreatesTheThirtyNineInterfacesKeptInAscendingTypeOrder) 
     // Home, the picture book, compose, the pet room, backpack, formation, friends, the chapter page, the
     // adventure runner, the big world, the activity hub, the crystal tower, the arena, the trainer road, the trainer
     // trove, the item shop, the daily sign-in and the daily gifts; achievements and tasks; the gift shop and
-    // the recharge shop.
-    const std::set<int> withWindow = {101, 102, 103, 104, 106, 110, 201, 202, 204, 205, 206, 208, 301, 302, 303, 304, 305, 306, 402, 403, 406, 408};
+    // the recharge shop; the meal-time energy and the coin change.
+    const std::set<int> withWindow = {101, 102, 103, 104, 106, 107, 108, 110, 201, 202, 204, 205, 206, 208, 301, 302, 303, 304, 305, 306, 402, 403, 406, 408};
     std::vector<int> keys;
     for (const auto& entry : registry->functions()) {
         keys.push_back(entry.first);

@@ -27,6 +27,7 @@
 #include "QX_ItemMgr.h"
 #include "QX_ItemTemplate.h"
 #include "QX_LayerBackpack.h"
+#include "QX_LayerEventChangeCoin.h"
 #include "QX_LayerHome.h"
 #include "QX_MailData.h"
 #include "QX_MoneyEevntMgr.h"
@@ -324,6 +325,7 @@ TEST_F(EntranceTest, NoRegistrationIsLeftOnceTheEntrancesAndWindowsAreGone) {
     QX_ShopMgr::getInstance();   // and the shop manager the gift shop's badge reads
     QX_EventMgr::getInstence();  // and the world-boss manager the home scene makes
     QX_MailData::getInstance();  // and the mail manager the mail badge reads
+    QX_MoneyEevntMgr::getInstance();  // and the event manager the home scene's tick reads
     const size_t before = socket->registeredCount();
     std::vector<kite::WeakRef<kite::Node>> weak;
     {
@@ -419,7 +421,7 @@ TEST_F(EntranceTest, AConfiguredActivityButtonShowsItsRecordAndAsksForItsDetails
     EXPECT_EQ(hub->getMovedTo(), 7);
     EXPECT_EQ(QX_ActivatyMgr::getInstance()->getLockedEntry(), button);
     ASSERT_TRUE(server.waitForFrames(1));
-    EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x07, 0x00, 0x2E, 0xA5, 0x00, 0x07}));
+    EXPECT_EQ(server.frames()[0].bytes, (Bytes{0x00, 0x07, 0x00, 0x2E, 0x86, 0x00, 0x07}));
 
     // Without a record: only the lock.
     kite::RefPtr<NSGameFunction::CCFunctionWnd> made9(configured->createEntryDialog(9));
@@ -662,13 +664,17 @@ TEST_F(EntranceTest, TheCoinChangeIconOpensItsWindowWithoutALevelGate) {
     EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
     EXPECT_EQ(coin->windows, 1);
 
-    // The interface as it ships builds no window yet: a press shows nothing.
+    // The interface as it ships shows the coin-change window.
     kite::RefPtr<QX_ChangeCoinInterface> plain = made<QX_ChangeCoinInterface>();
     kite::RefPtr<NSGameFunction::CCFunctionWnd> plainBuilt(plain->createEntryDialog());
     auto* plainIcon = dynamic_cast<QX_NodeChangeCoinEntry*>(plainBuilt.get());
     ASSERT_NE(plainIcon, nullptr);
     plainIcon->m_pMenuItemImage->activate();
-    EXPECT_EQ(home->getCurrentFunctionWnd(), shown);
+    auto* coinWindow = dynamic_cast<QX_LayerEventChangeCoin*>(home->getCurrentFunctionWnd());
+    ASSERT_NE(coinWindow, nullptr);
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(coin->createFunctionDialog());
+    runFrames(2);
+    EXPECT_EQ(dynamic_cast<QX_LayerEventChangeCoin*>(home->getCurrentFunctionWnd()), nullptr);
 
     // Only its own interface binds it, and it leaves no registration behind.
     kite::RefPtr<QX_ComposeInterface> compose = made<QX_ComposeInterface>();

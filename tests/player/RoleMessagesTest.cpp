@@ -240,7 +240,7 @@ TEST_F(RoleMessagesTest, EachPurchaseEntryHasItsOwnTextsAndKind) {
     kite::RefPtr<kite::ControlButton> button = kite::ControlButton::create();
     struct Case {
         const char* name;
-        void (QX_RoleData::*entry)(kite::Object*);
+        std::function<void(QX_RoleData*, kite::Object*)> entry;  // the coin trade also answers whether it sent
         unsigned int gems;
         std::function<void()> atLimit;  // null: under the limit
         unsigned char kind;             // 0: nothing sent
@@ -274,7 +274,7 @@ TEST_F(RoleMessagesTest, EachPurchaseEntryHasItsOwnTextsAndKind) {
         clearBoxes();
         button->setEnabled(true);
         size_t sent = server.frameCount();
-        (role()->*c.entry)(button.get());
+        c.entry(role(), button.get());
         std::vector<Bytes> got = requestsFrom(sent);
         if (c.kind) {
             EXPECT_EQ(got, (std::vector<Bytes>{{0x00, 0x06, 0x00, 0x27, 0x79, c.kind}})) << c.name;

@@ -1,12 +1,17 @@
 // Smoke rows of activities and events: the tutorial's layers, the story player, tasks and achievements.
 #include "QX_AchievementComplate.h"
+#include "QX_ClientSocket.h"
 #include "QX_LayerAchievementItem.h"
 #include "QX_LayerAchievementWnd.h"
+#include "QX_LayerEventChangeCoin.h"
+#include "QX_LayerEventRecoveryEnergy.h"
 #include "QX_LayerStoryPlayer.h"
 #include "QX_LayerTaskMain.h"
 #include "QX_LayerTutorial.h"
 #include "QX_LayerTutorialDialog.h"
+#include "QX_MoneyEevntMgr.h"
 #include "QX_NodeTaskItem.h"
+#include "QX_RoleData.h"
 #include "SmokeTable.h"
 #include "TaskRows.h"
 #include "kite/render/Sprite.h"
@@ -105,3 +110,50 @@ QX_SMOKE_WINDOW(QX_AchievementComplate, "", [](smoke::Context& c) -> kite::Node*
     smoke::seededTasks(c, {}, {}, {});
     return QX_AchievementComplate::create(c.hold(smoke::taskRecord(301, 3).get()));
 });
+
+// ---- The meal-time energy window: before, during and after the day's windows (around the server clock).
+namespace {
+
+kite::Node* mealWindow(int phase) {
+    QX_MoneyEevntMgr* mgr = QX_MoneyEevntMgr::getInstance();
+    const int now = static_cast<int>(QX_ClientSocket::getInstance()->getServerTime());
+    for (int i = 0; i < 3; ++i) {
+        QX_MoneyEventEnergy* w = mgr->getEventEnergyByIndex(i);
+        const int start = phase < 0 ? now + 3600 * (i + 1) : phase == 0 ? now - 60 + 7200 * i : now - 7200 * (3 - i);
+        w->setStartTime(start);
+        w->setEnTime(start + 3600);
+        w->setIsGet(1);
+        w->setEnergy(30);
+        w->setEnergyMin(5);
+        w->setOneClickGet(25);
+        w->setClickSeconds(3);
+    }
+    return QX_LayerEventRecoveryEnergy::create();
+}
+
+}  // namespace
+
+// A meal button is disabled outside its open window.
+QX_SMOKE_WINDOW(QX_LayerEventRecoveryEnergy, "before", [](smoke::Context&) { return mealWindow(-1); })
+    .hidden({"onMorningClicked", "onNoonClick", "onEveningClick"});
+QX_SMOKE_WINDOW(QX_LayerEventRecoveryEnergy, "during", [](smoke::Context&) { return mealWindow(0); })
+    .hidden({"onNoonClick", "onEveningClick"});
+QX_SMOKE_WINDOW(QX_LayerEventRecoveryEnergy, "after", [](smoke::Context&) { return mealWindow(1); })
+    .hidden({"onMorningClicked", "onNoonClick", "onEveningClick"});
+
+// ---- The coin-change window with trades left and with none left (the VIP table's limit of level 0).
+namespace {
+
+kite::Node* coinWindow(smoke::Context& c, unsigned short made) {
+    c.useFixture("config/vip_limit.xml");
+    QX_RoleData* role = QX_RoleData::getInstance();
+    if (role->getVipConfigArray()->count() == 0) role->initVipConfig();  // made once: the rows run twice
+    role->setVipLevel(0);
+    role->setCoinBuyTimes(made);
+    return QX_LayerEventChangeCoin::create();
+}
+
+}  // namespace
+
+QX_SMOKE_WINDOW(QX_LayerEventChangeCoin, "trades left", [](smoke::Context& c) { return coinWindow(c, 1); });
+QX_SMOKE_WINDOW(QX_LayerEventChangeCoin, "none left", [](smoke::Context& c) { return coinWindow(c, 4); });

@@ -7,6 +7,7 @@
 #include "QX_ActivatyMainLayer.h"
 #include "QX_AdventureEntranceWnd.h"
 #include "QX_ChampionshipEntryDialog.h"
+#include "QX_ClientSocket.h"
 #include "QX_DailyEntry.h"
 #include "QX_FunctionRankingEntry.h"
 #include "QX_IngotsShopEntry.h"
@@ -15,6 +16,7 @@
 #include "QX_LayerPublisherPage.h"
 #include "QX_LayerRegistration.h"
 #include "QX_LayerWarningHeader.h"
+#include "QX_MoneyEevntMgr.h"
 #include "QX_NodeCallShopEntry.h"
 #include "QX_NodeRecoveryEnergyEntry.h"
 #include "QX_NodeShowPicEntry.h"
@@ -34,6 +36,21 @@ QX_SMOKE_WINDOW(QX_IngotsShopEntry, "", [](smoke::Context& c) { return smoke::fu
 QX_SMOKE_WINDOW(QX_PayShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 104); });
 QX_SMOKE_WINDOW(QX_NodeShowPicEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 106); });
 QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 107); });
+// The meal entry while a window is open and unclaimed (it glows), and once all three are claimed (its tick ends).
+QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "glowing", [](smoke::Context& c) {
+    const int now = static_cast<int>(QX_ClientSocket::getInstance()->getServerTime());
+    for (int i = 0; i < 3; ++i) {
+        QX_MoneyEventEnergy* w = QX_MoneyEevntMgr::getInstance()->getEventEnergyByIndex(i);
+        w->setStartTime(i == 0 ? now - 60 : now + 3600 * i);
+        w->setEnTime(w->getStartTime() + 3600);
+        w->setIsGet(1);
+    }
+    return smoke::functionEntry(c, 107);
+});
+QX_SMOKE_WINDOW(QX_NodeRecoveryEnergyEntry, "all claimed", [](smoke::Context& c) {
+    for (int i = 0; i < 3; ++i) QX_MoneyEevntMgr::getInstance()->getEventEnergyByIndex(i)->setIsGet(2);
+    return smoke::functionEntry(c, 107);
+});
 QX_SMOKE_WINDOW(QX_ItemShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 202); });
 QX_SMOKE_WINDOW(QX_NodeCallShopEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 203); });
 QX_SMOKE_WINDOW(QX_NodeSpriteRoomEntry, "", [](smoke::Context& c) { return smoke::functionEntry(c, 204); });

@@ -9,7 +9,7 @@ struct p_item_view {
     uint16_t templateId = 0;
     uint16_t first = 0;
     uint16_t second = 0;
-    int16_t count = 0;  // signed: the wire's all-bits count marks a pet
+    int32_t count = 0;  // signed: -1 marks a pet (the fight's wire count is 16 bits, all bits set)
 
     bool isPet() const { return count < 1; }
     // 2 for a pet, 1 for an item.

@@ -1,8 +1,7 @@
-// The feature interface of the coin change (function type 108).
-//
-// Until its subsystem lands it builds its entrance but no window (the window
-// create operation returns null), registers no reply id and allowShow() is true.
-// Its loading request sends nothing.
+// The feature interface of the coin change (function type 108): its window is
+// the coin-change window, its entrance the coin-change hover icon.
+// allowShow() is true; it registers no reply id and its loading request sends
+// nothing.
 #pragma once
 
 #include "QX_CommandActivaty.h"
@@ -14,4 +13,5 @@ public:
     static constexpr const char* kName = "QX_ChangeCoinInterface";
 
     NSGameFunction::CCFunctionWnd* createEntryDialog() override;
+    QX_ResWindow* createFunctionDialog() override;
 };

@@ -8,7 +8,7 @@
 // (the selected server's id and name), the session teardown (the server list
 // is destroyed), the player record's links to the rule-fight and recharge
 // features (through the feature registry), the heart-beat's reconnect scene
-// (QX_SceneReconnect with a loading layer), what the application saves when it
+// (QX_SceneReconnect with a loading layer), the meal reminders, what the application saves when it
 // goes to the background (the event manager's events), and the services the
 // core asks of the game (installServices).
 #pragma once
@@ -22,6 +22,10 @@ public:
     // confirm box, removing the current popup: QX_Message) and the tutorial's
     // state (QX_TutorialMgr: whether it is over, completing its current step).
     static void installServices();
+    // The meal reminders of the local notifications: reminder 0 answers the
+    // noon window, 1 the evening window, while the event manager holds a start
+    // for it (the second of the day in the server's zone).
+    static void installMealReminders();
     // What the session teardown destroys (the hook installed by install()).
     static void destroySessionData();
 };

@@ -244,7 +244,8 @@ public:
     void goBuyDiscoveryTimes(kite::Object* sender);
     void goBuyPvpTimes(kite::Object* sender);
     void goBuyRuleFight(kite::Object* sender);
-    void goBuyCoin(kite::Object* sender);
+    // True when the trade was sent; false when refused here (at most 999 gems, or the day's limit).
+    bool goBuyCoin(kite::Object* sender);
     // Opens the recharge shop (the feature of type 104), when there is one.
     void goCharge(kite::Object* sender);
     void goreSendPayOrder(kite::Object*) {}

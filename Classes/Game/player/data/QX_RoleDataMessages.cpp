@@ -343,16 +343,19 @@ void QX_RoleData::goBuyRuleFight(kite::Object* sender) {
     }
 }
 
-void QX_RoleData::goBuyCoin(kite::Object* sender) {
+bool QX_RoleData::goBuyCoin(kite::Object* sender) {
     if (gemsHeld() <= 999) {
         confirmCharge("购买失败", kGemsShort);
-    } else if (m_CoinBuyTimes < getNowBuyLimit(kBuyTimes_Coin)) {
+        return false;
+    }
+    if (m_CoinBuyTimes < getNowBuyLimit(kBuyTimes_Coin)) {
         msg()->showMessage("", kPurchaseWait);
         disableIfButton(sender);
         sendrole_buy_energy(kBuyTimes_Coin);
-    } else {
-        msg()->showMessage("训练师, 您招财次数已达上限");
+        return true;
     }
+    msg()->showMessage("训练师, 您招财次数已达上限");
+    return false;
 }
 
 void QX_RoleData::goCharge(kite::Object*) {
