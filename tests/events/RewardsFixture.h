@@ -68,14 +68,7 @@ protected:
     }
 
     bool push(const Bytes& frame) {
-        if (!server.push(frame)) return false;
-        if (!qxtest::waitFor([this] { return socket->queuedResponseCount() > 0; })) return false;
-        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
-        step();
-        return socket->queuedResponseCount() == 0;
+        return qxtest::pushAndDeliver(server, socket, frame, [this] { step(); });
     }
     bool reply(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
         QX_FunctionMgr::getInstance();  // the interfaces register first

@@ -85,14 +85,7 @@ protected:
 
     // The frame reaches the client; then frames until every queued reply is handled.
     bool push(const Bytes& frame) {
-        if (!server.push(frame)) return false;
-        if (!qxtest::waitFor([this] { return socket->queuedResponseCount() > 0; })) return false;
-        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
-        step();
-        return socket->queuedResponseCount() == 0;
+        return qxtest::pushAndDeliver(server, socket, frame, [this] { step(); });
     }
     bool reply(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
         tasks();  // the interface registers first

@@ -33,6 +33,7 @@
 #include "QX_MessageBox4.h"
 #include "QX_MsgBuffer.h"
 #include "SocketHeartBit.h"
+#include "SocketLink.h"
 #include "TempDirs.h"
 #include "WaitFor.h"
 #include "kite/base/ObjectArray.h"
@@ -97,14 +98,7 @@ protected:
 
     // Hands a frame over and delivers it (and anything else queued).
     bool push(const Bytes& frame) {
-        if (!server.push(frame)) return false;
-        if (!qxtest::waitFor([this] { return socket->queuedResponseCount() > 0; })) return false;
-        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
-        step();
-        return socket->queuedResponseCount() == 0;
+        return qxtest::pushAndDeliver(server, socket, frame, [this] { step(); });
     }
     bool reply(unsigned short id, const std::function<void(QX_MsgBuffer&)>& fields) {
         return push(LoopbackGameServer::message(id, fields));

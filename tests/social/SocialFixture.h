@@ -77,14 +77,7 @@ protected:
     }
     bool reply(unsigned short id, const Bytes& payload = Bytes()) { return push(LoopbackGameServer::frame(id, payload)); }
     bool push(const Bytes& frame) {
-        if (!server.push(frame)) return false;
-        if (!qxtest::waitFor([this] { return socket->queuedResponseCount() > 0; })) return false;
-        for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
-        step();
-        return socket->queuedResponseCount() == 0;
+        return qxtest::pushAndDeliver(server, socket, frame, [this] { step(); });
     }
     // The heart-beat asks and the server answers with that time.
     bool setClock(unsigned int seconds) {

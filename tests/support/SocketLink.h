@@ -3,10 +3,14 @@
 // server's answer to the heart-beat.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "LoopbackGameServer.h"
 #include "QX_ClientSocket.h"
 #include "QX_MsgBuffer.h"
 #include "SocketRequest.h"
+#include "WaitFor.h"
 
 namespace qxtest {
 
@@ -28,6 +32,22 @@ inline LoopbackGameServer::Bytes timeReply(unsigned int seconds) {
                                              static_cast<unsigned char>(seconds >> 16),
                                              static_cast<unsigned char>(seconds >> 8),
                                              static_cast<unsigned char>(seconds)});
+}
+
+// Hands a frame to the server and lets the client take it and anything else
+// queued, running `step` (a frame of the fixture's director) until the queue is
+// empty or 20 tries have passed; true when nothing is left queued.
+template <class Step>
+bool pushAndDeliver(LoopbackGameServer& server, QX_ClientSocket* socket, const LoopbackGameServer::Bytes& frame,
+                    Step step) {
+    if (!server.push(frame)) return false;
+    if (!waitFor([socket] { return socket->queuedResponseCount() > 0; })) return false;
+    for (int i = 0; i < 20 && socket->queuedResponseCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    step();
+    return socket->queuedResponseCount() == 0;
 }
 
 }  // namespace qxtest
