@@ -1,12 +1,7 @@
 #include "QX_Championship.h"
 
-#include <cstdio>
-
-#include "QX_BaseHooks.h"
 #include "QX_ChampionshipEntryDialog.h"
 #include "QX_ChampionshipFunctionDialog.h"
-#include "QX_FunctionConfigure.h"
-#include "QX_FunctionItem.h"
 #include "QX_Message.h"
 #include "QX_MsgBuffer.h"
 
@@ -36,13 +31,5 @@ void QX_Championship::onEntryClicked(kite::Object* sender) {
     // As the base: called directly, and the shown window may free the sender's.
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<QX_Championship> self(this);
-    QX_FunctionItem* item = QX_FunctionConfigure::getInstance()->queryFunctionItemByType(kFunctionType);
-    if (item == nullptr) return;
-    if (QX_BaseHooks::roleLevel() < item->getNeedLevel()) {
-        char text[128];
-        std::snprintf(text, sizeof(text), kLockedText, static_cast<int>(item->getNeedLevel()));
-        QX_Message::sharedQX_Message()->showMessage(text);
-        return;
-    }
-    if (QX_ResWindow* window = createFunctionDialog()) replaceMainSceneSubLayer(window);
+    openPastLevelGate(kLockedText);  // no tutorial step here
 }

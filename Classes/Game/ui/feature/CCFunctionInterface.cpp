@@ -26,12 +26,16 @@ void CCFunctionInterface::onEntryClicked(kite::Object* sender) {
     kite::RefPtr<kite::Object> holdSender(sender);
     kite::RefPtr<CCFunctionInterface> self(this);  // and no dispatcher keeps this interface for the call
     if (QX_TutorialGuide* tutorial = QX_BaseHooks::tutorialGuide()) tutorial->completeOpenStep();
+    openPastLevelGate(kLockedText);
+}
+
+void CCFunctionInterface::openPastLevelGate(const char* lockedText) {
     QX_FunctionItem* item =
         QX_FunctionConfigure::getInstance()->queryFunctionItemByType(static_cast<unsigned short>(getFunctionType()));
     if (item == nullptr) return;
     if (QX_BaseHooks::roleLevel() < item->getNeedLevel()) {
         char text[128];
-        std::snprintf(text, sizeof(text), kLockedText, static_cast<int>(item->getNeedLevel()));
+        std::snprintf(text, sizeof(text), lockedText, static_cast<int>(item->getNeedLevel()));
         QX_Message::sharedQX_Message()->showMessage(text);
         return;
     }

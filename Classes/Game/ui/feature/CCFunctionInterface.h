@@ -73,6 +73,12 @@ public:
 
     static constexpr int kTipZ = 4;
     static constexpr const char* kLockedText = "训练师, 该功能将在%d级开放";
+
+protected:
+    // The level gate and the opening of onEntryClicked without its tutorial
+    // step: below the type's need level a toast of `lockedText` (one %d, the
+    // level), else the function window as the home scene's sub layer.
+    void openPastLevelGate(const char* lockedText);
 };
 
 }  // namespace NSGameFunction
