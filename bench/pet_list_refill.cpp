@@ -10,17 +10,11 @@
 // that rows show.
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <random>
-#include <string>
-#include <unistd.h>
 
+#include "BenchPets.h"
 #include "BenchRatio.h"
-#include "BenchRoot.h"
 #include "NSGameHelper.h"
 #include "NSGameHelperViews.h"
-#include "QX_MsgBuffer.h"
 #include "QX_NodePet.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
@@ -28,15 +22,10 @@
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
 #include "QX_TeamData.h"
-#include "SizedLayouts.h"
-#include "kite/base/Log.h"
 #include "kite/base/Object.h"
 #include "kite/base/ObjectArray.h"
-#include "kite/layout/LayoutReader.h"
 #include "kite/render/Sprite.h"
 #include "kite/render/TtfLabel.h"
-#include "kite/services/FileSystem.h"
-#include "kite/testing/HeadlessScreen.h"
 #include "kite/ui/TableView.h"
 #include "kite/ui/TableViewCell.h"
 
@@ -46,65 +35,14 @@ constexpr unsigned int kPets = 1000;
 constexpr unsigned short kTypes = 40;
 constexpr unsigned short kFirstType = 1001;
 
-// A resource root with a card table of 40 templates (stars 1 to 6), and 1 000 pets read as the server sends them.
-struct Pets {
-    std::string base;
-    Pets() {
-        kite::setLogSilenced(true);
-        char tmpl[] = "/tmp/qx_bench_pet_list_refill_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) std::abort();
-        base = std::string(made) + "/";
-        kite::FileSystem::createDirectory(base + "config");
-        std::ofstream card(base + "config/card.xml");
-        card << "<root>\n";
-        for (unsigned short t = 0; t < kTypes; ++t)
-            card << "  <general pettypeid=\"" << kFirstType + t << "\" petname=\"宠物" << t << "\" gestar=\"" << t % 6 + 1
-                 << "\" petAttack=\"" << 100 + t << "\" petHpMax=\"" << 1000 + t << "\"/>\n";
-        card << "</root>\n";
-        card.close();
-        qxbench::useResourceRoot(base, base + "writable/");
-        kite::LayoutReader::setDeclaredLayoutMode(true);
-        const qxbench::MemberSizes area = {{"scrollsize", kite::Size(600, 700)}};
-        qxbench::registerSizedLayout(QX_NodePetList::kListLayout, QX_NodePetList::declaration(), area);
-        qxbench::registerSizedLayout(QX_NodePetUnit::kLayoutFile, QX_NodePetUnit::declaration(),
-                                     {{"size", kite::Size(600, 130)}});
-        kite::HeadlessScreen::start();
-        std::mt19937 random(17);
-        QX_MsgBuffer b;  // 38-byte records: {u64 uid, u16 type, u16 quality, u16 level, u32, u32, u64, u64}
-        b.writeU16(static_cast<unsigned short>(kPets));
-        for (unsigned int i = 0; i < kPets; ++i) {
-            b.WriteUINT64(1 + i);
-            b.writeU16(static_cast<unsigned short>(kFirstType + random() % kTypes));
-            b.writeU16(static_cast<unsigned short>(random() % 21));
-            b.writeU16(static_cast<unsigned short>(1 + random() % 240));
-            b.writeU32(1000 + random() % 9000);
-            b.writeU32(10000 + random() % 90000);
-            b.WriteUINT64(random());
-            b.WriteUINT64(random());
-        }
-        QX_PetMgr::getInstance()->recvpet_info(&b);
-        kite::AutoreleasePool::drain();
-    }
-    ~Pets() { kite::FileSystem::removeDirectory(base); }
-};
-
 bool havePets(benchmark::State& state) {
-    static Pets pets;
+    static qxbench::PetRoot pets("qx_bench_pet_list_refill", kPets, kFirstType, kTypes, [](unsigned short t) { return t % 6 + 1; }, 17,
+                                 {QX_NodePetList::kListLayout});
     if (QX_PetMgr::getInstance()->getPetDataArray()->count() != kPets) {
         state.SkipWithError("the pets were not read");
         return false;
     }
     return true;
-}
-
-// From the top to the bottom of the table, one row height per step.
-int scrollThrough(kite::TableView* table, float rowHeight) {
-    const float min = table->minContainerOffset().y;
-    int steps = 0;
-    for (float y = min; y < 0; y += rowHeight, ++steps) table->setContentOffset(kite::Point(0, y));
-    table->setContentOffset(kite::Point(0, 0));
-    return steps + 1;
 }
 
 // The pet room's list: every pet a row.
@@ -120,7 +58,7 @@ void BM_PetListScrolled1000(benchmark::State& state) {
             return;
         }
         rows = list->getRowCount();
-        steps = scrollThrough(table, list->getRowSize().height);
+        steps = qxbench::scrollThrough(table, list->getRowSize().height);
         list = nullptr;
         kite::AutoreleasePool::drain();
     }
@@ -207,7 +145,7 @@ void BM_PetRowsKeptAndRefilled1000(benchmark::State& state) {
         table->setDirection(kite::ScrollDirection::Vertical);
         table->setVerticalFillOrder(kite::TableFillOrder::TopDown);
         table->reloadData();
-        steps = scrollThrough(table.get(), rowSize.height);
+        steps = qxbench::scrollThrough(table.get(), rowSize.height);
         built = rows->built;
         refilled = rows->refilled;
         table = nullptr;

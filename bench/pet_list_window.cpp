@@ -6,25 +6,14 @@
 // size node given sizes so that rows show. The pet room's list opened and
 // scrolled against a hand-written table of the same rows is pet_list_refill.
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <fstream>
-#include <random>
-#include <string>
-#include <unistd.h>
 
+#include "BenchPets.h"
 #include "BenchRatio.h"
-#include "BenchRoot.h"
-#include "QX_MsgBuffer.h"
 #include "QX_NodePetList.h"
 #include "QX_NodePetUnit.h"
 #include "QX_PetMgr.h"
 #include "QX_PetTemplate.h"
-#include "SizedLayouts.h"
-#include "kite/base/Log.h"
 #include "kite/base/Object.h"
-#include "kite/layout/LayoutReader.h"
-#include "kite/services/FileSystem.h"
-#include "kite/testing/HeadlessScreen.h"
 
 namespace {
 
@@ -33,57 +22,14 @@ constexpr unsigned short kTypes = 40;
 constexpr unsigned short kFirstType = 1001;
 constexpr unsigned char kStar = 4;
 
-// A resource root with a card table of 40 templates of one star, and 1 000 pets read as the server sends them.
-struct Pets {
-    std::string base;
-    Pets() {
-        kite::setLogSilenced(true);
-        char tmpl[] = "/tmp/qx_bench_pet_list_window_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) std::abort();
-        base = std::string(made) + "/";
-        kite::FileSystem::createDirectory(base + "config");
-        std::ofstream card(base + "config/card.xml");
-        card << "<root>\n";
-        for (unsigned short t = 0; t < kTypes; ++t)
-            card << "  <general pettypeid=\"" << kFirstType + t << "\" petname=\"宠物" << t << "\" gestar=\""
-                 << static_cast<int>(kStar) << "\" petAttack=\"" << 100 + t << "\" petHpMax=\"" << 1000 + t << "\"/>\n";
-        card << "</root>\n";
-        card.close();
-        qxbench::useResourceRoot(base, base + "writable/");
-        kite::LayoutReader::setDeclaredLayoutMode(true);
-        const qxbench::MemberSizes area = {{"scrollsize", kite::Size(600, 700)}};
-        qxbench::registerSizedLayout(QX_NodePetList::kListLayout, QX_NodePetList::declaration(), area);
-        qxbench::registerSizedLayout(QX_NodePetList::kChangeLayout, QX_NodePetList::declaration(), area);
-        qxbench::registerSizedLayout(QX_NodePetUnit::kLayoutFile, QX_NodePetUnit::declaration(),
-                                     {{"size", kite::Size(600, 130)}});
-        kite::HeadlessScreen::start();
-        QX_PetMgr* mgr = QX_PetMgr::getInstance();
-        auto unsorted = kite::RefPtr<QX_PetTemplate>::adopt(new QX_PetTemplate());
-        unsorted->setPetTypeID(0);
-        unsorted->setPetStar(kStar);
-        mgr->addPetTemplate(unsorted.get());
-        std::mt19937 random(11);
-        QX_MsgBuffer b;  // 38-byte records: {u64 uid, u16 type, u16 quality, u16 level, u32, u32, u64, u64}
-        b.writeU16(static_cast<unsigned short>(kPets));
-        for (unsigned int i = 0; i < kPets; ++i) {
-            b.WriteUINT64(1 + i);
-            b.writeU16(static_cast<unsigned short>(kFirstType + random() % kTypes));
-            b.writeU16(static_cast<unsigned short>(random() % 21));
-            b.writeU16(static_cast<unsigned short>(1 + random() % 240));
-            b.writeU32(1000 + random() % 9000);
-            b.writeU32(10000 + random() % 90000);
-            b.WriteUINT64(random());
-            b.WriteUINT64(random());
-        }
-        mgr->recvpet_info(&b);
-        kite::AutoreleasePool::drain();
-    }
-    ~Pets() { kite::FileSystem::removeDirectory(base); }
-};
-
 bool havePets(benchmark::State& state) {
-    static Pets pets;
+    static qxbench::PetRoot pets("qx_bench_pet_list_window", kPets, kFirstType, kTypes, [](unsigned short) { return int(kStar); }, 11,
+                                 {QX_NodePetList::kListLayout, QX_NodePetList::kChangeLayout}, [] {
+                                     auto unsorted = kite::RefPtr<QX_PetTemplate>::adopt(new QX_PetTemplate());
+                                     unsorted->setPetTypeID(0);
+                                     unsorted->setPetStar(kStar);
+                                     QX_PetMgr::getInstance()->addPetTemplate(unsorted.get());
+                                 });
     if (QX_PetMgr::getInstance()->getPetDataArray()->count() != kPets) {
         state.SkipWithError("the pets were not read");
         return false;
